@@ -6,6 +6,8 @@
 #include "TaskCallback.h"
 #include "checkItunesThread.h"
 
+#include "Platform/ProcessControl.h"
+
 #include <QDebug>
 #include <QString>
 
@@ -16,7 +18,6 @@ const char kBackupProcessName[] = "ZureroRireduZed";
 
 } // namespace
 
-void (*CController::s_pfnKillProcess)(const QString &name) = nullptr;
 
 CController *CController::GetInstance()
 {
@@ -107,7 +108,5 @@ void CController::AddTask(CTask *task)
 
 void CController::KillBackupProcess()
 {
-    if (s_pfnKillProcess) {
-        s_pfnKillProcess(QString::fromLatin1(kBackupProcessName));
-    }
+    ProcessControl::stopByName(QString::fromLatin1(kBackupProcessName));
 }

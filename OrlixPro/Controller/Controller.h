@@ -8,7 +8,6 @@ class CCtrlDevManager;
 class CCtrlThread;
 class CTask;
 class CheckItunesThread;
-class QString;
 
 // The one entry point through which the screens reach the device. Owns the device list, the task
 // worker and the iTunes watcher.
@@ -51,8 +50,6 @@ private:
     void AddTask(CTask *task);
     // Stops the library's backup process by name.
     static void KillBackupProcess();
-
-    static void (*s_pfnKillProcess)(const QString &name);
 
     CCtrlDevManager *m_pCtrlDevManager = nullptr;
     CCtrlThread *m_pCtrlThread = nullptr;

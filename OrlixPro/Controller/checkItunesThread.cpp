@@ -1,5 +1,7 @@
 #include "checkItunesThread.h"
 
+#include "Platform/ProcessControl.h"
+
 #include <QDebug>
 #include <QMutexLocker>
 #include <QRegularExpression>
@@ -33,17 +35,13 @@ bool CheckItunesThread::IsItunesCommand(const QString &command)
 
 bool CheckItunesThread::CheckItunesSoftIsRunning()
 {
-    if (!m_access.list) {
-        return false;
-    }
+    // The process table is read directly: no shell and no scratch file.
     bool found = false;
-    const QList<ProcessEntry> processes = m_access.list();
-    for (const ProcessEntry &process : processes) {
-        if (IsItunesCommand(process.command)) {
+    const QList<ProcessControl::Process> processes = ProcessControl::list();
+    for (const ProcessControl::Process &process : processes) {
+        if (IsItunesCommand(process.commandLine.join(QLatin1Char(' ')))) {
             found = true;
-            if (m_access.kill) {
-                m_access.kill(process.pid);
-            }
+            ProcessControl::stopByPid(process.pid);
             break;
         }
     }

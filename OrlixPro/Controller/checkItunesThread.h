@@ -2,7 +2,6 @@
 
 #include "CtrlDefine.h"
 
-#include <QList>
 #include <QMutex>
 #include <QString>
 #include <QThread>
@@ -17,22 +16,8 @@ class CheckItunesThread final : public QThread
     Q_OBJECT
 
 public:
-    // One running process: its id and its command line (program path first).
-    struct ProcessEntry {
-        qint64 pid = 0;
-        QString command;
-    };
-    // The process table the watcher reads and the kill it uses; replaceable in tests.
-    struct ProcessAccess {
-        QList<ProcessEntry> (*list)() = nullptr;
-        bool (*kill)(qint64 pid) = nullptr;
-    };
-
     explicit CheckItunesThread(VOID_TASK_CALLBACK notice, QObject *parent = nullptr);
     ~CheckItunesThread() override;
-
-    // Replaces the process table; call before the thread starts.
-    void SetProcessAccess(const ProcessAccess &access) { m_access = access; }
 
     // One look: kills a running iTunes and gives the notice unless one was given in this window of
     // twenty cycles. Returns whether iTunes was found.
@@ -47,7 +32,8 @@ public:
     // Asks the loop to end, wakes it and waits at most waitMs milliseconds; true when it has ended.
     bool StopAndWait(unsigned long waitMs);
 
-    // Whether a command line is the iTunes program itself (its program path, exactly).
+    // Whether a command line ("program arguments...") runs the iTunes program itself: its program
+    // path must equal the iTunes path exactly.
     static bool IsItunesCommand(const QString &command);
 
 protected:
@@ -57,7 +43,6 @@ private:
     void AdvanceCycle();
 
     VOID_TASK_CALLBACK m_pfnNotice;
-    ProcessAccess m_access;
     std::atomic<bool> m_bRunning{true};
     bool m_bNoticeGiven = false; // watcher thread only
     int m_nCycle = 0; // watcher thread only
