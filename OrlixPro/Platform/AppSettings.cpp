@@ -21,6 +21,8 @@ QVariant noDefault()
 // One row per AppSettings::Key, in enum order.
 const KeyDef keyTable[] = {
     {AppSettings::LinkKey, "LinkKey", noDefault},
+    {AppSettings::ImageHeadTimeoutMs, "ImageHeadTimeoutMs", [] { return QVariant(1000); }},
+    {AppSettings::ImageGetTimeoutMs, "ImageGetTimeoutMs", [] { return QVariant(1000); }},
 };
 static_assert(sizeof(keyTable) / sizeof(keyTable[0]) == AppSettings::KeyCount, "one row per key");
 

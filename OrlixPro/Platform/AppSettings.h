@@ -15,6 +15,8 @@ class AppSettings
 public:
     enum Key {
         LinkKey, // the key of the link cipher (an unsigned number)
+        ImageHeadTimeoutMs, // time limit of the HEAD request of a chat-image download
+        ImageGetTimeoutMs, // time limit of the GET request of a chat-image download
         KeyCount
     };
 
