@@ -1,0 +1,10 @@
+#pragma once
+
+// Everything the program uses of the device library.
+#include "DeviceCallbacks.h"
+#include "DeviceManagers.h"
+#include "IOSDeviceDetail.h"
+#include "PhonePrivacyClean.h"
+#include "PrivateDataManager.h"
+#include "ScanItems.h"
+#include "WechatItems.h"
