@@ -21,6 +21,13 @@ QVariant noDefault()
 // One row per AppSettings::Key, in enum order.
 const KeyDef keyTable[] = {
     {AppSettings::LinkKey, "LinkKey", noDefault},
+    {AppSettings::ImageHeadTimeoutMs, "ImageHeadTimeoutMs", [] { return QVariant(1000); }},
+    {AppSettings::ImageGetTimeoutMs, "ImageGetTimeoutMs", [] { return QVariant(1000); }},
+    {AppSettings::UpdateBaseUrl, "UpdateBaseUrl",
+     [] { return QVariant(QStringLiteral("https://update.corvane.com/verinfo?")); }},
+    {AppSettings::UpdateTimeoutMs, "UpdateTimeoutMs", [] { return QVariant(15000); }},
+    {AppSettings::UpdateFrenchDownloadUrl, "UpdateFrenchDownloadUrl",
+     [] { return QVariant(QStringLiteral("https://www.corvane.fr/telecharger/corvane-orlix.dmg")); }},
 };
 static_assert(sizeof(keyTable) / sizeof(keyTable[0]) == AppSettings::KeyCount, "one row per key");
 
