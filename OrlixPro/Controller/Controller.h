@@ -1,0 +1,58 @@
+#pragma once
+
+#include "CtrlDefine.h"
+
+#include <atomic>
+
+class CCtrlDevManager;
+class CCtrlThread;
+class CTask;
+class CheckItunesThread;
+
+// The one entry point through which the screens reach the device. Owns the device list, the task
+// worker and the iTunes watcher.
+class CController final
+{
+public:
+    // Created on the first call (the main window's start-up) and kept until the process ends.
+    static CController *GetInstance();
+
+    void SetViewConnectCallback(VIEW_DEVICE_CALLBACK function, void *context);
+    void SetViewDisconnectCallback(VIEW_DEVICE_CALLBACK function, void *context);
+    int StartControllerListen();
+
+    // Cancels the running backup (0), restore (1) or fill (2) job: its next notification answers
+    // -1. Backup and restore also stop the library's backup process. Other values do nothing.
+    void CancelTask(int type);
+    void CancelExecutingTask();
+
+    // Asks the worker and the iTunes watcher to end, wakes them and waits at most waitMs for each.
+    // A thread still inside a device job is left running to the end of the process. Returns whether
+    // both have ended. Posted tasks are freed unrun from then on.
+    bool StopThreads(unsigned long waitMs = 3000);
+
+    CCtrlDevManager *GetCtrlDevManager() const { return m_pCtrlDevManager; }
+
+    // Cancel bits (1 backup, 2 restore, 4 fill) and the stop flag, set here on the GUI thread and
+    // tested and cleared by the job callbacks on the worker.
+    std::atomic<bool> m_bStopTask{false};
+    std::atomic<int> m_nCancelTaskFlag{0};
+
+private:
+    friend class TestController;
+
+    CController();
+    ~CController();
+    CController(const CController &) = delete;
+    CController &operator=(const CController &) = delete;
+
+    // Hands a task to the worker; after StopThreads the task is freed unrun.
+    void AddTask(CTask *task);
+    // Stops the library's backup process by name.
+    static void KillBackupProcess();
+
+    CCtrlDevManager *m_pCtrlDevManager = nullptr;
+    CCtrlThread *m_pCtrlThread = nullptr;
+    CheckItunesThread *m_pCheckItunesThread = nullptr;
+    bool m_bThreadsStopped = false; // GUI thread only
+};

@@ -1,0 +1,107 @@
+#include "checkItunesThread.h"
+
+#include "Platform/ProcessControl.h"
+
+#include <QDebug>
+#include <QMutexLocker>
+#include <QRegularExpression>
+
+namespace {
+
+const char kItunesPath[] = "/Applications/iTunes.app/Contents/MacOS/iTunes";
+const int kCyclesPerNotice = 20;
+const unsigned long kPollIntervalMs = 1000;
+
+} // namespace
+
+CheckItunesThread::CheckItunesThread(VOID_TASK_CALLBACK notice, QObject *parent)
+    : QThread(parent)
+    , m_pfnNotice(notice)
+{
+}
+
+CheckItunesThread::~CheckItunesThread()
+{
+    if (isRunning()) {
+        StopAndWait(ULONG_MAX);
+    }
+}
+
+bool CheckItunesThread::IsItunesCommand(const QString &command)
+{
+    const QStringList fields = command.trimmed().split(QRegularExpression(QStringLiteral("[\\s]+")));
+    return !fields.isEmpty() && fields.first() == QLatin1String(kItunesPath);
+}
+
+bool CheckItunesThread::CheckItunesSoftIsRunning()
+{
+    // The process table is read directly: no shell and no scratch file.
+    bool found = false;
+    const QList<ProcessControl::Process> processes = ProcessControl::list();
+    for (const ProcessControl::Process &process : processes) {
+        if (IsItunesCommand(process.commandLine.join(QLatin1Char(' ')))) {
+            found = true;
+            ProcessControl::stopByPid(process.pid);
+            break;
+        }
+    }
+    if (found && !m_bNoticeGiven) {
+        m_bNoticeGiven = true;
+        if (m_pfnNotice) {
+            m_pfnNotice();
+        }
+    }
+    return found;
+}
+
+void CheckItunesThread::AdvanceCycle()
+{
+    // A new window of twenty cycles allows a new notice.
+    if (++m_nCycle >= kCyclesPerNotice) {
+        m_nCycle = 0;
+        m_bNoticeGiven = false;
+    }
+}
+
+void CheckItunesThread::PollCycle()
+{
+    AdvanceCycle();
+    CheckItunesSoftIsRunning();
+}
+
+void CheckItunesThread::closeThread(bool terminate)
+{
+    qDebug() << "closeThread" << "20181019called!";
+    {
+        QMutexLocker locker(&m_obSleepMutex);
+        m_bRunning.store(!terminate);
+    }
+    m_obSleepCondition.wakeAll();
+}
+
+bool CheckItunesThread::StopAndWait(unsigned long waitMs)
+{
+    closeThread(true);
+    if (!wait(waitMs)) {
+        qWarning() << "iTunes watcher did not end in time";
+        return false;
+    }
+    return true;
+}
+
+void CheckItunesThread::run()
+{
+    while (m_bRunning.load()) {
+        AdvanceCycle();
+        {
+            QMutexLocker locker(&m_obSleepMutex);
+            if (m_bRunning.load()) {
+                m_obSleepCondition.wait(&m_obSleepMutex, kPollIntervalMs);
+            }
+        }
+        if (!m_bRunning.load()) {
+            break;
+        }
+        CheckItunesSoftIsRunning();
+    }
+}

@@ -1,0 +1,74 @@
+#include "HeadDownload.h"
+
+#include "Network/ImageLoadThread.h"
+#include "Network/NetWorkManager.h"
+
+#include <atomic>
+
+namespace {
+
+std::atomic<CHeadDownload *> createdFront{nullptr};
+
+} // namespace
+
+CHeadDownload::CHeadDownload()
+    : m_pImageLoadThread(new CCtrlImageLoadThread(this))
+{
+}
+
+CHeadDownload::~CHeadDownload() = default;
+
+CHeadDownload *CHeadDownload::GetInitance()
+{
+    static CHeadDownload *instance = [] {
+        auto *front = new CHeadDownload;
+        createdFront = front;
+        return front;
+    }();
+    return instance;
+}
+
+bool CHeadDownload::Shutdown(int waitMs)
+{
+    bool ended = CNetWorkManager::Shutdown(waitMs);
+    if (CHeadDownload *front = createdFront) {
+        ended = front->m_pImageLoadThread->Shutdown(waitMs) && ended;
+    }
+    return ended;
+}
+
+void CHeadDownload::ConnectManager()
+{
+    // Unique: however many posts are made, each result is relayed once.
+    connect(CNetWorkManager::GetInitance(), &CNetWorkManager::SignalDownloadEnd, this,
+            &CHeadDownload::PostImageLoadTask, Qt::UniqueConnection);
+}
+
+void CHeadDownload::PostDownloadWeChatHeadImageTask(WeChatSession *conversation, void *tag)
+{
+    ConnectManager();
+    CNetWorkManager::GetInitance()->CreateImageDownloadTask(conversation, tag);
+}
+
+void CHeadDownload::PostDownloadWeChatEmojiTask(WeChatSMSBase *message, void *tag)
+{
+    ConnectManager();
+    CNetWorkManager::GetInitance()->CreateEmojiDownloadTask(message, tag);
+}
+
+void CHeadDownload::PostStopDownloadTask()
+{
+    m_bState = false;
+    CNetWorkManager::GetInitance()->StopTask();
+}
+
+void CHeadDownload::SetStartTask()
+{
+    m_bState = true;
+    CNetWorkManager::GetInitance()->StartTask();
+}
+
+void CHeadDownload::PostImageLoadTask(bool isSuccess, const QString &strImagePath, void *pTaskIndex)
+{
+    emit SignalImageLoadEnd(isSuccess, strImagePath, pTaskIndex);
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class CCtrlImageLoadThread;
+struct WeChatSession;
+struct WeChatSMSBase;
+
+// The front the WeChat viewers call to download head images and emoji into the "WeChatImage"
+// folder beside the executable. Every result reaches every connected viewer through
+// SignalImageLoadEnd, on the GUI thread; a viewer acts on the results whose tag is its own.
+//
+// Record fields: a conversation's head image is fetched from strText4 and named after strText1;
+// on success its local path is stored in strText5. A message's emoji is fetched from strEmojiURL
+// and its local path stored in strText2. Paths are stored on the GUI thread, and only while the
+// record is still in the global data.
+class CHeadDownload final : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The front, created on the first call (on the GUI thread) and never freed.
+    static CHeadDownload *GetInitance();
+
+    // Stops the download worker and the image-load worker, if they were created, aborting the
+    // transfer in progress and dropping queued work. True when both ended within waitMs.
+    static bool Shutdown(int waitMs);
+
+    void PostDownloadWeChatHeadImageTask(WeChatSession *conversation, void *tag);
+    void PostDownloadWeChatEmojiTask(WeChatSMSBase *message, void *tag);
+
+    void PostStopDownloadTask();
+    void SetStartTask();
+    bool GetDownloadThreadStates() const { return m_bState; }
+
+signals:
+    void SignalImageLoadEnd(bool isSuccess, QString strImagePath, void *pTaskIndex);
+
+public slots:
+    void PostImageLoadTask(bool isSuccess, const QString &strImagePath, void *pTaskIndex);
+
+private:
+    CHeadDownload();
+    ~CHeadDownload() override;
+
+    void ConnectManager();
+
+    bool m_bState = true;
+    CCtrlImageLoadThread *m_pImageLoadThread;
+
+    Q_DISABLE_COPY(CHeadDownload)
+};

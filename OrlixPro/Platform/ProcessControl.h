@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Stopping and listing processes without a shell.
+//
+// stopByName runs "pkill -x -- NAME" as an argument list, so NAME is matched against whole
+// process names only and never reaches a shell; characters that pkill would read as pattern
+// syntax are escaped. stopByPid sends SIGKILL with kill(2) to a validated process id. list reads
+// /proc.
+//
+// Tests install a Double: while installed, stops are recorded in it instead of being done, and
+// list() returns its processes.
+class ProcessControl
+{
+public:
+    struct Process
+    {
+        qint64 pid = 0;
+        QString name;            // the kernel's process name (/proc/PID/comm)
+        QString executable;      // the program file (/proc/PID/exe), empty when not readable
+        QStringList commandLine; // the arguments, program first (/proc/PID/cmdline)
+    };
+
+    struct Double
+    {
+        QStringList stoppedNames;
+        QList<qint64> stoppedPids;
+        QList<Process> processes;
+        bool stopResult = true; // what the stop calls return
+    };
+
+    // Stops every process whose name is exactly name and waits for pkill. True when one matched.
+    // An empty name does nothing and returns false.
+    static bool stopByName(const QString &name);
+    // Sends SIGKILL to pid. Ids below 2 (which would address process groups or init) and ids
+    // outside the range of a process id are refused. True when the signal was sent.
+    static bool stopByPid(qint64 pid);
+    static bool isValidPid(qint64 pid);
+    static QList<Process> list();
+
+    // The pattern handed to pkill for an exact name: regular-expression characters escaped.
+    static QString exactNamePattern(const QString &name);
+
+    // Installs a test double (nullptr removes it). Returns the one installed before.
+    static Double *setDouble(Double *testDouble);
+
+    // Reads the processes below a /proc-like folder; list() uses "/proc".
+    static QList<Process> listFrom(const QString &procRoot);
+};

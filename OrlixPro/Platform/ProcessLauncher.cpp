@@ -1,0 +1,54 @@
+#include "ProcessLauncher.h"
+
+#include "Platform/AppPaths.h"
+
+#include <QAtomicPointer>
+#include <QDebug>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace {
+
+QAtomicPointer<QList<ProcessLauncher::Launch>> installedCapture;
+
+bool isInstalled(const QString &program)
+{
+    if (program.contains(QLatin1Char('/'))) {
+        const QFileInfo info(program);
+        return info.isFile() && info.isExecutable();
+    }
+    return !QStandardPaths::findExecutable(program).isEmpty();
+}
+
+} // namespace
+
+QList<ProcessLauncher::Launch> *ProcessLauncher::setCapture(QList<Launch> *capture)
+{
+    return installedCapture.fetchAndStoreOrdered(capture);
+}
+
+bool ProcessLauncher::startDetached(const QString &program, const QStringList &arguments)
+{
+    if (program.isEmpty()) {
+        return false;
+    }
+    if (QList<Launch> *capture = installedCapture.loadAcquire()) {
+        capture->append({program, arguments});
+        return true;
+    }
+    if (!isInstalled(program)) {
+        qDebug() << "not installed, not started:" << program;
+        return false;
+    }
+    if (!QProcess::startDetached(program, arguments)) {
+        qDebug() << "could not start" << program;
+        return false;
+    }
+    return true;
+}
+
+bool ProcessLauncher::startBesideExecutable(const QString &name, const QStringList &arguments)
+{
+    return startDetached(AppPaths::besideExecutable(name), arguments);
+}

@@ -1,0 +1,216 @@
+#include "Controller/Controller.h"
+#include "Controller/CtrlThread.h"
+#include "Controller/checkItunesThread.h"
+#include "Controller/CtrlDevManager.h"
+#include "Controller/ProcessTask.h"
+#include "Controller/Task.h"
+#include "Platform/ProcessControl.h"
+
+#include <PhonePrivacyClean.h>
+
+#include <QSemaphore>
+#include <QtTest>
+
+namespace {
+
+// A task whose body waits for a gate, as a job stuck inside the library would.
+class GatedBody : public CProcessTask
+{
+public:
+    GatedBody(QSemaphore *gate, QAtomicInt *state)
+        : m_gate(gate)
+        , m_state(state)
+    {
+    }
+    void ProcessTask() override
+    {
+        m_state->storeRelease(1);
+        m_gate->acquire();
+        m_state->storeRelease(2);
+    }
+
+private:
+    QSemaphore *m_gate;
+    QAtomicInt *m_state;
+};
+
+class GatedTask : public CTask
+{
+public:
+    GatedTask(QSemaphore *gate, QAtomicInt *state, QAtomicInt *deleted)
+        : m_deleted(deleted)
+    {
+        m_pProcessTask = new GatedBody(gate, state);
+    }
+    ~GatedTask() override { m_deleted->fetchAndAddOrdered(1); }
+
+private:
+    QAtomicInt *m_deleted;
+};
+
+class FakeDevice : public IBaseDevice
+{
+};
+
+int g_context = 0;
+QAtomicInt g_connects;
+QAtomicInt g_disconnects;
+
+int viewConnect(IBaseDevice *, void *context)
+{
+    if (context == &g_context) {
+        g_connects.fetchAndAddOrdered(1);
+    }
+    return 0;
+}
+
+int viewDisconnect(IBaseDevice *, void *context)
+{
+    if (context == &g_context) {
+        g_disconnects.fetchAndAddOrdered(1);
+    }
+    return 0;
+}
+
+} // namespace
+
+class TestController : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void singleInstance();
+    void viewHandlersReachTheDeviceList();
+    void cancelTask_data();
+    void cancelTask();
+    void cancelBitsAccumulate();
+    void cancelExecutingTask();
+    // Stops the singleton's threads: keep last.
+    void exitWhileTaskBlocksReturnsWithinBound();
+
+private:
+    ProcessControl::Double m_double;
+};
+
+void TestController::init()
+{
+    m_double = ProcessControl::Double();
+    ProcessControl::setDouble(&m_double);
+    CController::GetInstance()->m_nCancelTaskFlag.store(0);
+    CController::GetInstance()->m_bStopTask.store(false);
+}
+
+void TestController::cleanup()
+{
+    ProcessControl::setDouble(nullptr);
+}
+
+void TestController::singleInstance()
+{
+    CController *controller = CController::GetInstance();
+    QVERIFY(controller);
+    QCOMPARE(CController::GetInstance(), controller);
+    QVERIFY(controller->m_pCtrlThread->isRunning());
+    QVERIFY(controller->m_pCheckItunesThread->isRunning());
+    QVERIFY(!controller->GetCtrlDevManager()->GetDeviceFromList(0).pIDevice);
+}
+
+void TestController::viewHandlersReachTheDeviceList()
+{
+    CController *controller = CController::GetInstance();
+    controller->SetViewConnectCallback(&viewConnect, &g_context);
+    controller->SetViewDisconnectCallback(&viewDisconnect, &g_context);
+    QCOMPARE(controller->StartControllerListen(), 0);
+
+    FakeDevice device;
+    CCtrlDevConnNotifyCallback notices;
+    notices.AppleDevCallback(1, &device, controller->GetCtrlDevManager());
+    QCOMPARE(controller->GetCtrlDevManager()->GetDeviceFromList(0).pBaseDevice, static_cast<IBaseDevice *>(&device));
+    notices.AppleDevCallback(0, &device, controller->GetCtrlDevManager());
+    QVERIFY(!controller->GetCtrlDevManager()->GetDeviceFromList(0).pBaseDevice);
+    QCOMPARE(g_connects.loadAcquire(), 1);
+    QCOMPARE(g_disconnects.loadAcquire(), 1);
+}
+
+void TestController::cancelTask_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QStringList>("stopped");
+    QTest::addColumn<int>("bits");
+
+    const QStringList backupProcess{"ZureroRireduZed"};
+    QTest::newRow("backup stops the backup process, bit 1") << 0 << backupProcess << 1;
+    QTest::newRow("restore stops the backup process, bit 2") << 1 << backupProcess << 2;
+    QTest::newRow("fill sets only bit 4") << 2 << QStringList{} << 4;
+    QTest::newRow("unknown type 3 does nothing") << 3 << QStringList{} << 0;
+    QTest::newRow("unknown type 5 does nothing") << 5 << QStringList{} << 0;
+    QTest::newRow("negative type does nothing") << -1 << QStringList{} << 0;
+}
+
+void TestController::cancelTask()
+{
+    QFETCH(int, type);
+    QFETCH(QStringList, stopped);
+    QFETCH(int, bits);
+
+    CController *controller = CController::GetInstance();
+    controller->CancelTask(type);
+    QCOMPARE(m_double.stoppedNames, stopped);
+    QVERIFY(m_double.stoppedPids.isEmpty());
+    QCOMPARE(controller->m_nCancelTaskFlag.load(), bits);
+    QVERIFY(!controller->m_bStopTask.load());
+}
+
+void TestController::cancelBitsAccumulate()
+{
+    CController *controller = CController::GetInstance();
+    controller->CancelTask(0);
+    controller->CancelTask(2);
+    controller->CancelTask(0);
+    QCOMPARE(controller->m_nCancelTaskFlag.load(), 5);
+    QCOMPARE(m_double.stoppedNames.size(), 2);
+}
+
+void TestController::cancelExecutingTask()
+{
+    CController *controller = CController::GetInstance();
+    controller->CancelExecutingTask();
+    QVERIFY(controller->m_bStopTask.load());
+    QCOMPARE(m_double.stoppedNames, QStringList{"ZureroRireduZed"});
+    QCOMPARE(controller->m_nCancelTaskFlag.load(), 0);
+}
+
+void TestController::exitWhileTaskBlocksReturnsWithinBound()
+{
+    CController *controller = CController::GetInstance();
+    QSemaphore gate;
+    QAtomicInt state;
+    QAtomicInt deleted;
+    QAtomicInt queuedState;
+    controller->AddTask(new GatedTask(&gate, &state, &deleted));
+    controller->AddTask(new GatedTask(&gate, &queuedState, &deleted));
+    QTRY_COMPARE(state.loadAcquire(), 1);
+
+    // A job inside the library does not hold up the exit: the bounded wait gives up.
+    QVERIFY(!controller->StopThreads(50));
+    QVERIFY(!controller->m_pCheckItunesThread);
+
+    // Posting after the stop frees the task without running it.
+    QAtomicInt lateState;
+    controller->AddTask(new GatedTask(&gate, &lateState, &deleted));
+    QCOMPARE(deleted.loadAcquire(), 1);
+
+    gate.release();
+    QVERIFY(controller->StopThreads(10000));
+    QVERIFY(!controller->m_pCtrlThread);
+    QCOMPARE(state.loadAcquire(), 2);
+    // The task queued behind the blocked one never ran and was freed with the worker.
+    QCOMPARE(queuedState.loadAcquire(), 0);
+    QCOMPARE(lateState.loadAcquire(), 0);
+    QCOMPARE(deleted.loadAcquire(), 3);
+}
+
+QTEST_GUILESS_MAIN(TestController)
+#include "tst_controller.moc"

@@ -1,0 +1,242 @@
+#include "Controller/CtrlDevManager.h"
+
+#include <PhonePrivacyClean.h>
+
+#include <QMutex>
+#include <QThread>
+#include <QtTest>
+
+
+namespace {
+
+class FakeDevice : public IBaseDevice
+{
+};
+
+// Devices by letter; the same letter is the same handle throughout a test.
+FakeDevice g_devices[4];
+
+IBaseDevice *device(QChar letter)
+{
+    return &g_devices[letter.unicode() - 'A'];
+}
+
+QString letterOf(IBaseDevice *handle)
+{
+    for (int i = 0; i < 4; ++i) {
+        if (handle == &g_devices[i]) {
+            return QString(QChar('A' + i));
+        }
+    }
+    return QStringLiteral("?");
+}
+
+// The view handlers record what reached them, with their context, on whichever thread called.
+QMutex g_viewMutex;
+QStringList g_viewCalls;
+int g_context = 0;
+
+int recordConnect(IBaseDevice *handle, void *context)
+{
+    QMutexLocker locker(&g_viewMutex);
+    g_viewCalls.append(QStringLiteral("connect %1%2").arg(letterOf(handle), context == &g_context ? "" : " bad context"));
+    return 0;
+}
+
+int recordDisconnect(IBaseDevice *handle, void *context)
+{
+    QMutexLocker locker(&g_viewMutex);
+    g_viewCalls.append(
+        QStringLiteral("disconnect %1%2").arg(letterOf(handle), context == &g_context ? "" : " bad context"));
+    return 0;
+}
+
+int otherHandler(IBaseDevice *, void *)
+{
+    QMutexLocker locker(&g_viewMutex);
+    g_viewCalls.append(QStringLiteral("other handler"));
+    return 0;
+}
+
+QStringList viewCalls()
+{
+    QMutexLocker locker(&g_viewMutex);
+    return g_viewCalls;
+}
+
+QString listed(const CCtrlDevManager &manager)
+{
+    QString letters;
+    for (int i = 0;; ++i) {
+        const DEVICE_IDENTITY entry = manager.GetDeviceFromList(i);
+        if (!entry.pBaseDevice) {
+            return letters;
+        }
+        letters += letterOf(entry.pBaseDevice);
+    }
+}
+
+// Runs the notices ("+A" arrival, "-A" removal) the way the library does: on a thread of its own.
+void deliverOnForeignThread(CCtrlDevManager *manager, const QStringList &notices)
+{
+    QThread *library = QThread::create([manager, notices] {
+        CCtrlDevConnNotifyCallback callback;
+        for (const QString &notice : notices) {
+            callback.AppleDevCallback(notice.at(0) == QLatin1Char('+') ? 1 : 0, device(notice.at(1)), manager);
+        }
+    });
+    library->start();
+    QVERIFY(library->wait(10000));
+    delete library;
+}
+
+} // namespace
+
+class TestDeviceList : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void arrivalsAndRemovals_data();
+    void arrivalsAndRemovals();
+    void outOfRangeGivesEmptyPair_data();
+    void outOfRangeGivesEmptyPair();
+    void firstHandlerAndFirstContextWin();
+    void noticesWithoutHandlersOnlyChangeList();
+    void listReadWhileForeignThreadChangesIt();
+    void listeningWithTheLibrary();
+};
+
+void TestDeviceList::init()
+{
+    QMutexLocker locker(&g_viewMutex);
+    g_viewCalls.clear();
+}
+
+void TestDeviceList::arrivalsAndRemovals_data()
+{
+    QTest::addColumn<QStringList>("notices");
+    QTest::addColumn<QString>("listedAfter");
+    QTest::addColumn<QStringList>("removalsReported");
+
+    QTest::newRow("two devices in arrival order") << QStringList{"+A", "+B"} << "AB" << QStringList{};
+    QTest::newRow("first removed: second becomes entry 0")
+        << QStringList{"+A", "+B", "-A"} << "B" << QStringList{"disconnect A"};
+    QTest::newRow("second removed: the device in use is not disturbed")
+        << QStringList{"+A", "+B", "-B"} << "A" << QStringList{};
+    QTest::newRow("duplicate arrival listed twice, one removal takes the earlier")
+        << QStringList{"+A", "+A", "-A"} << "A" << QStringList{"disconnect A"};
+    QTest::newRow("unknown removal while a device is in use") << QStringList{"+A", "-C"} << "A" << QStringList{};
+    QTest::newRow("unknown removal with no device listed") << QStringList{"-C"} << "" << QStringList{"disconnect C"};
+    QTest::newRow("only device removed") << QStringList{"+A", "-A"} << "" << QStringList{"disconnect A"};
+    QTest::newRow("middle device removed") << QStringList{"+A", "+B", "+C", "-B"} << "AC" << QStringList{};
+}
+
+void TestDeviceList::arrivalsAndRemovals()
+{
+    QFETCH(QStringList, notices);
+    QFETCH(QString, listedAfter);
+    QFETCH(QStringList, removalsReported);
+
+    CCtrlDevManager manager;
+    manager.SetViewConnectCallback(&recordConnect, &g_context);
+    manager.SetViewDisconnectCallback(&recordDisconnect, &g_context);
+    deliverOnForeignThread(&manager, notices);
+
+    QCOMPARE(listed(manager), listedAfter);
+    QStringList arrivals;
+    QStringList removals;
+    for (const QString &call : viewCalls()) {
+        (call.startsWith(QLatin1String("connect")) ? arrivals : removals).append(call);
+    }
+    // Every arrival reaches the window, with the device and the window's context.
+    QCOMPARE(arrivals.size(), notices.filter(QRegularExpression("^\\+")).size());
+    for (const QString &call : arrivals) {
+        QVERIFY2(!call.contains(QLatin1String("bad context")), qPrintable(call));
+    }
+    QCOMPARE(removals, removalsReported);
+    // The library gave no work interface for these handles: listed anyway, with a null interface.
+    QVERIFY(!manager.GetDeviceFromList(0).pIDevice);
+}
+
+void TestDeviceList::outOfRangeGivesEmptyPair_data()
+{
+    QTest::addColumn<int>("devices");
+    QTest::addColumn<int>("index");
+
+    QTest::newRow("entry 0 of an empty list") << 0 << 0;
+    QTest::newRow("entry 5 of a list of one") << 1 << 5;
+    QTest::newRow("entry 1 of a list of one") << 1 << 1;
+    QTest::newRow("negative index") << 2 << -1;
+}
+
+void TestDeviceList::outOfRangeGivesEmptyPair()
+{
+    QFETCH(int, devices);
+    QFETCH(int, index);
+
+    CCtrlDevManager manager;
+    for (int i = 0; i < devices; ++i) {
+        manager.AddDeviceToList(device(QChar('A' + i)), nullptr);
+    }
+    const DEVICE_IDENTITY entry = manager.GetDeviceFromList(index);
+    QVERIFY(!entry.pBaseDevice);
+    QVERIFY(!entry.pIDevice);
+}
+
+void TestDeviceList::firstHandlerAndFirstContextWin()
+{
+    CCtrlDevManager manager;
+    manager.SetViewConnectCallback(&recordConnect, nullptr);
+    manager.SetViewConnectCallback(&otherHandler, &g_context);
+    manager.SetViewDisconnectCallback(&recordDisconnect, &g_context);
+    manager.SetViewDisconnectCallback(&otherHandler, nullptr);
+    deliverOnForeignThread(&manager, {"+A", "-A"});
+    QCOMPARE(viewCalls(), (QStringList{"connect A", "disconnect A"}));
+}
+
+void TestDeviceList::noticesWithoutHandlersOnlyChangeList()
+{
+    CCtrlDevManager manager;
+    deliverOnForeignThread(&manager, {"+A", "+B", "-A"});
+    QCOMPARE(listed(manager), QStringLiteral("B"));
+    QVERIFY(viewCalls().isEmpty());
+}
+
+void TestDeviceList::listReadWhileForeignThreadChangesIt()
+{
+    CCtrlDevManager manager;
+    manager.AddDeviceToList(device('A'), nullptr);
+    QAtomicInt done;
+    QThread *library = QThread::create([&manager, &done] {
+        CCtrlDevConnNotifyCallback callback;
+        for (int i = 0; i < 2000; ++i) {
+            callback.AppleDevCallback(1, device('B'), &manager);
+            callback.AppleDevCallback(0, device('B'), &manager);
+        }
+        done.storeRelease(1);
+    });
+    library->start();
+    // Entry 0 stays the device in use however the rest of the list changes.
+    int reads = 0;
+    while (!done.loadAcquire() || reads < 100) {
+        QCOMPARE(manager.GetDeviceFromList(0).pBaseDevice, device('A'));
+        const DEVICE_IDENTITY second = manager.GetDeviceFromList(1);
+        QVERIFY(!second.pBaseDevice || second.pBaseDevice == device('B'));
+        ++reads;
+    }
+    QVERIFY(library->wait(10000));
+    delete library;
+    QCOMPARE(listed(manager), QStringLiteral("A"));
+}
+
+void TestDeviceList::listeningWithTheLibrary()
+{
+    CCtrlDevManager manager;
+    manager.SetViewConnectCallback(&recordConnect, &g_context);
+    QCOMPARE(manager.StartListen(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestDeviceList)
+#include "tst_devicelist.moc"
