@@ -72,6 +72,27 @@ std::vector<int> repeated(int type, int count, std::vector<int> tail)
     return result;
 }
 
+// A thread that is joined however the test leaves its scope.
+class JoiningThread
+{
+public:
+    template <class F>
+    explicit JoiningThread(F body)
+        : m_thread(body)
+    {
+    }
+    ~JoiningThread() { join(); }
+    void join()
+    {
+        if (m_thread.joinable()) {
+            m_thread.join();
+        }
+    }
+
+private:
+    std::thread m_thread;
+};
+
 // A second device whose file names try to leave the export folder.
 const char kHostileFixture[] = R"({
  "identity": {"name": "Odd", "productType": "iPhone9,1", "deviceId": "../../odd-id", "activationState": "Activated"},
@@ -396,7 +417,7 @@ void TestSimDevice::backupProcessStopCancelsBackupAndRestore_data()
 void TestSimDevice::backupProcessStopCancelsBackupAndRestore()
 {
     QFETCH(bool, restore);
-    SimControl::setStepDelay(20);
+    SimControl::setStepDelay(50);
     IBackupManager *backup = nullptr;
     IRestoreManager *restorer = nullptr;
     privacyClean()->GetBackupManager(&backup);
@@ -404,7 +425,7 @@ void TestSimDevice::backupProcessStopCancelsBackupAndRestore()
     RecordingCallback callback;
     ITask *task = restore ? restorer->Restore(1, &callback) : backup->Backup(&callback);
     QVERIFY(task);
-    std::thread worker([task] { task->Run(); });
+    JoiningThread worker([task] { task->Run(); });
     QTRY_VERIFY(SimControl::backupProcessId() > 0);
     // The process carries the name the program stops with "pkill -x".
     QFile comm(QStringLiteral("/proc/%1/comm").arg(SimControl::backupProcessId()));
@@ -412,6 +433,7 @@ void TestSimDevice::backupProcessStopCancelsBackupAndRestore()
     QCOMPARE(comm.readAll().trimmed(), QByteArray("ZureroRireduZed"));
     QVERIFY(SimControl::stopBackupProcess());
     worker.join();
+    QVERIFY(!callback.notices.empty());
     QCOMPARE(callback.notices.back().type, restore ? 28 : 29);
     QCOMPARE(callback.notices.back().param1, int64_t(1003));
     QCOMPARE(SimControl::backupProcessId(), int64_t(0));
