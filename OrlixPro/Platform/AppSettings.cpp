@@ -23,6 +23,11 @@ const KeyDef keyTable[] = {
     {AppSettings::LinkKey, "LinkKey", noDefault},
     {AppSettings::ImageHeadTimeoutMs, "ImageHeadTimeoutMs", [] { return QVariant(1000); }},
     {AppSettings::ImageGetTimeoutMs, "ImageGetTimeoutMs", [] { return QVariant(1000); }},
+    {AppSettings::UpdateBaseUrl, "UpdateBaseUrl",
+     [] { return QVariant(QStringLiteral("https://update.corvane.com/verinfo?")); }},
+    {AppSettings::UpdateTimeoutMs, "UpdateTimeoutMs", [] { return QVariant(15000); }},
+    {AppSettings::UpdateFrenchDownloadUrl, "UpdateFrenchDownloadUrl",
+     [] { return QVariant(QStringLiteral("https://www.corvane.fr/telecharger/corvane-orlix.dmg")); }},
 };
 static_assert(sizeof(keyTable) / sizeof(keyTable[0]) == AppSettings::KeyCount, "one row per key");
 

@@ -17,6 +17,9 @@ public:
         LinkKey, // the key of the link cipher (an unsigned number)
         ImageHeadTimeoutMs, // time limit of the HEAD request of a chat-image download
         ImageGetTimeoutMs, // time limit of the GET request of a chat-image download
+        UpdateBaseUrl, // query address of the update service, ending in "verinfo?"
+        UpdateTimeoutMs, // transfer time limit of one update request
+        UpdateFrenchDownloadUrl, // the installer the update dialog offers French users
         KeyCount
     };
 
