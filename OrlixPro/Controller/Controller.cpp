@@ -6,8 +6,8 @@
 #include "TaskCallback.h"
 #include "checkItunesThread.h"
 
+#include "Global_Class/CommonTools.h"
 #include "Global_Class/GlobalData.h"
-#include "Platform/ProcessControl.h"
 
 #include <PhonePrivacyClean.h>
 
@@ -117,7 +117,7 @@ void CController::AddTask(CTask *task)
 
 void CController::KillBackupProcess()
 {
-    ProcessControl::stopByName(QString::fromLatin1(kBackupProcessName));
+    CommonTools::KillProcess(QString::fromLatin1(kBackupProcessName));
 }
 
 const DeviceDetailInfo &CController::GetIOSDeviceDetailInfo()
