@@ -32,12 +32,6 @@ QString LevelFile::Path()
     return AppPaths::besideExecutable(QStringLiteral("Level"));
 }
 
-int &LevelFile::CurrentLevel()
-{
-    static int level = eMedium;
-    return level;
-}
-
 bool LevelFile::ReadExact(int *level)
 {
     QByteArray content;

@@ -6,7 +6,7 @@ class QIODevice;
 
 // The security level: 0 High (two fill passes after an erase), 1 Medium (one, the default),
 // 2 Low (none). It is kept in the one-byte "Level" file beside the executable, so it survives a
-// restart, and in the level of the running program.
+// restart; the running program holds it in MainView::s_iSetLevel.
 //
 // The file holds exactly one ASCII digit, "0", "1" or "2", without a line end.
 class LevelFile
@@ -16,10 +16,6 @@ public:
 
     // AppPaths::besideExecutable("Level").
     static QString Path();
-
-    // The level of the running program, 1 at start. MainView::s_iSetLevel is this value:
-    // MainView binds its static reference to it.
-    static int &CurrentLevel();
 
     // The level the security level dialog starts on: true and *level set only when the file
     // opens and holds exactly "0", "1" or "2".

@@ -4,6 +4,7 @@
 #include "CommonControl/ModalScript.h"
 #include "EraseAllData/LevelFile.h"
 #include "Global_Class/AppGlobals.h"
+#include "MainView.h"
 #include "UI_Framework/CSkin.h"
 
 #include <QButtonGroup>
@@ -111,7 +112,7 @@ void SafeLevelSettingDialog::slotSettinLevel()
     // Saved through a temporary file: a failed write keeps the old level in the file, and the
     // program's level and the pages keep it too.
     if (LevelFile::Write(level, &error)) {
-        LevelFile::CurrentLevel() = level;
+        MainView::s_iSetLevel = level;
         emit onSettingLevel(level);
     } else {
         qWarning() << "SafeLevelSettingDialog: security level" << level << "not saved to" << LevelFile::Path() << ":"

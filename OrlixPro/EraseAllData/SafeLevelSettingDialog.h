@@ -13,8 +13,8 @@ class SafeLevelSettingDialog;
 
 // The modal "Set security level" dialog: three options, Low, Medium and High from the top, under
 // the level ids 2, 1 and 0. It starts on the level of the Level file (Medium when the file is
-// missing or holds anything else). OK saves the chosen level to the file, makes it the level of
-// the running program and emits onSettingLevel; when the file cannot be written nothing changes
+// missing or holds anything else). OK saves the chosen level to the file, sets MainView::s_iSetLevel
+// and emits onSettingLevel; when the file cannot be written nothing changes
 // and nothing is emitted. The dialog closes either way; Cancel and the title bar only close it.
 //
 // Callers build it on the stack with themselves as parent, connect onSettingLevel, run exec() and

@@ -7,6 +7,7 @@
 #include "CommonControl/ZmStyleButton.h"
 #include "CommonControl/ZmStyleWidgetTitle.h"
 #include "Global_Class/AppGlobals.h"
+#include "MainView.h"
 #include "Platform/UrlOpener.h"
 #include "UI_Framework/CSkin.h"
 #include "UI_Framework/FontSubstitution.h"
@@ -151,7 +152,7 @@ void TestEraseDialogs::init()
 {
     m_dir = std::make_unique<TestDirFixture>();
     g_sAppLanguage = QStringLiteral("English");
-    LevelFile::CurrentLevel() = LevelFile::eMedium;
+    MainView::s_iSetLevel = LevelFile::eMedium;
     ModalScript::Reset();
     m_openedUrls.clear();
     UrlOpener::setCapture(&m_openedUrls);
@@ -162,7 +163,7 @@ void TestEraseDialogs::cleanup()
     UrlOpener::setCapture(nullptr);
     ModalScript::Reset();
     g_sAppLanguage = QStringLiteral("English");
-    LevelFile::CurrentLevel() = LevelFile::eMedium;
+    MainView::s_iSetLevel = LevelFile::eMedium;
     m_dir.reset();
 }
 
@@ -329,7 +330,7 @@ void TestEraseDialogs::levelDialogOkWritesAndEmits()
         QVERIFY(!dialog.isVisible());
     }
     QCOMPARE(levelFileContent(), QByteArray::number(choice));
-    QCOMPARE(LevelFile::CurrentLevel(), choice);
+    QCOMPARE(MainView::s_iSetLevel, choice);
 
     // The next dialog starts on the saved level.
     SafeLevelSettingDialog again;
@@ -349,7 +350,7 @@ void TestEraseDialogs::levelDialogClosingChangesNothing()
 {
     QFETCH(QString, how);
     QVERIFY(putLevelFile("0"));
-    LevelFile::CurrentLevel() = LevelFile::eHigh;
+    MainView::s_iSetLevel = LevelFile::eHigh;
 
     SafeLevelSettingDialog dialog;
     QSignalSpy chosen(&dialog, &SafeLevelSettingDialog::onSettingLevel);
@@ -375,7 +376,7 @@ void TestEraseDialogs::levelDialogClosingChangesNothing()
     QVERIFY(!dialog.isVisible());
     QCOMPARE(chosen.count(), 0);
     QCOMPARE(levelFileContent(), QByteArray("0"));
-    QCOMPARE(LevelFile::CurrentLevel(), int(LevelFile::eHigh));
+    QCOMPARE(MainView::s_iSetLevel, int(LevelFile::eHigh));
 }
 
 void TestEraseDialogs::levelDialogFailedWriteChangesNothing_data()
@@ -393,7 +394,7 @@ void TestEraseDialogs::levelDialogFailedWriteChangesNothing()
     } else {
         qputenv("ORLIX_APP_DIR", QFile::encodeName(m_dir->filePath(QStringLiteral("no-such-folder"))));
     }
-    LevelFile::CurrentLevel() = LevelFile::eHigh;
+    MainView::s_iSetLevel = LevelFile::eHigh;
 
     SafeLevelSettingDialog dialog;
     QSignalSpy chosen(&dialog, &SafeLevelSettingDialog::onSettingLevel);
@@ -408,7 +409,7 @@ void TestEraseDialogs::levelDialogFailedWriteChangesNothing()
 
     QVERIFY(!dialog.isVisible());
     QCOMPARE(chosen.count(), 0);
-    QCOMPARE(LevelFile::CurrentLevel(), int(LevelFile::eHigh));
+    QCOMPARE(MainView::s_iSetLevel, int(LevelFile::eHigh));
     QCOMPARE(QFileInfo(LevelFile::Path()).isDir(), levelIsFolder);
     QVERIFY(!QFileInfo(m_dir->filePath(QStringLiteral("no-such-folder"))).exists());
 }
@@ -432,7 +433,7 @@ void TestEraseDialogs::levelDialogRunsModally()
     QCOMPARE(result, 0);
     QCOMPARE(chosen, QList<int>{0});
     QCOMPARE(levelFileContent(), QByteArray("0"));
-    QCOMPARE(LevelFile::CurrentLevel(), 0);
+    QCOMPARE(MainView::s_iSetLevel, 0);
 }
 
 void TestEraseDialogs::levelDialogScriptedAnswer_data()
