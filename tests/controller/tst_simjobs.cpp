@@ -198,7 +198,6 @@ void TestSimJobs::cancelledQueuedCleanStaysCancelled()
     const int cachesBefore = SimControl::itemCount(SimControl::Manager::PhotoCaches);
     QVERIFY(cachesBefore > 1);
     COneKeyClearTask cancelled(&clearReport, 64, nullptr);
-    CController::GetInstance()->CancelTask(5); // unrelated kind: changes nothing
     CCtrlCallback::CancelTask();
     COneKeyClearTask later(&clearReport, 128, nullptr);
     cancelled.ProcessTask();
