@@ -1,0 +1,146 @@
+#include "std_objc_native.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+#include <vector>
+
+#include <dirent.h>
+#include <spawn.h>
+#include <sys/utsname.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
+
+namespace {
+
+pid_t waitForChild(pid_t child, int *status)
+{
+    int local = 0;
+    pid_t result;
+    do {
+        result = waitpid(child, &local, 0);
+    } while (result < 0 && errno == EINTR);
+    if (status) {
+        *status = local;
+    }
+    return result;
+}
+
+} // namespace
+
+int STD_OBJC_System(const char *command, int *processNumber, bool wait, int *status)
+{
+    if (!command) {
+        return -1;
+    }
+    const pid_t child = fork();
+    if (child < 0) {
+        return -2;
+    }
+    if (child == 0) {
+        execl("/bin/sh", "sh", "-c", command, static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    if (processNumber) {
+        *processNumber = child;
+    }
+    int waitStatus = 0;
+    if (wait) {
+        waitForChild(child, &waitStatus);
+    }
+    if (status) {
+        *status = waitStatus;
+    }
+    return 0;
+}
+
+bool STD_OBJC_CreateProcess(const std::string &program, const std::string &argument)
+{
+    std::vector<char *> argv = {const_cast<char *>(program.c_str()), const_cast<char *>(argument.c_str()), nullptr};
+    pid_t child = 0;
+    posix_spawn(&child, program.c_str(), nullptr, nullptr, argv.data(), environ);
+    return true;
+}
+
+void STD_OBJC_ExcuteAsyncTask(void (*function)(void *), void *data)
+{
+    std::thread([function, data] {
+        if (function) {
+            function(data);
+        }
+    }).detach();
+}
+
+void STD_OBJC_KillProcessByPid(int processNumber)
+{
+    // Zero and negative numbers would signal whole process groups or every process; only one process is meant.
+    std::thread([processNumber] {
+        if (processNumber > 0) {
+            kill(processNumber, SIGTERM);
+        }
+    }).detach();
+}
+
+std::string STD_OBJC_GetCurrentAppPath()
+{
+    std::error_code error;
+    const std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) {
+        return std::string();
+    }
+    return path.string();
+}
+
+bool STD_OBJC_ProcessExist(const std::string &name)
+{
+    DIR *proc = opendir("/proc");
+    if (!proc) {
+        return false;
+    }
+    bool found = false;
+    while (const dirent *entry = readdir(proc)) {
+        const char *digits = entry->d_name;
+        if (*digits == '\0' || strspn(digits, "0123456789") != strlen(digits)) {
+            continue;
+        }
+        std::ifstream comm(std::string("/proc/") + digits + "/comm");
+        std::string command;
+        if (comm && std::getline(comm, command) && command == name) {
+            found = true;
+            break;
+        }
+    }
+    closedir(proc);
+    return found;
+}
+
+bool STD_OBJC_FILE_CopyFile(const char *source, const char *destination)
+{
+    if (!source || !destination) {
+        return false;
+    }
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (fs::exists(fs::symlink_status(source, error))) {
+        fs::remove_all(destination, error);
+    }
+    error.clear();
+    fs::copy(source, destination, fs::copy_options::recursive | fs::copy_options::copy_symlinks, error);
+    return !error;
+}
+
+std::string GetOSXVersion()
+{
+    utsname names {};
+    if (uname(&names) != 0 || names.release[0] == '\0') {
+        return std::string();
+    }
+    const std::string system = names.sysname;
+    return std::string(names.release) + (system.empty() ? std::string(",") : system);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+// Platform members of the utility library, built on POSIX and Linux's /proc.
+
+// Runs the command with "/bin/sh -c" in a new process. Returns -1 for a null command, -2 when no process
+// could be made, else 0; the process number and (when waited for) the wait status go to the outputs.
+int STD_OBJC_System(const char *command, int *processNumber, bool wait, int *status);
+
+// Starts the program with exactly one argument and does not wait for it.
+bool STD_OBJC_CreateProcess(const std::string &program, const std::string &argument);
+
+// Runs function(data) on a background thread and returns at once.
+void STD_OBJC_ExcuteAsyncTask(void (*function)(void *), void *data);
+
+// Asks the process to end (SIGTERM) from a background thread and returns at once.
+void STD_OBJC_KillProcessByPid(int processNumber);
+
+// Full path of the running executable, empty when the system gives none.
+std::string STD_OBJC_GetCurrentAppPath();
+
+// True when a running process has exactly this command name as the kernel keeps it (Linux keeps the
+// first 15 bytes of the executable's name).
+bool STD_OBJC_ProcessExist(const std::string &name);
+
+// Copies a file or folder, replacing the destination when the source exists.
+bool STD_OBJC_FILE_CopyFile(const char *source, const char *destination);
+
+// The kernel's release text followed by the system's name (for example "6.1.0-18-amd64Linux").
+std::string GetOSXVersion();
