@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
 
 #include <sys/stat.h>
@@ -102,6 +103,10 @@ private slots:
     void processLookupUsesKernelCommandName();
     void killProcessStopsChild();
     void currentAppPath();
+    void platformCopyReplacesDestination();
+    void asyncTaskRuns();
+    void createProcessPassesOneArgument();
+    void systemVersionText();
 
     void loaderReadsLines_data();
     void loaderReadsLines();
@@ -683,6 +688,48 @@ void TestDeltoolLib::currentAppPath()
 {
     QCOMPARE(QString::fromStdString(STD_OBJC_GetCurrentAppPath()), QCoreApplication::applicationFilePath());
     QCOMPARE(QString::fromStdString(STD_PATH_GetExeDirA()), QCoreApplication::applicationFilePath());
+}
+
+void TestDeltoolLib::platformCopyReplacesDestination()
+{
+    const QString source = m_dir->filePath("source");
+    const QString target = m_dir->filePath("target");
+    QVERIFY(writeFile(source, "new"));
+    QVERIFY(writeFile(target, "old and longer"));
+    QVERIFY(STD_OBJC_FILE_CopyFile(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()));
+    QCOMPARE(readFile(target), QByteArray("new"));
+    // A missing source leaves the destination alone.
+    QVERIFY(!STD_OBJC_FILE_CopyFile(QFile::encodeName(m_dir->filePath("missing")).constData(),
+                                    QFile::encodeName(target).constData()));
+    QCOMPARE(readFile(target), QByteArray("new"));
+}
+
+void TestDeltoolLib::asyncTaskRuns()
+{
+    // The task adds its data to the total on a background thread; a null function is skipped.
+    static std::atomic<int> total {0};
+    static int one = 1;
+    static int two = 2;
+    total = 0;
+    const auto add = [](void *data) { total += *static_cast<int *>(data); };
+    STD_OBJC_ExcuteAsyncTask(add, &one);
+    STD_OBJC_ExcuteAsyncTask(add, &two);
+    STD_OBJC_ExcuteAsyncTask(nullptr, &two);
+    QTRY_COMPARE(total.load(), 3);
+}
+
+void TestDeltoolLib::createProcessPassesOneArgument()
+{
+    const QString made = m_dir->filePath("made by \"touch\" $HOME");
+    QVERIFY(STD_OBJC_CreateProcess("/usr/bin/touch", str(made)));
+    QTRY_VERIFY(QFileInfo::exists(made));
+}
+
+void TestDeltoolLib::systemVersionText()
+{
+    const QString version = QString::fromStdString(GetOSXVersion());
+    QVERIFY(version.endsWith("Linux"));
+    QVERIFY(version.size() > 5);
 }
 
 void TestDeltoolLib::loaderReadsLines_data()

@@ -64,7 +64,10 @@ bool STD_OBJC_CreateProcess(const std::string &program, const std::string &argum
 {
     std::vector<char *> argv = {const_cast<char *>(program.c_str()), const_cast<char *>(argument.c_str()), nullptr};
     pid_t child = 0;
-    posix_spawn(&child, program.c_str(), nullptr, nullptr, argv.data(), environ);
+    if (posix_spawn(&child, program.c_str(), nullptr, nullptr, argv.data(), environ) == 0) {
+        // The caller does not wait; a background thread collects the ended child so none is left a zombie.
+        std::thread([child] { waitForChild(child, nullptr); }).detach();
+    }
     return true;
 }
 

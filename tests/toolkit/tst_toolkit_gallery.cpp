@@ -1,0 +1,201 @@
+// Builds a gallery of the toolkit's widgets and checks that each of them draws something visible.
+// With ORLIX_SCREENSHOT_DIR set, the gallery is also saved there as toolkit-gallery.png (run it
+// under Xvfb with QT_QPA_PLATFORM=xcb to see it as on a desktop).
+
+#include "ToolkitTestSkin.h"
+
+#include "CommonControl/ZmCustomNOButton.h"
+#include "CommonControl/ZmDrawLabel.h"
+#include "CommonControl/ZmLabel.h"
+#include "CommonControl/ZmStyleButton.h"
+#include "CommonControl/ZmStyleLink.h"
+#include "CommonControl/ZmStyleWidgetTitle.h"
+
+#include <QDir>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSet>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+
+ZmCustomNOButton *makeButton(QWidget *parent, const QString &text, const QString &normalPicture,
+                             const QColor &normalText, BUTTON_STATE state)
+{
+    auto *button = new ZmCustomNOButton(parent);
+    button->SetCustomButtonBkFileName(normalPicture, "common_button_hover.png", "common_button_pressing.png",
+                                      "common_button_pressing.png", "common_button_disable.png");
+    button->SetCustomButtonTextColor(normalText, Qt::white, Qt::white, Qt::white, Qt::white);
+    button->SetCustomButtonGeometry(90, 30);
+    button->SetCustomButtonTextPos(QRect(0, 0, 90, 30));
+    button->SetBtnTextFont(gSkin.GetFontStyle(CSkin::eFont14));
+    button->setText(text);
+    if (state == eBtnDisabled) {
+        button->SetCustomButtonEnable(false);
+    } else {
+        button->SetBtnState(state);
+    }
+    return button;
+}
+
+ZmCustomNOButton *makeTab(QWidget *parent, const QString &text, const QString &stem, bool selected)
+{
+    auto *tab = new ZmCustomNOButton(parent);
+    const QString normal = stem + "_normal.png";
+    const QString down = stem + "_selected.png";
+    tab->SetCustomButtonBkFileName(normal, normal, down, down, normal);
+    const QColor grey("#787878");
+    const QColor blue("#2990ff");
+    tab->SetCustomButtonTextColor(grey, grey, blue, blue, grey);
+    tab->SetCustomButtonGeometry(134, 115);
+    tab->SetCustomButtonTextPos(QRect(0, 50, 134, 65));
+    tab->SetBtnTextFont(gSkin.GetFontStyle(CSkin::eFont14));
+    tab->setText(text);
+    tab->SetBtnState(selected ? eBtnSelected : eBtnNormal);
+    return tab;
+}
+
+ZmDrawLabel *makePicture(QWidget *parent, const QString &name, const QSize &size)
+{
+    auto *label = new ZmDrawLabel(parent);
+    label->setFixedSize(size);
+    label->setImages(gSkin.GetImagePath() + name);
+    return label;
+}
+
+int distinctColours(QWidget *w)
+{
+    const QImage image = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 1) {
+        for (int x = 0; x < image.width(); x += 1) {
+            colours.insert(image.pixel(x, y));
+            if (colours.size() > 2) {
+                return colours.size();
+            }
+        }
+    }
+    return colours.size();
+}
+
+} // namespace
+
+class TestToolkitGallery : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void galleryWidgetsDrawSomething();
+
+private:
+    QWidget m_gallery;
+    QList<QWidget *> m_items;
+};
+
+void TestToolkitGallery::initTestCase()
+{
+    SetUpTestSkin();
+    m_gallery.setStyleSheet(QStringLiteral("background: white;"));
+    m_gallery.setAutoFillBackground(true);
+    auto *outer = new QVBoxLayout(&m_gallery);
+    outer->setContentsMargins(5, 5, 5, 10);
+    outer->setSpacing(12);
+
+    auto *title = new ZmStyleWidgetTitle(&m_gallery);
+    title->setFixedHeight(32);
+    title->setText(QStringLiteral("Toolkit gallery"));
+    outer->addWidget(title);
+    m_items << title;
+
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(10);
+    const QStringList states{"Normal", "Hover", "Pressed", "Selected", "Disabled"};
+    for (int s = 0; s < states.size(); ++s) {
+        auto *b = makeButton(&m_gallery, states[s], "common_button_normal.png", Qt::white, BUTTON_STATE(s));
+        buttons->addWidget(b);
+        m_items << b;
+    }
+    auto *outlined = makeButton(&m_gallery, "Cancel", "common2_button_normal.png", QColor(41, 144, 255), eBtnNormal);
+    buttons->addWidget(outlined);
+    m_items << outlined;
+    buttons->addStretch();
+    outer->addLayout(buttons);
+
+    auto *pictures = new QHBoxLayout;
+    pictures->setSpacing(14);
+    const QStringList icons{"tip_mark.png", "tip_warning.png", "tip_succeed.png", "orlix_icon_50.png"};
+    for (const QString &name : icons) {
+        auto *p = makePicture(&m_gallery, name, name.startsWith("orlix") ? QSize(50, 50) : QSize(38, 38));
+        pictures->addWidget(p);
+        m_items << p;
+    }
+    const QString root = gSkin.GetImagePath();
+    auto *back = new ZmStyleButton(&m_gallery);
+    back->setFixedSize(40, 40);
+    back->setImages(root + "back_normal.png", root + "back_hover.png", root + "back_pressing.png", QString());
+    pictures->addWidget(back);
+    m_items << back;
+    auto *update = new ZmStyleButton(&m_gallery);
+    update->setFixedSize(90, 28);
+    update->setText(QStringLiteral("Update"));
+    update->setImages(root + "button110_2_normal.png", root + "button110_hover.png", root + "button110_pressing.png",
+                      root + "button110_disable.png");
+    pictures->addWidget(update);
+    m_items << update;
+    pictures->addStretch();
+    outer->addLayout(pictures);
+
+    auto *texts = new QHBoxLayout;
+    auto *link = new ZmStyleLink(&m_gallery);
+    link->setText(QStringLiteral("<a href=\"https://example.com\"><span style=\"color:#2990ff; text-decoration: "
+                                 "none;\">Click here for help</span></a>"));
+    link->setFont(gSkin.GetFontStyle(CSkin::eFont14));
+    texts->addWidget(link);
+    m_items << link;
+    auto *wrapped = new ZmLabel(&m_gallery);
+    wrapped->setFont(gSkin.GetFontStyle(CSkin::eFont13));
+    wrapped->setFixedWidth(220);
+    wrapped->SetPaddingWidth(0);
+    wrapped->SetContent(QStringLiteral("A label that breaks its text into lines that fit its own width."));
+    wrapped->setStyleSheet(QStringLiteral("color: rgb(72, 72, 72);"));
+    texts->addWidget(wrapped);
+    m_items << wrapped;
+    texts->addStretch();
+    outer->addLayout(texts);
+
+    auto *tabs = new QHBoxLayout;
+    tabs->setSpacing(4);
+    const QList<QPair<QString, QString>> tabList{{"1-Click\n Free Up Space", "tab_one_click"},
+                                                 {"Erase All Data", "tab_erase_all_data"},
+                                                 {"Erase Deleted\nFiles", "tab_erase_deleted_files"},
+                                                 {"Erase Private\nData", "tab_erase_private_data"},
+                                                 {"Erase Private\nFragments", "tab_erase_fragements"}};
+    for (int i = 0; i < tabList.size(); ++i) {
+        auto *t = makeTab(&m_gallery, tabList[i].first, tabList[i].second, i == 1);
+        tabs->addWidget(t);
+        m_items << t;
+    }
+    tabs->addStretch();
+    outer->addLayout(tabs);
+
+    m_gallery.resize(760, 420);
+    m_gallery.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m_gallery));
+    const QByteArray dir = qgetenv("ORLIX_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) {
+        QVERIFY(m_gallery.grab().save(QDir(QString::fromLocal8Bit(dir)).filePath("toolkit-gallery.png")));
+    }
+}
+
+void TestToolkitGallery::galleryWidgetsDrawSomething()
+{
+    for (QWidget *item : qAsConst(m_items)) {
+        QVERIFY2(distinctColours(item) > 2, item->metaObject()->className());
+    }
+}
+
+QTEST_MAIN(TestToolkitGallery)
+#include "tst_toolkit_gallery.moc"
