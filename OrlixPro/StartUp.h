@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+class QApplication;
+class QTranslator;
+
+// One row of the table that maps a system locale name to a language key.
+struct LocaleLanguage
+{
+    const char *locale;
+    const char *language;
+};
+
+// The nine locales whose language has its own translation key, in lookup order.
+extern const LocaleLanguage LocaleLanguageTable[9];
+
+// The language key of the first row whose locale name equals locale byte for byte; empty when no
+// row does.
+QByteArray FindLocaleLanguage(const QByteArray &locale);
+
+// True when the larger side of the virtual desktop times the device pixel ratio exceeds 2500: the
+// screen then gets the double-size images.
+bool IsCurrent4kScreen(int desktopWidth, int desktopHeight, int devicePixelRatio);
+
+// The translation the loader installs and whether its key must be stored as "CurrentLanguage".
+struct LanguageChoice
+{
+    QString fileName; // "German.qm"
+    QString key; // the file's base name, "German"
+    bool writeBack = false;
+};
+
+// Chooses the translation file from the stored key (empty when unset), the system locale name and
+// the ".qm" files present in the application folder. A stored key wins; without one the locale
+// table decides and the result is stored; a file that is not present falls back to "English.qm",
+// which is stored too, so the next start does not look for the missing file again.
+LanguageChoice ChooseLanguage(const QString &storedKey, const QByteArray &systemLocale,
+                              const QStringList &qmFileNames);

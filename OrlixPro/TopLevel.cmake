@@ -1,0 +1,4 @@
+# The program's own top-level sources: start-up and the main window.
+target_sources(orlix_ui PRIVATE
+    StartUp.cpp StartUp.h
+)
