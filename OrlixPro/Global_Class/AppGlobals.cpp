@@ -1,0 +1,3 @@
+#include "AppGlobals.h"
+
+QString g_sAppLanguage = QStringLiteral("English");

@@ -1,0 +1,387 @@
+#include "CommonTools.h"
+
+#include "AppGlobals.h"
+#include "GlobalData.h"
+#include "SimpleCrypt.h"
+#include "Platform/AppPaths.h"
+#include "Platform/AppSettings.h"
+#include "Platform/PListFormat.h"
+#include "Platform/ProcessControl.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const char userLanguageDir[] = "language/main";
+const char bundleLanguageDir[] = "../Resources/language/main";
+const char historyFileName[] = "clean.ini";
+const char timeConfigFileName[] = "CleanSizeConfig.ini";
+
+const quint64 oneGiB = 1073741824ULL;
+const quint64 twoGiB = 2147483648ULL;
+
+// The keys of "clean.ini" in the order they are visited, each bound to its field.
+struct HistoryKey
+{
+    const char *name;
+    QString DEV_HISTORY_RECORD::*field;
+};
+const HistoryKey historyKeys[] = {
+    {"WhatsAppSpaceSize", &DEV_HISTORY_RECORD::strWhatsAppSpaceSize},
+    {"WeChatSpaceSize", &DEV_HISTORY_RECORD::strWeChatSpaceSize},
+    {"SnapchatSpaceSize", &DEV_HISTORY_RECORD::strSnapchatSpaceSize},
+    {"KikSpaceSize", &DEV_HISTORY_RECORD::strKikSpaceSize},
+    {"SpotifySpaceSize", &DEV_HISTORY_RECORD::strSpotifySpaceSize},
+    {"InstagramSpaceSize", &DEV_HISTORY_RECORD::strInstagramSpaceSize},
+    {"FacebookSpaceSize", &DEV_HISTORY_RECORD::strFacebookSpaceSize},
+    {"TwitterSpaceSize", &DEV_HISTORY_RECORD::strTwitterSpaceSize},
+    {"YoutubeSpaceSize", &DEV_HISTORY_RECORD::strYoutubeSpaceSize},
+    {"TelegramSpaceSize", &DEV_HISTORY_RECORD::strTelegramSpaceSize},
+    {"ViberSpaceSize", &DEV_HISTORY_RECORD::strViberSpaceSize},
+    {"SkypeSpaceSize", &DEV_HISTORY_RECORD::strSkypeSpaceSize},
+    {"ChromeSpaceSize", &DEV_HISTORY_RECORD::strChromeSpaceSize},
+    {"LineSpaceSize", &DEV_HISTORY_RECORD::strLineSpaceSize},
+    {"FirefoxSpaceSize", &DEV_HISTORY_RECORD::strFirefoxSpaceSize},
+    {"TangoSpaceSize", &DEV_HISTORY_RECORD::strTangoSpaceSize},
+    {"MessengerSpaceSize", &DEV_HISTORY_RECORD::strMessengerSpaceSize},
+    {"LastDevUsedSpaceSize", &DEV_HISTORY_RECORD::strLastDevUsedSpaceSize},
+};
+
+struct TimeConfigKey
+{
+    const char *name;
+    QString tagLCInfo::*field;
+};
+const TimeConfigKey timeConfigKeys[] = {
+    {"LastAllCleanDate", &tagLCInfo::strLastAllCleanDate},
+    {"AllCleanSize", &tagLCInfo::strAllCleanSize},
+    {"LastDevUsedSpaceSize", &tagLCInfo::strLastDevUsedSpaceSize},
+};
+
+template<typename Record, typename Key, size_t KeyCount>
+void readGroups(const QString &fileName, QString Record::*groupField, const Key (&keys)[KeyCount],
+                std::vector<Record> &records)
+{
+    QSettings settings(AppPaths::besideExecutable(fileName), QSettings::IniFormat);
+    Record working(QStringLiteral("0"));
+    const QStringList groups = settings.childGroups();
+    for (const QString &group : groups) {
+        working.*groupField = group;
+        settings.beginGroup(group);
+        for (const Key &key : keys) {
+            working.*(key.field) = settings.value(QLatin1String(key.name), QVariant()).toString();
+        }
+        settings.endGroup();
+        records.push_back(working);
+    }
+}
+
+template<typename Record, typename Key, size_t KeyCount>
+void writeGroup(QSettings &settings, const Record &record, QString Record::*groupField,
+                const Key (&keys)[KeyCount])
+{
+    settings.beginGroup(record.*groupField);
+    for (const Key &key : keys) {
+        settings.setValue(QLatin1String(key.name), record.*(key.field));
+    }
+    settings.endGroup();
+}
+
+bool finishWriting(QSettings &settings)
+{
+    settings.sync();
+    if (settings.status() != QSettings::NoError) {
+        qDebug() << "cannot write" << settings.fileName();
+        return false;
+    }
+    return true;
+}
+
+QString nodeText(const QDomNode &node)
+{
+    if (node.isElement()) {
+        return node.toElement().text();
+    }
+    if (node.isText()) {
+        return node.nodeValue();
+    }
+    return {};
+}
+
+// The lookup of the link files: for every root child "menu", the first "childMenu" of exactly
+// three nodes whose first node's text contains key; a later "menu" overwrites an earlier one.
+void lookUpLink(const QString &path, const QString &key, int &enabled, QString &link)
+{
+    QFile file(path);
+    if (!file.exists() || !file.open(QIODevice::ReadOnly)) {
+        return;
+    }
+    QDomDocument doc;
+    if (!doc.setContent(&file)) {
+        return;
+    }
+    const QDomElement root = doc.documentElement();
+    for (QDomElement menu = root.firstChildElement(QStringLiteral("menu")); !menu.isNull();
+         menu = menu.nextSiblingElement(QStringLiteral("menu"))) {
+        for (QDomElement entry = menu.firstChildElement(QStringLiteral("childMenu")); !entry.isNull();
+             entry = entry.nextSiblingElement(QStringLiteral("childMenu"))) {
+            const QDomNodeList parts = entry.childNodes();
+            if (parts.count() == 3 && nodeText(parts.at(0)).contains(key)) {
+                enabled = nodeText(parts.at(1)).toInt();
+                link = nodeText(parts.at(2));
+                break;
+            }
+        }
+    }
+}
+
+} // namespace
+
+QString PathCombine(const QString &first, const QString &second)
+{
+    const QChar separator = QDir::separator();
+    if (!first.isEmpty() && first.endsWith(separator)) {
+        if (second.startsWith(separator)) {
+            return first + second.mid(1);
+        }
+        return first + second;
+    }
+    if (second.startsWith(separator)) {
+        return first + second;
+    }
+    return first + separator + second;
+}
+
+CommonTools *CommonTools::GetInstence()
+{
+    static CommonTools instance;
+    return &instance;
+}
+
+void CommonTools::MakeFile(const QString &path)
+{
+    QFile file(path);
+    if (file.open(QIODevice::Append | QIODevice::Text)) {
+        file.close();
+    }
+}
+
+void CommonTools::KillProcess(const QString &name)
+{
+    if (name.isEmpty()) {
+        return;
+    }
+    ProcessControl::stopByName(name);
+}
+
+int CommonTools::GetDoubleMultiple(const double &value, const double &base, double &reduced)
+{
+    double current = value;
+    int steps = 0;
+    while (current > 1024.0 && base > 1.0 && std::isfinite(current)) {
+        current /= base;
+        ++steps;
+    }
+    reduced = current;
+    return steps;
+}
+
+QString CommonTools::GetTextPostfix(const int &steps)
+{
+    switch (steps) {
+    case 0:
+        return QObject::tr("Byte");
+    case 1:
+        return QObject::tr("KB");
+    case 2:
+        return QObject::tr("MB");
+    default:
+        return QObject::tr("GB");
+    }
+}
+
+QString CommonTools::GetSizeText(quint64 bytes, int precision)
+{
+    const int gigabyteSteps = 3;
+    double reduced = 0;
+    int steps = GetDoubleMultiple(double(bytes), 1024.0, reduced);
+    if (steps > gigabyteSteps) {
+        // The unit table ends at GB: larger sizes are shown as that many GB.
+        reduced = double(bytes) / (1024.0 * 1024.0 * 1024.0);
+        steps = gigabyteSteps;
+    }
+    return QString::number(reduced, 'f', precision) + GetTextPostfix(steps);
+}
+
+quint64 CommonTools::getTotalSize(const QList<ScanResultInfo> &list)
+{
+    quint64 total = 0;
+    for (const ScanResultInfo &item : list) {
+        total += quint64(item.llSize);
+    }
+    return total;
+}
+
+quint64 CommonTools::getTotalSize(const QList<PHOTO_INFO> &list)
+{
+    quint64 total = 0;
+    for (const PHOTO_INFO &item : list) {
+        total += quint64(item.llSize);
+    }
+    return total;
+}
+
+quint64 CommonTools::getTotalSize(const QList<AppResultInfo> &list)
+{
+    quint64 total = 0;
+    for (const AppResultInfo &item : list) {
+        total += quint64(item.llTotalSize);
+    }
+    return total;
+}
+
+QString CommonTools::fromStdTString(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+void CommonTools::ReadDevHistoryRecord(std::vector<DEV_HISTORY_RECORD> &records)
+{
+    readGroups(QLatin1String(historyFileName), &DEV_HISTORY_RECORD::strGroupName, historyKeys, records);
+}
+
+bool CommonTools::WriteDevHistoryRecord(const std::vector<DEV_HISTORY_RECORD> &records)
+{
+    QSettings settings(AppPaths::besideExecutable(QLatin1String(historyFileName)), QSettings::IniFormat);
+    for (auto it = records.crbegin(); it != records.crend(); ++it) {
+        writeGroup(settings, *it, &DEV_HISTORY_RECORD::strGroupName, historyKeys);
+    }
+    return finishWriting(settings);
+}
+
+void CommonTools::ReadTimeConfig(std::vector<tagLCInfo> &records)
+{
+    readGroups(QLatin1String(timeConfigFileName), &tagLCInfo::strDeviceKey, timeConfigKeys, records);
+}
+
+bool CommonTools::WriteTimeConfig(const std::vector<tagLCInfo> &records)
+{
+    QSettings settings(AppPaths::besideExecutable(QLatin1String(timeConfigFileName)), QSettings::IniFormat);
+    for (const tagLCInfo &record : records) {
+        writeGroup(settings, record, &tagLCInfo::strDeviceKey, timeConfigKeys);
+    }
+    return finishWriting(settings);
+}
+
+quint64 CommonTools::getCacheSize()
+{
+    std::vector<tagLCInfo> records;
+    ReadTimeConfig(records);
+    const DeviceDetailInfo device = CGlobalData::GetInstance()->m_obDeviceDetailInfo;
+
+    // Without a device (free space -1) or capacity nothing can be estimated; more free space than
+    // capacity counts as nothing in use instead of wrapping around.
+    if (device.nFreeSize < 0 || device.nTotalSize <= 0) {
+        return 0;
+    }
+    const quint64 used
+        = device.nFreeSize <= device.nTotalSize ? quint64(device.nTotalSize - device.nFreeSize) : 0;
+
+    auto found = std::find_if(records.cbegin(), records.cend(), [&device](const tagLCInfo &record) {
+        return record.strDeviceKey.compare(device.strDeviceID, Qt::CaseInsensitive) == 0;
+    });
+    if (found != records.cend() && found->strLastDevUsedSpaceSize != QLatin1String("0")) {
+        bool ok = false;
+        quint64 stored = found->strLastDevUsedSpaceSize.toULongLong(&ok);
+        if (!ok) {
+            stored = 0;
+        }
+        const quint64 difference = stored > used ? stored - used : used - stored;
+        return difference < oneGiB ? 0 : difference / 40;
+    }
+
+    const double share = double(used) * 100.0 / double(device.nTotalSize);
+    if (share >= 20.0 && used > twoGiB) {
+        return (used - twoGiB) / 40;
+    }
+    return 0;
+}
+
+void CommonTools::ReadXMLGetUrl(const QString &key, int &enabled, QString &link)
+{
+    lookUpLink(GetLanguageDefaultURL() + QLatin1Char('/') + g_sAppLanguage + QStringLiteral("_URL.xml"), key,
+               enabled, link);
+}
+
+void CommonTools::CustomLink(const QString &key, int &enabled, QString &link)
+{
+    lookUpLink(AppPaths::besideExecutable(QStringLiteral("url.xml")), key, enabled, link);
+}
+
+QString CommonTools::GetLanguageDefaultURL()
+{
+    const QString userCopy = GetLanguageAppDataDir();
+    if (QFileInfo(userCopy).isDir()) {
+        return userCopy;
+    }
+    return GetLanguageDir();
+}
+
+QString CommonTools::GetLanguageAppDataDir()
+{
+    return AppPaths::appDataDir() + QDir::separator() + QLatin1String(userLanguageDir);
+}
+
+QString CommonTools::GetLanguageDir()
+{
+    return AppPaths::besideExecutable(QLatin1String(bundleLanguageDir));
+}
+
+void CommonTools::CopyLangXml(const QString &from, const QString &to)
+{
+    const QDir source(from);
+    if (!source.exists()) {
+        return;
+    }
+    QDir().mkpath(to);
+    const QStringList files
+        = source.entryList({QStringLiteral("*.xml")}, QDir::Files | QDir::NoSymLinks);
+    for (const QString &name : files) {
+        QFile::copy(source.filePath(name), to + QDir::separator() + name);
+    }
+}
+
+void CommonTools::CheckPackageType()
+{
+    if (QFileInfo(GetLanguageAppDataDir()).isDir()) {
+        return;
+    }
+    const QSettings infoPList(AppPaths::besideExecutable(QStringLiteral("../Info.plist")), PListFormat::format());
+    const QString packageType = infoPList.value(QStringLiteral("ProductCustomType")).toString();
+    if (packageType.isEmpty()) {
+        return;
+    }
+    if (packageType.compare(QLatin1String("AdvertisingPackage"), Qt::CaseInsensitive) == 0
+        || packageType.compare(QLatin1String("AgentPackage"), Qt::CaseInsensitive) == 0) {
+        CopyLangXml(GetLanguageDir(), GetLanguageAppDataDir());
+    }
+}
+
+QString CommonTools::decryptURL(const QString &link)
+{
+    bool haveKey = false;
+    const quint64 key = AppSettings::unsignedValue(AppSettings::LinkKey, &haveKey);
+    CSimpleCrypt crypt;
+    if (haveKey) {
+        crypt.setKey(key);
+    }
+    return crypt.decryptToString(link);
+}
