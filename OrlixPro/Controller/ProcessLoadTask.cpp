@@ -64,12 +64,11 @@ QString LoaderTime::DurationText(quint32 seconds)
 CProcessLoadTask::CProcessLoadTask(VOID_TASK_CALLBACK report)
     : m_pfnReport(report)
 {
-    g_bLoaderCancel.store(false);
 }
 
 bool CProcessLoadTask::IsCancelled() const
 {
-    return g_bLoaderCancel.load();
+    return IsLoaderCancelled();
 }
 
 IPhonePrivacyClean *CProcessLoadTask::StartLoad(const char *file, int line, const char *className) const

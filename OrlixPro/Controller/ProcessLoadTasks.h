@@ -50,10 +50,11 @@ private:
 class CProcessLoadTask : public CProcessTask
 {
 public:
-    // Lowers the loaders' cancel flag: a loader built after a cancel runs.
     explicit CProcessLoadTask(VOID_TASK_CALLBACK report);
 
 protected:
+    // Whether the loaders were cancelled after this one was built: a loader built after a cancel
+    // runs, one built before it stops at its next check and reports nothing.
     bool IsCancelled() const;
 
     // The device in use (entry 0 of the device list), or null when there is none: the loader then
