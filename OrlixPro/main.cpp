@@ -1,6 +1,7 @@
 #include "MainView.h"
 #include "StartUp.h"
 #include "Controller/Controller.h"
+#include "Controller/Task.h"
 #include "Global_Class/AppGlobals.h"
 #include "UI_Framework/CSkin.h"
 #include "UI_Framework/FontSubstitution.h"
@@ -29,6 +30,8 @@ int main(int argc, char *argv[])
     QTranslator translator;
     LoadAppTranslator(&translator, &app, &g_sAppLanguage);
     InitSkinDefaults();
+    // Exported photos and backed-up files go to the skin's backup folder.
+    COneKeyClearTask::SetBackupPathSource([] { return gSkin.GetBackupPath(); });
 
     auto window = std::make_unique<MainView>();
     if (screen) {
