@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The quick-clean kinds a device holds, in the order of their keys in a fixture.
+enum class SimCleanKind {
+    UserStorage,
+    PhotoCaches,
+    DownloadedTempFiles,
+    CrashLogs,
+    ITunesCaches,
+    TempFiles,
+    LargeFiles,
+    Photos,
+    CompressPhotos,
+};
+constexpr int kSimCleanKindCount = 9;
+const char *simCleanKindKey(SimCleanKind kind);
+
+struct SimFileSpec
+{
+    std::string name;
+    std::string path;
+    int64_t size = 0;
+    int64_t time = 0;   // seconds from 2001-01-01 UTC
+    QString image;      // embedded picture used as the item's thumbnail, empty for none
+    bool video = false; // photos: a video
+};
+
+struct SimAppSpec
+{
+    std::string id;
+    std::string name;
+    std::string version;
+    int64_t appSize = 0;
+    int64_t dataSize = 0;
+};
+
+// Delays in milliseconds before the speed scale is applied; -1 means never.
+struct SimTimings
+{
+    int stepMs = 60;           // between two progress or item notifications
+    int attachMs = 0;          // first arrival after start
+    int restartLeaveMs = 1500; // after "restarting": the device leaves
+    int restartReturnMs = 4000;// then comes back, locked
+    int unlockAfterMs = 5000;  // then unlocks by itself
+    int trustAfterMs = 3000;   // an untrusted device trusts the computer this long after asking
+    int lockNoticeMs = 200;    // between two lock notices of an app scan
+};
+
+// Everything a fixture says about one device.
+struct SimDeviceSpec
+{
+    std::string name;
+    std::string productType;
+    std::string deviceId;
+    std::string activationState;
+    int64_t totalBytes = 0;
+    int64_t freeBytes = 0;
+
+    bool privacyClean = true; // the device offers its work interface
+    bool attached = true;
+    bool trusted = true;
+    bool locked = false;
+    bool findMyiPhone = false;
+    bool backupEncrypted = false;
+    std::string backupPassword;
+
+    int progressSteps = 20; // backup, restore and fill progress notifications per job
+    SimTimings timings;
+
+    std::array<std::vector<SimFileSpec>, kSimCleanKindCount> items;
+    std::vector<SimAppSpec> apps;
+
+    // Private-data categories, kept as written for the category managers to read.
+    QJsonObject privateData;
+};
+
+// Reads a device fixture. On failure returns false and sets error to a text naming the file and
+// the field ("demo.json: identity.name: missing").
+bool parseSimFixture(const QByteArray &json, const QString &fileName, SimDeviceSpec *spec, QString *error);
+
+// The demo iPhone compiled into the library.
+SimDeviceSpec simDemoDeviceSpec();
+
+// Bytes of an embedded picture ("photo0" ...), empty when there is none of that name.
+QByteArray simEmbeddedImage(const QString &name);

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "PhonePrivacyClean.h"
+#include "SimFixture.h"
+
+#include <QString>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+class SimPhone;
+
+// The library's device manager: the simulated devices, the listener, and the thread of the
+// library's own on which presence notices and timed device events run. Created on first use and
+// never destroyed, so everything it hands out stays valid until the process ends.
+class SimHub final : public IDeviceManager
+{
+public:
+    static SimHub *instance();
+
+    void SetDeviceConnectCallBack(CDeviceConnectCallBack *callback, void *context) override;
+
+    SimPhone *phone(int index);
+    SimPhone *findPhone(const IBaseDevice *handle); // compares addresses only
+    int phoneCount();
+    int addPhone(const SimDeviceSpec &spec);
+
+    // Runs action on the library's thread after delayMs (already scaled); no lock is held then.
+    void schedule(int delayMs, std::function<void()> action);
+    void dropScheduled();
+    void notifyListener(int connectType, SimPhone *phone); // called on the library's thread
+    void waitForNotices();
+
+    // Pace: fixture milliseconds times ORLIX_SIM_SPEED, or the test override.
+    int scaled(int ms) const;
+    int stepDelay(int fixtureMs) const;
+    void setStepDelayOverride(int ms);
+
+    // The backup process that runs beside a backup or restore.
+    QString helperProgram() const;
+    void setBackupProcess(int64_t pid);
+    int64_t backupProcess();
+
+    void recordJobStart(const std::string &label);
+    std::vector<std::string> startedJobs();
+    void clearStartedJobs();
+
+private:
+    SimHub();
+    void loop();
+
+    using Clock = std::chrono::steady_clock;
+    using Key = std::pair<Clock::time_point, uint64_t>;
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_idle;
+    std::map<Key, std::function<void()>> m_queue;
+    uint64_t m_sequence = 0;
+    bool m_running = false;
+
+    CDeviceConnectCallBack *m_listener = nullptr;
+    void *m_listenerContext = nullptr;
+    std::vector<SimPhone *> m_phones;
+
+    double m_speed = 1.0;
+    std::atomic<int> m_stepOverride{-1};
+    std::atomic<int64_t> m_backupPid{0};
+    std::vector<std::string> m_startedJobs;
+    std::thread m_thread;
+};
