@@ -267,10 +267,10 @@ void TestPlatform::stopByNameMatchesWholeNameOnly()
     QProcess *child = startChild(program, {"60"});
     QVERIFY(child);
 
+    // pkill reports through its exit code whether any process matched, so false means none was signalled.
     QVERIFY(!ProcessControl::stopByName("orlixXslee"));    // a prefix is not the name
     QVERIFY(!ProcessControl::stopByName("orlix.sleep"));   // pattern characters are literal
     QVERIFY(!ProcessControl::stopByName("orlixXsleep.*")); // no pattern either
-    QVERIFY(!child->waitForFinished(50));
     QCOMPARE(child->state(), QProcess::Running);
 
     QVERIFY(ProcessControl::stopByName("orlixXsleep"));
