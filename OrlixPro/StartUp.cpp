@@ -1,6 +1,17 @@
 #include "StartUp.h"
 
+#include "Platform/AppPaths.h"
+#include "Platform/PListFormat.h"
+#include "Plistparser/PListSerializer.h"
+#include "UI_Framework/CSkin.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QDir>
 #include <QFileInfo>
+#include <QLocale>
+#include <QSettings>
+#include <QTranslator>
 
 const LocaleLanguage LocaleLanguageTable[9] = {
     {"en_GB", "English"},
@@ -48,4 +59,48 @@ LanguageChoice ChooseLanguage(const QString &storedKey, const QByteArray &system
     }
     choice.key = QFileInfo(choice.fileName).baseName();
     return choice;
+}
+
+void LoadAppTranslator(QTranslator *translator, QApplication *app, QString *language)
+{
+    LoadAppTranslatorForLocale(translator, app, language, QLocale::system().name().toUtf8());
+}
+
+void LoadAppTranslatorForLocale(QTranslator *translator, QApplication *app, QString *language,
+                                const QByteArray &systemLocale)
+{
+    if (!app || !translator) {
+        return;
+    }
+    QString stored;
+    const QString plist = PListSerializer::LanguagePListPath();
+    if (QFileInfo::exists(plist)) {
+        const QSettings settings(plist, PListFormat::format());
+        stored = settings.value(QStringLiteral("CurrentLanguage")).toString();
+    }
+    const QString appDir = AppPaths::appDir();
+    const QStringList present = QDir(appDir).entryList({QStringLiteral("*.qm")}, QDir::AllEntries, QDir::NoSort);
+    const LanguageChoice choice = ChooseLanguage(stored, systemLocale, present);
+    if (choice.writeBack) {
+        const QVariantMap map{{QStringLiteral("CurrentLanguage"), choice.key}};
+        if (!PListSerializer::WriteLanguageToPList(map)) {
+            qWarning() << "the language choice could not be stored; it is made again at the next start";
+        }
+    }
+    if (language) {
+        *language = choice.key;
+    }
+    if (!translator->load(appDir + QLatin1Char('/') + choice.fileName, QString(), QString(), QString())) {
+        qDebug() << "translation not loaded:" << choice.fileName;
+    }
+    QCoreApplication::installTranslator(translator);
+}
+
+void InitSkinDefaults()
+{
+    gSkin.SetFontName(QStringLiteral("Avenir"));
+    gSkin.SetImagePath(QStringLiteral(":/Resources/"));
+    gSkin.SetImagePathEx(QStringLiteral(":/Resources_2k/"));
+    gSkin.SetBackupPath(AppPaths::fromMacHome(QStringLiteral("/Library/Application Support/corvane/backup/")));
+    gSkin.SetTempFilePath(AppPaths::fromMacHome(QStringLiteral("/Library/Application Support/corvane/temp/")));
 }

@@ -39,3 +39,14 @@ struct LanguageChoice
 // which is stored too, so the next start does not look for the missing file again.
 LanguageChoice ChooseLanguage(const QString &storedKey, const QByteArray &systemLocale,
                               const QStringList &qmFileNames);
+
+// Chooses the language (the stored "CurrentLanguage", else the system locale, else English), loads
+// and installs translator from the application folder, and stores the chosen key in *language.
+// Does nothing when app is null. A failed load leaves the source texts, which are English.
+void LoadAppTranslator(QTranslator *translator, QApplication *app, QString *language);
+// The same with a given system locale name (e.g. "de_DE").
+void LoadAppTranslatorForLocale(QTranslator *translator, QApplication *app, QString *language,
+                                const QByteArray &systemLocale);
+
+// Start-up values of the skin: font family, image roots, backup and temporary folders.
+void InitSkinDefaults();

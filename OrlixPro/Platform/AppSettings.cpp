@@ -28,6 +28,14 @@ const KeyDef keyTable[] = {
     {AppSettings::UpdateTimeoutMs, "UpdateTimeoutMs", [] { return QVariant(15000); }},
     {AppSettings::UpdateFrenchDownloadUrl, "UpdateFrenchDownloadUrl",
      [] { return QVariant(QStringLiteral("https://www.corvane.fr/telecharger/corvane-orlix.dmg")); }},
+    {AppSettings::SiteMainUrl, "SiteMainUrl", [] { return QVariant(QStringLiteral("https://www.corvane.com/")); }},
+    {AppSettings::SiteItalianUrl, "SiteItalianUrl", [] { return QVariant(QStringLiteral("https://www.corvane.it/")); }},
+    {AppSettings::SiteFrenchUrl, "SiteFrenchUrl", [] { return QVariant(QStringLiteral("https://www.corvane.fr/")); }},
+    {AppSettings::SiteJapaneseUrl, "SiteJapaneseUrl",
+     [] { return QVariant(QStringLiteral("https://www.corvane.jp/")); }},
+    {AppSettings::SiteChineseTWUrl, "SiteChineseTWUrl",
+     [] { return QVariant(QStringLiteral("https://www.corvane.tw/")); }},
+    {AppSettings::SiteGermanUrl, "SiteGermanUrl", [] { return QVariant(QStringLiteral("https://www.corvane.de/")); }},
 };
 static_assert(sizeof(keyTable) / sizeof(keyTable[0]) == AppSettings::KeyCount, "one row per key");
 

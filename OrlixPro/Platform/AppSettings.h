@@ -20,6 +20,12 @@ public:
         UpdateBaseUrl, // query address of the update service, ending in "verinfo?"
         UpdateTimeoutMs, // transfer time limit of one update request
         UpdateFrenchDownloadUrl, // the installer the update dialog offers French users
+        SiteMainUrl, // root address (ending in "/") of the maker's main web site
+        SiteItalianUrl, // ... of its Italian site
+        SiteFrenchUrl, // ... of its French site
+        SiteJapaneseUrl, // ... of its Japanese site
+        SiteChineseTWUrl, // ... of its Traditional Chinese site
+        SiteGermanUrl, // ... of its German site
         KeyCount
     };
 

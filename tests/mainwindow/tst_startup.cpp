@@ -1,6 +1,10 @@
 #include "StartUp.h"
 
+#include "Global_Class/AppGlobals.h"
+#include "Platform/PListFormat.h"
+#include "Plistparser/PListSerializer.h"
 #include "TestDirFixture.h"
+#include "UI_Framework/CSkin.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,6 +27,10 @@ private slots:
     void chooseLanguage();
     void shippedLanguagesHaveTranslations();
     void germanTranslationTranslatesWindowTexts();
+    void loadTranslator_data();
+    void loadTranslator();
+    void loadTranslatorWithoutApplication();
+    void skinDefaults();
 };
 
 void TestStartUp::screenRule_data()
@@ -162,6 +170,94 @@ void TestStartUp::germanTranslationTranslatesWindowTexts()
     QVERIFY(translator.load(QStringLiteral(ORLIX_BIN_DIR "/German.qm")));
     QCOMPARE(translator.translate("MainView", "Erase All Data"), QStringLiteral("Alle Daten\nlöschen"));
     QCOMPARE(translator.translate("MainView", "Warning"), QStringLiteral("Warnung"));
+}
+
+void TestStartUp::loadTranslator_data()
+{
+    QTest::addColumn<QString>("storedKey");
+    QTest::addColumn<QByteArray>("locale");
+    QTest::addColumn<QStringList>("shipped");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("storedAfter");
+    QTest::addColumn<QString>("warning");
+
+    const QStringList both{"English.qm", "German.qm"};
+    const QString english = QStringLiteral("Warning");
+    const QString german = QStringLiteral("Warnung");
+    QTest::newRow("unset, en_US: English, stored")
+        << QString() << QByteArray("en_US") << both << "English" << "English" << english;
+    QTest::newRow("unset, de_DE with German.qm: German, stored")
+        << QString() << QByteArray("de_DE") << both << "German" << "German" << german;
+    QTest::newRow("unset, de_DE without German.qm: English, stored")
+        << QString() << QByteArray("de_DE") << QStringList{"English.qm"} << "English" << "English" << english;
+    QTest::newRow("stored German: installed, the file is not rewritten")
+        << "German" << QByteArray("C") << both << "German" << "German+kept" << german;
+    QTest::newRow("stored german in lower case: English written back")
+        << "german" << QByteArray("de_DE") << both << "English" << "English" << english;
+    QTest::newRow("stored French without French.qm: English written back")
+        << "French" << QByteArray("fr_FR") << both << "English" << "English" << english;
+    QTest::newRow("stored empty value: treated as unset")
+        << "" << QByteArray("de_DE") << both << "German" << "German" << german;
+}
+
+// The whole loader against the property list and the translations in a temporary program folder.
+void TestStartUp::loadTranslator()
+{
+    QFETCH(QString, storedKey);
+    QFETCH(QByteArray, locale);
+    QFETCH(QStringList, shipped);
+    QFETCH(QString, language);
+    QFETCH(QString, storedAfter);
+    QFETCH(QString, warning);
+
+    TestDirFixture dir;
+    for (const QString &qm : shipped) {
+        QVERIFY(QFile::copy(QStringLiteral(ORLIX_BIN_DIR "/") + qm, dir.appDir() + QLatin1Char('/') + qm));
+    }
+    const QString plist = PListSerializer::LanguagePListPath();
+    if (!storedKey.isNull()) {
+        // A second entry shows whether the loader rewrote the file (it writes one entry only).
+        QVERIFY(PListSerializer::WriteLanguageToPList(
+            QVariantMap{{QStringLiteral("CurrentLanguage"), storedKey}, {QStringLiteral("Kept"), true}}));
+    }
+
+    QString chosen = QStringLiteral("unchanged");
+    {
+        QTranslator translator;
+        LoadAppTranslatorForLocale(&translator, qApp, &chosen, locale);
+        QCOMPARE(chosen, language);
+        QCOMPARE(QCoreApplication::translate("MainView", "Warning"), warning);
+    }
+    QCOMPARE(QCoreApplication::translate("MainView", "Warning"), QStringLiteral("Warning"));
+
+    const QSettings settings(plist, PListFormat::format());
+    QCOMPARE(settings.status(), QSettings::NoError);
+    const bool kept = storedAfter.endsWith(QLatin1String("+kept"));
+    QCOMPARE(settings.value(QStringLiteral("CurrentLanguage")).toString(), storedAfter.section(QLatin1Char('+'), 0, 0));
+    QCOMPARE(settings.contains(QStringLiteral("Kept")), kept);
+}
+
+void TestStartUp::loadTranslatorWithoutApplication()
+{
+    TestDirFixture dir;
+    QString chosen = QStringLiteral("unchanged");
+    QTranslator translator;
+    LoadAppTranslatorForLocale(&translator, nullptr, &chosen, QByteArray("de_DE"));
+    QCOMPARE(chosen, QStringLiteral("unchanged"));
+    QVERIFY(!QFile::exists(PListSerializer::LanguagePListPath()));
+}
+
+void TestStartUp::skinDefaults()
+{
+    TestDirFixture dir;
+    InitSkinDefaults();
+    QCOMPARE(gSkin.GetImagePathIf4k(true), QStringLiteral(":/Resources/"));
+    QCOMPARE(gSkin.GetImagePathIf4k(false), QStringLiteral(":/Resources_2k/"));
+    QCOMPARE(gSkin.GetFontStyle(CSkin::eFont14).family(), QStringLiteral("Avenir"));
+    QCOMPARE(gSkin.GetBackupPath(), dir.path() + QStringLiteral("/data/corvane/backup/"));
+    QCOMPARE(gSkin.GetTempFilePath(), dir.path() + QStringLiteral("/data/corvane/temp/"));
+    // The folders are made when they are first needed, not at start-up.
+    QVERIFY(!QFile::exists(gSkin.GetBackupPath()));
 }
 
 QTEST_MAIN(TestStartUp)
