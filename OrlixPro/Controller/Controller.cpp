@@ -6,9 +6,15 @@
 #include "TaskCallback.h"
 #include "checkItunesThread.h"
 
-#include "Platform/ProcessControl.h"
+#include "Global_Class/CommonTools.h"
+#include "Global_Class/GlobalData.h"
 
+#include <PhonePrivacyClean.h>
+
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDebug>
+#include <QMutexLocker>
 #include <QString>
 
 namespace {
@@ -33,6 +39,9 @@ CController::CController()
     m_pCheckItunesThread = new CheckItunesThread(&CTaskCallback::OnCloseiTunes, nullptr);
     m_pCheckItunesThread->start(QThread::InheritPriority);
     m_nCancelTaskFlag.store(0);
+    // However the program ends, its threads stop before the application object and the statics they
+    // use are gone (a bounded wait; StopThreads may already have run).
+    qAddPostRoutine([] { CController::GetInstance()->StopThreads(); });
 }
 
 CController::~CController()
@@ -108,5 +117,86 @@ void CController::AddTask(CTask *task)
 
 void CController::KillBackupProcess()
 {
-    ProcessControl::stopByName(QString::fromLatin1(kBackupProcessName));
+    CommonTools::KillProcess(QString::fromLatin1(kBackupProcessName));
+}
+
+const DeviceDetailInfo &CController::GetIOSDeviceDetailInfo()
+{
+    CGlobalData *global = CGlobalData::GetInstance();
+    DeviceDetailInfo &record = global->m_obDeviceDetailInfo;
+    const DEVICE_IDENTITY device = m_pCtrlDevManager->GetDeviceFromList(0);
+    if (!device.pIDevice) {
+        QMutexLocker locker(&global->ListMutex());
+        record.strName.clear();
+        record.nFreeSize = -1;
+        return record;
+    }
+    IOSDeviceDetail *detail = nullptr;
+    device.pIDevice->GetDeviceDetailInfo(&detail);
+    if (!detail) {
+        return record;
+    }
+    QMutexLocker locker(&global->ListMutex());
+    record.strDeviceID = DeviceDetailText(*detail, IOSDeviceDetail::DeviceId);
+    qDebug() << "strDeviceID" << record.strDeviceID;
+    record.strName = DeviceDetailText(*detail, IOSDeviceDetail::DeviceName);
+    qDebug() << "strName" << record.strName;
+    record.nFreeSize = detail->llFreeSize;
+    qDebug() << "nFreeSize" << record.nFreeSize;
+    record.nTotalSize = detail->llTotalSize;
+    qDebug() << "nTotalSize" << record.nTotalSize;
+    record.strDeviceType = DeviceDetailText(*detail, IOSDeviceDetail::ProductType);
+    qDebug() << "strDeviceType" << record.strDeviceType;
+    record.strActivationState = DeviceDetailText(*detail, IOSDeviceDetail::ActivationState);
+    qDebug() << "strActivationState" << record.strActivationState;
+    return record;
+}
+
+bool CController::TestDevLockState()
+{
+    const DEVICE_IDENTITY device = m_pCtrlDevManager->GetDeviceFromList(0);
+    if (!device.pIDevice) {
+        qDebug() << "deviceInfo.pIDevice = NULL, reture false";
+        return false;
+    }
+    qDebug() << "20181030called, pIDevice->needInputPassword(), timeStart:"
+             << QTime::currentTime().toString(QStringLiteral("hh:mm:ss:zzz"));
+    const bool locked = device.pIDevice->needInputPassword();
+    qDebug() << "20181030called, pIDevice->needInputPassword(), timeEnd:"
+             << QTime::currentTime().toString(QStringLiteral("hh:mm:ss:zzz"));
+    qDebug() << "bIsLockState = pIDevice->needInputPassword()" << locked << "and reture it.";
+    return locked;
+}
+
+bool CController::TestDevFindMyiPhoneState()
+{
+    qDebug() << "20181022called, timeStart:"
+             << QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss:zzz"));
+    const DEVICE_IDENTITY device = m_pCtrlDevManager->GetDeviceFromList(0);
+    if (!device.pIDevice) {
+        qDebug() << "20181022NULL == deviceInfo.pIDevice";
+        return false;
+    }
+    qDebug() << "20181030called, pIDevice->findMyiPhoneIsOpen(), timeStart:"
+             << QTime::currentTime().toString(QStringLiteral("hh:mm:ss:zzz"));
+    const bool on = device.pIDevice->findMyiPhoneIsOpen();
+    qDebug() << "20181030called, pIDevice->findMyiPhoneIsOpen(), timeEnd:"
+             << QTime::currentTime().toString(QStringLiteral("hh:mm:ss:zzz"));
+    qDebug() << "20181022pIDevice->findMyiPhoneIsOpen()=" << on;
+    return on;
+}
+
+bool CController::TestDevBackupEncryptionState()
+{
+    const DEVICE_IDENTITY device = m_pCtrlDevManager->GetDeviceFromList(0);
+    return device.pIDevice && device.pIDevice->backupEncryptIsOpen();
+}
+
+bool CController::DecryptDevBackup(const QString &password)
+{
+    const DEVICE_IDENTITY device = m_pCtrlDevManager->GetDeviceFromList(0);
+    if (!device.pIDevice) {
+        return false;
+    }
+    return device.pIDevice->DecryptBackup(password.toUtf8().toStdString()) != 0;
 }

@@ -4,6 +4,9 @@
 
 #include <atomic>
 
+class QString;
+
+struct DeviceDetailInfo;
 class CCtrlDevManager;
 class CCtrlThread;
 class CTask;
@@ -32,6 +35,16 @@ public:
     bool StopThreads(unsigned long waitMs = 3000);
 
     CCtrlDevManager *GetCtrlDevManager() const { return m_pCtrlDevManager; }
+
+    // Synchronous questions to the device in use, answered on the calling thread.
+    // Refreshes and returns the device record of CGlobalData; without a device its name is emptied
+    // and its free size set to -1.
+    const DeviceDetailInfo &GetIOSDeviceDetailInfo();
+    bool TestDevLockState();
+    bool TestDevFindMyiPhoneState();
+    bool TestDevBackupEncryptionState();
+    // Whether the library accepted the backup password. The password is never logged.
+    bool DecryptDevBackup(const QString &password);
 
     // Cancel bits (1 backup, 2 restore, 4 fill) and the stop flag, set here on the GUI thread and
     // tested and cleared by the job callbacks on the worker.

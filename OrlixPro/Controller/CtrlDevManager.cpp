@@ -4,6 +4,15 @@
 
 #include <QDebug>
 #include <QMutexLocker>
+#include <QString>
+
+#include <cstring>
+
+QString DeviceDetailText(const IOSDeviceDetail &detail, int field)
+{
+    const char *text = detail.szText[field];
+    return QString::fromLocal8Bit(text, static_cast<int>(strnlen(text, IOSDeviceDetail::kTextFieldSize)));
+}
 
 int CCtrlDevConnNotifyCallback::AppleDevCallback(int connectType, IBaseDevice *device, void *context)
 {

@@ -11,6 +11,12 @@
 class IBaseDevice;
 class IDeviceManager;
 class IPhonePrivacyClean;
+struct IOSDeviceDetail;
+class QString;
+
+// A text field of the library's device record, decoded as local 8-bit and never read past the
+// field's own bytes.
+QString DeviceDetailText(const IOSDeviceDetail &detail, int field);
 
 // One connected device: the library's handle and the device's work interface (may be null).
 struct DEVICE_IDENTITY {

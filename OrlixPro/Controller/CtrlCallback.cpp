@@ -1,0 +1,249 @@
+#include "CtrlCallback.h"
+
+#include "Controller.h"
+#include "Global_Class/GlobalData.h"
+#include "Global_Class/UtilityTool.h"
+
+#include <PhonePrivacyClean.h>
+
+#include <QDebug>
+#include <QMutexLocker>
+#include <QThread>
+
+
+std::atomic<unsigned> g_nCallbackCancelGeneration{0};
+std::atomic<int> g_nWeChatEraseCountdown{1};
+std::atomic<int> g_nWeChatAttachmentEraseCountdown{1};
+
+namespace {
+
+QString threadIdText()
+{
+    return QString::number(reinterpret_cast<quintptr>(QThread::currentThreadId()), 16).rightJustified(8, '0');
+}
+
+} // namespace
+
+CCtrlCallback::CCtrlCallback()
+    : m_nCancelGeneration(g_nCallbackCancelGeneration.load())
+{
+}
+
+void CCtrlCallback::CancelTask()
+{
+    g_nCallbackCancelGeneration.fetch_add(1);
+}
+
+bool CCtrlCallback::IsCancelledByAll() const
+{
+    return g_nCallbackCancelGeneration.load() != m_nCancelGeneration;
+}
+
+int CCtrlCallback::TestForCancelTask(int type)
+{
+    if (type < TASK_TYPE_BACKUP || type > TASK_TYPE_FILL) {
+        return 0;
+    }
+    const int bit = 1 << type;
+    const int before = CController::GetInstance()->m_nCancelTaskFlag.fetch_and(~bit);
+    return (before & bit) ? -1 : 0;
+}
+
+int CCtrlCallback::TestForStopTask()
+{
+    return CController::GetInstance()->m_bStopTask.exchange(false) ? -1 : 0;
+}
+
+CCtrlDevConnCallback::CCtrlDevConnCallback(VIEW_CONN_TASK_CALLBACK report, const DEVICE_IDENTITY &device)
+    : m_pfnReport(report)
+    , m_obDevice(device)
+{
+}
+
+int CCtrlDevConnCallback::OnStateChange(CallBackType type, uint64_t, uint64_t, void *)
+{
+    qDebug() << "OnStateChange" << "Notify_Type======>" << static_cast<int>(type);
+    if (m_bFinished) {
+        return 0;
+    }
+    m_bFinished = true;
+    const auto handle = static_cast<long long>(reinterpret_cast<quintptr>(m_obDevice.pBaseDevice));
+    switch (type) {
+    case CALLBACK_CONNECTED: {
+        IOSDeviceDetail *info = nullptr;
+        if (m_obDevice.pIDevice) {
+            m_obDevice.pIDevice->GetDeviceInfo(&info);
+        }
+        if (info) {
+            const QString modelName = UtilityTool::ReadDeviceInfoFromXML(DeviceDetailText(*info, IOSDeviceDetail::ProductType));
+            QMutexLocker locker(&CGlobalData::GetInstance()->ListMutex());
+            CGlobalData::GetInstance()->m_obDeviceDetailInfo.strModelName = modelName;
+        }
+        m_pfnReport(CONNECT_TYPE_CONNECTED, handle);
+        break;
+    }
+    case CALLBACK_NEED_TRUST:
+        m_pfnReport(CONNECT_TYPE_NEED_TRUST, handle);
+        break;
+    default:
+        CController::GetInstance()->GetCtrlDevManager()->RemoveDeviceFromList(m_obDevice.pBaseDevice);
+        m_pfnReport(CONNECT_TYPE_INVALID, 0);
+        break;
+    }
+    return 0;
+}
+
+CCtrlBackupDevDataCallback::CCtrlBackupDevDataCallback(NOTIFY_TASK_CALLBACK report)
+    : m_pfnReport(report)
+{
+}
+
+int CCtrlBackupDevDataCallback::OnStateChange(CallBackType type, uint64_t param1, uint64_t, void *)
+{
+    if (m_bFinished) {
+        return 0;
+    }
+    if (TestForCancelTask(TASK_TYPE_BACKUP) == -1) {
+        return -1;
+    }
+    m_pfnReport(type, static_cast<int>(param1));
+    if (type != CALLBACK_BACKUP_PROGRESS) {
+        m_bFinished = true;
+    }
+    return 0;
+}
+
+CCtrlRestoreDevDataCallback::CCtrlRestoreDevDataCallback(NOTIFY_TASK_CALLBACK report)
+    : m_pfnReport(report)
+{
+}
+
+int CCtrlRestoreDevDataCallback::OnStateChange(CallBackType type, uint64_t param1, uint64_t, void *)
+{
+    if (m_bFinished) {
+        return 0;
+    }
+    if (TestForCancelTask(TASK_TYPE_RESTORE) == -1) {
+        return -1;
+    }
+    qDebug().noquote() << QStringLiteral("********restore progress. Notify_Type:%1 value:%2")
+                              .arg(static_cast<int>(type))
+                              .arg(static_cast<int>(param1));
+    m_pfnReport(type, static_cast<int>(param1));
+    if (type != CALLBACK_RESTORE_PROGRESS) {
+        m_bFinished = true;
+    }
+    return 0;
+}
+
+CCtrlFillDataCallback::CCtrlFillDataCallback(NOTIFY_TASK_CALLBACK report)
+    : m_pfnReport(report)
+{
+}
+
+int CCtrlFillDataCallback::Percent(uint64_t done, uint64_t total)
+{
+    if (total == 0) {
+        return 0;
+    }
+    return static_cast<int>((static_cast<double>(done) / static_cast<double>(total) + 0.005) * 100);
+}
+
+int CCtrlFillDataCallback::OnStateChange(CallBackType type, uint64_t param1, uint64_t param2, void *)
+{
+    if (m_bFinished) {
+        // After a cancel the pass reports nothing more, and keeps being told to stop.
+        return m_bCancelled ? -1 : 0;
+    }
+    if (TestForCancelTask(TASK_TYPE_FILL) == -1) {
+        m_bFinished = true;
+        m_bCancelled = true;
+        return -1;
+    }
+    const int percent = Percent(param1, param2);
+    qDebug().noquote() << QStringLiteral("********fill progress. Notify_Type:%1 value:%2 param1:%3 param2:%4")
+                              .arg(static_cast<int>(type))
+                              .arg(percent)
+                              .arg(static_cast<qlonglong>(param1))
+                              .arg(static_cast<qlonglong>(param2));
+    m_pfnReport(type, percent);
+    if (type != CALLBACK_ITEM_DONE) {
+        m_bFinished = true;
+    }
+    return 0;
+}
+
+CCtrlEraseAllCallback::CCtrlEraseAllCallback(NOTIFY_TASK_CALLBACK report, int flag)
+    : m_pfnReport(report)
+    , m_nFlag(flag)
+{
+}
+
+int CCtrlEraseAllCallback::OnStateChange(CallBackType type, uint64_t, uint64_t, void *)
+{
+    if (IsCancelledByAll()) {
+        return -1;
+    }
+    m_pfnReport(m_nFlag, type);
+    return 0;
+}
+
+CCtrlEraseCallback::CCtrlEraseCallback(const char *className, VOID_TASK_CALLBACK report, const char *typeLabel)
+    : m_pszClassName(className)
+    , m_pszTypeLabel(typeLabel)
+    , m_pfnReport(report)
+{
+}
+
+int CCtrlEraseCallback::OnStateChange(CallBackType type, uint64_t, uint64_t, void *)
+{
+    qDebug().noquote() << QStringLiteral("%1::OnStateChange %2:%3 threadid:%4")
+                              .arg(QLatin1String(m_pszClassName), QLatin1String(m_pszTypeLabel))
+                              .arg(static_cast<int>(type))
+                              .arg(threadIdText());
+    if (IsCancelledByAll()) {
+        return -1;
+    }
+    if (MayReport()) {
+        m_pfnReport();
+    }
+    return 0;
+}
+
+CCtrlEraseWeChatDataCallback::CCtrlEraseWeChatDataCallback(VOID_TASK_CALLBACK report)
+    : CCtrlEraseCallback("CCtrlEraseWeChatDataCallback", report)
+{
+}
+
+void CCtrlEraseWeChatDataCallback::setTaskNumber(int n)
+{
+    g_nWeChatEraseCountdown.store(n);
+}
+
+bool CCtrlEraseWeChatDataCallback::MayReport()
+{
+    if (!m_bCounted) {
+        m_bCounted = true;
+        m_bLast = g_nWeChatEraseCountdown.fetch_sub(1) - 1 <= 0;
+    }
+    return m_bLast;
+}
+
+CCtrlEraseWeChatAttachmentDataCallback::CCtrlEraseWeChatAttachmentDataCallback(VOID_TASK_CALLBACK report)
+    : CCtrlEraseCallback("CCtrlEraseWeChatAttachmentDataCallback", report, "Notify_Type==============================")
+{
+}
+
+void CCtrlEraseWeChatAttachmentDataCallback::setTaskNumber(int n)
+{
+    g_nWeChatAttachmentEraseCountdown.store(n);
+}
+
+bool CCtrlEraseWeChatAttachmentDataCallback::MayReport()
+{
+    if (!m_bCounted) {
+        m_bCounted = true;
+        m_bLast = g_nWeChatAttachmentEraseCountdown.fetch_sub(1) - 1 <= 0;
+    }
+    return m_bLast;
+}

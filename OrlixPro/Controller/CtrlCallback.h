@@ -1,0 +1,325 @@
+#pragma once
+
+#include "CtrlDefine.h"
+#include "CtrlDevManager.h"
+
+#include <DeviceCallbacks.h>
+
+#include <QString>
+
+#include <atomic>
+
+// Cancel-everything is a generation count: CCtrlCallback::CancelTask starts a new generation, and a
+// callback of the cancellable kinds (quick scan, clean, app sizes, erase-all, record erases) answers
+// -1 once the generation has moved on since it was made. Jobs queued before a cancel therefore stay
+// cancelled, while jobs posted after it run normally.
+extern std::atomic<unsigned> g_nCallbackCancelGeneration;
+// How many WeChat record (attachment) erase jobs are still to report; set by setTaskNumber.
+extern std::atomic<int> g_nWeChatEraseCountdown;
+extern std::atomic<int> g_nWeChatAttachmentEraseCountdown;
+
+// Base of every job callback. The task that made a callback owns it and frees it after its job has
+// run; a callback that has given its final report marks itself finished and ignores what follows.
+class CCtrlCallback
+{
+public:
+    CCtrlCallback();
+    virtual ~CCtrlCallback() = default;
+
+    // Cancels every running and queued job of the cancellable kinds.
+    static void CancelTask();
+
+    // For the backup (0), restore (1) and fill (2) callbacks: -1 when the controller's cancel bit
+    // of that job is set, clearing it (one -1 per CController::CancelTask call); otherwise 0.
+    int TestForCancelTask(int type);
+    // -1 when the controller's stop flag is set, clearing it; otherwise 0.
+    int TestForStopTask();
+
+protected:
+    // Whether everything was cancelled after this callback was made.
+    bool IsCancelledByAll() const;
+
+    bool m_bFinished = false; // the final report has been given
+
+private:
+    CCtrlCallback(const CCtrlCallback &) = delete;
+    CCtrlCallback &operator=(const CCtrlCallback &) = delete;
+
+    unsigned m_nCancelGeneration;
+};
+
+// The connect job's callback. It keeps the device it was made for: the list may change before the
+// job runs.
+class CCtrlDevConnCallback final : public CCtrlCallback, public CCallBack
+{
+public:
+    CCtrlDevConnCallback(VIEW_CONN_TASK_CALLBACK report, const DEVICE_IDENTITY &device);
+    int OnStateChange(CallBackType type, uint64_t param1, uint64_t param2, void *data) override;
+
+private:
+    VIEW_CONN_TASK_CALLBACK m_pfnReport;
+    DEVICE_IDENTITY m_obDevice;
+};
+
+class CCtrlBackupDevDataCallback final : public CCtrlCallback, public CCallBack
+{
+public:
+    explicit CCtrlBackupDevDataCallback(NOTIFY_TASK_CALLBACK report);
+    int OnStateChange(CallBackType type, uint64_t param1, uint64_t param2, void *data) override;
+
+private:
+    NOTIFY_TASK_CALLBACK m_pfnReport;
+};
+
+class CCtrlRestoreDevDataCallback final : public CCtrlCallback, public CCallBack
+{
+public:
+    explicit CCtrlRestoreDevDataCallback(NOTIFY_TASK_CALLBACK report);
+    int OnStateChange(CallBackType type, uint64_t param1, uint64_t param2, void *data) override;
+
+private:
+    NOTIFY_TASK_CALLBACK m_pfnReport;
+};
+
+class CCtrlFillDataCallback final : public CCtrlCallback, public CCallBack
+{
+public:
+    explicit CCtrlFillDataCallback(NOTIFY_TASK_CALLBACK report);
+    int OnStateChange(CallBackType type, uint64_t param1, uint64_t param2, void *data) override;
+
+    // The percentage of a progress notification: (done / total + 0.005) x 100, 0 for a zero total.
+    static int Percent(uint64_t done, uint64_t total);
+
+private:
+    NOTIFY_TASK_CALLBACK m_pfnReport;
+    bool m_bCancelled = false;
+};
+
+class CCtrlEraseAllCallback final : public CCtrlCallback, public CCallBack
+{
+public:
+    CCtrlEraseAllCallback(NOTIFY_TASK_CALLBACK report, int flag);
+    int OnStateChange(CallBackType type, uint64_t param1, uint64_t param2, void *data) override;
+
+private:
+    NOTIFY_TASK_CALLBACK m_pfnReport;
+    int m_nFlag;
+};
+
+// Common shape of the record erase callbacks: every notification that is not cancelled is reported.
+class CCtrlEraseCallback : public CCtrlCallback, public CCallBack
+{
+public:
+    int OnStateChange(CallBackType type, uint64_t param1, uint64_t param2, void *data) override;
+
+protected:
+    CCtrlEraseCallback(const char *className, VOID_TASK_CALLBACK report, const char *typeLabel = "Notify_Type");
+    // Whether this notification is reported (the WeChat kinds count their jobs down first).
+    virtual bool MayReport() { return true; }
+
+    const char *m_pszClassName;
+    const char *m_pszTypeLabel; // how the debug line names the notification type
+    VOID_TASK_CALLBACK m_pfnReport;
+};
+
+
+class CCtrlEraseSMSDataCallback final : public CCtrlEraseCallback
+{
+public:
+    explicit CCtrlEraseSMSDataCallback(VOID_TASK_CALLBACK report)
+        : CCtrlEraseCallback("CCtrlEraseSMSDataCallback", report)
+    {
+    }
+};
+
+class CCtrlEraseCallLogDataCallback final : public CCtrlEraseCallback
+{
+public:
+    explicit CCtrlEraseCallLogDataCallback(VOID_TASK_CALLBACK report)
+        : CCtrlEraseCallback("CCtrlEraseCallLogDataCallback", report)
+    {
+    }
+};
+
+class CCtrlEraseNoteDataCallback final : public CCtrlEraseCallback
+{
+public:
+    explicit CCtrlEraseNoteDataCallback(VOID_TASK_CALLBACK report)
+        : CCtrlEraseCallback("CCtrlEraseNoteDataCallback", report)
+    {
+    }
+};
+
+class CCtrlEraseSMSAttachmentCallback final : public CCtrlEraseCallback
+{
+public:
+    explicit CCtrlEraseSMSAttachmentCallback(VOID_TASK_CALLBACK report)
+        : CCtrlEraseCallback("CCtrlEraseSMSAttachmentCallback", report)
+    {
+    }
+};
+
+class CCtrlEraseNoteAttachmentCallback final : public CCtrlEraseCallback
+{
+public:
+    explicit CCtrlEraseNoteAttachmentCallback(VOID_TASK_CALLBACK report)
+        : CCtrlEraseCallback("CCtrlEraseNoteAttachmentCallback", report)
+    {
+    }
+};
+
+class CCtrlEraseSafariHistoryDataCallback final : public CCtrlEraseCallback
+{
+public:
+    explicit CCtrlEraseSafariHistoryDataCallback(VOID_TASK_CALLBACK report)
+        : CCtrlEraseCallback("CCtrlEraseSafariHistoryDataCallback", report)
+    {
+    }
+};
+
+class CCtrlEraseSafariCookieDataCallback final : public CCtrlEraseCallback
+{
+public:
+    explicit CCtrlEraseSafariCookieDataCallback(VOID_TASK_CALLBACK report)
+        : CCtrlEraseCallback("CCtrlEraseSafariCookieDataCallback", report)
+    {
+    }
+};
+
+class CCtrlEraseSafariCacheDataCallback final : public CCtrlEraseCallback
+{
+public:
+    explicit CCtrlEraseSafariCacheDataCallback(VOID_TASK_CALLBACK report)
+        : CCtrlEraseCallback("CCtrlEraseSafariCacheDataCallback", report)
+    {
+    }
+};
+
+class CCtrlErasePhotoAndVideoDataCallback final : public CCtrlEraseCallback
+{
+public:
+    explicit CCtrlErasePhotoAndVideoDataCallback(VOID_TASK_CALLBACK report)
+        : CCtrlEraseCallback("CCtrlErasePhotoAndVideoDataCallback", report)
+    {
+    }
+};
+
+class CCtrlEraseWhatsAppDataCallback final : public CCtrlEraseCallback
+{
+public:
+    explicit CCtrlEraseWhatsAppDataCallback(VOID_TASK_CALLBACK report)
+        : CCtrlEraseCallback("CCtrlEraseWhatsAppDataCallback", report)
+    {
+    }
+};
+
+class CCtrlEraseWhatsAppAttachmentDataCallback final : public CCtrlEraseCallback
+{
+public:
+    explicit CCtrlEraseWhatsAppAttachmentDataCallback(VOID_TASK_CALLBACK report)
+        : CCtrlEraseCallback("CCtrlEraseWhatsAppAttachmentDataCallback", report)
+    {
+    }
+};
+
+class CCtrlEraseViberDataCallback final : public CCtrlEraseCallback
+{
+public:
+    explicit CCtrlEraseViberDataCallback(VOID_TASK_CALLBACK report)
+        : CCtrlEraseCallback("CCtrlEraseViberDataCallback", report)
+    {
+    }
+};
+
+class CCtrlEraseLineDataCallback final : public CCtrlEraseCallback
+{
+public:
+    explicit CCtrlEraseLineDataCallback(VOID_TASK_CALLBACK report)
+        : CCtrlEraseCallback("CCtrlEraseLineDataCallback", report)
+    {
+    }
+};
+
+class CCtrlEraseKikDataCallback final : public CCtrlEraseCallback
+{
+public:
+    explicit CCtrlEraseKikDataCallback(VOID_TASK_CALLBACK report)
+        : CCtrlEraseCallback("CCtrlEraseKikDataCallback", report)
+    {
+    }
+};
+
+class CCtrlEraseKikAttachmentDataCallback final : public CCtrlEraseCallback
+{
+public:
+    explicit CCtrlEraseKikAttachmentDataCallback(VOID_TASK_CALLBACK report)
+        : CCtrlEraseCallback("CCtrlEraseKikAttachmentDataCallback", report)
+    {
+    }
+};
+
+class CCtrlEraseContactDataCallback final : public CCtrlEraseCallback
+{
+public:
+    explicit CCtrlEraseContactDataCallback(VOID_TASK_CALLBACK report)
+        : CCtrlEraseCallback("CCtrlEraseContactDataCallback", report)
+    {
+    }
+};
+
+class CCtrlEraseCalendarDataCallback final : public CCtrlEraseCallback
+{
+public:
+    explicit CCtrlEraseCalendarDataCallback(VOID_TASK_CALLBACK report)
+        : CCtrlEraseCallback("CCtrlEraseCalendarDataCallback", report)
+    {
+    }
+};
+
+class CCtrlEraseBookMarkDataCallback final : public CCtrlEraseCallback
+{
+public:
+    explicit CCtrlEraseBookMarkDataCallback(VOID_TASK_CALLBACK report)
+        : CCtrlEraseCallback("CCtrlEraseBookMarkDataCallback", report)
+    {
+    }
+};
+
+class CCtrlEraseVoiceMemoDataCallback final : public CCtrlEraseCallback
+{
+public:
+    explicit CCtrlEraseVoiceMemoDataCallback(VOID_TASK_CALLBACK report)
+        : CCtrlEraseCallback("CCtrlEraseVoiceMemoDataCallback", report)
+    {
+    }
+};
+
+// WeChat erases run one job per account; completion is reported once the last job has reported.
+// Each job counts down once, at its first notification; the job that brings the count to 0 reports.
+class CCtrlEraseWeChatDataCallback final : public CCtrlEraseCallback
+{
+public:
+    explicit CCtrlEraseWeChatDataCallback(VOID_TASK_CALLBACK report);
+    static void setTaskNumber(int n);
+
+protected:
+    bool MayReport() override;
+
+private:
+    bool m_bCounted = false;
+    bool m_bLast = false;
+};
+
+class CCtrlEraseWeChatAttachmentDataCallback final : public CCtrlEraseCallback
+{
+public:
+    explicit CCtrlEraseWeChatAttachmentDataCallback(VOID_TASK_CALLBACK report);
+    static void setTaskNumber(int n);
+
+protected:
+    bool MayReport() override;
+
+private:
+    bool m_bCounted = false;
+    bool m_bLast = false;
+};

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "CtrlCallback.h"
+
+#include <QStringList>
+
+// The quick-scan callback: stores each found item as a record of its kind's list in CGlobalData,
+// announces it as progress, passes the device-locked prompt on, and reports the count at the end.
+class CCtrlOneKeyScanCallback final : public CCtrlCallback, public CCallBack
+{
+public:
+    CCtrlOneKeyScanCallback(NOTIFY_TASK_CALLBACK report,
+                            int flag,
+                            ONE_KEY_SCAN_PROCESS_CALLBACK progress,
+                            void *context);
+    int OnStateChange(CallBackType type, uint64_t param1, uint64_t param2, void *data) override;
+
+    // The pause after each app found, so that at most five app notices a second reach the screens.
+    static void SetAppPauseMs(unsigned long ms) { s_ulAppPauseMs = ms; }
+
+private:
+    void StoreItem(void *data);
+    int CountRecords() const;
+
+    NOTIFY_TASK_CALLBACK m_pfnReport;
+    int m_nFlag;
+    ONE_KEY_SCAN_PROCESS_CALLBACK m_pfnProgress;
+    void *m_pContext;
+    bool m_bLockNoticeSent = false;
+
+    static unsigned long s_ulAppPauseMs;
+};
+
+// The clean callback: reports every item done and the end of the job.
+class CCtrlOneKeyClearCallback final : public CCtrlCallback, public CCallBack
+{
+public:
+    CCtrlOneKeyClearCallback(ONE_KEY_CLEAR_TASK_CALLBACK report, int flag);
+    int OnStateChange(CallBackType type, uint64_t param1, uint64_t param2, void *data) override;
+
+    // The system's own completion code of a clean job.
+    static constexpr int kCleanFinished = 3599;
+
+private:
+    ONE_KEY_CLEAR_TASK_CALLBACK m_pfnReport;
+    int m_nFlag;
+};
+
+// The app-size callback: records the data size of every app asked for in CGlobalData::m_obMAppSize.
+class CCtrlLoadAppSizeCallback final : public CCtrlCallback, public CCallBack
+{
+public:
+    CCtrlLoadAppSizeCallback(const QStringList &names, VOID_TASK_CALLBACK report);
+    int OnStateChange(CallBackType type, uint64_t param1, uint64_t param2, void *data) override;
+
+private:
+    QStringList m_obNames;
+    VOID_TASK_CALLBACK m_pfnReport;
+};
