@@ -133,23 +133,34 @@ QByteArray TestImageDownload::readFile(const QString &path)
 void TestImageDownload::contentTypeGivesExtension_data()
 {
     QTest::addColumn<QByteArray>("contentType");
+    QTest::addColumn<int>("headStatus"); // 0: HEAD answered like GET
     QTest::addColumn<QString>("extension");
 
-    QTest::newRow("gif picture") << QByteArray("image/gif") << QStringLiteral(".gif");
-    QTest::newRow("gif with parameters") << QByteArray("image/gif; charset=binary") << QStringLiteral(".gif");
-    QTest::newRow("jpeg picture") << QByteArray("image/jpeg") << QStringLiteral(".jpg");
-    QTest::newRow("png picture") << QByteArray("image/png") << QStringLiteral(".jpg");
-    QTest::newRow("no content type") << QByteArray() << QStringLiteral(".jpg");
-    QTest::newRow("upper-case gif is not recognised") << QByteArray("IMAGE/GIF") << QStringLiteral(".jpg");
+    QTest::newRow("gif picture") << QByteArray("image/gif") << 0 << QStringLiteral(".gif");
+    QTest::newRow("gif with parameters") << QByteArray("image/gif; charset=binary") << 0 << QStringLiteral(".gif");
+    QTest::newRow("jpeg picture") << QByteArray("image/jpeg") << 0 << QStringLiteral(".jpg");
+    QTest::newRow("png picture") << QByteArray("image/png") << 0 << QStringLiteral(".jpg");
+    QTest::newRow("no content type") << QByteArray() << 0 << QStringLiteral(".jpg");
+    QTest::newRow("upper-case gif is not recognised") << QByteArray("IMAGE/GIF") << 0 << QStringLiteral(".jpg");
+    QTest::newRow("HEAD refused, gif served") << QByteArray("image/gif") << 405 << QStringLiteral(".jpg");
+    QTest::newRow("HEAD dropped, gif served") << QByteArray("image/gif") << -1 << QStringLiteral(".jpg");
 }
 
 void TestImageDownload::contentTypeGivesExtension()
 {
     QFETCH(QByteArray, contentType);
+    QFETCH(int, headStatus);
     QFETCH(QString, extension);
 
     const QByteArray body("picture bytes \x01\x02\x03", 17);
     m_server->setBody(QStringLiteral("/head/wxid_1"), body, contentType);
+    if (headStatus != 0) {
+        // A server that does not answer HEAD requests: the GET is made all the same.
+        LocalHttpServer::Route head;
+        head.status = headStatus;
+        head.closeWithoutAnswer = headStatus < 0;
+        m_server->setRoute(QStringLiteral("/head/wxid_1"), head, "HEAD");
+    }
     const auto session = addSession(QStringLiteral("wxid_1"), m_server->url(QStringLiteral("/head/wxid_1")));
 
     QSignalSpy spy(CHeadDownload::GetInitance(), &CHeadDownload::SignalImageLoadEnd);

@@ -65,9 +65,9 @@ QString LocalHttpServer::url(const QString &pathAndQuery) const
     return QStringLiteral("http://127.0.0.1:%1%2").arg(port()).arg(pathAndQuery);
 }
 
-void LocalHttpServer::setRoute(const QString &target, const Route &route)
+void LocalHttpServer::setRoute(const QString &target, const Route &route, const QByteArray &method)
 {
-    m_routes.insert(target.toUtf8(), route);
+    m_routes.insert(method.isEmpty() ? target.toUtf8() : method + ' ' + target.toUtf8(), route);
 }
 
 void LocalHttpServer::setBody(const QString &target, const QByteArray &body, const QByteArray &contentType)
@@ -149,7 +149,7 @@ void LocalHttpServer::onReadyRead(QTcpSocket *socket)
     }
     m_requests << request;
 
-    const Route route = routeFor(request.target);
+    const Route route = routeFor(request.method, request.target);
     if (route.neverAnswer) {
         return;
     }
@@ -166,7 +166,7 @@ void LocalHttpServer::onReadyRead(QTcpSocket *socket)
 
 void LocalHttpServer::answer(QTcpSocket *socket, const Request &request)
 {
-    const Route route = routeFor(request.target);
+    const Route route = routeFor(request.method, request.target);
     QByteArray reply = "HTTP/1.1 " + QByteArray::number(route.status) + ' ' + reasonPhrase(route.status) + "\r\n";
     if (!route.contentType.isEmpty()) {
         reply += "Content-Type: " + route.contentType + "\r\n";
@@ -180,15 +180,14 @@ void LocalHttpServer::answer(QTcpSocket *socket, const Request &request)
     socket->disconnectFromHost();
 }
 
-LocalHttpServer::Route LocalHttpServer::routeFor(const QByteArray &target) const
+LocalHttpServer::Route LocalHttpServer::routeFor(const QByteArray &method, const QByteArray &target) const
 {
-    const auto full = m_routes.constFind(target);
-    if (full != m_routes.constEnd()) {
-        return *full;
-    }
-    const auto path = m_routes.constFind(pathOf(target));
-    if (path != m_routes.constEnd()) {
-        return *path;
+    const QByteArray keys[] = {method + ' ' + target, method + ' ' + pathOf(target), target, pathOf(target)};
+    for (const QByteArray &key : keys) {
+        const auto found = m_routes.constFind(key);
+        if (found != m_routes.constEnd()) {
+            return *found;
+        }
     }
     Route missing;
     missing.status = 404;

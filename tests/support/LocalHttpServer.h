@@ -49,9 +49,10 @@ public:
     // "http://127.0.0.1:<port>" followed by the given path and query.
     QString url(const QString &pathAndQuery) const;
 
-    // A route is chosen by the full target (path and query) first, then by the path alone.
-    // Requests without a route get 404 with an empty body.
-    void setRoute(const QString &target, const Route &route);
+    // A route is chosen by the full target (path and query) first, then by the path alone; a route
+    // given for one method (e.g. "HEAD") wins over one for every method. Requests without a route
+    // get 404 with an empty body.
+    void setRoute(const QString &target, const Route &route, const QByteArray &method = QByteArray());
     void setBody(const QString &target, const QByteArray &body, const QByteArray &contentType = QByteArray());
     void setStatus(const QString &target, int status);
     void clearRoutes();
@@ -66,7 +67,7 @@ private:
     void onNewConnection();
     void onReadyRead(QTcpSocket *socket);
     void answer(QTcpSocket *socket, const Request &request);
-    Route routeFor(const QByteArray &target) const;
+    Route routeFor(const QByteArray &method, const QByteArray &target) const;
 
     QTcpServer *m_server;
     QHash<QByteArray, Route> m_routes;
