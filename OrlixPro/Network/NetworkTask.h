@@ -52,9 +52,6 @@ public:
     void DoTask() override;
 
     QString Url() const { return m_strUrl; }
-    // The folder the file goes to, and the file name without its extension.
-    QString TargetFolder() const { return m_strTargetPath; }
-    QString FileStem() const { return m_strFileStem; }
 
     // The extension for a content type reported by the server.
     static QString ExtensionForContentType(const QString &contentType);

@@ -1,6 +1,7 @@
 #include "Controller/CtrlDevManager.h"
 
 #include <PhonePrivacyClean.h>
+#include <SimControl.h>
 
 #include <QMutex>
 #include <QThread>
@@ -233,9 +234,24 @@ void TestDeviceList::listReadWhileForeignThreadChangesIt()
 
 void TestDeviceList::listeningWithTheLibrary()
 {
-    CCtrlDevManager manager;
+    // The library keeps calling the listener for the rest of the process: it must outlive the test.
+    static CCtrlDevManager manager;
     manager.SetViewConnectCallback(&recordConnect, &g_context);
+    manager.SetViewDisconnectCallback(&recordDisconnect, &g_context);
+    SimControl::reset(); // plugs the first simulated device in
     QCOMPARE(manager.StartListen(), 0);
+    SimControl::waitForNotices();
+    // The device already attached is announced at once, with its work interface.
+    QTRY_COMPARE(manager.GetDeviceFromList(0).pBaseDevice, SimControl::device(0));
+    QVERIFY(manager.GetDeviceFromList(0).pIDevice);
+
+    SimControl::detach(0);
+    SimControl::waitForNotices();
+    QTRY_VERIFY(!manager.GetDeviceFromList(0).pBaseDevice);
+    SimControl::attach(0);
+    SimControl::waitForNotices();
+    QTRY_COMPARE(manager.GetDeviceFromList(0).pBaseDevice, SimControl::device(0));
+    QTRY_COMPARE(viewCalls(), (QStringList{"connect ?", "disconnect ?", "connect ?"}));
 }
 
 QTEST_GUILESS_MAIN(TestDeviceList)
