@@ -49,6 +49,7 @@ void reset()
     SimHub *hub = SimHub::instance();
     hub->dropScheduled();
     hub->setStepDelayOverride(-1);
+    hub->setBackupProcessUsed(true);
     for (int i = 0; i < hub->phoneCount(); ++i) {
         SimPhone *phone = hub->phone(i);
         const bool wasAttached = phone->isAttached();
@@ -245,6 +246,11 @@ void setRestartTimings(int leaveMs, int returnMs, int unlockMs, int index)
     if (SimPhone *phone = phoneAt(index)) {
         phone->setRestartOverride(std::max(leaveMs, 0), returnMs < 0 ? -1 : returnMs, unlockMs < 0 ? -1 : unlockMs);
     }
+}
+
+void setBackupProcessUsed(bool used)
+{
+    SimHub::instance()->setBackupProcessUsed(used);
 }
 
 int64_t backupProcessId()

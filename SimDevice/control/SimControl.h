@@ -103,6 +103,9 @@ void setAppScanLockRounds(int rounds, int index = 0);
 void setStepDelay(int ms);
 void setRestartTimings(int leaveMs, int returnMs, int unlockMs, int index = 0);
 
+// Whether backups and restores run the backup process (reset turns it on). Tests that do not
+// look at the process turn it off, so that a stop by name elsewhere cannot end their jobs.
+void setBackupProcessUsed(bool used);
 // The backup process of a running backup or restore: its id (0 when none) and a stop.
 int64_t backupProcessId();
 bool stopBackupProcess();

@@ -212,6 +212,9 @@ void SimHub::setStepDelayOverride(int ms)
 // build's bin folder seen from a test program's folder.
 QString SimHub::helperProgram() const
 {
+    if (!m_useBackupProcess.load()) {
+        return {};
+    }
     QStringList folders;
     const QString appDir = qEnvironmentVariable("ORLIX_APP_DIR");
     if (!appDir.isEmpty()) {
@@ -228,6 +231,11 @@ QString SimHub::helperProgram() const
         }
     }
     return {};
+}
+
+void SimHub::setBackupProcessUsed(bool used)
+{
+    m_useBackupProcess.store(used);
 }
 
 void SimHub::setBackupProcess(int64_t pid)

@@ -45,6 +45,7 @@ public:
 
     // The backup process that runs beside a backup or restore.
     QString helperProgram() const;
+    void setBackupProcessUsed(bool used);
     void setBackupProcess(int64_t pid);
     int64_t backupProcess();
 
@@ -73,6 +74,7 @@ private:
     double m_speed = 1.0;
     std::atomic<int> m_stepOverride{-1};
     std::atomic<int64_t> m_backupPid{0};
+    std::atomic<bool> m_useBackupProcess{true};
     std::vector<std::string> m_startedJobs;
     std::thread m_thread;
 };

@@ -181,6 +181,7 @@ void TestSimDevice::initTestCase()
 void TestSimDevice::init()
 {
     SimControl::reset();
+    SimControl::setBackupProcessUsed(false); // only the process tests below run it
     SimControl::clearStartedJobs();
     m_listener->clear();
 }
@@ -417,6 +418,7 @@ void TestSimDevice::backupProcessStopCancelsBackupAndRestore_data()
 void TestSimDevice::backupProcessStopCancelsBackupAndRestore()
 {
     QFETCH(bool, restore);
+    SimControl::setBackupProcessUsed(true);
     SimControl::setStepDelay(50);
     IBackupManager *backup = nullptr;
     IRestoreManager *restorer = nullptr;
