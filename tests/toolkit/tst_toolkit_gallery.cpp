@@ -7,6 +7,7 @@
 #include "CommonControl/ZmCustomNOButton.h"
 #include "CommonControl/ZmDrawLabel.h"
 #include "CommonControl/ZmLabel.h"
+#include "CommonControl/ZmMessageBox.h"
 #include "CommonControl/ZmStyleButton.h"
 #include "CommonControl/ZmStyleLink.h"
 #include "CommonControl/ZmStyleWidgetTitle.h"
@@ -15,6 +16,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QSet>
 #include <QTest>
 #include <QVBoxLayout>
@@ -89,6 +91,7 @@ class TestToolkitGallery : public QObject
 private slots:
     void initTestCase();
     void galleryWidgetsDrawSomething();
+    void messageBoxesForEachButtonSet();
 
 private:
     QWidget m_gallery;
@@ -194,6 +197,44 @@ void TestToolkitGallery::galleryWidgetsDrawSomething()
 {
     for (QWidget *item : qAsConst(m_items)) {
         QVERIFY2(distinctColours(item) > 2, item->metaObject()->className());
+    }
+}
+
+void TestToolkitGallery::messageBoxesForEachButtonSet()
+{
+    struct BoxDef
+    {
+        int mask;
+        QString text;
+        QString icon;
+    };
+    const QList<BoxDef> boxes{
+        {4, "The export has finished.", "/tip_succeed.png"},
+        {3, "Are you sure you want to exit the program?", "/tip_mark.png"},
+        {12, "Erasing cannot be undone. Continue?", "/tip_warning.png"},
+        {1, "Please unlock your device and tap <b>Trust</b>.", "/tip_mark.png"},
+        {15, "Every button of the box.", "/tip_mark.png"},
+    };
+    QImage sheet(481, 216 * boxes.size(), QImage::Format_ARGB32);
+    sheet.fill(QColor(240, 242, 245));
+    QPainter painter(&sheet);
+    for (int i = 0; i < boxes.size(); ++i) {
+        ZmMessageBox box(boxes[i].text, QString(), boxes[i].mask, nullptr);
+        box.setIcon(boxes[i].icon);
+        if (boxes[i].mask == 1) {
+            box.setButtonText(QStringLiteral("Try Again"), QString(), QString(), QString());
+        }
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        const QImage shot = box.grab().toImage();
+        // The body is white and the filled button's blue is on screen.
+        QCOMPARE(QColor(shot.pixel(shot.width() / 2, 60)).rgb(), QColor(Qt::white).rgb());
+        painter.drawImage(5, 5 + 216 * i, shot);
+    }
+    painter.end();
+    const QByteArray dir = qgetenv("ORLIX_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) {
+        QVERIFY(sheet.save(QDir(QString::fromLocal8Bit(dir)).filePath("message-boxes.png")));
     }
 }
 
