@@ -96,7 +96,8 @@ void CAbout::InitImage()
     for (QWidget *label : {static_cast<QWidget *>(ui->labelDesc), static_cast<QWidget *>(ui->labelVersion),
                            static_cast<QWidget *>(ui->labelDesc2), static_cast<QWidget *>(ui->labelSupport),
                            static_cast<QWidget *>(ui->labelSupportLink), static_cast<QWidget *>(ui->labelHome),
-                           static_cast<QWidget *>(ui->labelHomeLink), static_cast<QWidget *>(ui->labelCom)}) {
+                           static_cast<QWidget *>(ui->labelHomeLink), static_cast<QWidget *>(ui->labelCom),
+                           static_cast<QWidget *>(ui->labelThirdPartyLink)}) {
         label->setFont(font);
     }
     ui->labelSupport->setText(tr("Support:"));

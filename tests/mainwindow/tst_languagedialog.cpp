@@ -3,6 +3,7 @@
 #include "CommonControl/ModalScript.h"
 #include "CommonControl/ZmMessageBox.h"
 #include "Platform/PListFormat.h"
+#include "Platform/ProcessLauncher.h"
 #include "Plistparser/PListSerializer.h"
 #include "TestDirFixture.h"
 
@@ -33,6 +34,7 @@ private slots:
     void okStoresOnlyRealChanges();
     void failedWriteWarnsAndDoesNotRestart();
     void cancelWritesNothing();
+    void newProcessClosesWindowsAndStartsThisProgram();
 
 private:
     void writeIni(const QStringList &entries);
@@ -272,6 +274,21 @@ void TestLanguageDialog::cancelWritesNothing()
     QTRY_VERIFY(!view.isVisible());
     QCOMPARE(spy.count(), 0);
     QCOMPARE(stored(), QStringLiteral("German"));
+}
+
+void TestLanguageDialog::newProcessClosesWindowsAndStartsThisProgram()
+{
+    QList<ProcessLauncher::Launch> launched;
+    ProcessLauncher::setCapture(&launched);
+    QWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    LanguageSelectView::newProcess();
+    ProcessLauncher::setCapture(nullptr);
+    QVERIFY(!window.isVisible());
+    QCOMPARE(launched.size(), 1);
+    QCOMPARE(launched.first().program, QCoreApplication::applicationFilePath());
+    QVERIFY(launched.first().arguments.isEmpty());
 }
 
 QTEST_MAIN(TestLanguageDialog)
