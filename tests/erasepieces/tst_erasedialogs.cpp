@@ -757,6 +757,9 @@ void TestEraseDialogs::tipLinkLabelsShowEnglishAddresses()
         QVERIFY2(label->text().contains(QStringLiteral("href=\"%1\"").arg(QLatin1String(link.href))),
                  qPrintable(label->text()));
         QVERIFY2(label->text().contains(QLatin1String(link.text)), qPrintable(label->text()));
+        // A click on the link reaches the tip's slot instead of opening the markup's address.
+        QVERIFY(label->textInteractionFlags() & Qt::LinksAccessibleByMouse);
+        QVERIFY(!label->openExternalLinks());
     }
     QVERIFY(child<QLabel>(&tip, "label_link_howtoclose")->wordWrap());
 }
