@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QScopedPointer>
 #include <QWidget>
 
@@ -8,6 +9,7 @@ class QMenu;
 class QMenuBar;
 class QPushButton;
 class ThreadForLockState;
+class ZmStyleMsgBox2Label;
 class libAutoUpdate;
 
 namespace Ui {
@@ -79,6 +81,12 @@ private:
     void InitConnection();
     // True when the model at index shows a result the user would lose by leaving it.
     bool ModelShowsResult(int index);
+    // Device-state handling (MainViewDeviceState.cpp).
+    void ShowDeviceRemoved();
+    void ShowDeviceConnected();
+    void ShowTrustPrompt();
+    void ShowConnectionError();
+    void ResumeAfterRestart();
 
     const QScopedPointer<Ui::MainView> ui;
     QMenuBar *m_pMenuBar = nullptr;
@@ -87,4 +95,6 @@ private:
     EraseTipDialog *m_pLockTipDialog = nullptr;
     ThreadForLockState *m_pLockStateThread = nullptr;
     QPushButton *m_pMenuButton = nullptr;
+    // The open trust prompt; a second locked report while it is open does not stack another.
+    QPointer<ZmStyleMsgBox2Label> m_pTrustPrompt;
 };
