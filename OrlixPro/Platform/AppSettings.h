@@ -26,6 +26,8 @@ public:
         SiteJapaneseUrl, // ... of its Japanese site
         SiteChineseTWUrl, // ... of its Traditional Chinese site
         SiteGermanUrl, // ... of its German site
+        CrashReportPassword, // secret handed to the crash reporter on its command line
+        FeedbackToken, // secret client token handed to the feedback program
         KeyCount
     };
 
