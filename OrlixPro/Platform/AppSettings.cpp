@@ -36,6 +36,7 @@ const KeyDef keyTable[] = {
     {AppSettings::SiteChineseTWUrl, "SiteChineseTWUrl",
      [] { return QVariant(QStringLiteral("https://www.corvane.tw/")); }},
     {AppSettings::SiteGermanUrl, "SiteGermanUrl", [] { return QVariant(QStringLiteral("https://www.corvane.de/")); }},
+    {AppSettings::SiteChineseUrl, "SiteChineseUrl", [] { return QVariant(QStringLiteral("https://www.corvane.cn/")); }},
     {AppSettings::CrashReportPassword, "CrashReportPassword", noDefault},
     {AppSettings::FeedbackToken, "FeedbackToken", noDefault},
 };

@@ -26,6 +26,7 @@ public:
         SiteJapaneseUrl, // ... of its Japanese site
         SiteChineseTWUrl, // ... of its Traditional Chinese site
         SiteGermanUrl, // ... of its German site
+        SiteChineseUrl, // ... of its Simplified Chinese site
         CrashReportPassword, // secret handed to the crash reporter on its command line
         FeedbackToken, // secret client token handed to the feedback program
         KeyCount
