@@ -11,6 +11,7 @@
 #include "CommonModule/LanguageSelectView.h"
 #include "Controller/Controller.h"
 #include "Controller/TaskCallback.h"
+#include "EraseAllData/SafeLevelSettingDialog.h"
 #include "Global_Class/CommonTools.h"
 #include "Network/HeadDownload.h"
 #include "Platform/AppSettings.h"
@@ -209,12 +210,16 @@ void MainView::SlotShowUpdateDlg()
     dialog->show();
 }
 
+// The dialog writes the Level file and s_iSetLevel itself before it signals.
 void MainView::SlotLevelSetting()
 {
-    // The security-level dialog comes with the erase pages; until then the menu entry keeps the
-    // current level.
+    SafeLevelSettingDialog dialog(this);
+    connect(&dialog, &SafeLevelSettingDialog::onSettingLevel, this, &MainView::slotMenuLevel);
+    dialog.exec();
 }
 
+// The erase pages that show the level (the Erase All Data start page and the confirmation pages
+// of models 2 to 4) take it from s_iSetLevel when they are built.
 void MainView::slotMenuLevel(int level)
 {
     s_iSetLevel = level;

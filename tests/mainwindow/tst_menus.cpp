@@ -5,6 +5,8 @@
 #include "CommonControl/ModalScript.h"
 #include "CommonControl/ZmMessageBox.h"
 #include "Controller/TaskCallback.h"
+#include "EraseAllData/LevelFile.h"
+#include "EraseAllData/SafeLevelSettingDialog.h"
 #include "Global_Class/AppGlobals.h"
 #include "Global_Class/SimpleCrypt.h"
 #include "Platform/ProcessControl.h"
@@ -69,7 +71,8 @@ private slots:
     void updateReplyOpensDialogOnlyForNewerVersion();
     void startUpCheckArmedByLinkFile_data();
     void startUpCheckArmedByLinkFile();
-    void menuLevelSetsTheLevel();
+    void securityLevelFromMenu_data();
+    void securityLevelFromMenu();
     void iTunesTipShowsWarning();
     void exitCancelledDoesNothing();
     // These two stop the device threads for the rest of the process, so they run last.
@@ -344,13 +347,36 @@ void TestMenus::startUpCheckArmedByLinkFile()
     }
 }
 
-void TestMenus::menuLevelSetsTheLevel()
+void TestMenus::securityLevelFromMenu_data()
 {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QByteArray>("file");
+
+    QTest::newRow("high") << 0 << 0 << QByteArray("0");
+    QTest::newRow("low") << 2 << 2 << QByteArray("2");
+    QTest::newRow("cancel keeps medium") << -1 << 1 << QByteArray();
+}
+
+void TestMenus::securityLevelFromMenu()
+{
+    QFETCH(int, answer);
+    QFETCH(int, level);
+    QFETCH(QByteArray, file);
     makeView();
-    m_view->slotMenuLevel(2);
-    QCOMPARE(MainView::s_iSetLevel, 2);
-    m_view->slotMenuLevel(0);
-    QCOMPARE(MainView::s_iSetLevel, 0);
+    SafeLevelSettingDialog::SetNextAnswer(answer);
+    action(QStringLiteral("Set Security Level"))->trigger();
+
+    QCOMPARE(MainView::s_iSetLevel, level);
+    QFile levelFile(LevelFile::Path());
+    if (file.isEmpty()) {
+        QVERIFY(!levelFile.exists());
+    } else {
+        QVERIFY(levelFile.open(QIODevice::ReadOnly));
+        QCOMPARE(levelFile.readAll(), file);
+    }
+    // The dialog lived only while the menu slot ran.
+    QVERIFY(!m_view->findChild<SafeLevelSettingDialog *>());
 }
 
 void TestMenus::iTunesTipShowsWarning()
