@@ -2,6 +2,8 @@
 
 #include "CtrlDefine.h"
 
+#include <QStringList>
+
 #include <atomic>
 
 class QString;
@@ -35,6 +37,25 @@ public:
     bool StopThreads(unsigned long waitMs = 3000);
 
     CCtrlDevManager *GetCtrlDevManager() const { return m_pCtrlDevManager; }
+
+    // Posting functions: each builds the task of one device operation and queues it for the worker.
+    // Without a device in use (entry 0 of the device list with a work interface) they do nothing
+    // and answer false or 0. Outcomes come later as signals of CTaskCallback.
+    bool PostConnectDevTask();
+    void PostBackupDevDataTask();
+    void PostRestoreDevDataTask(int type);
+    void PostFillDataTask();
+    void PostEraseAllTask(ERASE_TASK_FLAG flag);
+    void PostLoadAppSizeTask(const QStringList &names);
+
+    // Queues one quick-scan job per requested kind and returns how many (the caller counts the
+    // responses against it); 0 without a device.
+    int PostOneKeyScanTask(int requested, void *context);
+    // Queues the clean job(s) of one clean flag and returns how many; 0 without a device.
+    int PostOneKeyClearTask(int flag);
+    // Cancels every running and queued job of the scan, clean, app-size, erase and load kinds.
+    // Jobs posted afterwards run normally.
+    void PostCancalAllTask();
 
     // Synchronous questions to the device in use, answered on the calling thread.
     // Refreshes and returns the device record of CGlobalData; without a device its name is emptied
