@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QScopedPointer>
 #include <QWidget>
 
@@ -8,6 +9,7 @@ class QMenu;
 class QMenuBar;
 class QPushButton;
 class ThreadForLockState;
+class ZmStyleMsgBox2Label;
 class libAutoUpdate;
 
 namespace Ui {
@@ -110,6 +112,12 @@ private:
     void InitConnection();
     // True when the model at index shows a result the user would lose by leaving it.
     bool ModelShowsResult(int index);
+    // Device-state handling (MainViewDeviceState.cpp).
+    void ShowDeviceRemoved();
+    void ShowDeviceConnected();
+    void ShowTrustPrompt();
+    void ShowConnectionError();
+    void ResumeAfterRestart();
 
     const QScopedPointer<Ui::MainView> ui;
     QMenuBar *m_pMenuBar = nullptr;
@@ -119,4 +127,6 @@ private:
     ThreadForLockState *m_pLockStateThread = nullptr;
     QPushButton *m_pMenuButton = nullptr;
     qint64 m_nWatchDogPid = 0; // the crash reporter this window started, 0 when none
+    // The open trust prompt; a second locked report while it is open does not stack another.
+    QPointer<ZmStyleMsgBox2Label> m_pTrustPrompt;
 };

@@ -1,0 +1,168 @@
+// The main window's handling of the device's comings and goings: arrival, removal, the connect
+// job's reports, and the resumption of an erase run whose device rebooted.
+#include "MainView.h"
+#include "ui_MainView.h"
+
+#include "CommonControl/ZmMessageBox.h"
+#include "CommonControl/ZmStyleMsgBox2Label.h"
+#include "CommonControl/ZmTabControlWidget.h"
+#include "Controller/Controller.h"
+#include "DeviceConnect/DeviceConnectModel.h"
+#include "EraseAllData/ZmEraseAllDataModel.h"
+#include "EraseFragmentData/ZmEraseFragmentDataModel.h"
+#include "Global_Class/CommonTools.h"
+#include "OneKeyClear/ZmOneKeyClearModel.h"
+#include "UI_Framework/ZmModel.h"
+
+void MainView::SlotDevConnectToPC()
+{
+    // While an erase run waits for its rebooted device, its restart page stays visible.
+    if (m_bIsRestarting) {
+        return;
+    }
+    SwitchModel(eDeviceConnectModel);
+    if (auto *connection = qobject_cast<DeviceConnectModel *>(ui->widgetMain->widget(eDeviceConnectModel))) {
+        connection->SwitchPage(1);
+    }
+}
+
+void MainView::SlotDevDisconnectFromPC()
+{
+    SlotGetDeviceState(0, nullptr);
+}
+
+void MainView::SlotGetDeviceState(int nConnectType, void *device)
+{
+    Q_UNUSED(device)
+    switch (nConnectType) {
+    case 0:
+        // A removal while restarting is part of the reboot: pages and jobs stay as they are.
+        if (!m_bIsRestarting) {
+            ShowDeviceRemoved();
+        }
+        break;
+    case 1:
+        SwitchModel(eDeviceConnectModel);
+        if (auto *connection = qobject_cast<DeviceConnectModel *>(ui->widgetMain->widget(eDeviceConnectModel))) {
+            if (!m_bIsRestarting) {
+                connection->SwitchPage(1);
+            }
+        }
+        break;
+    case 2:
+        if (!m_bIsRestarting) {
+            ShowTrustPrompt();
+        }
+        break;
+    case 3:
+        CController::GetInstance()->GetIOSDeviceDetailInfo();
+        if (m_bIsRestarting) {
+            ResumeAfterRestart();
+        } else {
+            ShowDeviceConnected();
+        }
+        break;
+    case 4:
+        ShowConnectionError();
+        break;
+    default:
+        break;
+    }
+}
+
+void MainView::ShowDeviceRemoved()
+{
+    ZmTabControlWidget *tabs = ui->widgetLeft;
+    SwitchModel(eDeviceConnectModel);
+    if (auto *connection = qobject_cast<DeviceConnectModel *>(ui->widgetMain->widget(eDeviceConnectModel))) {
+        connection->SwitchPage(0);
+        emit SignalSwitchToDiscView();
+    }
+    for (int i = 0; i < tabs->GetTabControlBtnNum(); ++i) {
+        tabs->SetEnableStatus(i, false);
+    }
+    tabs->SetDefaultDownBtn(0);
+    for (int i = 0; i < tabs->GetTabControlBtnNum(); ++i) {
+        if (auto *model = qobject_cast<ZmModel *>(ui->widgetMain->widget(i))) {
+            model->SwitchPage(0);
+        }
+    }
+    emit SignalCloseDlg();
+}
+
+void MainView::ShowDeviceConnected()
+{
+    SwitchModel(eOneKeyClearModel);
+    if (auto *quick = qobject_cast<ZmOneKeyClearModel *>(ui->widgetMain->widget(eOneKeyClearModel))) {
+        quick->ResetTotalSize();
+        quick->SwitchPage(0);
+    }
+    SetControlWidgetEnabled(true);
+    if (ZmEraseAllDataModel *eraseAll = ZmEraseAllDataModel::GetInstance()) {
+        eraseAll->EraseAllDataGetDeviceInfo();
+    }
+    if (ZmEraseFragmentDataModel *fragments = ZmEraseFragmentDataModel::GetInstance()) {
+        fragments->FragmentDataGetDeviceInfo();
+    }
+}
+
+// Asks the user to unlock the device and trust this computer. The prompt runs modally until OK,
+// its own close button or a removal (SignalCloseDlg) ends it. A report that the device is still
+// locked while the prompt is open does not open a second one.
+void MainView::ShowTrustPrompt()
+{
+    if (m_pTrustPrompt) {
+        return;
+    }
+    auto *prompt = new ZmStyleMsgBox2Label(this);
+    m_pTrustPrompt = prompt;
+    prompt->SetTitle(tr("Notice"));
+    prompt->SetLabelTitle(tr("Please unlock your device and trust the connection, then click OK."));
+    prompt->SetLabelFootText(tr("(Note: If \"Trust\" option doesn't appear or it has been accepted but your device is not "
+                                "connected, please reconnect your device.)"));
+    prompt->setModal(true);
+    connect(this, &MainView::SignalCloseDlg, prompt, &QWidget::close);
+    prompt->exec();
+    // The prompt may already be gone with its parent while its event loop ran.
+    delete m_pTrustPrompt.data();
+}
+
+void MainView::ShowConnectionError()
+{
+    ZmMessageBox box(tr("Connection Error! Please disconnect your device and reconnect it. Then unlock your device and "
+                        "wait for it to continue.  "),
+                     tr("Warning"), ZmMessageBox::eYes, this);
+    box.setButtonText(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
+    box.setIcon(QStringLiteral("/tip_warning.png"));
+    box.setModal(true);
+    box.exec();
+}
+
+// The device of an erase run is back after its reboot: the run of the current model goes on with
+// its fill pass or its finished page.
+void MainView::ResumeAfterRestart()
+{
+    m_bIsRestarting = false;
+    switch (GetCurrentModelIndex()) {
+    case eEraseAllDataModel:
+        if (ZmEraseAllDataModel *eraseAll = ZmEraseAllDataModel::GetInstance()) {
+            if (eraseAll->m_nFillPassesLeft > 0) {
+                emit SignalFillPage(8);
+            } else {
+                SetControlWidgetEnabled(true);
+                eraseAll->SetSwitchPage(11);
+            }
+        }
+        break;
+    case eEraseFragmentDataModel:
+        if (ZmEraseFragmentDataModel *fragments = ZmEraseFragmentDataModel::GetInstance()) {
+            SetControlWidgetEnabled(true);
+            CommonTools::WriteDevHistoryRecord(fragments->m_vecDevHistory);
+            fragments->m_vecDevHistory.clear();
+            emit SignalFragmentPage(9);
+        }
+        break;
+    default:
+        break;
+    }
+}
