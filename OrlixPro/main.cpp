@@ -2,6 +2,7 @@
 #include "StartUp.h"
 #include "Controller/Controller.h"
 #include "Global_Class/AppGlobals.h"
+#include "Network/HeadDownload.h"
 #include "UI_Framework/CSkin.h"
 #include "UI_Framework/FontSubstitution.h"
 
@@ -42,5 +43,6 @@ int main(int argc, char *argv[])
     window.reset();
     // Device work stops before the program ends.
     CController::GetInstance()->StopThreads();
+    CHeadDownload::Shutdown(3000);
     return result;
 }
