@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QWindow>
 
 MainView *MainView::m_pThis = nullptr;
@@ -77,6 +78,7 @@ void MainView::InitExProgram()
     m_pAutoUpdate = nullptr;
     m_pLockTipDialog = nullptr;
     m_pLockStateThread = nullptr;
+    CreateWatchDog();
 
     CTaskCallback *bridge = CTaskCallback::GetInstance();
     connect(bridge, &CTaskCallback::singalDevConnToPC, this, &MainView::SlotDevConnectToPC);
@@ -91,6 +93,9 @@ void MainView::InitExProgram()
 
     for (const char *name : {"clean.ini", "config.ini", "CleanSizeConfig.ini"}) {
         CommonTools::MakeFile(AppPaths::besideExecutable(QString::fromLatin1(name)));
+    }
+    if (IsStartUpCheckWanted()) {
+        QTimer::singleShot(800, this, &MainView::SlotCheckVersion);
     }
 }
 
@@ -123,27 +128,6 @@ void MainView::InitViewImage()
                           root + QStringLiteral("mini_icon_pressing.png"), root + QStringLiteral("all_disable.png"));
     // The window has a fixed size.
     ui->btnMax->setEnabled(false);
-}
-
-// Linux has no global menu bar and a menu bar without a parent shows nowhere, so the Help menu
-// opens from a button at the right end of the title strip.
-void MainView::InitMenu()
-{
-    m_pMenuBar = new QMenuBar(nullptr);
-    m_pHelpMenu = m_pMenuBar->addMenu(tr("Help"));
-    m_pHelpMenu->setObjectName(QStringLiteral("menuHelp"));
-
-    m_pMenuButton = new QPushButton(tr("Help"), ui->widgetTitle);
-    m_pMenuButton->setObjectName(QStringLiteral("btnMenu"));
-    m_pMenuButton->setFlat(true);
-    m_pMenuButton->setCursor(Qt::PointingHandCursor);
-    m_pMenuButton->setFont(gSkin.GetFontStyle(CSkin::eFont12A));
-    m_pMenuButton->setStyleSheet(QStringLiteral("QPushButton{color: rgb(72, 72, 72); border: none; padding: 0 4px;}"
-                                                "QPushButton:hover{color: rgb(41, 144, 255);}"));
-    ui->horizontalLayout_5->addWidget(m_pMenuButton);
-    connect(m_pMenuButton, &QPushButton::clicked, this, [this] {
-        m_pHelpMenu->popup(m_pMenuButton->mapToGlobal(QPoint(0, m_pMenuButton->height())));
-    });
 }
 
 void MainView::InitControlWidget()
@@ -274,11 +258,6 @@ void MainView::SetControlWidgetEnabled(bool enable)
         }
     }
     tabs->SetDefaultDownBtn(current);
-}
-
-void MainView::SlotClose()
-{
-    close();
 }
 
 void MainView::paintEvent(QPaintEvent *event)

@@ -46,6 +46,13 @@ public:
 
     // The menu button of the title strip (the Help menu opens from it).
     QPushButton *MenuButton() const { return m_pMenuButton; }
+    QMenu *HelpMenu() const { return m_pHelpMenu; }
+
+    // True when text looks like a web address (contains "http:", "https:", "www.", ".com" or
+    // "corvane"); a deciphered link that fails this gives way to the default address.
+    static bool IsURL(const QString &text);
+    // Whether the link file arms the silent update check at start-up (its switch is not 0).
+    static bool IsStartUpCheckWanted();
 
     static MainView *m_pThis;
     static bool m_bIsRestarting;
@@ -67,6 +74,24 @@ public slots:
     void SlotGetDeviceState(int nConnectType, void *device);
     void SlotClose();
 
+    // Help menu, links, feedback, update, security level, language, about and the iTunes tip.
+    void SlotFeedback();
+    void SlotLinkWebTutorial();
+    void SlotLinkWebFAQ();
+    void SlotLinkWebReview();
+    void SlotLinkWebContactUs();
+    void SlotLinkWebFacebook();
+    void SlotLinkWebTwitter();
+    void SlotLevelSetting();
+    void slotMenuLevel(int level);
+    void SlotLanguage();
+    void SlotLanguageChange();
+    void SlotCheckVersion();
+    void SlotCheckUpdate(int nType, QString info);
+    void SlotShowUpdateDlg();
+    void SlotAbout();
+    void SlotCloseiTunesTip();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -76,6 +101,12 @@ private:
     void InitViewText();
     void InitViewImage();
     void InitMenu();
+    void CreateWatchDog();
+    // Opens the link stored under key, or defaultUrl when there is none or it is no address.
+    // Stored links are enciphered; with decipherAddresses false a stored plain address is used as is.
+    void OpenLink(const QString &key, const QString &defaultUrl, bool decipherAddresses);
+    // Stops the crash reporter, the device threads and the download worker, each with a bounded wait.
+    void StopHelpers();
     void InitControlWidget();
     void InitModel();
     void InitConnection();
@@ -95,6 +126,7 @@ private:
     EraseTipDialog *m_pLockTipDialog = nullptr;
     ThreadForLockState *m_pLockStateThread = nullptr;
     QPushButton *m_pMenuButton = nullptr;
+    qint64 m_nWatchDogPid = 0; // the crash reporter this window started, 0 when none
     // The open trust prompt; a second locked report while it is open does not stack another.
     QPointer<ZmStyleMsgBox2Label> m_pTrustPrompt;
 };

@@ -2,5 +2,6 @@
 target_sources(orlix_ui PRIVATE
     StartUp.cpp StartUp.h
     MainView.cpp MainView.h MainView.ui
+    MainViewMenu.cpp
     MainViewDeviceState.cpp
 )

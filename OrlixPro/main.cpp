@@ -3,6 +3,7 @@
 #include "Controller/Controller.h"
 #include "Controller/Task.h"
 #include "Global_Class/AppGlobals.h"
+#include "Network/HeadDownload.h"
 #include "UI_Framework/CSkin.h"
 #include "UI_Framework/FontSubstitution.h"
 
@@ -45,5 +46,6 @@ int main(int argc, char *argv[])
     window.reset();
     // Device work stops before the program ends.
     CController::GetInstance()->StopThreads();
+    CHeadDownload::Shutdown(3000);
     return result;
 }

@@ -37,6 +37,8 @@ const KeyDef keyTable[] = {
      [] { return QVariant(QStringLiteral("https://www.corvane.tw/")); }},
     {AppSettings::SiteGermanUrl, "SiteGermanUrl", [] { return QVariant(QStringLiteral("https://www.corvane.de/")); }},
     {AppSettings::SiteChineseUrl, "SiteChineseUrl", [] { return QVariant(QStringLiteral("https://www.corvane.cn/")); }},
+    {AppSettings::CrashReportPassword, "CrashReportPassword", noDefault},
+    {AppSettings::FeedbackToken, "FeedbackToken", noDefault},
 };
 static_assert(sizeof(keyTable) / sizeof(keyTable[0]) == AppSettings::KeyCount, "one row per key");
 

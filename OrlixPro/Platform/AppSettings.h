@@ -27,6 +27,8 @@ public:
         SiteChineseTWUrl, // ... of its Traditional Chinese site
         SiteGermanUrl, // ... of its German site
         SiteChineseUrl, // ... of its Simplified Chinese site
+        CrashReportPassword, // secret handed to the crash reporter on its command line
+        FeedbackToken, // secret client token handed to the feedback program
         KeyCount
     };
 

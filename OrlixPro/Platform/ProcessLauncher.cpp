@@ -28,12 +28,18 @@ QList<ProcessLauncher::Launch> *ProcessLauncher::setCapture(QList<Launch> *captu
     return installedCapture.fetchAndStoreOrdered(capture);
 }
 
-bool ProcessLauncher::startDetached(const QString &program, const QStringList &arguments)
+bool ProcessLauncher::startDetached(const QString &program, const QStringList &arguments, qint64 *pid)
 {
+    if (pid) {
+        *pid = 0;
+    }
     if (program.isEmpty()) {
         return false;
     }
     if (QList<Launch> *capture = installedCapture.loadAcquire()) {
+        if (pid) {
+            *pid = capturedPidBase + capture->size();
+        }
         capture->append({program, arguments});
         return true;
     }
@@ -41,14 +47,14 @@ bool ProcessLauncher::startDetached(const QString &program, const QStringList &a
         qDebug() << "not installed, not started:" << program;
         return false;
     }
-    if (!QProcess::startDetached(program, arguments)) {
+    if (!QProcess::startDetached(program, arguments, QString(), pid)) {
         qDebug() << "could not start" << program;
         return false;
     }
     return true;
 }
 
-bool ProcessLauncher::startBesideExecutable(const QString &name, const QStringList &arguments)
+bool ProcessLauncher::startBesideExecutable(const QString &name, const QStringList &arguments, qint64 *pid)
 {
-    return startDetached(AppPaths::besideExecutable(name), arguments);
+    return startDetached(AppPaths::besideExecutable(name), arguments, pid);
 }

@@ -19,10 +19,14 @@ public:
     };
 
     // Starts program (a path, or a name looked up in PATH) with arguments. True when it started
-    // (or was captured).
-    static bool startDetached(const QString &program, const QStringList &arguments = {});
+    // (or was captured). When pid is given it receives the started process's id (0 when nothing
+    // started); a captured launch gets capturedPidBase + its position in the capture list, so
+    // tests can follow a stop by pid.
+    static bool startDetached(const QString &program, const QStringList &arguments = {}, qint64 *pid = nullptr);
     // Starts the executable of that name beside OrlixPro (AppPaths::besideExecutable).
-    static bool startBesideExecutable(const QString &name, const QStringList &arguments = {});
+    static bool startBesideExecutable(const QString &name, const QStringList &arguments = {},
+                                      qint64 *pid = nullptr);
+    static constexpr qint64 capturedPidBase = 100000;
 
     // Installs a capture list (nullptr removes it). Returns the one installed before.
     static QList<Launch> *setCapture(QList<Launch> *capture);

@@ -1,0 +1,279 @@
+// The main window's Help menu and what hangs off it: web links, the feedback program, the update
+// check, the security level, the language restart, the about box, exit, and the crash reporter
+// started with the window.
+#include "MainView.h"
+#include "ui_MainView.h"
+
+#include "AutoUpdate/AutoUpdate.h"
+#include "AutoUpdate/libAutoUpdate.h"
+#include "CommonControl/ZmMessageBox.h"
+#include "CommonModule/CAbout.h"
+#include "CommonModule/LanguageSelectView.h"
+#include "Controller/Controller.h"
+#include "Controller/TaskCallback.h"
+#include "EraseAllData/SafeLevelSettingDialog.h"
+#include "Global_Class/CommonTools.h"
+#include "Network/HeadDownload.h"
+#include "Platform/AppSettings.h"
+#include "Platform/ProcessControl.h"
+#include "Platform/ProcessLauncher.h"
+#include "Platform/UrlOpener.h"
+#include "UI_Framework/CSkin.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace {
+
+// Addresses the maker publishes for the outside programs.
+const char supportMail[] = "support@corvane.com";
+const char contactMail[] = "orlix@corvane.com";
+
+// Bounded wait for each helper thread at exit and before a restart.
+constexpr int stopWaitMs = 3000;
+
+QString siteAddress(const char *path)
+{
+    return AppSettings::text(AppSettings::SiteMainUrl) + QLatin1String(path);
+}
+
+} // namespace
+
+// Linux has no global menu bar and a menu bar without a parent shows nowhere, so the Help menu
+// opens from a button at the right end of the title strip.
+void MainView::InitMenu()
+{
+    m_pMenuBar = new QMenuBar(nullptr);
+    m_pHelpMenu = m_pMenuBar->addMenu(tr("Help"));
+    m_pHelpMenu->setObjectName(QStringLiteral("menuHelp"));
+
+    // One switch for all lookups: a key missing from the link file keeps the previous entry's
+    // value, and a missing file leaves every entry shown.
+    int enabled = 1;
+    QString link;
+    auto add = [this](const QString &text, void (MainView::*slot)()) {
+        auto *action = new QAction(text, m_pHelpMenu);
+        connect(action, &QAction::triggered, this, slot);
+        m_pHelpMenu->addAction(action);
+    };
+    auto addIf = [&](const char *key, const QString &text, void (MainView::*slot)()) {
+        CommonTools::ReadXMLGetUrl(QString::fromLatin1(key), enabled, link);
+        if (enabled == 1) {
+            add(text, slot);
+        }
+    };
+
+    add(tr("Feedback"), &MainView::SlotFeedback);
+    addIf("Tutorial", tr("User Guide"), &MainView::SlotLinkWebTutorial);
+    addIf("FAQ", tr("FAQ"), &MainView::SlotLinkWebFAQ);
+    addIf("WriteProductReview", tr("Review"), &MainView::SlotLinkWebReview);
+    addIf("ContactUS", tr("Contact Support"), &MainView::SlotLinkWebContactUs);
+    m_pHelpMenu->addSeparator();
+    addIf("Facebook", tr("Corvane Facebook"), &MainView::SlotLinkWebFacebook);
+    addIf("Twitter", tr("Corvane Twitter"), &MainView::SlotLinkWebTwitter);
+    m_pHelpMenu->addSeparator();
+    add(tr("Set Security Level"), &MainView::SlotLevelSetting);
+    add(tr("Language"), &MainView::SlotLanguage);
+    m_pHelpMenu->addSeparator();
+    addIf("CheckNewVersion", tr("Check for updates"), &MainView::SlotShowUpdateDlg);
+    add(tr("About"), &MainView::SlotAbout);
+    add(tr("Exit"), &MainView::SlotClose);
+
+    m_pMenuButton = new QPushButton(tr("Help"), ui->widgetTitle);
+    m_pMenuButton->setObjectName(QStringLiteral("btnMenu"));
+    m_pMenuButton->setFlat(true);
+    m_pMenuButton->setCursor(Qt::PointingHandCursor);
+    m_pMenuButton->setFont(gSkin.GetFontStyle(CSkin::eFont12A));
+    m_pMenuButton->setStyleSheet(QStringLiteral("QPushButton{color: rgb(72, 72, 72); border: none; padding: 0 4px;}"
+                                                "QPushButton:hover{color: rgb(41, 144, 255);}"));
+    ui->horizontalLayout_5->addWidget(m_pMenuButton);
+    connect(m_pMenuButton, &QPushButton::clicked, this, [this] {
+        m_pHelpMenu->popup(m_pMenuButton->mapToGlobal(QPoint(0, m_pMenuButton->height())));
+    });
+
+    connect(CTaskCallback::GetInstance(), &CTaskCallback::signalsiTunesClose, this, &MainView::SlotCloseiTunesTip,
+            Qt::UniqueConnection);
+}
+
+bool MainView::IsStartUpCheckWanted()
+{
+    int enabled = 1;
+    QString link;
+    CommonTools::ReadXMLGetUrl(QStringLiteral("CheckNewVersion"), enabled, link);
+    return enabled != 0;
+}
+
+// The crash reporter watches this process; it is stopped by the id it was started with.
+void MainView::CreateWatchDog()
+{
+    const QStringList arguments{QString::fromLatin1(supportMail), QCoreApplication::applicationFilePath(),
+                                QStringLiteral(" "), QString::fromLatin1(contactMail),
+                                AppSettings::text(AppSettings::CrashReportPassword)};
+    ProcessLauncher::startBesideExecutable(QStringLiteral("crashReport"), arguments, &m_nWatchDogPid);
+}
+
+void MainView::SlotFeedback()
+{
+    const QStringList arguments{QString::fromLatin1(contactMail), QCoreApplication::applicationFilePath(),
+                                QString(), QString::fromLatin1(supportMail),
+                                AppSettings::text(AppSettings::FeedbackToken), QStringLiteral("1")};
+    ProcessLauncher::startBesideExecutable(QStringLiteral("Feedback"), arguments);
+}
+
+bool MainView::IsURL(const QString &text)
+{
+    for (const char *mark : {"http:", "https:", "www.", ".com", "corvane"}) {
+        if (text.contains(QLatin1String(mark), Qt::CaseSensitive)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void MainView::OpenLink(const QString &key, const QString &defaultUrl, bool decipherAddresses)
+{
+    int enabled = 1;
+    QString link;
+    CommonTools::ReadXMLGetUrl(key, enabled, link);
+    if (!link.isEmpty()) {
+        if (decipherAddresses || !IsURL(link)) {
+            link = CommonTools::decryptURL(link);
+        }
+        if (IsURL(link)) {
+            // UrlOpener opens web addresses only; anything else gives way to the default.
+            UrlOpener::openUrl(link, defaultUrl);
+            return;
+        }
+    }
+    UrlOpener::openUrl(QUrl(defaultUrl));
+}
+
+void MainView::SlotLinkWebTutorial()
+{
+    OpenLink(QStringLiteral("Tutorial"), siteAddress("brindle/guide/"), true);
+}
+
+void MainView::SlotLinkWebFAQ()
+{
+    OpenLink(QStringLiteral("FAQ"), siteAddress("support/technical-faq/"), true);
+}
+
+void MainView::SlotLinkWebReview()
+{
+    OpenLink(QStringLiteral("WriteProductReview"), siteAddress("brindle/reviews/"), true);
+}
+
+void MainView::SlotLinkWebContactUs()
+{
+    OpenLink(QStringLiteral("ContactUS"), siteAddress("support/"), true);
+}
+
+void MainView::SlotLinkWebFacebook()
+{
+    OpenLink(QStringLiteral("Facebook"), QStringLiteral("https://www.facebook.com/corvane"), true);
+}
+
+void MainView::SlotLinkWebTwitter()
+{
+    // A plain address stored for this key is opened unchanged.
+    OpenLink(QStringLiteral("Twitter"), QStringLiteral("https://twitter.com/corvane"), false);
+}
+
+void MainView::SlotCheckVersion()
+{
+    if (!m_pAutoUpdate) {
+        m_pAutoUpdate = new libAutoUpdate(this);
+        connect(m_pAutoUpdate, &libAutoUpdate::signalGetInfo, this, &MainView::SlotCheckUpdate);
+    }
+    m_pAutoUpdate->getInfo(libAutoUpdate::ProductId(), 0);
+}
+
+void MainView::SlotCheckUpdate(int nType, QString info)
+{
+    if (info.isEmpty() || nType != 0) {
+        return;
+    }
+    // Versions compare part by part as numbers, so 6.0.10.0 is newer than 6.0.3.2.
+    if (libAutoUpdate::IsNewerVersion(info, libAutoUpdate::ProgramVersion())) {
+        SlotShowUpdateDlg();
+    }
+}
+
+void MainView::SlotShowUpdateDlg()
+{
+    auto *dialog = new AutoUpdate(this);
+    qDebug() << "*******AutoUpdate.";
+    dialog->show();
+}
+
+// The dialog writes the Level file and s_iSetLevel itself before it signals.
+void MainView::SlotLevelSetting()
+{
+    SafeLevelSettingDialog dialog(this);
+    connect(&dialog, &SafeLevelSettingDialog::onSettingLevel, this, &MainView::slotMenuLevel);
+    dialog.exec();
+}
+
+// The erase pages that show the level (the Erase All Data start page and the confirmation pages
+// of models 2 to 4) take it from s_iSetLevel when they are built.
+void MainView::slotMenuLevel(int level)
+{
+    s_iSetLevel = level;
+}
+
+void MainView::SlotLanguage()
+{
+    auto *dialog = new LanguageSelectView(this);
+    connect(dialog, &LanguageSelectView::LanguageChangeCloseService, this, &MainView::SlotLanguageChange);
+    dialog->exec();
+}
+
+void MainView::StopHelpers()
+{
+    if (m_nWatchDogPid > 0) {
+        ProcessControl::stopByPid(m_nWatchDogPid);
+        m_nWatchDogPid = 0;
+    }
+    CController::GetInstance()->StopThreads(stopWaitMs);
+    CHeadDownload::Shutdown(stopWaitMs);
+}
+
+// The new process starts only after this one's threads have stopped, so the two never drive the
+// device at the same time.
+void MainView::SlotLanguageChange()
+{
+    StopHelpers();
+    LanguageSelectView::newProcess();
+}
+
+void MainView::SlotAbout()
+{
+    auto *about = new CAbout(this);
+    about->exec();
+}
+
+void MainView::SlotClose()
+{
+    ZmMessageBox box(tr("Are you sure you want to exit the program?"), QString(),
+                     ZmMessageBox::eOK | ZmMessageBox::eCancel, this);
+    box.exec();
+    if (box.GetClickedBtn() != ZmMessageBox::eOK) {
+        return;
+    }
+    // Sweeplet removes the backup cache once this program has gone.
+    ProcessLauncher::startBesideExecutable(QStringLiteral("Sweeplet"));
+    StopHelpers();
+    close();
+}
+
+void MainView::SlotCloseiTunesTip()
+{
+    ZmMessageBox box(tr("Don't start iTunes and sync files when running the program to avoid data overwriting."),
+                     tr("Corvane Orlix"), ZmMessageBox::eOK, this);
+    box.setIcon(QStringLiteral("./tip_warning.png"));
+    box.exec();
+}

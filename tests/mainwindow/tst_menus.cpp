@@ -1,0 +1,446 @@
+#include "MainView.h"
+
+#include "AutoUpdate/AutoUpdate.h"
+#include "AutoUpdate/libAutoUpdate.h"
+#include "CommonControl/ModalScript.h"
+#include "CommonControl/ZmMessageBox.h"
+#include "Controller/TaskCallback.h"
+#include "EraseAllData/LevelFile.h"
+#include "EraseAllData/SafeLevelSettingDialog.h"
+#include "Global_Class/AppGlobals.h"
+#include "Global_Class/SimpleCrypt.h"
+#include "Platform/ProcessControl.h"
+#include "Platform/ProcessLauncher.h"
+#include "Platform/UrlOpener.h"
+#include "SimControl.h"
+#include "StartUp.h"
+#include "TestDirFixture.h"
+#include "UI_Framework/FontSubstitution.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const quint64 testLinkKey = 0x5a17c3;
+const char password[] = "Pw#1abcDEF!23";
+const char token[] = "Tok1234567890abcdefghXYZ";
+
+// A link file entry; an empty enciphered text stores plain as it is.
+struct Entry
+{
+    QString key;
+    int enabled;
+    QString link;
+    bool encipher;
+};
+
+QString encipher(const QString &text)
+{
+    CSimpleCrypt crypt(testLinkKey);
+    return crypt.encryptToString(text);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<Entry>)
+
+// The Help menu of the main window and everything it starts: links, the feedback program, the
+// update check, the level, exit and the language restart. Launches, stops and opened addresses
+// are captured, modal boxes answered by script.
+class TestMenus : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void menuEntriesFollowTheLinkFile_data();
+    void menuEntriesFollowTheLinkFile();
+    void helpActionsOpenTheirAddress_data();
+    void helpActionsOpenTheirAddress();
+    void crashReporterAndFeedbackStartWithTheirArguments();
+    void updateReplyOpensDialogOnlyForNewerVersion_data();
+    void updateReplyOpensDialogOnlyForNewerVersion();
+    void startUpCheckArmedByLinkFile_data();
+    void startUpCheckArmedByLinkFile();
+    void securityLevelFromMenu_data();
+    void securityLevelFromMenu();
+    void iTunesTipShowsWarning();
+    void exitCancelledDoesNothing();
+    // These two stop the device threads for the rest of the process, so they run last.
+    void exitConfirmedOpensSweepletAndStops();
+    void languageChangeRestartsAfterShutdown();
+
+private:
+    void writeLinkFile(const QList<Entry> &entries);
+    void makeView();
+    QStringList menuTexts() const;
+    QAction *action(const QString &text) const;
+
+    std::unique_ptr<TestDirFixture> m_dir;
+    std::unique_ptr<MainView> m_view;
+    QList<QUrl> m_opened;
+    QList<ProcessLauncher::Launch> m_launches;
+    ProcessControl::Double m_processes;
+};
+
+void TestMenus::initTestCase()
+{
+    InstallFontSubstitutions();
+    InitSkinDefaults();
+}
+
+void TestMenus::init()
+{
+    m_dir = std::make_unique<TestDirFixture>();
+    ModalScript::Reset();
+    SimControl::reset();
+    SimControl::detach(0);
+    SimControl::waitForNotices();
+    g_sAppLanguage = QStringLiteral("English");
+    m_opened.clear();
+    m_launches.clear();
+    m_processes = ProcessControl::Double();
+    UrlOpener::setCapture(&m_opened);
+    ProcessLauncher::setCapture(&m_launches);
+    ProcessControl::setDouble(&m_processes);
+
+    // The update service address leads nowhere, so no check leaves the machine.
+    QFile conf(m_dir->appDir() + QStringLiteral("/orlix.conf"));
+    QVERIFY(conf.open(QIODevice::WriteOnly));
+    const QByteArray text = "[General]\nLinkKey=" + QByteArray::number(testLinkKey)
+        + "\nUpdateBaseUrl=http://127.0.0.1:1/verinfo?\nCrashReportPassword=" + password
+        + "\nFeedbackToken=" + token + "\n";
+    QCOMPARE(conf.write(text), qint64(text.size()));
+}
+
+void TestMenus::cleanup()
+{
+    m_view.reset();
+    SimControl::detach(0);
+    SimControl::waitForNotices();
+    QCoreApplication::processEvents();
+    UrlOpener::setCapture(nullptr);
+    ProcessLauncher::setCapture(nullptr);
+    ProcessControl::setDouble(nullptr);
+    ModalScript::Reset();
+    MainView::s_iSetLevel = 1;
+    m_dir.reset();
+}
+
+void TestMenus::writeLinkFile(const QList<Entry> &entries)
+{
+    const QString folder = m_dir->appDir() + QStringLiteral("/../Resources/language/main");
+    QVERIFY(QDir().mkpath(folder));
+    QByteArray text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<links>\n<menu>\n";
+    for (const Entry &entry : entries) {
+        const QString link = entry.encipher ? encipher(entry.link) : entry.link;
+        text += "<childMenu><k>" + entry.key.toUtf8() + "</k><e>" + QByteArray::number(entry.enabled) + "</e><l>"
+            + link.toHtmlEscaped().toUtf8() + "</l></childMenu>\n";
+    }
+    text += "</menu>\n</links>\n";
+    QFile file(folder + QStringLiteral("/English_URL.xml"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(text), qint64(text.size()));
+}
+
+void TestMenus::makeView()
+{
+    m_view = std::make_unique<MainView>();
+}
+
+QStringList TestMenus::menuTexts() const
+{
+    QStringList texts;
+    for (QAction *action : m_view->HelpMenu()->actions()) {
+        texts << (action->isSeparator() ? QStringLiteral("|") : action->text());
+    }
+    return texts;
+}
+
+QAction *TestMenus::action(const QString &text) const
+{
+    for (QAction *action : m_view->HelpMenu()->actions()) {
+        if (action->text() == text) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+void TestMenus::menuEntriesFollowTheLinkFile_data()
+{
+    QTest::addColumn<bool>("haveFile");
+    QTest::addColumn<QList<Entry>>("entries");
+    QTest::addColumn<QStringList>("missing");
+
+    QTest::newRow("no link file shows everything") << false << QList<Entry>{} << QStringList{};
+    const QList<Entry> rest{{"WriteProductReview", 1, "", false}, {"ContactUS", 1, "", false},
+                            {"Facebook", 1, "", false},           {"Twitter", 1, "", false},
+                            {"CheckNewVersion", 1, "", false}};
+    QTest::newRow("Tutorial off and no FAQ hides both")
+        << true << (QList<Entry>{{"Tutorial", 0, "", false}} + rest) << QStringList{"User Guide", "FAQ"};
+    QTest::newRow("Tutorial on and no FAQ shows both")
+        << true << (QList<Entry>{{"Tutorial", 1, "", false}} + rest) << QStringList{};
+    // One switch runs through all lookups: every later key the file lacks inherits the 0.
+    QTest::newRow("Tutorial off alone hides every keyed entry")
+        << true << QList<Entry>{{"Tutorial", 0, "", false}}
+        << QStringList{"User Guide", "FAQ", "Review", "Contact Support", "Corvane Facebook", "Corvane Twitter",
+                       "Check for updates"};
+    QTest::newRow("update switch 2 hides the menu entry")
+        << true << QList<Entry>{{"CheckNewVersion", 2, "", false}} << QStringList{"Check for updates"};
+    QTest::newRow("Facebook off carries to a missing Twitter")
+        << true << QList<Entry>{{"Facebook", 0, "", false}, {"CheckNewVersion", 1, "", false}}
+        << QStringList{"Corvane Facebook", "Corvane Twitter"};
+    QTest::newRow("Review off, Contact on")
+        << true << QList<Entry>{{"WriteProductReview", 0, "", false}, {"ContactUS", 1, "", false}}
+        << QStringList{"Review"};
+}
+
+void TestMenus::menuEntriesFollowTheLinkFile()
+{
+    QFETCH(bool, haveFile);
+    QFETCH(QList<Entry>, entries);
+    QFETCH(QStringList, missing);
+    if (haveFile) {
+        writeLinkFile(entries);
+    }
+    makeView();
+
+    QStringList expected{"Feedback",   "User Guide", "FAQ", "Review", "Contact Support", "|",
+                         "Corvane Facebook", "Corvane Twitter", "|", "Set Security Level", "Language", "|",
+                         "Check for updates", "About", "Exit"};
+    for (const QString &text : missing) {
+        expected.removeOne(text);
+    }
+    QCOMPARE(menuTexts(), expected);
+}
+
+void TestMenus::helpActionsOpenTheirAddress_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<Entry>>("entries");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("guide default") << "User Guide" << QList<Entry>{}
+                                   << "https://www.corvane.com/brindle/guide/";
+    QTest::newRow("FAQ default") << "FAQ" << QList<Entry>{} << "https://www.corvane.com/support/technical-faq/";
+    QTest::newRow("review default") << "Review" << QList<Entry>{} << "https://www.corvane.com/brindle/reviews/";
+    QTest::newRow("contact default") << "Contact Support" << QList<Entry>{} << "https://www.corvane.com/support/";
+    QTest::newRow("facebook default") << "Corvane Facebook" << QList<Entry>{}
+                                      << "https://www.facebook.com/corvane";
+    QTest::newRow("twitter default") << "Corvane Twitter" << QList<Entry>{} << "https://twitter.com/corvane";
+    QTest::newRow("FAQ enciphered link")
+        << "FAQ" << QList<Entry>{{"FAQ", 1, "https://help.corvane.com/faq", true}} << "https://help.corvane.com/faq";
+    QTest::newRow("FAQ plain link is deciphered and rejected")
+        << "FAQ" << QList<Entry>{{"FAQ", 1, "https://help.corvane.com/faq", false}}
+        << "https://www.corvane.com/support/technical-faq/";
+    QTest::newRow("twitter plain link opens unchanged")
+        << "Corvane Twitter" << QList<Entry>{{"Twitter", 1, "https://x.com/corvane_plain", false}}
+        << "https://x.com/corvane_plain";
+    QTest::newRow("twitter enciphered link is deciphered")
+        << "Corvane Twitter" << QList<Entry>{{"Twitter", 1, "https://x.com/corvane_hidden", true}}
+        << "https://x.com/corvane_hidden";
+    QTest::newRow("address that is no web link gives the default")
+        << "Review" << QList<Entry>{{"WriteProductReview", 1, "file:///etc/corvane.com", true}}
+        << "https://www.corvane.com/brindle/reviews/";
+    QTest::newRow("garbage link gives the default")
+        << "Contact Support" << QList<Entry>{{"ContactUS", 1, "not-a-cipher", false}}
+        << "https://www.corvane.com/support/";
+}
+
+void TestMenus::helpActionsOpenTheirAddress()
+{
+    QFETCH(QString, text);
+    QFETCH(QList<Entry>, entries);
+    QFETCH(QString, expected);
+    writeLinkFile(entries);
+    makeView();
+
+    QAction *entry = action(text);
+    QVERIFY(entry);
+    entry->trigger();
+    QCOMPARE(m_opened, QList<QUrl>{QUrl(expected)});
+}
+
+void TestMenus::crashReporterAndFeedbackStartWithTheirArguments()
+{
+    makeView();
+    const QString self = QCoreApplication::applicationFilePath();
+    QCOMPARE(m_launches.size(), 1);
+    QCOMPARE(m_launches[0].program, m_dir->appDir() + QStringLiteral("/crashReport"));
+    QCOMPARE(m_launches[0].arguments,
+             (QStringList{"support@corvane.com", self, " ", "orlix@corvane.com", QString::fromLatin1(password)}));
+
+    action(QStringLiteral("Feedback"))->trigger();
+    QCOMPARE(m_launches.size(), 2);
+    QCOMPARE(m_launches[1].program, m_dir->appDir() + QStringLiteral("/Feedback"));
+    QCOMPARE(m_launches[1].arguments, (QStringList{"orlix@corvane.com", self, QString(), "support@corvane.com",
+                                                   QString::fromLatin1(token), "1"}));
+}
+
+void TestMenus::updateReplyOpensDialogOnlyForNewerVersion_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("info");
+    QTest::addColumn<bool>("dialog");
+
+    QTest::newRow("same version") << 0 << "6.0.3.2" << false;
+    QTest::newRow("older version") << 0 << "6.0.2.9" << false;
+    QTest::newRow("next patch") << 0 << "6.0.4.0" << true;
+    QTest::newRow("next major") << 0 << "7.0.0.0" << true;
+    // Numbers, not characters: 10 comes after 3.
+    QTest::newRow("two-digit part") << 0 << "6.0.10.0" << true;
+    QTest::newRow("empty reply") << 0 << "" << false;
+    QTest::newRow("other reply type") << 1 << "9.0.0.0" << false;
+}
+
+void TestMenus::updateReplyOpensDialogOnlyForNewerVersion()
+{
+    QFETCH(int, type);
+    QFETCH(QString, info);
+    QFETCH(bool, dialog);
+    writeLinkFile({{"CheckNewVersion", 0, "", false}});
+    makeView();
+
+    m_view->SlotCheckUpdate(type, info);
+    const QList<AutoUpdate *> dialogs = m_view->findChildren<AutoUpdate *>();
+    QCOMPARE(dialogs.size(), dialog ? 1 : 0);
+    for (AutoUpdate *shown : dialogs) {
+        shown->close();
+    }
+}
+
+void TestMenus::startUpCheckArmedByLinkFile_data()
+{
+    QTest::addColumn<bool>("haveFile");
+    QTest::addColumn<int>("enabled");
+    QTest::addColumn<bool>("armed");
+
+    QTest::newRow("no link file") << false << 0 << true;
+    QTest::newRow("switch 0") << true << 0 << false;
+    QTest::newRow("switch 1") << true << 1 << true;
+    QTest::newRow("switch 2") << true << 2 << true;
+}
+
+void TestMenus::startUpCheckArmedByLinkFile()
+{
+    QFETCH(bool, haveFile);
+    QFETCH(int, enabled);
+    QFETCH(bool, armed);
+    if (haveFile) {
+        writeLinkFile({{"CheckNewVersion", enabled, "", false}});
+    }
+    QCOMPARE(MainView::IsStartUpCheckWanted(), armed);
+    if (armed) {
+        makeView();
+        // The query object appears once the delayed check has run.
+        QTRY_VERIFY(m_view->findChild<libAutoUpdate *>());
+    }
+}
+
+void TestMenus::securityLevelFromMenu_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QByteArray>("file");
+
+    QTest::newRow("high") << 0 << 0 << QByteArray("0");
+    QTest::newRow("low") << 2 << 2 << QByteArray("2");
+    QTest::newRow("cancel keeps medium") << -1 << 1 << QByteArray();
+}
+
+void TestMenus::securityLevelFromMenu()
+{
+    QFETCH(int, answer);
+    QFETCH(int, level);
+    QFETCH(QByteArray, file);
+    makeView();
+    SafeLevelSettingDialog::SetNextAnswer(answer);
+    action(QStringLiteral("Set Security Level"))->trigger();
+
+    QCOMPARE(MainView::s_iSetLevel, level);
+    QFile levelFile(LevelFile::Path());
+    if (file.isEmpty()) {
+        QVERIFY(!levelFile.exists());
+    } else {
+        QVERIFY(levelFile.open(QIODevice::ReadOnly));
+        QCOMPARE(levelFile.readAll(), file);
+    }
+    // The dialog lived only while the menu slot ran.
+    QVERIFY(!m_view->findChild<SafeLevelSettingDialog *>());
+}
+
+void TestMenus::iTunesTipShowsWarning()
+{
+    makeView();
+    ZmMessageBox::SetNextAnswer(ZmMessageBox::eOK);
+    emit CTaskCallback::GetInstance()->signalsiTunesClose();
+    const QList<ModalScript::Shown> shown = ModalScript::ShownDialogs();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].text,
+             QString("Don't start iTunes and sync files when running the program to avoid data overwriting."));
+    QCOMPARE(shown[0].title, QString("Corvane Orlix"));
+    QCOMPARE(shown[0].buttons, int(ZmMessageBox::eOK));
+}
+
+void TestMenus::exitCancelledDoesNothing()
+{
+    makeView();
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    m_launches.clear();
+    ZmMessageBox::SetNextAnswer(ZmMessageBox::eCancel);
+    action(QStringLiteral("Exit"))->trigger();
+
+    const QList<ModalScript::Shown> shown = ModalScript::ShownDialogs();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].text, QString("Are you sure you want to exit the program?"));
+    QCOMPARE(shown[0].buttons, int(ZmMessageBox::eOK | ZmMessageBox::eCancel));
+    QVERIFY(m_view->isVisible());
+    QVERIFY(m_launches.isEmpty());
+    QVERIFY(m_processes.stoppedPids.isEmpty());
+}
+
+void TestMenus::exitConfirmedOpensSweepletAndStops()
+{
+    makeView();
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    ZmMessageBox::SetNextAnswer(ZmMessageBox::eOK);
+    m_view->SlotClose();
+
+    QCOMPARE(m_launches.size(), 2);
+    QCOMPARE(m_launches[1].program, m_dir->appDir() + QStringLiteral("/Sweeplet"));
+    QVERIFY(m_launches[1].arguments.isEmpty());
+    // The crash reporter (the first launch) is stopped by its own id, not by name.
+    QCOMPARE(m_processes.stoppedPids, QList<qint64>{ProcessLauncher::capturedPidBase});
+    QVERIFY(m_processes.stoppedNames.isEmpty());
+    QVERIFY(!m_view->isVisible());
+}
+
+void TestMenus::languageChangeRestartsAfterShutdown()
+{
+    makeView();
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    m_view->SlotLanguageChange();
+
+    QCOMPARE(m_processes.stoppedPids, QList<qint64>{ProcessLauncher::capturedPidBase});
+    QCOMPARE(m_launches.size(), 2);
+    QCOMPARE(m_launches[1].program, QCoreApplication::applicationFilePath());
+    QVERIFY(m_launches[1].arguments.isEmpty());
+    QVERIFY(ModalScript::ShownDialogs().isEmpty());
+    QVERIFY(!m_view->isVisible());
+}
+
+QTEST_MAIN(TestMenus)
+#include "tst_menus.moc"
