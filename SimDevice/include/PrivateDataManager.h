@@ -1,24 +1,9 @@
 #pragma once
 
 // The private-data categories of one device. Each getter fills a pointer the caller set to null
-// and may leave it null. The category managers are declared in their own headers.
+// and may leave it null.
 
-class ISmsManager;
-class IAddressBookManager;
-class ICallLogManager;
-class INoteManager;
-class IPhotoAndVideoManager;
-class ILineManager;
-class ICalendarManager;
-class IBookMarkManager;
-class IWhatsAppManager;
-class IVoiceMemoManager;
-class ISafariHistoryManager;
-class IWechatAccountManager;
-class IKikManager;
-class ISafariCookieManager;
-class ISafariCacheManager;
-class IViberManager;
+#include "CategoryManagers.h"
 
 class IPrivateDataManager
 {

@@ -15,7 +15,8 @@ public:
     std::string strText4; // offset 152
 };
 
-// One WeChat message or attachment item. The selection flag is the one field the program writes:
+// One WeChat message or attachment item (attachments are the messages of kinds 3, 34, 43, 62
+// and 100049). The selection flag is the one field the program writes:
 // the WeChat viewer stores the row's tick there, and the erase jobs read it.
 class IWechat
 {
@@ -26,13 +27,32 @@ public:
     std::string strText1;                         // offset 16
     std::string strText2;                         // offset 40
     int32_t nDeleted = 0;                         // offset 64: non-zero for a deleted message
-    std::string strText3;                         // offset 96
-    std::string strText4;                         // offset 120
+    std::string strText3;                         // offset 96: local path of the file or picture
+    std::string strText4;                         // offset 120: local path of the thumbnail
     int32_t nSelected = 0;                        // offset 160: selection flag
     std::string strText5;                         // offset 168
     std::string strText6;                         // offset 192
     std::string strText7;                         // offset 216
     std::string strEmojiUrl;                      // offset 240
     std::vector<IWeChatXmlMsgItem *> vXmlItems;   // offset 264
-    std::string strFileName;                      // offset 288
+    std::string strFileName;                      // offset 288: file name (kinds 43 and 100049)
+};
+
+// One WeChat conversation. Its messages are those of the last load of its account, newest first.
+class IWechatThread
+{
+public:
+    std::string strName;  // offset 8
+    int32_t nValue = 0;   // offset 32
+    std::string strText1; // offset 40
+    std::string strText2; // offset 64
+    std::string strText3; // offset 88
+    std::string strText4; // offset 112: address of the head image
+    std::string strText5; // offset 136
+
+    virtual int GetMsgCount() = 0;          // slot 0
+    virtual IWechat *GetMsg(int index) = 0; // slot 1: null for an index out of range
+
+protected:
+    ~IWechatThread() = default;
 };

@@ -1,5 +1,7 @@
 #include "SimFixture.h"
 
+#include "SimPrivateStore.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -250,6 +252,9 @@ bool parseSimFixture(const QByteArray &json, const QString &fileName, SimDeviceS
 
     if (reader.failed()) {
         *error = reader.error();
+        return false;
+    }
+    if (!simCheckPrivateData(result.privateData, fileName, error)) {
         return false;
     }
     *spec = result;

@@ -284,28 +284,6 @@ ITask *SimWholeDeviceManager::FillData(CCallBack *callback)
     return phone->makeJob(SimJobFill, "FillData", [phone, callback] { phone->runFill(callback); });
 }
 
-SimPrivateDataManager::SimPrivateDataManager(SimPhone *phone)
-    : m_phone(phone)
-{
-}
-
-void SimPrivateDataManager::GetSmsManager(ISmsManager **) {}
-void SimPrivateDataManager::GetAddressBookManager(IAddressBookManager **) {}
-void SimPrivateDataManager::GetCallLogManager(ICallLogManager **) {}
-void SimPrivateDataManager::GetNoteManager(INoteManager **) {}
-void SimPrivateDataManager::GetPhotoAndVideoManager(IPhotoAndVideoManager **) {}
-void SimPrivateDataManager::GetLineManager(ILineManager **) {}
-void SimPrivateDataManager::GetCalendarManager(ICalendarManager **) {}
-void SimPrivateDataManager::GetBookMarkManager(IBookMarkManager **) {}
-void SimPrivateDataManager::GetWhatsAppManager(IWhatsAppManager **) {}
-void SimPrivateDataManager::GetVoiceMemoManager(IVoiceMemoManager **) {}
-void SimPrivateDataManager::GetSafariHistoryManager(ISafariHistoryManager **) {}
-void SimPrivateDataManager::GetWechatAccountManager(IWechatAccountManager **) {}
-void SimPrivateDataManager::GetKikManager(IKikManager **) {}
-void SimPrivateDataManager::GetSafariCookieManager(ISafariCookieManager **) {}
-void SimPrivateDataManager::GetSafariCacheManager(ISafariCacheManager **) {}
-void SimPrivateDataManager::GetViberManager(IViberManager **) {}
-
 // ---------------------------------------------------------------------------------------------
 // The device
 
@@ -314,7 +292,17 @@ SimPhone::SimPhone(SimHub *hub, const SimDeviceSpec &spec)
     , m_spec(spec)
     , m_appManager(this)
     , m_wholeDeviceManager(this)
-    , m_privateDataManager(this)
+    , m_privateStore(SimPrivateHooks{
+          [hub](const std::string &label) { hub->recordJobStart(label); },
+          [this](const char *app, int64_t bytes) { releasePrivateBytes(app, bytes); },
+          [this] {
+              int stepMs = 0;
+              {
+                  std::lock_guard<std::mutex> lock(m_mutex);
+                  stepMs = m_state.timings.stepMs;
+              }
+              return m_hub->stepDelay(stepMs);
+          }})
 {
     for (int kind = 0; kind < kSimCleanKindCount; ++kind) {
         m_cleanManagers.push_back(std::make_unique<SimCleanManager>(this, static_cast<SimCleanKind>(kind)));
@@ -346,7 +334,6 @@ void SimPhone::resetToSpec()
     s.backupPassword = m_spec.backupPassword;
     s.timings = m_spec.timings;
     s.progressSteps = m_spec.progressSteps;
-    s.privateData = m_spec.privateData;
     s.liveFiles.clear();
     s.liveApps.clear();
     const QString thumbs = thumbnailFolder();
@@ -382,6 +369,8 @@ void SimPhone::resetToSpec()
     m_faults = SimFaults();
     m_faults.privacyCleanMissing = !m_spec.privacyClean;
     m_restartOverride = {{-2, -2, -2}};
+    m_privateStore.reset(m_spec.privateData, QString::fromStdString(m_spec.deviceId),
+                         QDir(thumbs).filePath(QStringLiteral("private")));
 }
 
 const CScanFileInfo *SimPhone::addItem(SimCleanKind kind, const CScanFileInfo &item)
@@ -546,7 +535,7 @@ void SimPhone::GetEraseAllManager(IEraseAllManager **manager)
 void SimPhone::GetPrivateDataManager(IPrivateDataManager **manager)
 {
     if (manager && !managerNulled(kManagerPrivateData)) {
-        *manager = &m_privateDataManager;
+        *manager = &m_privateStore;
     }
 }
 
@@ -659,8 +648,35 @@ void SimPhone::wipeUserData()
         m_state.liveApps.retire(app);
     }
     m_state.apps.clear();
-    m_state.privateData = QJsonObject();
+    m_privateStore.wipe();
     m_state.freeBytes = std::min(m_state.freeBytes, m_state.totalBytes);
+}
+
+// Erased private data frees its space; erased chat data also shrinks the app's data, which the
+// app scan reports (WeChat may be listed under its Chinese name).
+void SimPhone::releasePrivateBytes(const char *app, int64_t bytes)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_state.freeBytes = std::min(m_state.totalBytes, m_state.freeBytes + nonNegative(bytes));
+    if (!app) {
+        return;
+    }
+    const QString wanted = QString::fromLatin1(app);
+    for (const CScanAppInfo *&listed : m_state.apps) {
+        const QString name = QString::fromStdString(listed->strName);
+        const bool match = name.compare(wanted, Qt::CaseInsensitive) == 0
+            || (wanted == QLatin1String("WeChat") && name == QStringLiteral("微信"));
+        if (!match) {
+            continue;
+        }
+        CScanAppInfo smaller = *listed;
+        smaller.llDataSize = std::max<int64_t>(0, smaller.llDataSize - nonNegative(bytes));
+        const CScanAppInfo *kept = keepApp(smaller);
+        m_state.liveApps.retire(listed);
+        m_state.liveApps.add(kept);
+        listed = kept;
+        return;
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "PhonePrivacyClean.h"
 #include "SimFixture.h"
+#include "SimPrivateStore.h"
 #include "SimRegistry.h"
 
 #include <array>
@@ -88,9 +89,6 @@ struct SimDeviceState
 
     SimTimings timings;
     int progressSteps = 20;
-
-    // Private-data categories as the fixture gives them; the category managers build on it.
-    QJsonObject privateData;
 };
 
 class SimCleanManager final : public IOneKeyCleanManager
@@ -145,33 +143,6 @@ private:
     SimPhone *m_phone;
 };
 
-// The private-data categories join here; until they do, every getter leaves its pointer null.
-class SimPrivateDataManager final : public IPrivateDataManager
-{
-public:
-    explicit SimPrivateDataManager(SimPhone *phone);
-
-    void GetSmsManager(ISmsManager **manager) override;
-    void GetAddressBookManager(IAddressBookManager **manager) override;
-    void GetCallLogManager(ICallLogManager **manager) override;
-    void GetNoteManager(INoteManager **manager) override;
-    void GetPhotoAndVideoManager(IPhotoAndVideoManager **manager) override;
-    void GetLineManager(ILineManager **manager) override;
-    void GetCalendarManager(ICalendarManager **manager) override;
-    void GetBookMarkManager(IBookMarkManager **manager) override;
-    void GetWhatsAppManager(IWhatsAppManager **manager) override;
-    void GetVoiceMemoManager(IVoiceMemoManager **manager) override;
-    void GetSafariHistoryManager(ISafariHistoryManager **manager) override;
-    void GetWechatAccountManager(IWechatAccountManager **manager) override;
-    void GetKikManager(IKikManager **manager) override;
-    void GetSafariCookieManager(ISafariCookieManager **manager) override;
-    void GetSafariCacheManager(ISafariCacheManager **manager) override;
-    void GetViberManager(IViberManager **manager) override;
-
-private:
-    SimPhone *m_phone;
-};
-
 // One simulated device: its handle, its work interface and its state.
 class SimPhone final : public IBaseDevice, public IPhonePrivacyClean
 {
@@ -206,6 +177,7 @@ public:
     std::mutex &mutex() { return m_mutex; }
     SimDeviceState &state() { return m_state; }
     SimFaults &faults() { return m_faults; }
+    SimPrivateStore &privateStore() { return m_privateStore; }
     void resetToSpec(); // takes the mutex
     bool isAttached();
     bool offersPrivacyClean();
@@ -237,6 +209,7 @@ private:
     void getCleanManager(int manager, SimCleanKind kind, IOneKeyCleanManager **out);
     IOSDeviceDetail *currentDetail();
     void wipeUserData(); // mutex held
+    void releasePrivateBytes(const char *app, int64_t bytes);
 
     SimHub *m_hub;
     const SimDeviceSpec m_spec;
@@ -254,5 +227,5 @@ private:
     std::vector<std::unique_ptr<SimCleanManager>> m_cleanManagers;
     SimAppManager m_appManager;
     SimWholeDeviceManager m_wholeDeviceManager;
-    SimPrivateDataManager m_privateDataManager;
+    SimPrivateStore m_privateStore;
 };

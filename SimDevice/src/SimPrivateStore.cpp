@@ -1,0 +1,1565 @@
+#include "SimPrivateStore.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+const char *const kCategoryNames[kSimCategoryCount] = {
+    "Messages", "Contacts",      "CallLog", "Notes", "Photos", "Line",          "Calendar",    "Bookmarks",
+    "WhatsApp", "VoiceMemos",    "SafariHistory", "WeChat", "Kik", "SafariCookies", "SafariCache", "Viber",
+};
+
+const char *const kOpNames[kSimPrivateOpCount] = {
+    "LoadData", "EraseDeletedRecords", "DeleteSeletedRecode", "DeleteSelectedAttachments"};
+
+// How a job shows in the record of started jobs and in the erase log, e.g. "Notes:LoadData".
+std::string jobLabel(SimCategory category, SimPrivateOp op)
+{
+    return std::string(kCategoryNames[static_cast<int>(category)]) + ":" + kOpNames[static_cast<int>(op)];
+}
+
+// Apps whose data a category lives in: erasing it shrinks the app's data.
+const char *appOf(SimCategory category)
+{
+    switch (category) {
+    case SimCategory::WhatsApp:
+        return "WhatsApp";
+    case SimCategory::WeChat:
+        return "WeChat";
+    case SimCategory::Viber:
+        return "Viber";
+    case SimCategory::Line:
+        return "LINE";
+    case SimCategory::Kik:
+        return "Kik";
+    default:
+        return nullptr;
+    }
+}
+
+void sleepMs(int ms)
+{
+    if (ms > 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    }
+}
+
+using EraseWork = SimPrivateStore::EraseWork;
+
+// ---- plain records ----
+
+template <class T>
+void snapshotFlat(SimFlatCategory<T> &category)
+{
+    std::vector<T *> items;
+    items.reserve(category.records.size());
+    for (const SimEntry<T> &entry : category.records) {
+        items.push_back(entry.item);
+    }
+    category.loaded.take(std::move(items));
+}
+
+template <class T>
+void sweepFlat(SimFlatCategory<T> &category)
+{
+    auto &records = category.records;
+    records.erase(std::remove_if(records.begin(),
+                                 records.end(),
+                                 [&category](const SimEntry<T> &entry) {
+                                     return entry.item && !category.live.contains(entry.item);
+                                 }),
+                  records.end());
+}
+
+// One action per target; drop frees what hangs on a record (a note's attachments).
+template <class T>
+EraseWork flatWork(SimFlatCategory<T> &category, const std::vector<SimEntry<T>> &targets,
+                   std::function<int64_t(T *)> drop = {})
+{
+    EraseWork work;
+    for (const SimEntry<T> &entry : targets) {
+        T *item = entry.item;
+        const int64_t bytes = entry.bytes;
+        work.actions.push_back([&category, item, bytes, drop]() -> int64_t {
+            if (!category.live.contains(item)) {
+                return -1;
+            }
+            category.live.retire(item);
+            return bytes + (drop ? drop(item) : 0);
+        });
+    }
+    work.sweep = [&category] { sweepFlat(category); };
+    return work;
+}
+
+template <class T>
+std::vector<SimEntry<T>> deletedEntries(const SimFlatCategory<T> &category)
+{
+    std::vector<SimEntry<T>> targets;
+    for (const SimEntry<T> &entry : category.records) {
+        if (entry.item && entry.deleted) {
+            targets.push_back(entry);
+        }
+    }
+    return targets;
+}
+
+// The records of the given handles that the device holds, once each, in the given order; handles
+// it does not hold are counted and never dereferenced.
+template <class T>
+std::vector<SimEntry<T>> givenEntries(const SimFlatCategory<T> &category, const std::vector<T *> &given,
+                                      SimEraseRecord *record, bool deletedOnly)
+{
+    std::unordered_map<const T *, const SimEntry<T> *> byItem;
+    for (const SimEntry<T> &entry : category.records) {
+        if (entry.item) {
+            byItem.emplace(entry.item, &entry);
+        }
+    }
+    std::vector<SimEntry<T>> targets;
+    for (T *handle : given) {
+        const auto found = byItem.find(handle);
+        if (found == byItem.end()) {
+            if (!category.live.contains(handle)) {
+                ++record->ignored;
+            }
+            continue;
+        }
+        if (!deletedOnly || found->second->deleted) {
+            targets.push_back(*found->second);
+        }
+        byItem.erase(found);
+    }
+    return targets;
+}
+
+// ---- conversations ----
+
+template <class Thread>
+using DropFn = std::function<int64_t(typename Thread::MessageType *)>;
+
+template <class Thread>
+std::function<int64_t()> messageAction(SimThreadCategory<Thread> &category, Thread *thread,
+                                       typename Thread::MessageType *message, DropFn<Thread> drop)
+{
+    return [&category, thread, message, drop]() -> int64_t {
+        if (!category.live.contains(thread)) {
+            return -1;
+        }
+        for (auto &entry : thread->messages) {
+            if (entry.item == message && !entry.erased) {
+                entry.erased = true;
+                return entry.bytes + (drop ? drop(message) : 0);
+            }
+        }
+        return -1;
+    };
+}
+
+template <class Thread>
+std::function<int64_t()> threadAction(SimThreadCategory<Thread> &category, Thread *thread, DropFn<Thread> drop)
+{
+    return [&category, thread, drop]() -> int64_t {
+        if (!category.live.contains(thread)) {
+            return -1;
+        }
+        category.live.retire(thread);
+        int64_t bytes = 0;
+        for (auto &entry : thread->messages) {
+            if (!entry.erased) {
+                entry.erased = true;
+                bytes += entry.bytes + (drop && entry.item ? drop(entry.item) : 0);
+            }
+        }
+        return bytes;
+    };
+}
+
+// Drops marked messages, conversations erased whole, and conversations that lost their last message.
+template <class Thread>
+void sweepThreads(SimThreadCategory<Thread> &category)
+{
+    for (Thread *thread : category.threads) {
+        if (!thread) {
+            continue;
+        }
+        auto &messages = thread->messages;
+        const size_t before = messages.size();
+        messages.erase(
+            std::remove_if(messages.begin(), messages.end(), [](const auto &entry) { return entry.erased; }),
+            messages.end());
+        if (before != messages.size() && messages.empty()) {
+            category.live.retire(thread);
+        }
+    }
+    auto &threads = category.threads;
+    threads.erase(std::remove_if(threads.begin(),
+                                 threads.end(),
+                                 [&category](Thread *thread) { return thread && !category.live.contains(thread); }),
+                  threads.end());
+}
+
+template <class Thread>
+EraseWork deletedMessagesWork(SimThreadCategory<Thread> &category, const std::vector<Thread *> &threads,
+                              DropFn<Thread> drop)
+{
+    EraseWork work;
+    for (Thread *thread : threads) {
+        for (const auto &entry : thread->messages) {
+            if (entry.item && entry.deleted && !entry.erased) {
+                work.actions.push_back(messageAction(category, thread, entry.item, drop));
+            }
+        }
+    }
+    work.sweep = [&category] { sweepThreads(category); };
+    return work;
+}
+
+template <class Thread>
+std::vector<Thread *> liveThreads(const SimThreadCategory<Thread> &category)
+{
+    std::vector<Thread *> threads;
+    for (Thread *thread : category.threads) {
+        if (thread) {
+            threads.push_back(thread);
+        }
+    }
+    return threads;
+}
+
+// The conversations of the given handles that the device holds, once each, in the given order.
+template <class Thread, class Given>
+std::vector<Thread *> givenThreads(const SimThreadCategory<Thread> &category, const std::vector<Given *> &given,
+                                   SimEraseRecord *record)
+{
+    std::vector<Thread *> threads;
+    for (Given *handle : given) {
+        Thread *thread = nullptr;
+        for (Thread *candidate : category.threads) {
+            if (candidate && static_cast<Given *>(candidate) == handle) {
+                thread = candidate;
+                break;
+            }
+        }
+        if (!thread) {
+            ++record->ignored;
+        } else if (std::find(threads.begin(), threads.end(), thread) == threads.end()) {
+            threads.push_back(thread);
+        }
+    }
+    return threads;
+}
+
+template <class Thread>
+EraseWork wholeThreadsWork(SimThreadCategory<Thread> &category, const std::vector<Thread *> &threads,
+                           DropFn<Thread> drop)
+{
+    EraseWork work;
+    for (Thread *thread : threads) {
+        work.actions.push_back(threadAction(category, thread, drop));
+    }
+    work.sweep = [&category] { sweepThreads(category); };
+    return work;
+}
+
+template <class Thread>
+void snapshotThreads(SimThreadCategory<Thread> &category)
+{
+    for (Thread *thread : category.threads) {
+        if (thread) {
+            thread->snapshot();
+        }
+    }
+    category.loaded.take(category.threads);
+}
+
+// ---- attachments ----
+
+template <class A, class Owner>
+int64_t retireAttachment(SimAttachments<A, Owner> &attachments, A *attachment)
+{
+    if (!attachment || !attachments.live.contains(attachment)) {
+        return 0;
+    }
+    attachments.live.retire(attachment);
+    const auto bytes = attachments.bytes.find(attachment);
+    return bytes == attachments.bytes.end() ? 0 : bytes->second;
+}
+
+// Attachments the device holds of the given handles, once each, in the given order.
+template <class A, class Owner>
+std::vector<A *> givenAttachments(const SimAttachments<A, Owner> &attachments, const std::vector<A *> &given,
+                                  SimEraseRecord *record)
+{
+    std::vector<A *> known;
+    for (A *handle : given) {
+        if (!attachments.live.contains(handle)) {
+            ++record->ignored;
+        } else if (std::find(known.begin(), known.end(), handle) == known.end()) {
+            known.push_back(handle);
+        }
+    }
+    return known;
+}
+
+// One action per attachment; detach takes it off the record that holds it.
+template <class A, class Owner>
+EraseWork attachmentWork(SimAttachments<A, Owner> &attachments, const std::vector<A *> &targets,
+                         std::function<void(Owner *, A *)> detach)
+{
+    EraseWork work;
+    for (A *attachment : targets) {
+        work.actions.push_back([&attachments, attachment, detach]() -> int64_t {
+            if (!attachments.live.contains(attachment)) {
+                return -1;
+            }
+            const int64_t bytes = retireAttachment(attachments, attachment);
+            const auto owner = attachments.owner.find(attachment);
+            if (owner != attachments.owner.end() && owner->second) {
+                detach(owner->second, attachment);
+            }
+            return bytes;
+        });
+    }
+    return work;
+}
+
+template <class A>
+void removeFrom(std::vector<A *> &list, A *item)
+{
+    list.erase(std::remove(list.begin(), list.end(), item), list.end());
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Managers
+
+struct SimPrivateStore::Managers
+{
+    class Sms final : public ISmsManager
+    {
+    public:
+        explicit Sms(SimPrivateStore *store)
+            : m_store(store)
+        {
+        }
+        ITask *LoadData(int) override
+        {
+            SimPrivateStore *store = m_store;
+            return store->makeLoadJob(SimCategory::Messages, [store] {
+                SimPrivateState &s = store->state();
+                snapshotThreads(s.messages);
+                std::vector<SMSAttachment *> attachments;
+                for (SimSmsThread *thread : liveThreads(s.messages)) {
+                    for (const SimEntry<ISms> &entry : thread->messages) {
+                        for (SMSAttachment *attachment : entry.item ? entry.item->vAttachments
+                                                                    : std::vector<SMSAttachment *>()) {
+                            attachments.push_back(attachment);
+                        }
+                    }
+                }
+                s.smsAttachments.loaded.take(std::move(attachments));
+            });
+        }
+        int GetCount() override
+        {
+            std::lock_guard<std::mutex> lock(m_store->mutex());
+            return m_store->state().messages.loaded.count();
+        }
+        ISmsThread *GetItem(int index) override
+        {
+            std::lock_guard<std::mutex> lock(m_store->mutex());
+            return m_store->state().messages.loaded.at(index);
+        }
+        ITask *EraseDeletedRecords(CCallBack *callback) override
+        {
+            SimPrivateStore *store = m_store;
+            return store->makeEraseJob(
+                SimCategory::Messages, SimPrivateOp::EraseDeleted, nullptr, 0,
+                [store](SimEraseRecord *) {
+                    SimPrivateState &s = store->state();
+                    return deletedMessagesWork(s.messages, liveThreads(s.messages), dropSms(s));
+                },
+                callback);
+        }
+        ITask *DeleteSeletedRecode(std::vector<ISmsThread *> threads, CCallBack *callback) override
+        {
+            SimPrivateStore *store = m_store;
+            return store->makeEraseJob(
+                SimCategory::Messages, SimPrivateOp::DeleteSelected, nullptr, threads.size(),
+                [store, threads](SimEraseRecord *record) {
+                    SimPrivateState &s = store->state();
+                    return wholeThreadsWork(s.messages, givenThreads(s.messages, threads, record), dropSms(s));
+                },
+                callback);
+        }
+        std::vector<SMSAttachment *> *GetAttachments() override
+        {
+            std::lock_guard<std::mutex> lock(m_store->mutex());
+            return m_store->state().smsAttachments.loaded.vector();
+        }
+        ITask *DeleteSelectedAttachments(std::vector<SMSAttachment *> attachments, CCallBack *callback) override
+        {
+            SimPrivateStore *store = m_store;
+            return store->makeEraseJob(
+                SimCategory::Messages, SimPrivateOp::DeleteAttachments, nullptr, attachments.size(),
+                [store, attachments](SimEraseRecord *record) {
+                    SimPrivateState &s = store->state();
+                    return attachmentWork<SMSAttachment, ISms>(
+                        s.smsAttachments, givenAttachments(s.smsAttachments, attachments, record),
+                        [](ISms *owner, SMSAttachment *attachment) { removeFrom(owner->vAttachments, attachment); });
+                },
+                callback);
+        }
+
+    private:
+        static DropFn<SimSmsThread> dropSms(SimPrivateState &s)
+        {
+            return [&s](ISms *message) {
+                int64_t bytes = 0;
+                for (SMSAttachment *attachment : message->vAttachments) {
+                    bytes += retireAttachment(s.smsAttachments, attachment);
+                }
+                return bytes;
+            };
+        }
+
+        SimPrivateStore *m_store;
+    };
+
+    // Categories of plain records share their loading and erasing.
+    template <class T>
+    class Flat
+    {
+    public:
+        Flat(SimPrivateStore *store, SimCategory category, SimFlatCategory<T> SimPrivateState::*member)
+            : m_store(store)
+            , m_category(category)
+            , m_member(member)
+        {
+        }
+        ITask *load()
+        {
+            SimPrivateStore *store = m_store;
+            auto member = m_member;
+            return store->makeLoadJob(m_category, [store, member] { snapshotFlat(store->state().*member); });
+        }
+        int count()
+        {
+            std::lock_guard<std::mutex> lock(m_store->mutex());
+            return (m_store->state().*m_member).loaded.count();
+        }
+        T *item(int index)
+        {
+            std::lock_guard<std::mutex> lock(m_store->mutex());
+            return (m_store->state().*m_member).loaded.at(index);
+        }
+        ITask *eraseDeleted(CCallBack *callback, std::function<int64_t(T *)> drop = {})
+        {
+            SimPrivateStore *store = m_store;
+            auto member = m_member;
+            return store->makeEraseJob(
+                m_category, SimPrivateOp::EraseDeleted, appOf(m_category), 0,
+                [store, member, drop](SimEraseRecord *) {
+                    SimFlatCategory<T> &category = store->state().*member;
+                    return flatWork(category, deletedEntries(category), drop);
+                },
+                callback);
+        }
+        // Erases the given records; with deletedOnly, only those the device holds as deleted.
+        ITask *eraseGiven(SimPrivateOp op, std::vector<T *> given, bool deletedOnly, CCallBack *callback,
+                          std::function<int64_t(T *)> drop = {})
+        {
+            SimPrivateStore *store = m_store;
+            auto member = m_member;
+            return store->makeEraseJob(
+                m_category, op, appOf(m_category), given.size(),
+                [store, member, given, deletedOnly, drop](SimEraseRecord *record) {
+                    SimFlatCategory<T> &category = store->state().*member;
+                    return flatWork(category, givenEntries(category, given, record, deletedOnly), drop);
+                },
+                callback);
+        }
+
+    private:
+        SimPrivateStore *m_store;
+        SimCategory m_category;
+        SimFlatCategory<T> SimPrivateState::*m_member;
+    };
+
+    class Contacts final : public IAddressBookManager
+    {
+    public:
+        explicit Contacts(SimPrivateStore *store)
+            : m_flat(store, SimCategory::Contacts, &SimPrivateState::contacts)
+        {
+        }
+        ITask *LoadData(int) override { return m_flat.load(); }
+        int GetCount() override { return m_flat.count(); }
+        CContact *GetItem(int index) override { return m_flat.item(index); }
+        ITask *EraseDeletedRecords(CCallBack *callback) override { return m_flat.eraseDeleted(callback); }
+
+    private:
+        Flat<CContact> m_flat;
+    };
+
+    class CallLog final : public ICallLogManager
+    {
+    public:
+        explicit CallLog(SimPrivateStore *store)
+            : m_flat(store, SimCategory::CallLog, &SimPrivateState::calls)
+        {
+        }
+        ITask *LoadData(int) override { return m_flat.load(); }
+        int GetCount() override { return m_flat.count(); }
+        CCalllog *GetItem(int index) override { return m_flat.item(index); }
+        ITask *EraseDeletedRecords(CCallBack *callback) override { return m_flat.eraseDeleted(callback); }
+        ITask *DeleteSeletedRecode(std::vector<CCalllog *> calls, CCallBack *callback) override
+        {
+            return m_flat.eraseGiven(SimPrivateOp::DeleteSelected, calls, false, callback);
+        }
+
+    private:
+        Flat<CCalllog> m_flat;
+    };
+
+    class Notes final : public INoteManager
+    {
+    public:
+        explicit Notes(SimPrivateStore *store)
+            : m_store(store)
+            , m_flat(store, SimCategory::Notes, &SimPrivateState::notes)
+        {
+        }
+        ITask *LoadData(int) override
+        {
+            SimPrivateStore *store = m_store;
+            return store->makeLoadJob(SimCategory::Notes, [store] {
+                SimPrivateState &s = store->state();
+                snapshotFlat(s.notes);
+                std::vector<NoteAttachment *> attachments;
+                for (const SimEntry<CMemo> &entry : s.notes.records) {
+                    if (entry.item) {
+                        attachments.insert(attachments.end(), entry.item->vAttachments.begin(),
+                                           entry.item->vAttachments.end());
+                    }
+                }
+                s.noteAttachments.loaded.take(std::move(attachments));
+            });
+        }
+        int GetCount() override { return m_flat.count(); }
+        CMemo *GetItem(int index) override { return m_flat.item(index); }
+        ITask *EraseDeletedRecords(CCallBack *callback) override
+        {
+            return m_flat.eraseDeleted(callback, dropAttachments());
+        }
+        ITask *DeleteSeletedRecode(std::vector<CMemo *> notes, CCallBack *callback) override
+        {
+            return m_flat.eraseGiven(SimPrivateOp::DeleteSelected, notes, false, callback, dropAttachments());
+        }
+        std::vector<NoteAttachment *> *GetAttachments() override
+        {
+            std::lock_guard<std::mutex> lock(m_store->mutex());
+            return m_store->state().noteAttachments.loaded.vector();
+        }
+        ITask *DeleteSelectedAttachments(std::vector<NoteAttachment *> attachments, CCallBack *callback) override
+        {
+            SimPrivateStore *store = m_store;
+            return store->makeEraseJob(
+                SimCategory::Notes, SimPrivateOp::DeleteAttachments, nullptr, attachments.size(),
+                [store, attachments](SimEraseRecord *record) {
+                    SimPrivateState &s = store->state();
+                    return attachmentWork<NoteAttachment, CMemo>(
+                        s.noteAttachments, givenAttachments(s.noteAttachments, attachments, record),
+                        [](CMemo *owner, NoteAttachment *attachment) { removeFrom(owner->vAttachments, attachment); });
+                },
+                callback);
+        }
+
+    private:
+        std::function<int64_t(CMemo *)> dropAttachments()
+        {
+            SimPrivateStore *store = m_store;
+            return [store](CMemo *note) {
+                int64_t bytes = 0;
+                for (NoteAttachment *attachment : note->vAttachments) {
+                    bytes += retireAttachment(store->state().noteAttachments, attachment);
+                }
+                return bytes;
+            };
+        }
+
+        SimPrivateStore *m_store;
+        Flat<CMemo> m_flat;
+    };
+
+    class Photos final : public IPhotoAndVideoManager
+    {
+    public:
+        explicit Photos(SimPrivateStore *store)
+            : m_flat(store, SimCategory::Photos, &SimPrivateState::photos)
+        {
+        }
+        ITask *LoadData(int) override { return m_flat.load(); }
+        int GetCount() override { return m_flat.count(); }
+        void GetItem(CScanFileInfo **item, int index) override
+        {
+            if (item && index >= 0 && index < m_flat.count()) {
+                *item = m_flat.item(index);
+            }
+        }
+        ITask *DeleteSeletedRecode(std::vector<CScanFileInfo *> photos, CCallBack *callback) override
+        {
+            return m_flat.eraseGiven(SimPrivateOp::DeleteSelected, photos, false, callback);
+        }
+
+    private:
+        Flat<CScanFileInfo> m_flat;
+    };
+
+    class Calendar final : public ICalendarManager
+    {
+    public:
+        explicit Calendar(SimPrivateStore *store)
+            : m_flat(store, SimCategory::Calendar, &SimPrivateState::calendar)
+        {
+        }
+        ITask *LoadData(int) override { return m_flat.load(); }
+        int GetCount() override { return m_flat.count(); }
+        CCalendar *GetItem(int index) override { return m_flat.item(index); }
+        ITask *DeleteSeletedRecode(std::vector<CCalendar *> events, CCallBack *callback) override
+        {
+            return m_flat.eraseGiven(SimPrivateOp::DeleteSelected, events, false, callback);
+        }
+        ITask *EraseDeletedRecords(std::vector<CCalendar *> events, CCallBack *callback) override
+        {
+            return m_flat.eraseGiven(SimPrivateOp::EraseDeleted, events, true, callback);
+        }
+
+    private:
+        Flat<CCalendar> m_flat;
+    };
+
+    class Bookmarks final : public IBookMarkManager
+    {
+    public:
+        explicit Bookmarks(SimPrivateStore *store)
+            : m_flat(store, SimCategory::Bookmarks, &SimPrivateState::bookmarks)
+        {
+        }
+        ITask *LoadData(int) override { return m_flat.load(); }
+        int GetCount() override { return m_flat.count(); }
+        CBookMark *GetItem(int index) override { return m_flat.item(index); }
+        ITask *EraseDeletedRecords(CCallBack *callback) override { return m_flat.eraseDeleted(callback); }
+
+    private:
+        Flat<CBookMark> m_flat;
+    };
+
+    class VoiceMemos final : public IVoiceMemoManager
+    {
+    public:
+        explicit VoiceMemos(SimPrivateStore *store)
+            : m_flat(store, SimCategory::VoiceMemos, &SimPrivateState::memos)
+        {
+        }
+        ITask *LoadData(int) override { return m_flat.load(); }
+        int GetCount() override { return m_flat.count(); }
+        CVoiceMemo *GetItem(int index) override { return m_flat.item(index); }
+        ITask *EraseDeletedRecords(CCallBack *callback) override { return m_flat.eraseDeleted(callback); }
+
+    private:
+        Flat<CVoiceMemo> m_flat;
+    };
+
+    class History final : public ISafariHistoryManager
+    {
+    public:
+        explicit History(SimPrivateStore *store)
+            : m_flat(store, SimCategory::SafariHistory, &SimPrivateState::history)
+        {
+        }
+        ITask *LoadData(int) override { return m_flat.load(); }
+        int GetCount() override { return m_flat.count(); }
+        CSarfarHistory *GetItem(int index) override { return m_flat.item(index); }
+        ITask *EraseDeletedRecords(CCallBack *callback) override { return m_flat.eraseDeleted(callback); }
+        ITask *DeleteSeletedRecode(std::vector<CSarfarHistory *> entries, CCallBack *callback) override
+        {
+            return m_flat.eraseGiven(SimPrivateOp::DeleteSelected, entries, false, callback);
+        }
+
+    private:
+        Flat<CSarfarHistory> m_flat;
+    };
+
+    class Cookies final : public ISafariCookieManager
+    {
+    public:
+        explicit Cookies(SimPrivateStore *store)
+            : m_flat(store, SimCategory::SafariCookies, &SimPrivateState::cookies)
+        {
+        }
+        ITask *LoadData(int) override { return m_flat.load(); }
+        int GetCount() override { return m_flat.count(); }
+        CCookieContent *GetItem(int index) override { return m_flat.item(index); }
+        ITask *EraseDeletedRecords(CCallBack *callback) override { return m_flat.eraseDeleted(callback); }
+        ITask *DeleteSeletedRecode(std::vector<CCookieContent *> cookies, CCallBack *callback) override
+        {
+            return m_flat.eraseGiven(SimPrivateOp::DeleteSelected, cookies, false, callback);
+        }
+
+    private:
+        Flat<CCookieContent> m_flat;
+    };
+
+    class Cache final : public ISafariCacheManager
+    {
+    public:
+        explicit Cache(SimPrivateStore *store)
+            : m_flat(store, SimCategory::SafariCache, &SimPrivateState::cache)
+        {
+        }
+        ITask *LoadData(int) override { return m_flat.load(); }
+        int GetCount() override { return m_flat.count(); }
+        CacheGroupsModel *GetItem(int index) override { return m_flat.item(index); }
+        ITask *EraseDeletedRecords(CCallBack *callback) override { return m_flat.eraseDeleted(callback); }
+        ITask *DeleteSeletedRecode(std::vector<CacheGroupsModel *> sites, CCallBack *callback) override
+        {
+            return m_flat.eraseGiven(SimPrivateOp::DeleteSelected, sites, false, callback);
+        }
+
+    private:
+        Flat<CacheGroupsModel> m_flat;
+    };
+
+    // Chat apps share their loading and erasing of conversations.
+    template <class Thread>
+    class Chat
+    {
+    public:
+        Chat(SimPrivateStore *store, SimCategory category, SimThreadCategory<Thread> SimPrivateState::*member)
+            : m_store(store)
+            , m_category(category)
+            , m_member(member)
+        {
+        }
+        ITask *load(std::function<void(SimPrivateState &)> more = {})
+        {
+            SimPrivateStore *store = m_store;
+            auto member = m_member;
+            return store->makeLoadJob(m_category, [store, member, more] {
+                snapshotThreads(store->state().*member);
+                if (more) {
+                    more(store->state());
+                }
+            });
+        }
+        int count()
+        {
+            std::lock_guard<std::mutex> lock(m_store->mutex());
+            return (m_store->state().*m_member).loaded.count();
+        }
+        Thread *item(int index)
+        {
+            std::lock_guard<std::mutex> lock(m_store->mutex());
+            return (m_store->state().*m_member).loaded.at(index);
+        }
+        // Deleted messages of every conversation, or of the given ones.
+        template <class Given>
+        ITask *eraseDeleted(const std::vector<Given *> *given, CCallBack *callback, DropFn<Thread> drop = {})
+        {
+            SimPrivateStore *store = m_store;
+            auto member = m_member;
+            const bool all = given == nullptr;
+            std::vector<Given *> handles = given ? *given : std::vector<Given *>();
+            return store->makeEraseJob(
+                m_category, SimPrivateOp::EraseDeleted, appOf(m_category), handles.size(),
+                [store, member, all, handles, drop](SimEraseRecord *record) {
+                    SimThreadCategory<Thread> &category = store->state().*member;
+                    return deletedMessagesWork(category,
+                                               all ? liveThreads(category) : givenThreads(category, handles, record),
+                                               drop);
+                },
+                callback);
+        }
+        template <class Given>
+        ITask *eraseThreads(const std::vector<Given *> &given, CCallBack *callback, DropFn<Thread> drop = {})
+        {
+            SimPrivateStore *store = m_store;
+            auto member = m_member;
+            return store->makeEraseJob(
+                m_category, SimPrivateOp::DeleteSelected, appOf(m_category), given.size(),
+                [store, member, given, drop](SimEraseRecord *record) {
+                    SimThreadCategory<Thread> &category = store->state().*member;
+                    return wholeThreadsWork(category, givenThreads(category, given, record), drop);
+                },
+                callback);
+        }
+
+    private:
+        SimPrivateStore *m_store;
+        SimCategory m_category;
+        SimThreadCategory<Thread> SimPrivateState::*m_member;
+    };
+
+    class WhatsApp final : public IWhatsAppManager
+    {
+    public:
+        explicit WhatsApp(SimPrivateStore *store)
+            : m_store(store)
+            , m_chat(store, SimCategory::WhatsApp, &SimPrivateState::whatsApp)
+        {
+        }
+        ITask *LoadData(int) override
+        {
+            return m_chat.load([](SimPrivateState &s) {
+                std::vector<CWhatsAppAttachment *> attachments;
+                for (SimWhatsAppThread *thread : liveThreads(s.whatsApp)) {
+                    for (const SimEntry<CWhatsAppSms> &entry : thread->messages) {
+                        if (entry.item && entry.item->pAttachment) {
+                            attachments.push_back(entry.item->pAttachment);
+                        }
+                    }
+                }
+                s.whatsAppAttachments.loaded.take(std::move(attachments));
+            });
+        }
+        int GetCount() override { return m_chat.count(); }
+        IWhatsAppSmsThread *GetItem(int index) override { return m_chat.item(index); }
+        ITask *EraseDeletedRecords(CCallBack *callback) override
+        {
+            return m_chat.eraseDeleted<IWhatsAppSmsThread>(nullptr, callback, drop());
+        }
+        ITask *DeleteSeletedRecode(std::vector<IWhatsAppSmsThread *> threads, CCallBack *callback) override
+        {
+            return m_chat.eraseThreads(threads, callback, drop());
+        }
+        std::vector<CWhatsAppAttachment *> *GetAttachments() override
+        {
+            std::lock_guard<std::mutex> lock(m_store->mutex());
+            return m_store->state().whatsAppAttachments.loaded.vector();
+        }
+        ITask *DeleteSelectedAttachments(std::vector<CWhatsAppAttachment *> attachments, CCallBack *callback) override
+        {
+            SimPrivateStore *store = m_store;
+            return store->makeEraseJob(
+                SimCategory::WhatsApp, SimPrivateOp::DeleteAttachments, "WhatsApp", attachments.size(),
+                [store, attachments](SimEraseRecord *record) {
+                    SimPrivateState &s = store->state();
+                    return attachmentWork<CWhatsAppAttachment, CWhatsAppSms>(
+                        s.whatsAppAttachments, givenAttachments(s.whatsAppAttachments, attachments, record),
+                        [](CWhatsAppSms *owner, CWhatsAppAttachment *) { owner->pAttachment = nullptr; });
+                },
+                callback);
+        }
+
+    private:
+        DropFn<SimWhatsAppThread> drop()
+        {
+            SimPrivateStore *store = m_store;
+            return [store](CWhatsAppSms *message) {
+                return retireAttachment(store->state().whatsAppAttachments, message->pAttachment);
+            };
+        }
+
+        SimPrivateStore *m_store;
+        Chat<SimWhatsAppThread> m_chat;
+    };
+
+    class Viber final : public IViberManager
+    {
+    public:
+        explicit Viber(SimPrivateStore *store)
+            : m_chat(store, SimCategory::Viber, &SimPrivateState::viber)
+        {
+        }
+        ITask *LoadData(int) override { return m_chat.load(); }
+        int GetCount() override { return m_chat.count(); }
+        IViberSmsThread *GetItem(int index) override { return m_chat.item(index); }
+        ITask *EraseDeletedRecords(std::vector<IViberSmsThread *> threads, CCallBack *callback) override
+        {
+            return m_chat.eraseDeleted(&threads, callback);
+        }
+        ITask *DeleteSeletedRecode(std::vector<IViberSmsThread *> threads, CCallBack *callback) override
+        {
+            return m_chat.eraseThreads(threads, callback);
+        }
+
+    private:
+        Chat<SimViberThread> m_chat;
+    };
+
+    class Line final : public ILineManager
+    {
+    public:
+        explicit Line(SimPrivateStore *store)
+            : m_chat(store, SimCategory::Line, &SimPrivateState::line)
+        {
+        }
+        ITask *LoadData(int) override { return m_chat.load(); }
+        int GetCount() override { return m_chat.count(); }
+        ILineSmsThread *GetItem(int index) override { return m_chat.item(index); }
+        ITask *EraseDeletedRecords(CCallBack *callback) override
+        {
+            return m_chat.eraseDeleted<ILineSmsThread>(nullptr, callback);
+        }
+        ITask *DeleteSeletedRecode(std::vector<ILineSmsThread *> threads, CCallBack *callback) override
+        {
+            return m_chat.eraseThreads(threads, callback);
+        }
+
+    private:
+        Chat<SimLineThread> m_chat;
+    };
+
+    class Kik final : public IKikManager
+    {
+    public:
+        explicit Kik(SimPrivateStore *store)
+            : m_store(store)
+            , m_chat(store, SimCategory::Kik, &SimPrivateState::kik)
+        {
+        }
+        ITask *LoadData(int) override
+        {
+            return m_chat.load([](SimPrivateState &s) {
+                std::vector<CKikAttachment *> attachments;
+                for (SimKikThread *thread : liveThreads(s.kik)) {
+                    for (const SimEntry<CKikSms> &entry : thread->messages) {
+                        if (entry.item && entry.item->pAttachment) {
+                            attachments.push_back(entry.item->pAttachment);
+                        }
+                    }
+                }
+                s.kikAttachments.loaded.take(std::move(attachments));
+            });
+        }
+        int GetCount() override { return m_chat.count(); }
+        IKikSmsThread *GetItem(int index) override { return m_chat.item(index); }
+        ITask *EraseDeletedRecords(CCallBack *callback) override
+        {
+            return m_chat.eraseDeleted<IKikSmsThread>(nullptr, callback, drop());
+        }
+        ITask *DeleteSeletedRecode(std::vector<IKikSmsThread *> threads, CCallBack *callback) override
+        {
+            return m_chat.eraseThreads(threads, callback, drop());
+        }
+        std::vector<CKikAttachment *> *GetAttachments() override
+        {
+            std::lock_guard<std::mutex> lock(m_store->mutex());
+            return m_store->state().kikAttachments.loaded.vector();
+        }
+        ITask *DeleteSelectedAttachments(std::vector<CKikAttachment *> attachments, CCallBack *callback) override
+        {
+            SimPrivateStore *store = m_store;
+            return store->makeEraseJob(
+                SimCategory::Kik, SimPrivateOp::DeleteAttachments, "Kik", attachments.size(),
+                [store, attachments](SimEraseRecord *record) {
+                    SimPrivateState &s = store->state();
+                    return attachmentWork<CKikAttachment, CKikSms>(
+                        s.kikAttachments, givenAttachments(s.kikAttachments, attachments, record),
+                        [](CKikSms *owner, CKikAttachment *) { owner->pAttachment = nullptr; });
+                },
+                callback);
+        }
+
+    private:
+        DropFn<SimKikThread> drop()
+        {
+            SimPrivateStore *store = m_store;
+            return [store](CKikSms *message) {
+                return retireAttachment(store->state().kikAttachments, message->pAttachment);
+            };
+        }
+
+        SimPrivateStore *m_store;
+        Chat<SimKikThread> m_chat;
+    };
+
+    class WechatAccounts final : public IWechatAccountManager
+    {
+    public:
+        explicit WechatAccounts(SimPrivateStore *store)
+            : m_store(store)
+        {
+        }
+        ITask *LoadWechatAccountData(int) override
+        {
+            SimPrivateStore *store = m_store;
+            return store->makeLoadJob(SimCategory::WeChat, [store] {
+                SimPrivateState &s = store->state();
+                s.loadedWechatAccounts.take(s.wechatAccounts);
+            });
+        }
+        int GetCount() override
+        {
+            std::lock_guard<std::mutex> lock(m_store->mutex());
+            return m_store->state().loadedWechatAccounts.count();
+        }
+        IWechatAccount *GetItem(int index) override
+        {
+            std::lock_guard<std::mutex> lock(m_store->mutex());
+            return m_store->state().loadedWechatAccounts.at(index);
+        }
+
+    private:
+        SimPrivateStore *m_store;
+    };
+
+    explicit Managers(SimPrivateStore *store)
+        : sms(store)
+        , contacts(store)
+        , callLog(store)
+        , notes(store)
+        , photos(store)
+        , line(store)
+        , calendar(store)
+        , bookmarks(store)
+        , whatsApp(store)
+        , memos(store)
+        , history(store)
+        , wechat(store)
+        , kik(store)
+        , cookies(store)
+        , cache(store)
+        , viber(store)
+    {
+    }
+
+    Sms sms;
+    Contacts contacts;
+    CallLog callLog;
+    Notes notes;
+    Photos photos;
+    Line line;
+    Calendar calendar;
+    Bookmarks bookmarks;
+    WhatsApp whatsApp;
+    VoiceMemos memos;
+    History history;
+    WechatAccounts wechat;
+    Kik kik;
+    Cookies cookies;
+    Cache cache;
+    Viber viber;
+};
+
+// ---------------------------------------------------------------------------------------------
+// WeChat accounts
+
+SimWechatAccount::SimWechatAccount(SimPrivateStore *store, std::mutex *mutex)
+    : m_store(store)
+    , m_mutex(mutex)
+{
+}
+
+ITask *SimWechatAccount::LoadData(int)
+{
+    return m_store->makeLoadJob(SimCategory::WeChat, [this] { snapshotThreads(conversations); });
+}
+
+int SimWechatAccount::GetCount()
+{
+    std::lock_guard<std::mutex> lock(*m_mutex);
+    return conversations.loaded.count();
+}
+
+IWechatThread *SimWechatAccount::GetItem(int index)
+{
+    std::lock_guard<std::mutex> lock(*m_mutex);
+    return conversations.loaded.at(index);
+}
+
+ITask *SimWechatAccount::EraseDeletedRecords(CCallBack *callback)
+{
+    return m_store->makeEraseJob(
+        SimCategory::WeChat, SimPrivateOp::EraseDeleted, "WeChat", 0,
+        [this](SimEraseRecord *) {
+            return deletedMessagesWork(conversations, liveThreads(conversations), dropMessage());
+        },
+        callback);
+}
+
+// A given conversation loses its selected messages, or everything when none is selected.
+ITask *SimWechatAccount::DeleteSeletedRecode(std::vector<IWechatThread *> threads, CCallBack *callback)
+{
+    return m_store->makeEraseJob(
+        SimCategory::WeChat, SimPrivateOp::DeleteSelected, "WeChat", threads.size(),
+        [this, threads](SimEraseRecord *record) {
+            EraseWork work;
+            for (SimWechatThread *thread : givenThreads(conversations, threads, record)) {
+                std::vector<IWechat *> selected;
+                for (const SimEntry<IWechat> &entry : thread->messages) {
+                    if (entry.item) {
+                        record->selected.push_back(entry.item->nSelected);
+                        if (entry.item->nSelected != 0) {
+                            selected.push_back(entry.item);
+                        }
+                    }
+                }
+                if (selected.empty()) {
+                    work.actions.push_back(threadAction(conversations, thread, dropMessage()));
+                }
+                for (IWechat *message : selected) {
+                    work.actions.push_back(messageAction(conversations, thread, message, dropMessage()));
+                }
+            }
+            work.sweep = [this] { sweepThreads(conversations); };
+            return work;
+        },
+        callback);
+}
+
+ITask *SimWechatAccount::DeleteSelectedAttachments(std::vector<IWechat *> attachments, CCallBack *callback)
+{
+    return m_store->makeEraseJob(
+        SimCategory::WeChat, SimPrivateOp::DeleteAttachments, "WeChat", attachments.size(),
+        [this, attachments](SimEraseRecord *record) {
+            std::unordered_map<const IWechat *, SimWechatThread *> holder;
+            for (SimWechatThread *thread : liveThreads(conversations)) {
+                for (const SimEntry<IWechat> &entry : thread->messages) {
+                    if (entry.item) {
+                        holder.emplace(entry.item, thread);
+                    }
+                }
+            }
+            EraseWork work;
+            for (IWechat *handle : attachments) {
+                const auto found = holder.find(handle);
+                if (!liveMessages.contains(handle) || found == holder.end()) {
+                    ++record->ignored;
+                    continue;
+                }
+                record->selected.push_back(handle->nSelected);
+                work.actions.push_back(messageAction(conversations, found->second, handle, dropMessage()));
+                holder.erase(found);
+            }
+            work.sweep = [this] { sweepThreads(conversations); };
+            return work;
+        },
+        callback);
+}
+
+std::function<int64_t(IWechat *)> SimWechatAccount::dropMessage()
+{
+    return [this](IWechat *message) {
+        liveMessages.retire(message);
+        return int64_t(0);
+    };
+}
+
+// ---------------------------------------------------------------------------------------------
+// The store
+
+SimPrivateStore::SimPrivateStore(SimPrivateHooks hooks)
+    : m_hooks(std::move(hooks))
+    , m_state(std::make_unique<SimPrivateState>())
+    , m_managers(std::make_unique<Managers>(this))
+{
+}
+
+SimPrivateStore::~SimPrivateStore() = default;
+
+bool SimPrivateStore::categoryNulled(SimCategory category)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_nullManager[static_cast<int>(category)];
+}
+
+void SimPrivateStore::GetSmsManager(ISmsManager **manager)
+{
+    if (manager && !categoryNulled(SimCategory::Messages)) {
+        *manager = &m_managers->sms;
+    }
+}
+
+void SimPrivateStore::GetAddressBookManager(IAddressBookManager **manager)
+{
+    if (manager && !categoryNulled(SimCategory::Contacts)) {
+        *manager = &m_managers->contacts;
+    }
+}
+
+void SimPrivateStore::GetCallLogManager(ICallLogManager **manager)
+{
+    if (manager && !categoryNulled(SimCategory::CallLog)) {
+        *manager = &m_managers->callLog;
+    }
+}
+
+void SimPrivateStore::GetNoteManager(INoteManager **manager)
+{
+    if (manager && !categoryNulled(SimCategory::Notes)) {
+        *manager = &m_managers->notes;
+    }
+}
+
+void SimPrivateStore::GetPhotoAndVideoManager(IPhotoAndVideoManager **manager)
+{
+    if (manager && !categoryNulled(SimCategory::Photos)) {
+        *manager = &m_managers->photos;
+    }
+}
+
+void SimPrivateStore::GetLineManager(ILineManager **manager)
+{
+    if (manager && !categoryNulled(SimCategory::Line)) {
+        *manager = &m_managers->line;
+    }
+}
+
+void SimPrivateStore::GetCalendarManager(ICalendarManager **manager)
+{
+    if (manager && !categoryNulled(SimCategory::Calendar)) {
+        *manager = &m_managers->calendar;
+    }
+}
+
+void SimPrivateStore::GetBookMarkManager(IBookMarkManager **manager)
+{
+    if (manager && !categoryNulled(SimCategory::Bookmarks)) {
+        *manager = &m_managers->bookmarks;
+    }
+}
+
+void SimPrivateStore::GetWhatsAppManager(IWhatsAppManager **manager)
+{
+    if (manager && !categoryNulled(SimCategory::WhatsApp)) {
+        *manager = &m_managers->whatsApp;
+    }
+}
+
+void SimPrivateStore::GetVoiceMemoManager(IVoiceMemoManager **manager)
+{
+    if (manager && !categoryNulled(SimCategory::VoiceMemos)) {
+        *manager = &m_managers->memos;
+    }
+}
+
+void SimPrivateStore::GetSafariHistoryManager(ISafariHistoryManager **manager)
+{
+    if (manager && !categoryNulled(SimCategory::SafariHistory)) {
+        *manager = &m_managers->history;
+    }
+}
+
+void SimPrivateStore::GetWechatAccountManager(IWechatAccountManager **manager)
+{
+    if (manager && !categoryNulled(SimCategory::WeChat)) {
+        *manager = &m_managers->wechat;
+    }
+}
+
+void SimPrivateStore::GetKikManager(IKikManager **manager)
+{
+    if (manager && !categoryNulled(SimCategory::Kik)) {
+        *manager = &m_managers->kik;
+    }
+}
+
+void SimPrivateStore::GetSafariCookieManager(ISafariCookieManager **manager)
+{
+    if (manager && !categoryNulled(SimCategory::SafariCookies)) {
+        *manager = &m_managers->cookies;
+    }
+}
+
+void SimPrivateStore::GetSafariCacheManager(ISafariCacheManager **manager)
+{
+    if (manager && !categoryNulled(SimCategory::SafariCache)) {
+        *manager = &m_managers->cache;
+    }
+}
+
+void SimPrivateStore::GetViberManager(IViberManager **manager)
+{
+    if (manager && !categoryNulled(SimCategory::Viber)) {
+        *manager = &m_managers->viber;
+    }
+}
+
+// The old state object stays: what its loads handed out remains valid, and accounts it held stop
+// knowing their conversations, so handles given to them are ignored.
+void SimPrivateStore::retireState()
+{
+    for (SimWechatAccount *account : m_state->wechatAccounts) {
+        account->conversations.threads.clear();
+        account->conversations.live.clear();
+        account->conversations.loaded.clear();
+        account->liveMessages.clear();
+    }
+    m_retired.push_back(std::move(m_state));
+    m_state = std::make_unique<SimPrivateState>();
+}
+
+void SimPrivateStore::reset(const QJsonObject &section, const QString &fileName, const QString &pictureFolder)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        retireState();
+        m_nullManager.fill(false);
+        for (auto &ops : m_nullJob) {
+            ops.fill(false);
+        }
+        m_eraseFailure = 0;
+        m_progressSteps = 0;
+        m_loadDelayMs = -1;
+        m_eraseLog.clear();
+    }
+    QString error;
+    if (!simBuildPrivateData(section, fileName, pictureFolder, true, this, &error)) {
+        qWarning("Private data of %s left empty: %s", qPrintable(fileName), qPrintable(error));
+        std::lock_guard<std::mutex> lock(m_mutex);
+        retireState();
+    }
+}
+
+void SimPrivateStore::wipe()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    retireState();
+}
+
+SimWechatAccount *SimPrivateStore::makeAccount()
+{
+    return m_accounts.make(this, &m_mutex);
+}
+
+void SimPrivateStore::setNullManager(SimCategory category, bool null)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_nullManager[static_cast<int>(category)] = null;
+}
+
+void SimPrivateStore::setNullJob(SimCategory category, SimPrivateOp op, bool null)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_nullJob[static_cast<int>(category)][static_cast<int>(op)] = null;
+}
+
+void SimPrivateStore::setEraseFailure(int code)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_eraseFailure = code;
+}
+
+void SimPrivateStore::setEraseProgressSteps(int steps)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_progressSteps = std::max(steps, 0);
+}
+
+void SimPrivateStore::setLoadDelay(int ms)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_loadDelayMs = ms;
+}
+
+void SimPrivateStore::clearFaults()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_nullManager.fill(false);
+    for (auto &ops : m_nullJob) {
+        ops.fill(false);
+    }
+    m_eraseFailure = 0;
+    m_progressSteps = 0;
+    m_loadDelayMs = -1;
+}
+
+std::vector<SimEraseRecord> SimPrivateStore::eraseLog()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_eraseLog;
+}
+
+void SimPrivateStore::clearEraseLog()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_eraseLog.clear();
+}
+
+namespace {
+
+template <class T>
+int countFlat(const SimFlatCategory<T> &category, bool deleted)
+{
+    return static_cast<int>(std::count_if(category.records.begin(), category.records.end(), [deleted](const auto &e) {
+        return e.item && e.deleted == deleted;
+    }));
+}
+
+template <class Thread>
+int countMessages(const SimThreadCategory<Thread> &category, bool deleted)
+{
+    int count = 0;
+    for (Thread *thread : category.threads) {
+        if (thread) {
+            for (const auto &entry : thread->messages) {
+                count += entry.item && entry.deleted == deleted ? 1 : 0;
+            }
+        }
+    }
+    return count;
+}
+
+} // namespace
+
+int SimPrivateStore::liveRecords(SimCategory category, bool deleted)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    SimPrivateState &s = *m_state;
+    switch (category) {
+    case SimCategory::Messages:
+        return countMessages(s.messages, deleted);
+    case SimCategory::Contacts:
+        return countFlat(s.contacts, deleted);
+    case SimCategory::CallLog:
+        return countFlat(s.calls, deleted);
+    case SimCategory::Notes:
+        return countFlat(s.notes, deleted);
+    case SimCategory::Photos:
+        return countFlat(s.photos, deleted);
+    case SimCategory::Line:
+        return countMessages(s.line, deleted);
+    case SimCategory::Calendar:
+        return countFlat(s.calendar, deleted);
+    case SimCategory::Bookmarks:
+        return countFlat(s.bookmarks, deleted);
+    case SimCategory::WhatsApp:
+        return countMessages(s.whatsApp, deleted);
+    case SimCategory::VoiceMemos:
+        return countFlat(s.memos, deleted);
+    case SimCategory::SafariHistory:
+        return countFlat(s.history, deleted);
+    case SimCategory::WeChat: {
+        int count = 0;
+        for (SimWechatAccount *account : s.wechatAccounts) {
+            count += countMessages(account->conversations, deleted);
+        }
+        return count;
+    }
+    case SimCategory::Kik:
+        return countMessages(s.kik, deleted);
+    case SimCategory::SafariCookies:
+        return countFlat(s.cookies, deleted);
+    case SimCategory::SafariCache:
+        return countFlat(s.cache, deleted);
+    case SimCategory::Viber:
+        return countMessages(s.viber, deleted);
+    }
+    return 0;
+}
+
+ITask *SimPrivateStore::makeJob(SimCategory category, SimPrivateOp op, const std::string &label,
+                                std::function<void()> body)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_nullJob[static_cast<int>(category)][static_cast<int>(op)]) {
+        return nullptr;
+    }
+    auto started = m_hooks.jobStarted;
+    return m_tasks.make([started, label, body] {
+        if (started) {
+            started(label);
+        }
+        body();
+    });
+}
+
+ITask *SimPrivateStore::makeLoadJob(SimCategory category, std::function<void()> snapshot)
+{
+    return makeJob(category, SimPrivateOp::Load, jobLabel(category, SimPrivateOp::Load), [this, snapshot] {
+        int delay = 0;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            delay = m_loadDelayMs;
+        }
+        if (delay < 0) {
+            delay = m_hooks.stepDelay ? m_hooks.stepDelay() * 5 : 0;
+        }
+        sleepMs(delay);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        snapshot();
+    });
+}
+
+ITask *SimPrivateStore::makeEraseJob(SimCategory category, SimPrivateOp op, const char *app, size_t given,
+                                     ErasePlanner planner, CCallBack *callback)
+{
+    const std::string name = jobLabel(category, op);
+    return makeJob(category, op, name, [this, name, app, given, planner, callback] {
+        runErase(name, app, given, planner, callback);
+    });
+}
+
+void SimPrivateStore::runErase(const std::string &name, const char *app, size_t given, const ErasePlanner &planner,
+                               CCallBack *callback)
+{
+    SimEraseRecord record;
+    record.operation = name;
+    record.given = given;
+    int failure = 0;
+    int steps = 0;
+    EraseWork work;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        failure = m_eraseFailure;
+        steps = m_progressSteps;
+        if (failure == 0) {
+            work = planner(&record);
+        }
+    }
+    if (failure != 0) {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_eraseLog.push_back(record);
+        }
+        if (callback) {
+            callback->OnStateChange(CALLBACK_JOB_FAILED, static_cast<uint64_t>(static_cast<int64_t>(failure)), 0,
+                                    nullptr);
+        }
+        return;
+    }
+
+    const size_t total = work.actions.size();
+    const int chunks = steps + 1;
+    size_t done = 0;
+    int64_t freed = 0;
+    for (int chunk = 0; chunk < chunks; ++chunk) {
+        const size_t end = total * static_cast<size_t>(chunk + 1) / static_cast<size_t>(chunks);
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            for (; done < end; ++done) {
+                const int64_t bytes = work.actions[done]();
+                if (bytes >= 0) {
+                    freed += bytes;
+                    ++record.erased;
+                }
+            }
+            if (work.sweep) {
+                work.sweep();
+            }
+        }
+        if (chunk + 1 < chunks) {
+            sleepMs(m_hooks.stepDelay ? m_hooks.stepDelay() : 0);
+            if (callback && callback->OnStateChange(CALLBACK_ITEM_DONE, done, total, nullptr) == CALLBACK_ANSWER_CANCEL) {
+                record.cancelled = true;
+                break;
+            }
+        }
+    }
+    if (freed > 0 && m_hooks.released) {
+        m_hooks.released(app, freed);
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_eraseLog.push_back(record);
+    }
+    if (!record.cancelled && callback) {
+        callback->OnStateChange(CALLBACK_JOB_FINISHED, record.erased, 0, nullptr);
+    }
+}
