@@ -1,0 +1,607 @@
+#include "ProcessLoadTasks.h"
+
+#include "Global_Class/CommonTools.h"
+#include "Global_Class/GlobalData.h"
+
+#include <DeviceLibrary.h>
+
+#include <QDebug>
+#include <QMutexLocker>
+
+#include <algorithm>
+
+namespace {
+
+const QString kLongDateFormat = QStringLiteral("MM/dd/yyyy HH:mm:ss");
+
+template<typename Item>
+quint64 itemID(const Item *item)
+{
+    return static_cast<quint64>(reinterpret_cast<quintptr>(item));
+}
+
+QString fromDevice(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+template<typename Manager>
+Manager *loadedManager(IPrivateDataManager *privateData, void (IPrivateDataManager::*getter)(Manager **))
+{
+    if (!privateData) {
+        return nullptr;
+    }
+    Manager *manager = nullptr;
+    (privateData->*getter)(&manager);
+    if (!manager) {
+        return nullptr;
+    }
+    ITask *job = manager->LoadData(0);
+    if (!job) {
+        return nullptr;
+    }
+    job->Run();
+    return manager;
+}
+
+// The WhatsApp attachment fields shared by a message's attachment and the attachment list.
+void fillWhatsAppAttachment(const CWhatsAppAttachment &from, OTHER_APP_ATTACHMENT &to)
+{
+    to.strText1 = fromDevice(from.strText1);
+    to.nType = from.nKind;
+    to.llSize = from.llSize;
+    to.strText2 = fromDevice(from.strText2);
+    to.strText3 = fromDevice(from.strText3);
+    to.strText4 = fromDevice(from.strText4);
+    to.strText5 = fromDevice(from.strText5);
+}
+
+bool isWhatsAppAttachment(const CWhatsAppAttachment *attachment)
+{
+    return attachment && attachment->nKind != 0 && attachment->llSize != 0;
+}
+
+void fillKikAttachment(const CKikAttachment &from, KIK_ATTACHMENT &to)
+{
+    to.nID = itemID(&from);
+    to.nValue1 = from.nValue1;
+    to.nValue2 = from.nValue2;
+    to.nValue3 = from.nValue3;
+    to.strText1 = fromDevice(from.strText1);
+    to.strText2 = fromDevice(from.strText2);
+    to.strAlbum = fromDevice(from.strAlbum);
+    to.strText4 = fromDevice(from.strText4);
+}
+
+bool isWeChatXmlKind(int type)
+{
+    return type == 49 || type == 40049 || type == 60049 || type == 70049 || type == 90049;
+}
+
+bool isWeChatAttachmentKind(int type)
+{
+    return type == 3 || type == 43 || type == 62 || type == 34 || type == 100049;
+}
+
+// Files of these kinds are kept among WeChat file messages; other files are dropped.
+bool isKeptWeChatFile(const QString &fileName)
+{
+    static const char *const kinds[] = {"pdf", "ppt", "doc", "xls", "zip"};
+    for (const char *kind : kinds) {
+        if (fileName.contains(QLatin1String(kind), Qt::CaseInsensitive)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The first message's time of a conversation that has messages.
+qint64 firstTime(const WeChatSession &session)
+{
+    return session.vWeChatMsgs.first()->llTime;
+}
+
+} // namespace
+
+CProcessLoadWhatsAppTask::CProcessLoadWhatsAppTask(VOID_TASK_CALLBACK report, ERASE_TYPE eraseType)
+    : CProcessLoadChatTask(report, eraseType)
+{
+}
+
+void CProcessLoadWhatsAppTask::ProcessTask()
+{
+    const bool wantDeleted = WantedDeletedFlag();
+    IPhonePrivacyClean *device = StartLoad(__FILE__, __LINE__, "CProcessLoadWhatsAppTask");
+    if (!device) {
+        return;
+    }
+    CGlobalData *data = CGlobalData::GetInstance();
+    {
+        QMutexLocker locker(&data->ListMutex());
+        data->m_obLWhatsApp.clear();
+        data->m_obLWhatsAppAttachment.clear();
+    }
+    IWhatsAppManager *manager = loadedManager(PrivateDataManager(device), &IPrivateDataManager::GetWhatsAppManager);
+    if (!manager) {
+        Report();
+        return;
+    }
+
+    const int count = manager->GetCount();
+    for (int index = 0; index < count; ++index) {
+        if (IsCancelled()) {
+            return;
+        }
+        IWhatsAppSmsThread *thread = manager->GetItem(index);
+        if (!thread) {
+            continue;
+        }
+        OTHER_APP conversation;
+        conversation.nID = itemID(thread);
+        conversation.strName = fromDevice(thread->strName);
+        conversation.strText2 = fromDevice(thread->strText2);
+        conversation.bFlag = thread->nFlag != 0;
+
+        const int messages = thread->GetMsgCount();
+        for (int position = 0; position < messages; ++position) {
+            const CWhatsAppSms *sms = thread->GetMsg(position);
+            if (!sms || (sms->strText.empty() && !sms->pAttachment)) {
+                continue;
+            }
+            const bool deleted = sms->nDeleted != 0;
+            if (deleted != wantDeleted) {
+                continue;
+            }
+            OTHER_APP_INFO message;
+            message.strDate = LoaderTime::DateTextOfText(fromDevice(sms->strTimeText), kLongDateFormat);
+            message.bIsFromMe = sms->nFromMe != 0;
+            message.nValue1 = sms->nValue1;
+            message.nValue2 = sms->nValue2;
+            message.strText = fromDevice(sms->strText);
+            message.nTime = sms->nTime;
+            message.strText2 = fromDevice(sms->strText2);
+            message.bIsDeleted = deleted;
+            if (isWhatsAppAttachment(sms->pAttachment)) {
+                message.bHasAttachment = true;
+                fillWhatsAppAttachment(*sms->pAttachment, message.obAttachment);
+                message.obAttachment.strDate =
+                    LoaderTime::DateTextOfText(fromDevice(sms->pAttachment->strTimeText), kLongDateFormat);
+            }
+            conversation.vMessages.append(message);
+        }
+        if (conversation.vMessages.isEmpty()) {
+            continue;
+        }
+        std::stable_sort(conversation.vMessages.begin(), conversation.vMessages.end(), CompareWhatsAppInByDate);
+        QMutexLocker locker(&data->ListMutex());
+        data->m_obLWhatsApp.append(conversation);
+    }
+    {
+        QMutexLocker locker(&data->ListMutex());
+        std::stable_sort(data->m_obLWhatsApp.begin(), data->m_obLWhatsApp.end(), CompareWhatsAppOutByDate);
+    }
+
+    if (const std::vector<CWhatsAppAttachment *> *attachments = manager->GetAttachments()) {
+        for (const CWhatsAppAttachment *attachment : *attachments) {
+            if (IsCancelled()) {
+                return;
+            }
+            if (!isWhatsAppAttachment(attachment)) {
+                continue;
+            }
+            OTHER_APP_ATTACHMENT record;
+            record.nID = itemID(attachment);
+            fillWhatsAppAttachment(*attachment, record);
+            record.strDate = fromDevice(attachment->strTimeText);
+            QMutexLocker locker(&data->ListMutex());
+            data->m_obLWhatsAppAttachment.append(record);
+        }
+    }
+    Report();
+}
+
+CProcessLoadWeChatTask::CProcessLoadWeChatTask(VOID_TASK_CALLBACK report, ERASE_TYPE eraseType)
+    : CProcessLoadChatTask(report, eraseType)
+{
+}
+
+void CProcessLoadWeChatTask::ProcessTask()
+{
+    const bool wantDeleted = WantedDeletedFlag();
+    IPhonePrivacyClean *device = StartLoad(__FILE__, __LINE__, "CProcessLoadWeChatTask");
+    if (!device) {
+        return;
+    }
+    CGlobalData *data = CGlobalData::GetInstance();
+    {
+        // The conversations and messages are shared: a viewer holding a copy of the old list keeps
+        // them alive until it lets go, and the last holder frees them.
+        QMutexLocker locker(&data->ListMutex());
+        for (const WeChatAccount &account : qAsConst(data->m_obLWeChatAccount)) {
+            for (const QSharedPointer<WeChatSession> &session : account.vSessions) {
+                qDebug() << "pSession->vWeChatMsgs.size()===" << session->vWeChatMsgs.size();
+            }
+        }
+        data->m_obLWeChatAccount.clear();
+        data->m_obLWeChatAttachment.clear();
+    }
+
+    IPrivateDataManager *privateData = PrivateDataManager(device);
+    IWechatAccountManager *accounts = nullptr;
+    if (privateData) {
+        privateData->GetWechatAccountManager(&accounts);
+    }
+    if (!accounts) {
+        qDebug() << "GetWechatAccoutManager failed!";
+        Report();
+        return;
+    }
+    if (!RunLoadJob(accounts->LoadWechatAccountData(0))) {
+        qDebug() << "LoadWechatAccountData failed!";
+        Report();
+        return;
+    }
+    const int accountCount = accounts->GetCount();
+    qDebug() << "nNum====" << accountCount;
+
+    for (int accountIndex = 0; accountIndex < accountCount; ++accountIndex) {
+        IWechatAccount *accountItem = accounts->GetItem(accountIndex);
+        if (!accountItem) {
+            continue;
+        }
+        WeChatAccount account;
+        WeChatAttachmentAccount attachments;
+        account.nID = itemID(accountItem);
+        attachments.nID = account.nID;
+        attachments.nValue = accountIndex;
+        if (!RunLoadJob(accountItem->LoadData(0))) {
+            continue;
+        }
+
+        QVector<QSharedPointer<WeChatSession>> withoutMessages;
+        const int sessionCount = accountItem->GetCount();
+        for (int sessionIndex = 0; sessionIndex < sessionCount; ++sessionIndex) {
+            if (IsCancelled()) {
+                return;
+            }
+            IWechatThread *thread = accountItem->GetItem(sessionIndex);
+            if (!thread) {
+                continue;
+            }
+            auto session = QSharedPointer<WeChatSession>::create();
+            session->nAccountID = account.nID;
+            session->nID = itemID(thread);
+            session->strName = fromDevice(thread->strName);
+            session->nValue = thread->nValue;
+            session->strText1 = fromDevice(thread->strText1);
+            session->strText2 = fromDevice(thread->strText2);
+            session->strText3 = fromDevice(thread->strText3);
+            session->strText4 = fromDevice(thread->strText4);
+            session->strText5 = fromDevice(thread->strText5);
+
+            const int messageCount = thread->GetMsgCount();
+            for (int messageIndex = 0; messageIndex < messageCount; ++messageIndex) {
+                IWechat *item = thread->GetMsg(messageIndex);
+                if (!item) {
+                    continue;
+                }
+                const bool deleted = item->nDeleted != 0;
+                if (deleted != wantDeleted) {
+                    continue;
+                }
+                const int type = item->nMsgType;
+                const QString text8 = fromDevice(item->strText3);
+                if ((type == 3 || type == 43 || type == 62) && text8.isEmpty()) {
+                    continue;
+                }
+                const QString fileName = (type == 43 || type == 100049) ? fromDevice(item->strFileName) : QString();
+                if (type == 100049 && !isKeptWeChatFile(fileName)) {
+                    continue;
+                }
+                if (deleted) {
+                    qDebug() << "WeChat from me (1 is accept, 0 is send)" << item->nDirection;
+                }
+
+                auto message = QSharedPointer<WeChatSMSInfo>::create();
+                message->bIsDeleted = deleted;
+                message->nID = itemID(item);
+                message->nDirection = item->nDirection;
+                message->nMsgType = type;
+                message->strText8 = text8;
+                message->strText9 = fromDevice(item->strText4);
+                message->llTime = item->llTime;
+                message->strDate = LoaderTime::DateText(item->llTime, QStringLiteral("MM/dd/yyyy hh:mm:ss"));
+                message->bIsChecked = item->nSelected != 0;
+                message->strText7 = fromDevice(item->strText1);
+                message->strText1 = fromDevice(item->strText2);
+                message->nIndex = messageIndex;
+                message->strText4 = fromDevice(item->strText6);
+                message->strText3 = fromDevice(item->strText5);
+                message->strText5 = fromDevice(item->strText7);
+                message->strEmojiURL = fromDevice(item->strEmojiUrl);
+                message->strText6 = fileName;
+                if (isWeChatXmlKind(type)) {
+                    for (const IWeChatXmlMsgItem *xmlItem : item->vXmlItems) {
+                        if (!xmlItem) {
+                            continue;
+                        }
+                        auto xml = QSharedPointer<WeChatSMSXml>::create();
+                        xml->strText1 = fromDevice(xmlItem->strText1);
+                        xml->nValue = xmlItem->nValue;
+                        xml->strText2 = fromDevice(xmlItem->strText2);
+                        xml->strText6 = fromDevice(xmlItem->strText3);
+                        xml->strText7 = fromDevice(xmlItem->strText4);
+                        message->vXmlItems.push_back(xml);
+                    }
+                }
+                session->vWeChatMsgs.append(message);
+                if (isWeChatAttachmentKind(type)) {
+                    attachments.obLAttachments.append(item);
+                }
+            }
+
+            if (session->vWeChatMsgs.isEmpty()) {
+                withoutMessages.append(session);
+                continue;
+            }
+            // Newest first by the first message's time; equal times keep their arrival order.
+            const qint64 time = firstTime(*session);
+            const auto place = std::find_if(account.vSessions.begin(), account.vSessions.end(),
+                                            [time](const QSharedPointer<WeChatSession> &other) {
+                                                return firstTime(*other) < time;
+                                            });
+            account.vSessions.insert(place, session);
+        }
+        account.vSessions += withoutMessages;
+        if (!account.vSessions.isEmpty()) {
+            QMutexLocker locker(&data->ListMutex());
+            data->m_obLWeChatAccount.append(account);
+            data->m_obLWeChatAttachment.append(attachments);
+        }
+    }
+    Report();
+}
+
+CProcessLoadViberTask::CProcessLoadViberTask(VOID_TASK_CALLBACK report, ERASE_TYPE eraseType)
+    : CProcessLoadChatTask(report, eraseType)
+{
+}
+
+void CProcessLoadViberTask::ProcessTask()
+{
+    const bool wantDeleted = WantedDeletedFlag();
+    IPhonePrivacyClean *device = StartLoad(__FILE__, __LINE__, "CProcessLoadViberTask");
+    if (!device) {
+        return;
+    }
+    CGlobalData *data = CGlobalData::GetInstance();
+    {
+        QMutexLocker locker(&data->ListMutex());
+        data->m_obLViberSms.clear();
+    }
+    IViberManager *manager = loadedManager(PrivateDataManager(device), &IPrivateDataManager::GetViberManager);
+    const int count = manager ? manager->GetCount() : 0;
+    for (int index = 0; index < count; ++index) {
+        if (IsCancelled()) {
+            return;
+        }
+        IViberSmsThread *thread = manager->GetItem(index);
+        if (!thread) {
+            continue;
+        }
+        VIBER_SMS conversation;
+        conversation.nID = itemID(thread);
+        conversation.strName = fromDevice(thread->strName);
+        conversation.llValue = thread->llValue;
+        conversation.strText2 = fromDevice(thread->strText2);
+        conversation.strText3 = fromDevice(thread->strText3);
+        conversation.strText4 = fromDevice(thread->strText4);
+
+        const int messages = thread->GetMsgCount();
+        for (int position = 0; position < messages; ++position) {
+            const CViberSms *sms = thread->GetMsg(position);
+            if (!sms || sms->strText5.empty()) {
+                continue;
+            }
+            const bool deleted = sms->nDeleted != 0;
+            if (deleted != wantDeleted) {
+                continue;
+            }
+            VIBER_SMS_INFO message;
+            const QString time = fromDevice(sms->strTimeText);
+            message.nValue1 = sms->nValue1;
+            message.nValue2 = sms->nValue2;
+            message.strDate = LoaderTime::DateTextOfText(time, kLongDateFormat);
+            message.nTime = static_cast<uint>(LoaderTime::SecondsOfText(time));
+            message.strText1 = fromDevice(sms->strText1);
+            message.strText2 = fromDevice(sms->strText2);
+            message.strText3 = fromDevice(sms->strText3);
+            message.strText4 = fromDevice(sms->strText4);
+            message.strText5 = fromDevice(sms->strText5);
+            message.bIsDeleted = deleted;
+            message.nValue3 = sms->nValue3;
+            message.strText6 = fromDevice(sms->strText6);
+            conversation.vMessages.append(message);
+        }
+        if (conversation.vMessages.isEmpty()) {
+            continue;
+        }
+        std::stable_sort(conversation.vMessages.begin(), conversation.vMessages.end(), CompareViberInByDate);
+        QMutexLocker locker(&data->ListMutex());
+        data->m_obLViberSms.append(conversation);
+    }
+    {
+        QMutexLocker locker(&data->ListMutex());
+        std::stable_sort(data->m_obLViberSms.begin(), data->m_obLViberSms.end(), CompareViberOutByDate);
+    }
+    Report();
+}
+
+CProcessLoadLineTask::CProcessLoadLineTask(VOID_TASK_CALLBACK report, ERASE_TYPE eraseType)
+    : CProcessLoadChatTask(report, eraseType)
+{
+}
+
+void CProcessLoadLineTask::ProcessTask()
+{
+    const bool wantDeleted = WantedDeletedFlag();
+    IPhonePrivacyClean *device = StartLoad(__FILE__, __LINE__, "CProcessLoadLineTask");
+    if (!device) {
+        return;
+    }
+    CGlobalData *data = CGlobalData::GetInstance();
+    {
+        QMutexLocker locker(&data->ListMutex());
+        data->m_obLLineSms.clear();
+    }
+    // Without a LINE manager the load still reports, with an empty list, so the scan can finish.
+    ILineManager *manager = loadedManager(PrivateDataManager(device), &IPrivateDataManager::GetLineManager);
+    const int count = manager ? manager->GetCount() : 0;
+    for (int index = 0; index < count; ++index) {
+        if (IsCancelled()) {
+            return;
+        }
+        ILineSmsThread *thread = manager->GetItem(index);
+        if (!thread) {
+            continue;
+        }
+        LINE_SMS conversation;
+        conversation.nID = itemID(thread);
+        conversation.nID2 = static_cast<quint64>(thread->llId2);
+        conversation.strName = fromDevice(thread->strName);
+        conversation.llValue1 = thread->llValue1;
+        conversation.strText1 = fromDevice(thread->strText1);
+        conversation.strText2 = fromDevice(thread->strText2);
+        conversation.strText3 = fromDevice(thread->strText3);
+        conversation.strText4 = fromDevice(thread->strText4);
+        conversation.llValue2 = thread->llValue2;
+
+        const int messages = thread->GetMsgCount();
+        for (int position = 0; position < messages; ++position) {
+            const CLineSms *sms = thread->GetMsg(position);
+            if (!sms || (sms->nValue3 == 0 && sms->strText.empty())) {
+                continue;
+            }
+            const bool deleted = sms->nDeleted != 0;
+            if (deleted != wantDeleted) {
+                continue;
+            }
+            LINE_SMS_INFO message;
+            message.strDate = LoaderTime::DateTextOfText(QString::number(sms->llTime), kLongDateFormat);
+            message.nValue1 = sms->nValue1;
+            message.nValue2 = sms->nValue2;
+            message.nValue3 = sms->nValue3;
+            message.strText1 = fromDevice(sms->strText);
+            message.strText2 = CommonTools::fromStdTString(sms->strText2);
+            message.bIsDeleted = deleted;
+            conversation.vMessages.append(message);
+        }
+        if (conversation.vMessages.isEmpty()) {
+            continue;
+        }
+        QMutexLocker locker(&data->ListMutex());
+        data->m_obLLineSms.append(conversation);
+    }
+    Report();
+}
+
+CProcessLoadKikTask::CProcessLoadKikTask(VOID_TASK_CALLBACK report, ERASE_TYPE eraseType)
+    : CProcessLoadChatTask(report, eraseType)
+{
+}
+
+void CProcessLoadKikTask::ProcessTask()
+{
+    const bool wantDeleted = WantedDeletedFlag();
+    IPhonePrivacyClean *device = StartLoad(__FILE__, __LINE__, "CProcessLoadKikTask");
+    if (!device) {
+        return;
+    }
+    CGlobalData *data = CGlobalData::GetInstance();
+    {
+        QMutexLocker locker(&data->ListMutex());
+        data->m_obLKikSms.clear();
+        data->m_obLKikAttachment.clear();
+    }
+    IKikManager *manager = loadedManager(PrivateDataManager(device), &IPrivateDataManager::GetKikManager);
+    if (!manager) {
+        Report();
+        return;
+    }
+
+    const int count = manager->GetCount();
+    for (int index = 0; index < count; ++index) {
+        if (IsCancelled()) {
+            return;
+        }
+        IKikSmsThread *thread = manager->GetItem(index);
+        if (!thread) {
+            continue;
+        }
+        KIK_SMS conversation;
+        conversation.nID = itemID(thread);
+        conversation.nID2 = static_cast<quint64>(thread->llId2);
+        conversation.strName = fromDevice(thread->strName);
+        conversation.llValue1 = thread->llValue1;
+        conversation.strText1 = fromDevice(thread->strText1);
+        conversation.strText2 = fromDevice(thread->strText2);
+        conversation.strText3 = fromDevice(thread->strText3);
+        conversation.strText4 = fromDevice(thread->strText4);
+        conversation.llValue2 = thread->llValue2;
+        conversation.strText5 = fromDevice(thread->strText5);
+
+        const int messages = thread->GetMsgCount();
+        for (int position = 0; position < messages; ++position) {
+            const CKikSms *sms = thread->GetMsg(position);
+            if (!sms || (sms->strText.empty() && !sms->pAttachment)) {
+                continue;
+            }
+            const bool deleted = sms->nDeleted != 0;
+            if (deleted != wantDeleted) {
+                continue;
+            }
+            KIK_SMS_INFO message;
+            const QString time = fromDevice(sms->strTimeText);
+            message.strDate = LoaderTime::DateTextOfText(time, kLongDateFormat);
+            message.nTime = static_cast<uint>(LoaderTime::SecondsOfText(time));
+            message.nValue1 = sms->nValue1;
+            message.nValue2 = sms->nValue2;
+            message.nValue3 = sms->nValue3;
+            message.llValue = sms->llValue;
+            message.strText2 = fromDevice(sms->strText2);
+            message.strText1 = fromDevice(sms->strText);
+            message.strText3 = fromDevice(sms->strText3);
+            message.bIsDeleted = deleted;
+            if (sms->pAttachment) {
+                fillKikAttachment(*sms->pAttachment, message.obAttachment);
+            }
+            conversation.vMessages.append(message);
+        }
+        if (conversation.vMessages.isEmpty()) {
+            continue;
+        }
+        std::stable_sort(conversation.vMessages.begin(), conversation.vMessages.end(), CompareKikInByDate);
+        QMutexLocker locker(&data->ListMutex());
+        data->m_obLKikSms.append(conversation);
+    }
+
+    if (const std::vector<CKikAttachment *> *attachments = manager->GetAttachments()) {
+        for (const CKikAttachment *attachment : *attachments) {
+            if (IsCancelled()) {
+                return;
+            }
+            if (!attachment) {
+                continue;
+            }
+            KIK_ATTACHMENT record;
+            fillKikAttachment(*attachment, record);
+            QMutexLocker locker(&data->ListMutex());
+            data->m_obLKikAttachment.append(record);
+        }
+    }
+    {
+        QMutexLocker locker(&data->ListMutex());
+        std::stable_sort(data->m_obLKikSms.begin(), data->m_obLKikSms.end(), CompareKikOutByDate);
+    }
+    Report();
+}

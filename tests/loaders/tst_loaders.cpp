@@ -1,0 +1,990 @@
+// The loaders of messages, contacts, call history, notes, Safari, photos, calendar, bookmarks and
+// voice memos, driven through a fake device built from the library's item types.
+
+#include "LoaderTestBase.h"
+
+#include "Controller/LoadTasks.h"
+#include "Controller/TaskCallback.h"
+
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using loadertest::g_reports;
+
+namespace {
+
+const QString kReplacement = QString(QChar(0xFFFC));
+
+std::string utf8(const QString &text)
+{
+    return text.toStdString();
+}
+
+// A note body part written as "T:text" or "P:attachment name".
+QStringList describeParts(const STNoteSession &note)
+{
+    QStringList parts;
+    for (const QSharedPointer<STNoteRecord> &part : note.obLRecords) {
+        if (part->nType == 1) {
+            parts.append(QStringLiteral("P:") + part.staticCast<STNoteAttachRecord>()->strAttachName);
+        } else {
+            parts.append(QStringLiteral("T:") + part->strText);
+        }
+    }
+    return parts;
+}
+
+enum Category {
+    CategorySms,
+    CategoryCallLog,
+    CategoryNote,
+    CategorySafariHistory,
+    CategorySafariCookie,
+    CategorySafariCache,
+    CategoryPhoto,
+    CategoryCalendar,
+    CategoryBookmark,
+    CategoryVoiceMemo,
+};
+
+std::unique_ptr<CProcessTask> makeLoader(int category)
+{
+    using loadertest::countReport;
+    switch (category) {
+    case CategorySms:
+        return std::make_unique<CProcessLoadSMSTask>(countReport);
+    case CategoryCallLog:
+        return std::make_unique<CProcessLoadCallLogTask>(countReport);
+    case CategoryNote:
+        return std::make_unique<CProcessLoadNoteTask>(countReport);
+    case CategorySafariHistory:
+        return std::make_unique<CProcessLoadSafariHistoryTask>(countReport);
+    case CategorySafariCookie:
+        return std::make_unique<CProcessLoadSafariCookieTask>(countReport);
+    case CategorySafariCache:
+        return std::make_unique<CProcessLoadSafariCacheTask>(countReport);
+    case CategoryPhoto:
+        return std::make_unique<CProcessLoadPhotoAndVideoTask>(countReport);
+    case CategoryCalendar:
+        return std::make_unique<CProcessLoadCallendarTask>(countReport);
+    case CategoryBookmark:
+        return std::make_unique<CProcessLoadBookMarkTask>(countReport);
+    default:
+        return std::make_unique<CProcessLoadVoiceMemosTask>(countReport);
+    }
+}
+
+// How many records the category's list holds.
+int storedCount(int category)
+{
+    CGlobalData *data = CGlobalData::GetInstance();
+    switch (category) {
+    case CategorySms:
+        return data->m_obLSmsSession.size() + data->m_obLSmsAccessoryInfo.size();
+    case CategoryCallLog:
+        return data->m_obLCallLogSession.size();
+    case CategoryNote:
+        return data->m_obLNoteSession.size() + data->m_obLNoteAttachment.size();
+    case CategorySafariHistory:
+        return data->m_obLSafariHistory.size();
+    case CategorySafariCookie:
+        return data->m_obLSafariCookie.size();
+    case CategorySafariCache:
+        return data->m_obLSafariCache.size();
+    case CategoryPhoto:
+        return data->m_obLPhotoInfo.size();
+    case CategoryCalendar:
+        return data->m_obLCalendarInfo.size();
+    case CategoryBookmark:
+        return data->m_obLBookmark.size();
+    default:
+        return data->m_obLVoiceMemo.size();
+    }
+}
+
+} // namespace
+
+class TestLoaders : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void messageContactNames_data();
+    void messageContactNames();
+    void contactIndexAgreesWithFirstMatchRule();
+    void contactNamesAndNumbers_data();
+    void contactNamesAndNumbers();
+    void contactsReadOncePerScan();
+    void cancelledContactLoadStaysUnloaded();
+    void messagesConverted();
+    void conversationWithoutMessagesDropped();
+    void messageAttachmentsOfCategory();
+    void cancelMidLoadReportsNothingAndNextLoadStartsClean();
+    void noDeviceDoesNothing();
+    void loadTaskBuildsLoaderOnlyWithDevice();
+    void missingPartsStillReport_data();
+    void missingPartsStillReport();
+    void callDurations_data();
+    void callDurations();
+    void callsOrderedNewestFirst();
+    void noteBodyParts_data();
+    void noteBodyParts();
+    void noteAttachmentsOfCategory();
+    void notesReloadKeepsViewerCopies();
+    void safariHistory();
+    void safariCookiesOrderedByCreation();
+    void safariCacheSites();
+    void photosOrderedAndFiltered();
+    void calendarOrderAndUnknownDates();
+    void bookmarksAndVoiceMemos();
+
+private:
+    fake::SmsThread *addConversation(fake::SmsManager *manager, const std::string &address,
+                                     const std::vector<int64_t> &dates);
+    CContact *addContact(fake::AddressBookManager *manager, const std::string &first, const std::string &second,
+                         const std::vector<std::string> &numbers);
+
+    std::unique_ptr<loadertest::Fixture> m_fixture;
+};
+
+void TestLoaders::init()
+{
+    loadertest::clearGlobalData();
+    g_reports = 0;
+    m_fixture = std::make_unique<loadertest::Fixture>();
+    m_fixture->Attach();
+}
+
+void TestLoaders::cleanup()
+{
+    m_fixture->Detach();
+    loadertest::clearGlobalData();
+    m_fixture.reset();
+}
+
+fake::SmsThread *TestLoaders::addConversation(fake::SmsManager *manager, const std::string &address,
+                                              const std::vector<int64_t> &dates)
+{
+    auto *thread = m_fixture->Make<fake::SmsThread>();
+    thread->address = address;
+    for (int64_t date : dates) {
+        auto *sms = m_fixture->Make<fake::Sms>();
+        sms->date = date;
+        sms->text = "at " + std::to_string(date);
+        thread->messages.push_back(sms);
+    }
+    manager->items.push_back(thread);
+    return thread;
+}
+
+CContact *TestLoaders::addContact(fake::AddressBookManager *manager, const std::string &first,
+                                  const std::string &second, const std::vector<std::string> &numbers)
+{
+    auto *contact = m_fixture->Make<CContact>();
+    contact->strFirstName = first;
+    contact->strLastName = second;
+    for (const std::string &text : numbers) {
+        auto *number = m_fixture->Make<CContactNumber>();
+        number->strNumber = text;
+        contact->vNumbers.push_back(number);
+    }
+    manager->items.push_back(contact);
+    return contact;
+}
+
+void TestLoaders::messageContactNames_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("names");
+
+    QTest::newRow("two numbers, only the first matches") << QStringLiteral("+86 138-0013-8000,10086")
+                                                         << QStringLiteral("Ann Lee,10086");
+    QTest::newRow("two numbers, only the second matches") << QStringLiteral("555,0138 0013 8000")
+                                                          << QStringLiteral("555,Ann Lee");
+    QTest::newRow("short number matches only an equal number") << QStringLiteral("112,11")
+                                                               << QStringLiteral("Emergency,11");
+    QTest::newRow("first contact in list order wins") << QStringLiteral("7654321") << QStringLiteral("Bob");
+    QTest::newRow("no contact keeps the number") << QStringLiteral("999999999") << QStringLiteral("999999999");
+}
+
+void TestLoaders::messageContactNames()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, names);
+
+    auto *contacts = m_fixture->Make<fake::AddressBookManager>();
+    addContact(contacts, "Ann", "Lee", {"138 0013\xC2\xA0" "8000"});
+    addContact(contacts, "Emergency", "", {"112"});
+    addContact(contacts, "", "Bob", {"7654321"});
+    addContact(contacts, "Carl", "", {"87654321"});
+    auto *sms = m_fixture->Make<fake::SmsManager>();
+    addConversation(sms, utf8(address), {5});
+    m_fixture->privateData.contacts = contacts;
+    m_fixture->privateData.sms = sms;
+
+    CProcessLoadSMSTask(loadertest::countReport).ProcessTask();
+
+    const CGlobalData *data = CGlobalData::GetInstance();
+    QCOMPARE(data->m_obLSmsSession.size(), 1);
+    QCOMPARE(data->m_obLSmsSession.first().strAddress, address);
+    QCOMPARE(data->m_obLSmsSession.first().strContactName, names);
+    QCOMPARE(g_reports, 1);
+}
+
+void TestLoaders::contactIndexAgreesWithFirstMatchRule()
+{
+    // Numbers over a two-letter alphabet make many numbers contain one another, so the index must
+    // pick the same first match as the walk over the list in every kind of case.
+    QRandomGenerator random(20240611);
+    const auto randomNumber = [&random](int minLength, int maxLength) {
+        QString number;
+        const int length = random.bounded(minLength, maxLength + 1);
+        for (int i = 0; i < length; ++i) {
+            number.append(random.bounded(2) ? QLatin1Char('1') : QLatin1Char('2'));
+        }
+        return number;
+    };
+    CAddressBookManager book;
+    for (int contact = 0; contact < 60; ++contact) {
+        CONTACT_INFO info;
+        info.strName = QStringLiteral("contact %1").arg(contact);
+        const int numbers = random.bounded(0, 4);
+        for (int n = 0; n < numbers; ++n) {
+            info.obLPhoneNumbers.append(random.bounded(10) == 0 ? QString() : randomNumber(2, 12));
+        }
+        book.m_obLContactInfo.append(info);
+    }
+    CContactNameIndex index(book.m_obLContactInfo);
+    for (int query = 0; query < 3000; ++query) {
+        QString phone = randomNumber(0, 14);
+        if (query % 7 == 0) {
+            phone.insert(phone.size() / 2, QStringLiteral(" -\u00A0"));
+        }
+        if (query % 50 == 0) {
+            phone = phone.repeated(8); // longer than the index serves
+        }
+        QCOMPARE(index.MatchedName(phone), book.GetMatchedContactName(phone));
+        QCOMPARE(index.MatchedName(phone), book.GetMatchedContactName(phone)); // answered from the cache
+    }
+}
+
+void TestLoaders::contactNamesAndNumbers_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("both parts") << QStringLiteral("Ann") << QStringLiteral("Lee") << QStringLiteral("Ann Lee");
+    QTest::newRow("first part only") << QStringLiteral("Ann") << QString() << QStringLiteral("Ann");
+    QTest::newRow("second part only") << QString() << QStringLiteral("Lee") << QStringLiteral("Lee");
+    QTest::newRow("no name") << QString() << QString() << QString();
+}
+
+void TestLoaders::contactNamesAndNumbers()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QString, name);
+
+    auto *contacts = m_fixture->Make<fake::AddressBookManager>();
+    CContact *contact = addContact(contacts, utf8(first), utf8(second), {"+1 (555)\xC2\xA0" "12-34", ""});
+    contact->nFlag = 4;
+    contact->strText = "Acme";
+    m_fixture->privateData.contacts = contacts;
+
+    CProcessLoadAddressBookTask loader(loadertest::countReport);
+    loader.ProcessTask();
+
+    const CAddressBookManager &book = CGlobalData::GetInstance()->m_obAddressBookManager;
+    QVERIFY(book.m_bIsLoaded);
+    QCOMPARE(book.m_obLContactInfo.size(), 1);
+    const CONTACT_INFO &info = book.m_obLContactInfo.first();
+    QCOMPARE(info.strName, name);
+    QCOMPARE(info.obLPhoneNumbers, (QList<QString>{QStringLiteral("+1(555)1234"), QString()}));
+    QVERIFY(info.bFlag);
+    QCOMPARE(info.strText, QStringLiteral("Acme"));
+    QCOMPARE(g_reports, 0); // the contacts loader never reports a completed load
+}
+
+void TestLoaders::contactsReadOncePerScan()
+{
+    auto *contacts = m_fixture->Make<fake::AddressBookManager>();
+    addContact(contacts, "Ann", "", {"5550001"});
+    m_fixture->privateData.contacts = contacts;
+    m_fixture->privateData.sms = m_fixture->Make<fake::SmsManager>();
+    m_fixture->privateData.calls = m_fixture->Make<fake::CallLogManager>();
+
+    CProcessLoadSMSTask(loadertest::countReport).ProcessTask();
+    CProcessLoadCallLogTask(loadertest::countReport).ProcessTask();
+
+    QCOMPARE(contacts->job.runs, 1);
+    QCOMPARE(CGlobalData::GetInstance()->m_obAddressBookManager.m_obLContactInfo.size(), 1);
+
+    // A new scan lowers the flag and the contacts are read again.
+    CGlobalData::GetInstance()->m_obAddressBookManager.m_bIsLoaded = false;
+    CProcessLoadCallLogTask(loadertest::countReport).ProcessTask();
+    QCOMPARE(contacts->job.runs, 2);
+    QCOMPARE(CGlobalData::GetInstance()->m_obAddressBookManager.m_obLContactInfo.size(), 1);
+    QCOMPARE(g_reports, 3);
+}
+
+void TestLoaders::cancelledContactLoadStaysUnloaded()
+{
+    auto *contacts = m_fixture->Make<fake::AddressBookManager>();
+    addContact(contacts, "Ann", "", {"5550001"});
+    addContact(contacts, "Bob", "", {"5550002"});
+    contacts->onItem = [](int index) {
+        if (index == 0) {
+            CProcessTask::CancelTask();
+        }
+    };
+    m_fixture->privateData.contacts = contacts;
+    auto *sms = m_fixture->Make<fake::SmsManager>();
+    addConversation(sms, "5550002", {1});
+    m_fixture->privateData.sms = sms;
+
+    CProcessLoadSMSTask(loadertest::countReport).ProcessTask();
+
+    const CAddressBookManager &book = CGlobalData::GetInstance()->m_obAddressBookManager;
+    QVERIFY(!book.m_bIsLoaded);
+    QCOMPARE(g_reports, 0);
+
+    // The next load reads the whole list and marks it loaded.
+    contacts->onItem = nullptr;
+    CProcessLoadSMSTask(loadertest::countReport).ProcessTask();
+    QVERIFY(book.m_bIsLoaded);
+    QCOMPARE(book.m_obLContactInfo.size(), 2);
+    QCOMPARE(CGlobalData::GetInstance()->m_obLSmsSession.first().strContactName, QStringLiteral("Bob"));
+    QCOMPARE(g_reports, 1);
+}
+
+void TestLoaders::messagesConverted()
+{
+    auto *sms = m_fixture->Make<fake::SmsManager>();
+    fake::SmsThread *older = addConversation(sms, "100", {10, 30, 20});
+    fake::SmsThread *newer = addConversation(sms, "200", {40});
+
+    auto *withMarker = static_cast<fake::Sms *>(older->messages[1]);
+    withMarker->text = utf8(QStringLiteral("look") + kReplacement);
+    withMarker->fromMe = 1;
+    withMarker->deleted = 1;
+    auto *picture = m_fixture->Make<SMSAttachment>();
+    picture->strName = "IMG_1.jpg";
+    auto *detail = m_fixture->Make<AttachDetailModel>();
+    detail->strPath = "/local/IMG_1.jpg";
+    picture->vDetails.push_back(detail);
+    auto *withoutDetail = m_fixture->Make<SMSAttachment>();
+    withoutDetail->strName = "gone.jpg";
+    withMarker->vAttachments = {withoutDetail, picture};
+    m_fixture->privateData.sms = sms;
+
+    CProcessLoadSMSTask(loadertest::countReport).ProcessTask();
+
+    const QList<SMS_SESSION> &sessions = CGlobalData::GetInstance()->m_obLSmsSession;
+    QCOMPARE(sessions.size(), 2);
+    QCOMPARE(sessions.at(0).nID, static_cast<quint64>(reinterpret_cast<quintptr>(static_cast<ISmsThread *>(newer))));
+    QCOMPARE(sessions.at(1).strAddress, QStringLiteral("100"));
+    const QList<SMS_MESSAGE> &messages = sessions.at(1).obLMessages;
+    QCOMPARE(messages.size(), 3);
+    QCOMPARE(messages.at(0).llTime, quint64(30));
+    QCOMPARE(messages.at(1).llTime, quint64(20));
+    QCOMPARE(messages.at(2).llTime, quint64(10));
+
+    const SMS_MESSAGE &marked = messages.at(0);
+    QCOMPARE(marked.strText, QString());
+    QVERIFY(marked.bIsFromMe);
+    QVERIFY(marked.bIsDeleted);
+    QCOMPARE(marked.strDate, QStringLiteral("01/01/2001 00:00:30"));
+    QCOMPARE(marked.obLAttachments.size(), 1);
+    QCOMPARE(marked.obLAttachments.first().strName, QStringLiteral("IMG_1.jpg"));
+    QCOMPARE(marked.obLAttachments.first().strPath, QStringLiteral("/local/IMG_1.jpg"));
+    QCOMPARE(messages.at(1).strText, QStringLiteral("at 20"));
+    QVERIFY(!messages.at(1).bIsDeleted);
+    QCOMPARE(sms->job.runs, 1);
+    QCOMPARE(g_reports, 1);
+}
+
+void TestLoaders::conversationWithoutMessagesDropped()
+{
+    auto *sms = m_fixture->Make<fake::SmsManager>();
+    fake::SmsThread *allNull = addConversation(sms, "300", {});
+    allNull->messages = {nullptr, nullptr};
+    addConversation(sms, "400", {});
+    sms->items.push_back(nullptr);
+    addConversation(sms, "500", {7});
+    m_fixture->privateData.sms = sms;
+
+    CProcessLoadSMSTask(loadertest::countReport).ProcessTask();
+
+    const QList<SMS_SESSION> &sessions = CGlobalData::GetInstance()->m_obLSmsSession;
+    QCOMPARE(sessions.size(), 1);
+    QCOMPARE(sessions.first().strAddress, QStringLiteral("500"));
+    QCOMPARE(g_reports, 1);
+}
+
+void TestLoaders::messageAttachmentsOfCategory()
+{
+    auto *sms = m_fixture->Make<fake::SmsManager>();
+    auto *attachment = m_fixture->Make<SMSAttachment>();
+    attachment->nTime = 86400 * 2 + 3600;
+    auto *detail = m_fixture->Make<AttachDetailModel>();
+    detail->strPath = "/local/a.heic";
+    detail->strName = "a.heic";
+    attachment->vDetails.push_back(detail);
+    auto *empty = m_fixture->Make<SMSAttachment>();
+    sms->attachments = {empty, nullptr, attachment};
+    m_fixture->privateData.sms = sms;
+
+    CProcessLoadSMSTask(loadertest::countReport).ProcessTask();
+
+    const QList<STSmsAccessoryInfo> &list = CGlobalData::GetInstance()->m_obLSmsAccessoryInfo;
+    QCOMPARE(list.size(), 1);
+    QCOMPARE(list.first().nID, static_cast<quint64>(reinterpret_cast<quintptr>(attachment)));
+    QCOMPARE(list.first().strName, QStringLiteral("/local/a.heic"));
+    QCOMPARE(list.first().strPath, QStringLiteral("a.heic"));
+    QCOMPARE(list.first().strDate, QStringLiteral("2001-01-03"));
+    QCOMPARE(list.first().llValue, qint64(86400 * 2 + 3600));
+}
+
+void TestLoaders::cancelMidLoadReportsNothingAndNextLoadStartsClean()
+{
+    CTaskCallback *bridge = CTaskCallback::GetInstance();
+    QSignalSpy spy(bridge, &CTaskCallback::signalLoadSMSData);
+    auto *sms = m_fixture->Make<fake::SmsManager>();
+    for (int i = 0; i < 4; ++i) {
+        addConversation(sms, std::to_string(i), {i + 1});
+    }
+    sms->onItem = [](int index) {
+        if (index == 1) {
+            CProcessTask::CancelTask();
+        }
+    };
+    m_fixture->privateData.sms = sms;
+
+    CProcessLoadSMSTask(&CTaskCallback::OnLoadSMSDataTask).ProcessTask();
+    QCOMPARE(CGlobalData::GetInstance()->m_obLSmsSession.size(), 2); // what was stored stays
+    QCoreApplication::processEvents();
+    QCOMPARE(spy.count(), 0);
+
+    sms->onItem = nullptr;
+    CProcessLoadSMSTask(&CTaskCallback::OnLoadSMSDataTask).ProcessTask();
+    QTRY_COMPARE(spy.count(), 1);
+    const QList<SMS_SESSION> &sessions = CGlobalData::GetInstance()->m_obLSmsSession;
+    QCOMPARE(sessions.size(), 4);
+    QCOMPARE(sessions.first().strAddress, QStringLiteral("3"));
+}
+
+void TestLoaders::noDeviceDoesNothing()
+{
+    auto *sms = m_fixture->Make<fake::SmsManager>();
+    addConversation(sms, "1", {1});
+    m_fixture->privateData.sms = sms;
+    CGlobalData::GetInstance()->m_obLSmsSession.append(SMS_SESSION());
+    m_fixture->Detach();
+
+    CProcessLoadSMSTask(loadertest::countReport).ProcessTask();
+    CProcessLoadPhotoAndVideoTask(loadertest::countReport).ProcessTask();
+
+    QCOMPARE(g_reports, 0);
+    QCOMPARE(sms->job.runs, 0);
+    QCOMPARE(CGlobalData::GetInstance()->m_obLSmsSession.size(), 1); // nothing cleared either
+    m_fixture->Attach();
+}
+
+void TestLoaders::loadTaskBuildsLoaderOnlyWithDevice()
+{
+    auto *notes = m_fixture->Make<fake::NoteManager>();
+    auto *memo = m_fixture->Make<CMemo>();
+    memo->strTitle = "title";
+    notes->items.push_back(memo);
+    m_fixture->privateData.notes = notes;
+
+    m_fixture->Detach();
+    {
+        CLoadNoteDataTask task(loadertest::countReport);
+        m_fixture->Attach();
+        task.ProcessTask(); // built without a device: no body, even though one is there now
+    }
+    QCOMPARE(notes->job.runs, 0);
+    QCOMPARE(g_reports, 0);
+
+    CLoadNoteDataTask task(loadertest::countReport);
+    QCOMPARE(notes->job.runs, 0); // nothing is read while the task is built
+    task.ProcessTask();
+    QCOMPARE(notes->job.runs, 1);
+    QCOMPARE(CGlobalData::GetInstance()->m_obLNoteSession.size(), 1);
+    QCOMPARE(g_reports, 1);
+}
+
+void TestLoaders::missingPartsStillReport_data()
+{
+    QTest::addColumn<int>("category");
+    QTest::addColumn<QString>("missing");
+
+    const QList<QPair<int, QString>> categories = {
+        {CategorySms, QStringLiteral("messages")},
+        {CategoryCallLog, QStringLiteral("call history")},
+        {CategoryNote, QStringLiteral("notes")},
+        {CategorySafariHistory, QStringLiteral("Safari history")},
+        {CategorySafariCookie, QStringLiteral("cookies")},
+        {CategorySafariCache, QStringLiteral("Safari cache")},
+        {CategoryPhoto, QStringLiteral("photos")},
+        {CategoryCalendar, QStringLiteral("calendar")},
+        {CategoryBookmark, QStringLiteral("bookmarks")},
+        {CategoryVoiceMemo, QStringLiteral("voice memos")},
+    };
+    for (const auto &category : categories) {
+        for (const QString &missing : {QStringLiteral("private data"), QStringLiteral("manager"),
+                                       QStringLiteral("load job")}) {
+            QTest::newRow(qPrintable(category.second + QStringLiteral(" without ") + missing))
+                << category.first << missing;
+        }
+    }
+}
+
+void TestLoaders::missingPartsStillReport()
+{
+    QFETCH(int, category);
+    QFETCH(QString, missing);
+
+    // Managers that would give one record each, unless a part is missing.
+    auto *sms = m_fixture->Make<fake::SmsManager>();
+    addConversation(sms, "1", {1});
+    auto *calls = m_fixture->Make<fake::CallLogManager>();
+    calls->items.push_back(m_fixture->Make<CCalllog>());
+    auto *notes = m_fixture->Make<fake::NoteManager>();
+    auto *memo = m_fixture->Make<CMemo>();
+    memo->strBody = "body";
+    notes->items.push_back(memo);
+    auto *history = m_fixture->Make<fake::SafariHistoryManager>();
+    auto *visit = m_fixture->Make<CSarfarHistory>();
+    visit->strUrl = "https://example.org/";
+    history->items.push_back(visit);
+    auto *cookies = m_fixture->Make<fake::SafariCookieManager>();
+    cookies->items.push_back(m_fixture->Make<CCookieContent>());
+    auto *cache = m_fixture->Make<fake::SafariCacheManager>();
+    cache->items.push_back(m_fixture->Make<CacheGroupsModel>());
+    auto *photos = m_fixture->Make<fake::PhotoManager>();
+    auto *photo = m_fixture->Make<CScanFileInfo>();
+    photo->strThumbPath = "/local/p.jpg";
+    photos->items.push_back(photo);
+    auto *calendar = m_fixture->Make<fake::CalendarManager>();
+    calendar->items.push_back(m_fixture->Make<CCalendar>());
+    auto *bookmarks = m_fixture->Make<fake::BookMarkManager>();
+    bookmarks->items.push_back(m_fixture->Make<CBookMark>());
+    auto *memos = m_fixture->Make<fake::VoiceMemoManager>();
+    memos->items.push_back(m_fixture->Make<CVoiceMemo>());
+
+    const bool noJob = missing == QLatin1String("load job");
+    sms->noJob = calls->noJob = notes->noJob = history->noJob = cookies->noJob = noJob;
+    cache->noJob = photos->noJob = calendar->noJob = bookmarks->noJob = memos->noJob = noJob;
+    if (missing != QLatin1String("manager")) {
+        fake::PrivateData &privateData = m_fixture->privateData;
+        privateData.sms = sms;
+        privateData.calls = calls;
+        privateData.notes = notes;
+        privateData.history = history;
+        privateData.cookies = cookies;
+        privateData.cache = cache;
+        privateData.photos = photos;
+        privateData.calendar = calendar;
+        privateData.bookmarks = bookmarks;
+        privateData.voiceMemos = memos;
+    }
+    if (missing == QLatin1String("private data")) {
+        m_fixture->device.privateData = nullptr;
+    }
+
+    makeLoader(category)->ProcessTask();
+
+    QCOMPARE(storedCount(category), 0);
+    QCOMPARE(g_reports, 1);
+}
+
+void TestLoaders::callDurations_data()
+{
+    QTest::addColumn<uint>("seconds");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("under a minute") << 59u << QStringLiteral("00:00:59");
+    QTest::newRow("hours, minutes and seconds") << 3725u << QStringLiteral("01:02:05");
+    QTest::newRow("no duration") << 0u << QStringLiteral("00:00:00");
+    QTest::newRow("more than 99 hours") << 360061u << QStringLiteral("100:01:01");
+}
+
+void TestLoaders::callDurations()
+{
+    QFETCH(uint, seconds);
+    QFETCH(QString, text);
+
+    auto *calls = m_fixture->Make<fake::CallLogManager>();
+    auto *call = m_fixture->Make<CCalllog>();
+    call->strNumber = "+49 30 1234567";
+    call->nTime = 3600;
+    call->nDuration = seconds;
+    call->nCallType = 65;
+    call->nFlag = 1;
+    calls->items.push_back(call);
+    m_fixture->privateData.calls = calls;
+
+    CProcessLoadCallLogTask(loadertest::countReport).ProcessTask();
+
+    const QList<CALL_LOG_SESSION> &list = CGlobalData::GetInstance()->m_obLCallLogSession;
+    QCOMPARE(list.size(), 1);
+    QCOMPARE(list.first().strDuration, text);
+    QCOMPARE(list.first().strPhoneNumber, QStringLiteral("+49 30 1234567"));
+    QCOMPARE(list.first().strContactName, QStringLiteral("+49 30 1234567"));
+    QCOMPARE(list.first().strDate, QStringLiteral("01/01/2001 01:00:00"));
+    QCOMPARE(list.first().nTime, 3600u);
+    QCOMPARE(list.first().nCallType, 65);
+    QVERIFY(list.first().bFlag);
+}
+
+void TestLoaders::callsOrderedNewestFirst()
+{
+    auto *contacts = m_fixture->Make<fake::AddressBookManager>();
+    addContact(contacts, "Ann", "", {"301234567"});
+    auto *calls = m_fixture->Make<fake::CallLogManager>();
+    for (uint time : {200u, 100u, 300u}) {
+        auto *call = m_fixture->Make<CCalllog>();
+        call->strNumber = "+49 30 1234567";
+        call->nTime = time;
+        calls->items.push_back(call);
+    }
+    calls->items.push_back(nullptr);
+    m_fixture->privateData.contacts = contacts;
+    m_fixture->privateData.calls = calls;
+
+    CProcessLoadCallLogTask(loadertest::countReport).ProcessTask();
+
+    const QList<CALL_LOG_SESSION> &list = CGlobalData::GetInstance()->m_obLCallLogSession;
+    QCOMPARE(list.size(), 3);
+    QCOMPARE(list.at(0).nTime, 300u);
+    QCOMPARE(list.at(1).nTime, 200u);
+    QCOMPARE(list.at(2).nTime, 100u);
+    QCOMPARE(list.at(0).strContactName, QStringLiteral("Ann"));
+}
+
+void TestLoaders::noteBodyParts_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QStringList>("attachments"); // "preferred|name"
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<QStringList>("parts");
+
+    const QString m = kReplacement;
+    QTest::newRow("text, marker, text") << QStringLiteral("t") << (QStringLiteral("before") + m + QStringLiteral("after"))
+                                        << QStringList{QStringLiteral("pic.png|/dev/pic")} << true
+                                        << (QStringLiteral("before") + m + QStringLiteral("after"))
+                                        << QStringList{QStringLiteral("T:before"), QStringLiteral("P:pic.png"),
+                                                       QStringLiteral("T:after")};
+    QTest::newRow("marker alone") << QStringLiteral("t") << m << QStringList{QStringLiteral("pic.png|/dev/pic")}
+                                  << true << m << QStringList{QStringLiteral("P:pic.png")};
+    QTest::newRow("line feed after the last marker") << QStringLiteral("t") << (QStringLiteral("a") + m + QStringLiteral("\n"))
+                                                     << QStringList{QStringLiteral("|/dev/pic")} << true
+                                                     << (QStringLiteral("a") + m + QStringLiteral("\n"))
+                                                     << QStringList{QStringLiteral("T:a"), QStringLiteral("P:/dev/pic")};
+    QTest::newRow("two line feeds after the marker are text") << QStringLiteral("t") << (m + QStringLiteral("\n\n"))
+                                                              << QStringList{QStringLiteral("x|y")} << true
+                                                              << (m + QStringLiteral("\n\n"))
+                                                              << QStringList{QStringLiteral("P:x"), QStringLiteral("T:\n\n")};
+    QTest::newRow("fewer attachments than markers") << QStringLiteral("t") << (m + m + QStringLiteral("end"))
+                                                    << QStringList{QStringLiteral("one|")} << true << (m + m + QStringLiteral("end"))
+                                                    << QStringList{QStringLiteral("P:one"), QStringLiteral("P:"),
+                                                                   QStringLiteral("T:end")};
+    QTest::newRow("plain text") << QStringLiteral("t") << QStringLiteral("just text") << QStringList() << true
+                                << QStringLiteral("just text") << QStringList{QStringLiteral("T:just text")};
+    QTest::newRow("empty body takes the title") << QStringLiteral("Title only") << QString() << QStringList() << true
+                                                << QStringLiteral("Title only")
+                                                << QStringList{QStringLiteral("T:Title only")};
+    QTest::newRow("empty title and body not stored") << QString() << QString() << QStringList() << false << QString()
+                                                     << QStringList();
+}
+
+void TestLoaders::noteBodyParts()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, body);
+    QFETCH(QStringList, attachments);
+    QFETCH(bool, stored);
+    QFETCH(QString, content);
+    QFETCH(QStringList, parts);
+
+    auto *notes = m_fixture->Make<fake::NoteManager>();
+    auto *memo = m_fixture->Make<CMemo>();
+    memo->strTitle = utf8(title);
+    memo->strBody = utf8(body);
+    memo->nTime1 = 60;
+    memo->nTime2 = 120;
+    memo->nFlag = 1;
+    for (const QString &names : attachments) {
+        auto *attachment = m_fixture->Make<NoteAttachment>();
+        attachment->strPreferredName = utf8(names.section(QLatin1Char('|'), 0, 0));
+        attachment->strName = utf8(names.section(QLatin1Char('|'), 1, 1));
+        memo->vAttachments.push_back(attachment);
+    }
+    notes->items.push_back(memo);
+    m_fixture->privateData.notes = notes;
+
+    CProcessLoadNoteTask(loadertest::countReport).ProcessTask();
+
+    const QList<STNoteSession> &list = CGlobalData::GetInstance()->m_obLNoteSession;
+    QCOMPARE(g_reports, 1);
+    QCOMPARE(list.size(), stored ? 1 : 0);
+    if (!stored) {
+        return;
+    }
+    const STNoteSession &note = list.first();
+    QCOMPARE(note.strTitle, title);
+    QCOMPARE(note.strContent, content);
+    QCOMPARE(describeParts(note), parts);
+    QCOMPARE(note.strDate1, QStringLiteral("01/01/2001 00:01:00"));
+    QCOMPARE(note.strDate2, QStringLiteral("01/01/2001 00:02:00"));
+    QCOMPARE(note.nTime, 120u);
+    QVERIFY(note.bFlag);
+}
+
+void TestLoaders::noteAttachmentsOfCategory()
+{
+    auto *notes = m_fixture->Make<fake::NoteManager>();
+    auto *named = m_fixture->Make<NoteAttachment>();
+    named->strName = "/var/mobile/a.png";
+    named->strPreferredName = "a.png";
+    named->strText = "/local/a.png";
+    named->llValue = 5000000000LL;
+    auto *unnamed = m_fixture->Make<NoteAttachment>();
+    unnamed->strName = "/var/mobile/b.png";
+    notes->attachments = {named, nullptr, unnamed};
+    m_fixture->privateData.notes = notes;
+
+    CProcessLoadNoteTask(loadertest::countReport).ProcessTask();
+
+    const QList<STNoteAttachment> &list = CGlobalData::GetInstance()->m_obLNoteAttachment;
+    QCOMPARE(list.size(), 2);
+    QCOMPARE(list.at(0).strName, QStringLiteral("a.png"));
+    QCOMPARE(list.at(0).strPath, QStringLiteral("/local/a.png"));
+    QCOMPARE(list.at(0).llValue, 5000000000LL);
+    QCOMPARE(list.at(1).strName, QStringLiteral("/var/mobile/b.png"));
+}
+
+void TestLoaders::notesReloadKeepsViewerCopies()
+{
+    auto *notes = m_fixture->Make<fake::NoteManager>();
+    auto *memo = m_fixture->Make<CMemo>();
+    memo->strBody = utf8(QStringLiteral("x") + kReplacement);
+    notes->items.push_back(memo);
+    m_fixture->privateData.notes = notes;
+
+    CProcessLoadNoteTask(loadertest::countReport).ProcessTask();
+    const QList<STNoteSession> viewerCopy = CGlobalData::GetInstance()->m_obLNoteSession;
+    const QWeakPointer<STNoteRecord> part = viewerCopy.first().obLRecords.last().toWeakRef();
+
+    memo->strBody = "changed";
+    CProcessLoadNoteTask(loadertest::countReport).ProcessTask();
+
+    QCOMPARE(CGlobalData::GetInstance()->m_obLNoteSession.first().obLRecords.size(), 1);
+    QVERIFY(!part.isNull()); // the viewer's copy still holds its parts
+    QCOMPARE(part.toStrongRef()->nType, 1);
+}
+
+void TestLoaders::safariHistory()
+{
+    auto *history = m_fixture->Make<fake::SafariHistoryManager>();
+    const QList<QPair<std::string, std::string>> entries = {
+        {"", "https://a.example/"}, {"", ""}, {"Title", ""}, {"Both", "https://b.example/"}};
+    for (const auto &entry : entries) {
+        auto *visit = m_fixture->Make<CSarfarHistory>();
+        visit->strTitle = entry.first;
+        visit->strUrl = entry.second;
+        visit->nFlag = 1;
+        history->items.push_back(visit);
+    }
+    history->items.push_back(nullptr);
+    m_fixture->privateData.history = history;
+
+    CProcessLoadSafariHistoryTask(loadertest::countReport).ProcessTask();
+
+    const QList<STSafariHistoryData> &list = CGlobalData::GetInstance()->m_obLSafariHistory;
+    QCOMPARE(list.size(), 3);
+    QCOMPARE(list.at(0).strURL, QStringLiteral("https://a.example/"));
+    QCOMPARE(list.at(1).strTitle, QStringLiteral("Title"));
+    QCOMPARE(list.at(2).strTitle, QStringLiteral("Both"));
+    QVERIFY(list.at(0).bFlag);
+    QCOMPARE(g_reports, 1);
+}
+
+void TestLoaders::safariCookiesOrderedByCreation()
+{
+    auto *cookies = m_fixture->Make<fake::SafariCookieManager>();
+    for (double created : {10.5, 30.2, 20.9}) {
+        auto *cookie = m_fixture->Make<CCookieContent>();
+        cookie->dCreated = created;
+        cookie->dExpires = 86400.0 + created;
+        cookie->nValue = 42;
+        cookie->strText1 = "example.org";
+        cookies->items.push_back(cookie);
+    }
+    m_fixture->privateData.cookies = cookies;
+
+    CProcessLoadSafariCookieTask(loadertest::countReport).ProcessTask();
+
+    const QList<STSafariCookieData> &list = CGlobalData::GetInstance()->m_obLSafariCookie;
+    QCOMPARE(list.size(), 3);
+    QCOMPARE(list.at(0).nOrderKey, 30u);
+    QCOMPARE(list.at(1).nOrderKey, 20u);
+    QCOMPARE(list.at(2).nOrderKey, 10u);
+    QCOMPARE(list.at(0).strCreateDate, QStringLiteral("2001-01-01 00:00:30"));
+    QCOMPARE(list.at(0).strExpireDate, QStringLiteral("2001-01-02 00:00:30"));
+    QCOMPARE(list.at(0).nSize, 42);
+    QCOMPARE(list.at(0).strText1, QStringLiteral("example.org"));
+}
+
+void TestLoaders::safariCacheSites()
+{
+    auto *cache = m_fixture->Make<fake::SafariCacheManager>();
+    auto *empty = m_fixture->Make<CacheGroupsModel>();
+    empty->strSiteName = "empty.example";
+    auto *site = m_fixture->Make<CacheGroupsModel>();
+    site->strSiteName = "site.example";
+    site->nValue0 = 1;
+    site->nValue4 = 2;
+    site->nValue8 = 2048;
+    auto *resource = m_fixture->Make<ResourceDataModel>();
+    resource->nValue = 512;
+    resource->strUrl = L"https://site.example/\u00e9t\u00e9.png";
+    site->vResources = {resource};
+    cache->items = {empty, nullptr, site};
+    m_fixture->privateData.cache = cache;
+
+    CProcessLoadSafariCacheTask(loadertest::countReport).ProcessTask();
+
+    const QList<STSafariCacheSession> &list = CGlobalData::GetInstance()->m_obLSafariCache;
+    QCOMPARE(list.size(), 2);
+    QCOMPARE(list.at(0).strSiteName, QStringLiteral("empty.example"));
+    QVERIFY(list.at(0).obLCacheData.isEmpty());
+    QCOMPARE(list.at(1).nValue1, 1);
+    QCOMPARE(list.at(1).nValue2, 2);
+    QCOMPARE(list.at(1).nSize, 2048);
+    QCOMPARE(list.at(1).obLCacheData.size(), 1);
+    QCOMPARE(list.at(1).obLCacheData.first().nSize, 512);
+    QCOMPARE(list.at(1).obLCacheData.first().strURL, QStringLiteral("https://site.example/\u00e9t\u00e9.png"));
+}
+
+void TestLoaders::photosOrderedAndFiltered()
+{
+    auto *photos = m_fixture->Make<fake::PhotoManager>();
+    for (int64_t time : {int64_t(100), int64_t(300), int64_t(200)}) {
+        auto *photo = m_fixture->Make<CScanFileInfo>();
+        photo->strThumbPath = "/local/" + std::to_string(time) + ".jpg";
+        photo->strName = std::to_string(time) + ".jpg";
+        photo->llTime = time;
+        photo->llSize = 1000 + time;
+        photo->nValue3 = 2;
+        photo->nPhotoFlag = 1;
+        photos->items.push_back(photo);
+    }
+    auto *withoutPath = m_fixture->Make<CScanFileInfo>();
+    withoutPath->strName = "lost.jpg";
+    withoutPath->llTime = 999;
+    withoutPath->llSize = 5;
+    photos->items.push_back(withoutPath);
+    photos->items.push_back(nullptr);
+    m_fixture->privateData.photos = photos;
+
+    CProcessLoadPhotoAndVideoTask(loadertest::countReport).ProcessTask();
+
+    const QList<PHOTO_INFO> &list = CGlobalData::GetInstance()->m_obLPhotoInfo;
+    QCOMPARE(list.size(), 3);
+    QCOMPARE(list.at(0).llTime, 300);
+    QCOMPARE(list.at(1).llTime, 200);
+    QCOMPARE(list.at(2).llTime, 100);
+    QCOMPARE(list.at(0).strPath, QStringLiteral("/local/300.jpg"));
+    QCOMPARE(list.at(0).strName, QStringLiteral("300.jpg"));
+    QCOMPARE(list.at(0).nTime, 300u);
+    QCOMPARE(list.at(0).llSize, 1300);
+    QCOMPARE(list.at(0).nType, 2);
+    QVERIFY(list.at(0).bFlag);
+    QCOMPARE(list.at(0).strDate, QStringLiteral("2001-01-01"));
+    QCOMPARE(list.at(0).nID, static_cast<qint64>(reinterpret_cast<quintptr>(photos->items[1])));
+}
+
+void TestLoaders::calendarOrderAndUnknownDates()
+{
+    auto *calendar = m_fixture->Make<fake::CalendarManager>();
+    const QList<QPair<int64_t, int64_t>> times = {{50, 0}, {0, 0}, {200, 260}, {0, 500}};
+    for (const auto &time : times) {
+        auto *event = m_fixture->Make<CCalendar>();
+        event->llStartTime = time.first;
+        event->llEndTime = time.second;
+        event->strTitle = std::to_string(time.first) + "-" + std::to_string(time.second);
+        event->nFlag2 = 1;
+        calendar->items.push_back(event);
+    }
+    m_fixture->privateData.calendar = calendar;
+
+    CProcessLoadCallendarTask(loadertest::countReport).ProcessTask();
+
+    const QList<CALENDAR> &list = CGlobalData::GetInstance()->m_obLCalendarInfo;
+    QCOMPARE(list.size(), 4);
+    QCOMPARE(list.at(0).strTitle, QStringLiteral("200-260"));
+    QCOMPARE(list.at(0).strStartDate, QStringLiteral("01/01/2001 00:03"));
+    QCOMPARE(list.at(0).strEndDate, QStringLiteral("01/01/2001 00:04"));
+    QCOMPARE(list.at(1).strTitle, QStringLiteral("50-0"));
+    QCOMPARE(list.at(1).strEndDate, QStringLiteral("unknown"));
+    QCOMPARE(list.at(1).llEndTime, 0);
+    // Events without a start come after every event with one, the later end first.
+    QCOMPARE(list.at(2).strTitle, QStringLiteral("0-500"));
+    QCOMPARE(list.at(2).strStartDate, QStringLiteral("unknown"));
+    const CALENDAR &none = list.at(3);
+    QCOMPARE(none.strTitle, QStringLiteral("0-0"));
+    QCOMPARE(none.strStartDate, QStringLiteral("unknown"));
+    QCOMPARE(none.strEndDate, QStringLiteral("unknown"));
+    QCOMPARE(none.llEndTime, 0);
+    QVERIFY(none.bFlag2);
+}
+
+void TestLoaders::bookmarksAndVoiceMemos()
+{
+    auto *bookmarks = m_fixture->Make<fake::BookMarkManager>();
+    auto *bookmark = m_fixture->Make<CBookMark>();
+    bookmark->strTitle = "News";
+    bookmark->strUrl = "https://news.example/";
+    bookmark->nFlag = 1;
+    bookmarks->items = {nullptr, bookmark};
+    auto *memos = m_fixture->Make<fake::VoiceMemoManager>();
+    auto *memo = m_fixture->Make<CVoiceMemo>();
+    memo->strId = "20240101 101010.m4a";
+    memo->strName = "Gr\xC3\xBC\xC3\x9F" "e";
+    memo->llValue1 = 12;
+    memo->llValue2 = 34;
+    memos->items = {memo, nullptr};
+    m_fixture->privateData.bookmarks = bookmarks;
+    m_fixture->privateData.voiceMemos = memos;
+
+    CProcessLoadBookMarkTask(loadertest::countReport).ProcessTask();
+    CProcessLoadVoiceMemosTask(loadertest::countReport).ProcessTask();
+
+    const CGlobalData *data = CGlobalData::GetInstance();
+    QCOMPARE(data->m_obLBookmark.size(), 1);
+    QCOMPARE(data->m_obLBookmark.first().strTitle, QStringLiteral("News"));
+    QCOMPARE(data->m_obLBookmark.first().strURL, QStringLiteral("https://news.example/"));
+    QVERIFY(data->m_obLBookmark.first().bFlag);
+    QCOMPARE(data->m_obLVoiceMemo.size(), 1);
+    QCOMPARE(data->m_obLVoiceMemo.first().strID, QStringLiteral("20240101 101010.m4a"));
+    QCOMPARE(data->m_obLVoiceMemo.first().strName, QStringLiteral("Gr\u00fc\u00dfe"));
+    QCOMPARE(data->m_obLVoiceMemo.first().llValue1, 12);
+    QCOMPARE(data->m_obLVoiceMemo.first().llValue2, 34);
+    QVERIFY(!data->m_obLVoiceMemo.first().bFlag);
+    QCOMPARE(g_reports, 2);
+}
+
+QTEST_GUILESS_MAIN(TestLoaders)
+#include "tst_loaders.moc"
