@@ -2,7 +2,12 @@
 
 #include "CtrlDefine.h"
 
+#include <QMap>
+#include <QStringList>
+#include <QtGlobal>
+
 #include <atomic>
+#include <vector>
 
 class QString;
 
@@ -35,6 +40,67 @@ public:
     bool StopThreads(unsigned long waitMs = 3000);
 
     CCtrlDevManager *GetCtrlDevManager() const { return m_pCtrlDevManager; }
+
+    // Posting functions: each builds the task of one device operation and queues it for the worker.
+    // Without a device in use (entry 0 of the device list with a work interface) they do nothing
+    // and answer false or 0. Outcomes come later as signals of CTaskCallback.
+    bool PostConnectDevTask();
+    void PostBackupDevDataTask();
+    void PostRestoreDevDataTask(int type);
+    void PostFillDataTask();
+    void PostEraseAllTask(ERASE_TASK_FLAG flag);
+    void PostLoadSMSDataTask();
+    void PostLoadCallLogDataTask();
+    void PostLoadNoteDataTask();
+    void PostLoadSafariHistoryDataTask();
+    void PostLoadSafariCookieDataTask();
+    void PostLoadSafariCacheDataTask();
+    void PostLoadPhotoAndVideoDataTask();
+    void PostLoadWhatsAppDataTask(ERASE_TYPE type);
+    void PostLoadWeChatDataTask(ERASE_TYPE type);
+    void PostLoadViberDataTask(ERASE_TYPE type);
+    void PostLoadLineDataTask(ERASE_TYPE type);
+    void PostLoadKikDataTask(ERASE_TYPE type);
+    void PostLoadCallendarDataTask();
+    void PostLoadBookMarkDataTask();
+    void PostLoadVoiceMemosDataTask();
+    void PostLoadAddressBookTask();
+    void PostLoadAppSizeTask(const QStringList &names);
+
+    // Record erases; ids are the nID values of the chosen records.
+    void PostEraseSMSDataTask(ERASE_TYPE type, const std::vector<unsigned long long> &ids);
+    void PostEraseCallLogDataTask(ERASE_TYPE type, const std::vector<unsigned long long> &ids);
+    void PostEraseNoteDataTask(ERASE_TYPE type, const std::vector<unsigned long long> &ids);
+    void PostEraseSMSAttachmentTask(ERASE_TYPE type, const std::vector<unsigned long long> &ids);
+    void PostEraseNoteAttachmentTask(ERASE_TYPE type, const std::vector<unsigned long long> &ids);
+    void PostEraseSafariHistoryDataTask(ERASE_TYPE type, const std::vector<unsigned long long> &ids);
+    void PostEraseSafariCookieDataTask(ERASE_TYPE type, const std::vector<unsigned long long> &ids);
+    void PostEraseSafariCacheDataTask(ERASE_TYPE type, const std::vector<unsigned long long> &ids);
+    void PostErasePhotoAndVideoDataTask(ERASE_TYPE type, const std::vector<unsigned long long> &ids);
+    void PostEraseWhatsAppDataTask(ERASE_TYPE type, const std::vector<unsigned long long> &ids);
+    void PostEraseWhatsAppAttachmentDataTask(ERASE_TYPE type, const std::vector<unsigned long long> &ids);
+    void PostEraseViberDataTask(ERASE_TYPE type, const std::vector<unsigned long long> &ids);
+    void PostEraseLineDataTask(ERASE_TYPE type, const std::vector<unsigned long long> &ids);
+    void PostEraseKikDataTask(ERASE_TYPE type, const std::vector<unsigned long long> &ids);
+    void PostEraseKikAttachmentDataTask(ERASE_TYPE type, const std::vector<unsigned long long> &ids);
+    void PostEraseCallendarDataTask(ERASE_TYPE type, const std::vector<unsigned long long> &ids);
+    void PostEraseContactDataTask();
+    void PostEraseBookMarkDataTask();
+    void PostEraseVoiceMemosDataTask();
+    // One task per account (key: the account record's nID) whose identifier list is not empty, in
+    // ascending key order; completion is reported once, after the last account's job.
+    void PostEraseWeChatDataTask(ERASE_TYPE type, const QMap<quint64, std::vector<unsigned long long>> &accounts);
+    void PostEraseWeChatAttachmentDataTask(ERASE_TYPE type,
+                                           const QMap<quint64, std::vector<unsigned long long>> &accounts);
+
+    // Queues one quick-scan job per requested kind and returns how many (the caller counts the
+    // responses against it); 0 without a device.
+    int PostOneKeyScanTask(int requested, void *context);
+    // Queues the clean job(s) of one clean flag and returns how many; 0 without a device.
+    int PostOneKeyClearTask(int flag);
+    // Cancels every running and queued job of the scan, clean, app-size, erase and load kinds.
+    // Jobs posted afterwards run normally.
+    void PostCancalAllTask();
 
     // Synchronous questions to the device in use, answered on the calling thread.
     // Refreshes and returns the device record of CGlobalData; without a device its name is emptied
