@@ -1,12 +1,15 @@
+#include "MainView.h"
 #include "StartUp.h"
+#include "Controller/Controller.h"
 #include "Global_Class/AppGlobals.h"
 #include "UI_Framework/CSkin.h"
 #include "UI_Framework/FontSubstitution.h"
 
 #include <QApplication>
-#include <QDesktopWidget>
-#include <QLabel>
+#include <QScreen>
 #include <QTranslator>
+
+#include <memory>
 
 int main(int argc, char *argv[])
 {
@@ -15,9 +18,11 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("OrlixPro"));
     InstallFontSubstitutions();
 
-    QDesktopWidget *desktop = QApplication::desktop();
-    const QWidget *screen = desktop->screen(-1);
-    if (IsCurrent4kScreen(desktop->width(), desktop->height(), screen ? screen->devicePixelRatio() : 1)) {
+    // The whole virtual desktop (all screens together) against the default screen's pixel ratio.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect desktop = screen ? screen->virtualGeometry() : QRect();
+    const int ratio = screen ? int(screen->devicePixelRatio()) : 1;
+    if (IsCurrent4kScreen(desktop.width(), desktop.height(), ratio)) {
         g_bIsCurrent4k = true;
     }
 
@@ -25,10 +30,17 @@ int main(int argc, char *argv[])
     LoadAppTranslator(&translator, &app, &g_sAppLanguage);
     InitSkinDefaults();
 
-    QLabel window(QStringLiteral("OrlixPro"));
-    window.setWindowTitle(QStringLiteral("OrlixPro"));
-    window.setAlignment(Qt::AlignCenter);
-    window.resize(960, 640);
-    window.show();
-    return QApplication::exec();
+    auto window = std::make_unique<MainView>();
+    if (screen) {
+        // Only the size of the available area counts, not its origin.
+        const QRect available = screen->availableGeometry();
+        window->move((available.width() - window->width()) / 2, (available.height() - window->height()) / 2);
+    }
+    window->show();
+    const int result = QApplication::exec();
+
+    window.reset();
+    // Device work stops before the program ends.
+    CController::GetInstance()->StopThreads();
+    return result;
 }

@@ -114,8 +114,8 @@ public:
 
     // Cancel bits (1 backup, 2 restore, 4 fill) and the stop flag, set here on the GUI thread and
     // tested and cleared by the job callbacks on the worker.
-    std::atomic<bool> m_bStopTask{false};
-    std::atomic<int> m_nCancelTaskFlag{0};
+    std::atomic<bool> m_bStopTask { false };
+    std::atomic<int> m_nCancelTaskFlag { 0 };
 
 private:
     friend class TestController;

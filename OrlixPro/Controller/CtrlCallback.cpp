@@ -10,12 +10,12 @@
 #include <QMutexLocker>
 #include <QThread>
 
+std::atomic<unsigned> g_nCallbackCancelGeneration { 0 };
+std::atomic<int> g_nWeChatEraseCountdown { 1 };
+std::atomic<int> g_nWeChatAttachmentEraseCountdown { 1 };
 
-std::atomic<unsigned> g_nCallbackCancelGeneration{0};
-std::atomic<int> g_nWeChatEraseCountdown{1};
-std::atomic<int> g_nWeChatAttachmentEraseCountdown{1};
-
-namespace {
+namespace
+{
 
 QString threadIdText()
 {
@@ -26,8 +26,7 @@ QString threadIdText()
 
 CCtrlCallback::CCtrlCallback()
     : m_nCancelGeneration(g_nCallbackCancelGeneration.load())
-{
-}
+{}
 
 void CCtrlCallback::CancelTask()
 {
@@ -57,12 +56,12 @@ int CCtrlCallback::TestForStopTask()
 CCtrlDevConnCallback::CCtrlDevConnCallback(VIEW_CONN_TASK_CALLBACK report, const DEVICE_IDENTITY &device)
     : m_pfnReport(report)
     , m_obDevice(device)
-{
-}
+{}
 
 int CCtrlDevConnCallback::OnStateChange(CallBackType type, uint64_t, uint64_t, void *)
 {
-    qDebug() << "OnStateChange" << "Notify_Type======>" << static_cast<int>(type);
+    qDebug() << "OnStateChange"
+             << "Notify_Type======>" << static_cast<int>(type);
     if (m_bFinished) {
         return 0;
     }
@@ -75,7 +74,8 @@ int CCtrlDevConnCallback::OnStateChange(CallBackType type, uint64_t, uint64_t, v
             m_obDevice.pIDevice->GetDeviceInfo(&info);
         }
         if (info) {
-            const QString modelName = UtilityTool::ReadDeviceInfoFromXML(DeviceDetailText(*info, IOSDeviceDetail::ProductType));
+            const QString modelName =
+                UtilityTool::ReadDeviceInfoFromXML(DeviceDetailText(*info, IOSDeviceDetail::ProductType));
             QMutexLocker locker(&CGlobalData::GetInstance()->ListMutex());
             CGlobalData::GetInstance()->m_obDeviceDetailInfo.strModelName = modelName;
         }
@@ -95,8 +95,7 @@ int CCtrlDevConnCallback::OnStateChange(CallBackType type, uint64_t, uint64_t, v
 
 CCtrlBackupDevDataCallback::CCtrlBackupDevDataCallback(NOTIFY_TASK_CALLBACK report)
     : m_pfnReport(report)
-{
-}
+{}
 
 int CCtrlBackupDevDataCallback::OnStateChange(CallBackType type, uint64_t param1, uint64_t, void *)
 {
@@ -115,8 +114,7 @@ int CCtrlBackupDevDataCallback::OnStateChange(CallBackType type, uint64_t param1
 
 CCtrlRestoreDevDataCallback::CCtrlRestoreDevDataCallback(NOTIFY_TASK_CALLBACK report)
     : m_pfnReport(report)
-{
-}
+{}
 
 int CCtrlRestoreDevDataCallback::OnStateChange(CallBackType type, uint64_t param1, uint64_t, void *)
 {
@@ -138,8 +136,7 @@ int CCtrlRestoreDevDataCallback::OnStateChange(CallBackType type, uint64_t param
 
 CCtrlFillDataCallback::CCtrlFillDataCallback(NOTIFY_TASK_CALLBACK report)
     : m_pfnReport(report)
-{
-}
+{}
 
 int CCtrlFillDataCallback::Percent(uint64_t done, uint64_t total)
 {
@@ -176,8 +173,7 @@ int CCtrlFillDataCallback::OnStateChange(CallBackType type, uint64_t param1, uin
 CCtrlEraseAllCallback::CCtrlEraseAllCallback(NOTIFY_TASK_CALLBACK report, int flag)
     : m_pfnReport(report)
     , m_nFlag(flag)
-{
-}
+{}
 
 int CCtrlEraseAllCallback::OnStateChange(CallBackType type, uint64_t, uint64_t, void *)
 {
@@ -192,8 +188,7 @@ CCtrlEraseCallback::CCtrlEraseCallback(const char *className, VOID_TASK_CALLBACK
     : m_pszClassName(className)
     , m_pszTypeLabel(typeLabel)
     , m_pfnReport(report)
-{
-}
+{}
 
 int CCtrlEraseCallback::OnStateChange(CallBackType type, uint64_t, uint64_t, void *)
 {
@@ -212,8 +207,7 @@ int CCtrlEraseCallback::OnStateChange(CallBackType type, uint64_t, uint64_t, voi
 
 CCtrlEraseWeChatDataCallback::CCtrlEraseWeChatDataCallback(VOID_TASK_CALLBACK report)
     : CCtrlEraseCallback("CCtrlEraseWeChatDataCallback", report)
-{
-}
+{}
 
 void CCtrlEraseWeChatDataCallback::setTaskNumber(int n)
 {
@@ -231,8 +225,7 @@ bool CCtrlEraseWeChatDataCallback::MayReport()
 
 CCtrlEraseWeChatAttachmentDataCallback::CCtrlEraseWeChatAttachmentDataCallback(VOID_TASK_CALLBACK report)
     : CCtrlEraseCallback("CCtrlEraseWeChatAttachmentDataCallback", report, "Notify_Type==============================")
-{
-}
+{}
 
 void CCtrlEraseWeChatAttachmentDataCallback::setTaskNumber(int n)
 {

@@ -122,14 +122,12 @@ protected:
     VOID_TASK_CALLBACK m_pfnReport;
 };
 
-
 class CCtrlEraseSMSDataCallback final : public CCtrlEraseCallback
 {
 public:
     explicit CCtrlEraseSMSDataCallback(VOID_TASK_CALLBACK report)
         : CCtrlEraseCallback("CCtrlEraseSMSDataCallback", report)
-    {
-    }
+    {}
 };
 
 class CCtrlEraseCallLogDataCallback final : public CCtrlEraseCallback
@@ -137,8 +135,7 @@ class CCtrlEraseCallLogDataCallback final : public CCtrlEraseCallback
 public:
     explicit CCtrlEraseCallLogDataCallback(VOID_TASK_CALLBACK report)
         : CCtrlEraseCallback("CCtrlEraseCallLogDataCallback", report)
-    {
-    }
+    {}
 };
 
 class CCtrlEraseNoteDataCallback final : public CCtrlEraseCallback
@@ -146,8 +143,7 @@ class CCtrlEraseNoteDataCallback final : public CCtrlEraseCallback
 public:
     explicit CCtrlEraseNoteDataCallback(VOID_TASK_CALLBACK report)
         : CCtrlEraseCallback("CCtrlEraseNoteDataCallback", report)
-    {
-    }
+    {}
 };
 
 class CCtrlEraseSMSAttachmentCallback final : public CCtrlEraseCallback
@@ -155,8 +151,7 @@ class CCtrlEraseSMSAttachmentCallback final : public CCtrlEraseCallback
 public:
     explicit CCtrlEraseSMSAttachmentCallback(VOID_TASK_CALLBACK report)
         : CCtrlEraseCallback("CCtrlEraseSMSAttachmentCallback", report)
-    {
-    }
+    {}
 };
 
 class CCtrlEraseNoteAttachmentCallback final : public CCtrlEraseCallback
@@ -164,8 +159,7 @@ class CCtrlEraseNoteAttachmentCallback final : public CCtrlEraseCallback
 public:
     explicit CCtrlEraseNoteAttachmentCallback(VOID_TASK_CALLBACK report)
         : CCtrlEraseCallback("CCtrlEraseNoteAttachmentCallback", report)
-    {
-    }
+    {}
 };
 
 class CCtrlEraseSafariHistoryDataCallback final : public CCtrlEraseCallback
@@ -173,8 +167,7 @@ class CCtrlEraseSafariHistoryDataCallback final : public CCtrlEraseCallback
 public:
     explicit CCtrlEraseSafariHistoryDataCallback(VOID_TASK_CALLBACK report)
         : CCtrlEraseCallback("CCtrlEraseSafariHistoryDataCallback", report)
-    {
-    }
+    {}
 };
 
 class CCtrlEraseSafariCookieDataCallback final : public CCtrlEraseCallback
@@ -182,8 +175,7 @@ class CCtrlEraseSafariCookieDataCallback final : public CCtrlEraseCallback
 public:
     explicit CCtrlEraseSafariCookieDataCallback(VOID_TASK_CALLBACK report)
         : CCtrlEraseCallback("CCtrlEraseSafariCookieDataCallback", report)
-    {
-    }
+    {}
 };
 
 class CCtrlEraseSafariCacheDataCallback final : public CCtrlEraseCallback
@@ -191,8 +183,7 @@ class CCtrlEraseSafariCacheDataCallback final : public CCtrlEraseCallback
 public:
     explicit CCtrlEraseSafariCacheDataCallback(VOID_TASK_CALLBACK report)
         : CCtrlEraseCallback("CCtrlEraseSafariCacheDataCallback", report)
-    {
-    }
+    {}
 };
 
 class CCtrlErasePhotoAndVideoDataCallback final : public CCtrlEraseCallback
@@ -200,8 +191,7 @@ class CCtrlErasePhotoAndVideoDataCallback final : public CCtrlEraseCallback
 public:
     explicit CCtrlErasePhotoAndVideoDataCallback(VOID_TASK_CALLBACK report)
         : CCtrlEraseCallback("CCtrlErasePhotoAndVideoDataCallback", report)
-    {
-    }
+    {}
 };
 
 class CCtrlEraseWhatsAppDataCallback final : public CCtrlEraseCallback
@@ -209,8 +199,7 @@ class CCtrlEraseWhatsAppDataCallback final : public CCtrlEraseCallback
 public:
     explicit CCtrlEraseWhatsAppDataCallback(VOID_TASK_CALLBACK report)
         : CCtrlEraseCallback("CCtrlEraseWhatsAppDataCallback", report)
-    {
-    }
+    {}
 };
 
 class CCtrlEraseWhatsAppAttachmentDataCallback final : public CCtrlEraseCallback
@@ -218,8 +207,7 @@ class CCtrlEraseWhatsAppAttachmentDataCallback final : public CCtrlEraseCallback
 public:
     explicit CCtrlEraseWhatsAppAttachmentDataCallback(VOID_TASK_CALLBACK report)
         : CCtrlEraseCallback("CCtrlEraseWhatsAppAttachmentDataCallback", report)
-    {
-    }
+    {}
 };
 
 class CCtrlEraseViberDataCallback final : public CCtrlEraseCallback
@@ -227,8 +215,7 @@ class CCtrlEraseViberDataCallback final : public CCtrlEraseCallback
 public:
     explicit CCtrlEraseViberDataCallback(VOID_TASK_CALLBACK report)
         : CCtrlEraseCallback("CCtrlEraseViberDataCallback", report)
-    {
-    }
+    {}
 };
 
 class CCtrlEraseLineDataCallback final : public CCtrlEraseCallback
@@ -236,8 +223,7 @@ class CCtrlEraseLineDataCallback final : public CCtrlEraseCallback
 public:
     explicit CCtrlEraseLineDataCallback(VOID_TASK_CALLBACK report)
         : CCtrlEraseCallback("CCtrlEraseLineDataCallback", report)
-    {
-    }
+    {}
 };
 
 class CCtrlEraseKikDataCallback final : public CCtrlEraseCallback
@@ -245,8 +231,7 @@ class CCtrlEraseKikDataCallback final : public CCtrlEraseCallback
 public:
     explicit CCtrlEraseKikDataCallback(VOID_TASK_CALLBACK report)
         : CCtrlEraseCallback("CCtrlEraseKikDataCallback", report)
-    {
-    }
+    {}
 };
 
 class CCtrlEraseKikAttachmentDataCallback final : public CCtrlEraseCallback
@@ -254,8 +239,7 @@ class CCtrlEraseKikAttachmentDataCallback final : public CCtrlEraseCallback
 public:
     explicit CCtrlEraseKikAttachmentDataCallback(VOID_TASK_CALLBACK report)
         : CCtrlEraseCallback("CCtrlEraseKikAttachmentDataCallback", report)
-    {
-    }
+    {}
 };
 
 class CCtrlEraseContactDataCallback final : public CCtrlEraseCallback
@@ -263,8 +247,7 @@ class CCtrlEraseContactDataCallback final : public CCtrlEraseCallback
 public:
     explicit CCtrlEraseContactDataCallback(VOID_TASK_CALLBACK report)
         : CCtrlEraseCallback("CCtrlEraseContactDataCallback", report)
-    {
-    }
+    {}
 };
 
 class CCtrlEraseCalendarDataCallback final : public CCtrlEraseCallback
@@ -272,8 +255,7 @@ class CCtrlEraseCalendarDataCallback final : public CCtrlEraseCallback
 public:
     explicit CCtrlEraseCalendarDataCallback(VOID_TASK_CALLBACK report)
         : CCtrlEraseCallback("CCtrlEraseCalendarDataCallback", report)
-    {
-    }
+    {}
 };
 
 class CCtrlEraseBookMarkDataCallback final : public CCtrlEraseCallback
@@ -281,8 +263,7 @@ class CCtrlEraseBookMarkDataCallback final : public CCtrlEraseCallback
 public:
     explicit CCtrlEraseBookMarkDataCallback(VOID_TASK_CALLBACK report)
         : CCtrlEraseCallback("CCtrlEraseBookMarkDataCallback", report)
-    {
-    }
+    {}
 };
 
 class CCtrlEraseVoiceMemoDataCallback final : public CCtrlEraseCallback
@@ -290,8 +271,7 @@ class CCtrlEraseVoiceMemoDataCallback final : public CCtrlEraseCallback
 public:
     explicit CCtrlEraseVoiceMemoDataCallback(VOID_TASK_CALLBACK report)
         : CCtrlEraseCallback("CCtrlEraseVoiceMemoDataCallback", report)
-    {
-    }
+    {}
 };
 
 // WeChat erases run one job per account; completion is reported once the last job has reported.

@@ -19,7 +19,8 @@ class QString;
 QString DeviceDetailText(const IOSDeviceDetail &detail, int field);
 
 // One connected device: the library's handle and the device's work interface (may be null).
-struct DEVICE_IDENTITY {
+struct DEVICE_IDENTITY
+{
     IBaseDevice *pBaseDevice = nullptr;
     IPhonePrivacyClean *pIDevice = nullptr;
 };

@@ -1,7 +1,7 @@
 #include "CtrlOneKeyCallback.h"
 
-#include "TaskCallback.h"
 #include "Global_Class/GlobalData.h"
+#include "TaskCallback.h"
 
 #include <ScanItems.h>
 
@@ -11,7 +11,8 @@
 
 unsigned long CCtrlOneKeyScanCallback::s_ulAppPauseMs = 200;
 
-namespace {
+namespace
+{
 
 // The record list of a scan flag holding ScanResultInfo records, or null.
 QList<ScanResultInfo> *fileList(OneKeyScanResult &result, int flag)
@@ -40,16 +41,13 @@ QList<ScanResultInfo> *fileList(OneKeyScanResult &result, int flag)
 
 } // namespace
 
-CCtrlOneKeyScanCallback::CCtrlOneKeyScanCallback(NOTIFY_TASK_CALLBACK report,
-                                                 int flag,
-                                                 ONE_KEY_SCAN_PROCESS_CALLBACK progress,
-                                                 void *context)
+CCtrlOneKeyScanCallback::CCtrlOneKeyScanCallback(
+    NOTIFY_TASK_CALLBACK report, int flag, ONE_KEY_SCAN_PROCESS_CALLBACK progress, void *context)
     : m_pfnReport(report)
     , m_nFlag(flag)
     , m_pfnProgress(progress)
     , m_pContext(context)
-{
-}
+{}
 
 void CCtrlOneKeyScanCallback::StoreItem(void *data)
 {
@@ -152,8 +150,7 @@ int CCtrlOneKeyScanCallback::OnStateChange(CallBackType type, uint64_t, uint64_t
 CCtrlOneKeyClearCallback::CCtrlOneKeyClearCallback(ONE_KEY_CLEAR_TASK_CALLBACK report, int flag)
     : m_pfnReport(report)
     , m_nFlag(flag)
-{
-}
+{}
 
 int CCtrlOneKeyClearCallback::OnStateChange(CallBackType type, uint64_t, uint64_t, void *data)
 {
@@ -197,8 +194,7 @@ int CCtrlOneKeyClearCallback::OnStateChange(CallBackType type, uint64_t, uint64_
 CCtrlLoadAppSizeCallback::CCtrlLoadAppSizeCallback(const QStringList &names, VOID_TASK_CALLBACK report)
     : m_obNames(names)
     , m_pfnReport(report)
-{
-}
+{}
 
 int CCtrlLoadAppSizeCallback::OnStateChange(CallBackType type, uint64_t, uint64_t, void *data)
 {

@@ -33,6 +33,6 @@ protected:
 private:
     QMutex m_obMutex;
     QWaitCondition m_obWaitCondition;
-    std::atomic<bool> m_bRunning{true};
+    std::atomic<bool> m_bRunning { true };
     std::list<CTask *> m_obLTask; // guarded by m_obMutex; oldest at the front
 };

@@ -4,16 +4,17 @@
 #include "CtrlCallback.h"
 #include "CtrlDevManager.h"
 #include "CtrlOneKeyCallback.h"
-#include "ProcessTask.h"
 #include "Global_Class/GlobalData.h"
 #include "Platform/AppPaths.h"
+#include "ProcessTask.h"
 
 #include <PhonePrivacyClean.h>
 
 #include <QDebug>
 #include <QMutexLocker>
 
-namespace {
+namespace
+{
 
 // The device every job works on: entry 0 of the device list, copied now.
 DEVICE_IDENTITY deviceInUse()
@@ -223,10 +224,8 @@ CEraseAllTask::CEraseAllTask(NOTIFY_TASK_CALLBACK report, int flag)
     SetJobBody(callback, job, noJob);
 }
 
-COneKeyScanTask::COneKeyScanTask(NOTIFY_TASK_CALLBACK report,
-                                 int flag,
-                                 ONE_KEY_SCAN_PROCESS_CALLBACK progress,
-                                 void *context)
+COneKeyScanTask::COneKeyScanTask(
+    NOTIFY_TASK_CALLBACK report, int flag, ONE_KEY_SCAN_PROCESS_CALLBACK progress, void *context)
 {
     const auto noJob = [report, flag] { report(flag, 0); };
     const DEVICE_IDENTITY device = deviceInUse();
@@ -299,13 +298,14 @@ COneKeyClearTask::COneKeyClearTask(ONE_KEY_CLEAR_TASK_CALLBACK report, int flag,
             }
             job = manager->ProcessSelected(callback);
         }
-    } else if (flag == (ONE_KEY_EXPORT_ONLY | ONE_KEY_LARGE_FILES) || flag == (ONE_KEY_BACKUP_AND_DELETE | ONE_KEY_LARGE_FILES)
-               || flag == (ONE_KEY_EXPORT_ONLY | ONE_KEY_PHOTO_EXPORT)
-               || flag == (ONE_KEY_BACKUP_AND_DELETE | ONE_KEY_PHOTO_EXPORT)) {
+    } else if (flag == (ONE_KEY_EXPORT_ONLY | ONE_KEY_LARGE_FILES)
+        || flag == (ONE_KEY_BACKUP_AND_DELETE | ONE_KEY_LARGE_FILES)
+        || flag == (ONE_KEY_EXPORT_ONLY | ONE_KEY_PHOTO_EXPORT)
+        || flag == (ONE_KEY_BACKUP_AND_DELETE | ONE_KEY_PHOTO_EXPORT)) {
         const bool largeFiles = flag & ONE_KEY_LARGE_FILES;
         const bool deleteAfter = flag & ONE_KEY_BACKUP_AND_DELETE;
-        if (IOneKeyCleanManager *manager
-            = cleanManager(device.pIDevice, largeFiles ? ONE_KEY_LARGE_FILES : ONE_KEY_PHOTO_EXPORT)) {
+        if (IOneKeyCleanManager *manager =
+                cleanManager(device.pIDevice, largeFiles ? ONE_KEY_LARGE_FILES : ONE_KEY_PHOTO_EXPORT)) {
             manager->SetBackupPath(BackupPath().toUtf8().toStdString());
             int added = 0;
             {

@@ -4,7 +4,7 @@
 #include <QThread>
 
 CTaskCallback *CTaskCallback::m_pTaskCallback = nullptr;
-std::atomic<int> CTaskCallback::m_icheckState{0};
+std::atomic<int> CTaskCallback::m_icheckState { 0 };
 
 CTaskCallback::CTaskCallback() = default;
 

@@ -6,7 +6,8 @@
 #include <QMutexLocker>
 #include <QRegularExpression>
 
-namespace {
+namespace
+{
 
 const char kItunesPath[] = "/Applications/iTunes.app/Contents/MacOS/iTunes";
 const int kCyclesPerNotice = 20;
@@ -17,8 +18,7 @@ const unsigned long kPollIntervalMs = 1000;
 CheckItunesThread::CheckItunesThread(VOID_TASK_CALLBACK notice, QObject *parent)
     : QThread(parent)
     , m_pfnNotice(notice)
-{
-}
+{}
 
 CheckItunesThread::~CheckItunesThread()
 {
@@ -71,7 +71,8 @@ void CheckItunesThread::PollCycle()
 
 void CheckItunesThread::closeThread(bool terminate)
 {
-    qDebug() << "closeThread" << "20181019called!";
+    qDebug() << "closeThread"
+             << "20181019called!";
     {
         QMutexLocker locker(&m_obSleepMutex);
         m_bRunning.store(!terminate);

@@ -12,7 +12,8 @@
 
 #include <vector>
 
-struct FakeNotice {
+struct FakeNotice
+{
     int type = 0;
     uint64_t param1 = 0;
     uint64_t param2 = 0;
@@ -27,16 +28,15 @@ public:
         , m_callback(callback)
         , m_script(std::move(script))
         , m_log(log)
-    {
-    }
+    {}
     virtual ~FakeJob() = default;
 
     void Run() override
     {
         m_log->append(QStringLiteral("run %1").arg(m_name));
         for (const FakeNotice &notice : m_script) {
-            answers.append(m_callback->OnStateChange(static_cast<CallBackType>(notice.type), notice.param1,
-                                                     notice.param2, notice.data));
+            answers.append(m_callback->OnStateChange(
+                static_cast<CallBackType>(notice.type), notice.param1, notice.param2, notice.data));
         }
     }
 
@@ -55,8 +55,7 @@ public:
     FakeCleanManager(class FakePhone *phone, QString kind)
         : m_phone(phone)
         , m_kind(std::move(kind))
-    {
-    }
+    {}
     virtual ~FakeCleanManager() = default;
 
     ITask *Scan(CCallBack *callback) override;
@@ -86,8 +85,15 @@ class FakePhone final : public IPhonePrivacyClean,
 public:
     FakePhone()
     {
-        for (const char *kind : {"userStorage", "photoCaches", "downloadTemp", "crashLogs", "photoCompress",
-                                 "largeFiles", "cache", "photo", "iTunesCaches"}) {
+        for (const char *kind : { "userStorage",
+                 "photoCaches",
+                 "downloadTemp",
+                 "crashLogs",
+                 "photoCompress",
+                 "largeFiles",
+                 "cache",
+                 "photo",
+                 "iTunesCaches" }) {
             m_cleanManagers.push_back(new FakeCleanManager(this, QLatin1String(kind)));
         }
     }
@@ -140,9 +146,15 @@ public:
     void GetDeviceInfo(IOSDeviceDetail **info) override { *info = noDetail ? nullptr : &detail; }
     void GetBackupManager(IBackupManager **manager) override { give(manager, static_cast<IBackupManager *>(this)); }
     void GetRestoreManager(IRestoreManager **manager) override { give(manager, static_cast<IRestoreManager *>(this)); }
-    void GetEraseAllManager(IEraseAllManager **manager) override { give(manager, static_cast<IEraseAllManager *>(this)); }
+    void GetEraseAllManager(IEraseAllManager **manager) override
+    {
+        give(manager, static_cast<IEraseAllManager *>(this));
+    }
     void GetPrivateDataManager(IPrivateDataManager **) override {}
-    void GetFillDataManager(IFillDataManager **manager) override { give(manager, static_cast<IFillDataManager *>(this)); }
+    void GetFillDataManager(IFillDataManager **manager) override
+    {
+        give(manager, static_cast<IFillDataManager *>(this));
+    }
     bool findMyiPhoneIsOpen() override { return findMyiPhone; }
     bool backupEncryptIsOpen() override { return backupEncrypted; }
     bool needInputPassword() override { return locked; }
@@ -181,8 +193,7 @@ public:
     }
 
 private:
-    template<typename T>
-    void give(T **target, T *manager)
+    template<typename T> void give(T **target, T *manager)
     {
         if (!noManager) {
             *target = manager;

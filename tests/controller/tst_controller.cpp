@@ -1,9 +1,9 @@
 #include "Controller/Controller.h"
-#include "Controller/CtrlThread.h"
-#include "Controller/checkItunesThread.h"
 #include "Controller/CtrlDevManager.h"
+#include "Controller/CtrlThread.h"
 #include "Controller/ProcessTask.h"
 #include "Controller/Task.h"
+#include "Controller/checkItunesThread.h"
 #include "Platform/ProcessControl.h"
 
 #include <PhonePrivacyClean.h>
@@ -11,7 +11,8 @@
 #include <QSemaphore>
 #include <QtTest>
 
-namespace {
+namespace
+{
 
 // A task whose body waits for a gate, as a job stuck inside the library would.
 class GatedBody : public CProcessTask
@@ -20,8 +21,7 @@ public:
     GatedBody(QSemaphore *gate, QAtomicInt *state)
         : m_gate(gate)
         , m_state(state)
-    {
-    }
+    {}
     void ProcessTask() override
     {
         m_state->storeRelease(1);
@@ -140,13 +140,13 @@ void TestController::cancelTask_data()
     QTest::addColumn<QStringList>("stopped");
     QTest::addColumn<int>("bits");
 
-    const QStringList backupProcess{"ZureroRireduZed"};
+    const QStringList backupProcess { "ZureroRireduZed" };
     QTest::newRow("backup stops the backup process, bit 1") << 0 << backupProcess << 1;
     QTest::newRow("restore stops the backup process, bit 2") << 1 << backupProcess << 2;
-    QTest::newRow("fill sets only bit 4") << 2 << QStringList{} << 4;
-    QTest::newRow("unknown type 3 does nothing") << 3 << QStringList{} << 0;
-    QTest::newRow("unknown type 5 does nothing") << 5 << QStringList{} << 0;
-    QTest::newRow("negative type does nothing") << -1 << QStringList{} << 0;
+    QTest::newRow("fill sets only bit 4") << 2 << QStringList {} << 4;
+    QTest::newRow("unknown type 3 does nothing") << 3 << QStringList {} << 0;
+    QTest::newRow("unknown type 5 does nothing") << 5 << QStringList {} << 0;
+    QTest::newRow("negative type does nothing") << -1 << QStringList {} << 0;
 }
 
 void TestController::cancelTask()
@@ -178,7 +178,7 @@ void TestController::cancelExecutingTask()
     CController *controller = CController::GetInstance();
     controller->CancelExecutingTask();
     QVERIFY(controller->m_bStopTask.load());
-    QCOMPARE(m_double.stoppedNames, QStringList{"ZureroRireduZed"});
+    QCOMPARE(m_double.stoppedNames, QStringList { "ZureroRireduZed" });
     QCOMPARE(controller->m_nCancelTaskFlag.load(), 0);
 }
 

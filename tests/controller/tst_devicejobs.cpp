@@ -11,19 +11,20 @@
 
 #include <memory>
 
-namespace {
+namespace
+{
 
 using Reports = QList<QList<qlonglong>>;
 Reports g_reports;
 
 void notifyReport(int a, int b)
 {
-    g_reports.append({a, b});
+    g_reports.append({ a, b });
 }
 
 void connReport(int state, long long device)
 {
-    g_reports.append({state, device});
+    g_reports.append({ state, device });
 }
 
 void voidReport()
@@ -33,7 +34,7 @@ void voidReport()
 
 void clearReport(int flag, int type, void *item)
 {
-    g_reports.append({flag, type, item ? 1 : 0});
+    g_reports.append({ flag, type, item ? 1 : 0 });
     delete static_cast<AppResultInfo *>(item); // only app removals hand over a record here
 }
 
@@ -44,7 +45,8 @@ QString testBackupPath()
     return QStringLiteral("/exports/chosen/");
 }
 
-struct Handle : IBaseDevice {
+struct Handle : IBaseDevice
+{
 };
 
 long long handleValue(IBaseDevice *handle)
@@ -79,7 +81,7 @@ std::unique_ptr<CTask> makeTask(const QString &kind)
     if (name == QLatin1String("clean")) {
         return std::make_unique<COneKeyClearTask>(&clearReport, flag, nullptr);
     }
-    return std::make_unique<CLoadAppSizeTask>(QStringList{"WeChat"}, &voidReport);
+    return std::make_unique<CLoadAppSizeTask>(QStringList { "WeChat" }, &voidReport);
 }
 
 ScanResultInfo fileRecord(int i, bool checked)
@@ -134,7 +136,7 @@ void TestDeviceJobs::init()
 {
     m_dir = std::make_unique<TestDirFixture>();
     m_phone = std::make_unique<FakePhone>();
-    m_phone->script = {{CALLBACK_JOB_FINISHED, 0, 0, nullptr}};
+    m_phone->script = { { CALLBACK_JOB_FINISHED, 0, 0, nullptr } };
     g_reports.clear();
     CGlobalData *global = CGlobalData::GetInstance();
     global->m_obOneKeyScanResult = OneKeyScanResult();
@@ -163,23 +165,24 @@ void TestDeviceJobs::jobChosenByFlag_data()
     QTest::addColumn<Reports>("reports");
 
     QTest::newRow("erase-all flag 4 runs step 3")
-        << "eraseAll:4" << QStringList{"make EraseStep3", "run EraseStep3"} << Reports{{4, 99}};
+        << "eraseAll:4" << QStringList { "make EraseStep3", "run EraseStep3" } << Reports { { 4, 99 } };
     QTest::newRow("erase-all flag 1 runs step 1")
-        << "eraseAll:1" << QStringList{"make EraseStep1", "run EraseStep1"} << Reports{{1, 99}};
+        << "eraseAll:1" << QStringList { "make EraseStep1", "run EraseStep1" } << Reports { { 1, 99 } };
     QTest::newRow("erase-all flag 3 makes no job and reports a failure")
-        << "eraseAll:3" << QStringList{} << Reports{{3, 98}};
+        << "eraseAll:3" << QStringList {} << Reports { { 3, 98 } };
     QTest::newRow("scan flag 16 through the app manager")
-        << "scan:16" << QStringList{"make Scan:apps", "run Scan:apps"} << Reports{{16, 0}};
+        << "scan:16" << QStringList { "make Scan:apps", "run Scan:apps" } << Reports { { 16, 0 } };
     QTest::newRow("scan flag 2048 through the compression manager")
-        << "scan:2048" << QStringList{"make Scan:photoCompress", "run Scan:photoCompress"} << Reports{{2048, 0}};
+        << "scan:2048" << QStringList { "make Scan:photoCompress", "run Scan:photoCompress" }
+        << Reports { { 2048, 0 } };
     QTest::newRow("scan flag 2 through the cache manager")
-        << "scan:2" << QStringList{"make Scan:cache", "run Scan:cache"} << Reports{{2, 0}};
+        << "scan:2" << QStringList { "make Scan:cache", "run Scan:cache" } << Reports { { 2, 0 } };
     QTest::newRow("scan flag 4 has no job and reports an empty completion")
-        << "scan:4" << QStringList{} << Reports{{4, 0}};
-    QTest::newRow("restore passes its type") << "restore" << QStringList{"make Restore:1", "run Restore:1"}
-                                             << Reports{{99, 0}};
+        << "scan:4" << QStringList {} << Reports { { 4, 0 } };
+    QTest::newRow("restore passes its type")
+        << "restore" << QStringList { "make Restore:1", "run Restore:1" } << Reports { { 99, 0 } };
     QTest::newRow("app sizes through the app manager")
-        << "appSize" << QStringList{"make Scan:apps", "run Scan:apps"} << Reports{{}};
+        << "appSize" << QStringList { "make Scan:apps", "run Scan:apps" } << Reports { {} };
 }
 
 void TestDeviceJobs::jobChosenByFlag()
@@ -201,24 +204,25 @@ void TestDeviceJobs::jobThatCannotStartStillReports_data()
     QTest::addColumn<int>("fault"); // 0 no device, 1 no manager, 2 no job
     QTest::addColumn<Reports>("reports");
 
-    const struct {
+    const struct
+    {
         const char *kind;
         Reports reports;
     } kinds[] = {
-        {"backup", {{29, -1}}},
-        {"restore", {{28, -1}}},
-        {"fill", {{98, 0}}},
-        {"eraseAll:8", {{8, 98}}},
-        {"scan:64", {{64, 0}}},
-        {"clean:64", {{64, 3599, 0}}},
-        {"appSize", {{}}},
+        { "backup", { { 29, -1 } } },
+        { "restore", { { 28, -1 } } },
+        { "fill", { { 98, 0 } } },
+        { "eraseAll:8", { { 8, 98 } } },
+        { "scan:64", { { 64, 0 } } },
+        { "clean:64", { { 64, 3599, 0 } } },
+        { "appSize", { {} } },
     };
-    const char *faults[] = {"no device", "no manager", "no job"};
+    const char *faults[] = { "no device", "no manager", "no job" };
     for (int fault = 0; fault < 3; ++fault) {
         for (const auto &k : kinds) {
             QTest::addRow("%s: %s", k.kind, faults[fault]) << QString(k.kind) << fault << k.reports;
         }
-        QTest::addRow("connect: %s", faults[fault]) << "connect" << fault << Reports{{4, 0}};
+        QTest::addRow("connect: %s", faults[fault]) << "connect" << fault << Reports { { 4, 0 } };
     }
 }
 
@@ -252,25 +256,24 @@ void TestDeviceJobs::cleanBranches_data()
     QTest::addColumn<QStringList>("kept");
     QTest::addColumn<bool>("backupPathSet");
 
-    const QStringList all{"f0", "f1", "f2", "f3", "f4"};
-    const QStringList ticked{"/var/f1", "/var/f3"};
-    const QStringList allPaths{"/var/f0", "/var/f1", "/var/f2", "/var/f3", "/var/f4"};
+    const QStringList all { "f0", "f1", "f2", "f3", "f4" };
+    const QStringList ticked { "/var/f1", "/var/f3" };
+    const QStringList allPaths { "/var/f0", "/var/f1", "/var/f2", "/var/f3", "/var/f4" };
     QTest::newRow("large files backed up and deleted: ticked leave the list")
-        << 0x2008 << "ProcessSelected:largeFiles" << ticked << QStringList{"f0", "f2", "f4"} << true;
+        << 0x2008 << "ProcessSelected:largeFiles" << ticked << QStringList { "f0", "f2", "f4" } << true;
     QTest::newRow("large files exported: list unchanged")
         << 0x1008 << "ExportSelected:largeFiles" << ticked << all << true;
     QTest::newRow("photos backed up and deleted")
-        << 0x2400 << "ProcessSelected:photo" << ticked << QStringList{"f0", "f2", "f4"} << true;
+        << 0x2400 << "ProcessSelected:photo" << ticked << QStringList { "f0", "f2", "f4" } << true;
     QTest::newRow("photos exported") << 0x1400 << "ExportSelected:photo" << ticked << all << true;
     QTest::newRow("compression takes every photo, ticked or not")
         << 2048 << "ProcessSelected:photoCompress" << allPaths << all << true;
     QTest::newRow("photo caches emptied before the clean")
-        << 64 << "Clean:photoCaches" << QStringList{} << QStringList{} << false;
+        << 64 << "Clean:photoCaches" << QStringList {} << QStringList {} << false;
     QTest::newRow("temporary files emptied before the clean")
-        << 2 << "Clean:cache" << QStringList{} << QStringList{} << false;
-    QTest::newRow("app removal without an app makes no job")
-        << 16 << QString() << QStringList{} << all << false;
-    QTest::newRow("unknown flag makes no job") << 4 << QString() << QStringList{} << all << false;
+        << 2 << "Clean:cache" << QStringList {} << QStringList {} << false;
+    QTest::newRow("app removal without an app makes no job") << 16 << QString() << QStringList {} << all << false;
+    QTest::newRow("unknown flag makes no job") << 4 << QString() << QStringList {} << all << false;
 }
 
 void TestDeviceJobs::cleanBranches()
@@ -292,10 +295,10 @@ void TestDeviceJobs::cleanBranches()
         result.m_obLApps.append(AppResultInfo());
     }
     const QString kindName = flag == 0x2008 || flag == 0x1008 ? "largeFiles"
-                             : flag == 0x2400 || flag == 0x1400 ? "photo"
-                             : flag == 2048                     ? "photoCompress"
-                             : flag == 64                       ? "photoCaches"
-                                                                : "cache";
+        : flag == 0x2400 || flag == 0x1400                    ? "photo"
+        : flag == 2048                                        ? "photoCompress"
+        : flag == 64                                          ? "photoCaches"
+                                                              : "cache";
     FakeCleanManager *manager = m_phone->cleanManager(kindName);
 
     auto task = std::make_unique<COneKeyClearTask>(&clearReport, flag, nullptr);
@@ -325,10 +328,10 @@ void TestDeviceJobs::cleanBranches()
     task->ProcessTask();
     if (job.isEmpty()) {
         QVERIFY(m_phone->log.isEmpty());
-        QCOMPARE(g_reports, (Reports{{flag, 3599, 0}}));
+        QCOMPARE(g_reports, (Reports { { flag, 3599, 0 } }));
     } else {
-        QCOMPARE(m_phone->log, (QStringList{"make " + job, "run " + job}));
-        QCOMPARE(g_reports, (Reports{{flag, 3599, 0}}));
+        QCOMPARE(m_phone->log, (QStringList { "make " + job, "run " + job }));
+        QCOMPARE(g_reports, (Reports { { flag, 3599, 0 } }));
     }
 }
 
@@ -337,23 +340,23 @@ void TestDeviceJobs::appRemovalHandsOverTheApp()
     CScanAppInfo app;
     app.strID = "com.example.maps";
     app.strName = "Maps";
-    m_phone->script = {{CALLBACK_JOB_FINISHED, 0, 0, &app}};
+    m_phone->script = { { CALLBACK_JOB_FINISHED, 0, 0, &app } };
     COneKeyClearTask task(&clearReport, 16, &app);
-    QCOMPARE(m_phone->uninstalled, QStringList{"com.example.maps"});
+    QCOMPARE(m_phone->uninstalled, QStringList { "com.example.maps" });
     task.ProcessTask();
-    QCOMPARE(g_reports, (Reports{{16, 99, 1}}));
+    QCOMPARE(g_reports, (Reports { { 16, 99, 1 } }));
 }
 
 void TestDeviceJobs::appSizeTaskClearsSizesWhenPosted()
 {
     CGlobalData::GetInstance()->m_obMAppSize.insert(QStringLiteral("WeChat"), 5);
-    CLoadAppSizeTask task({"WeChat"}, &voidReport);
+    CLoadAppSizeTask task({ "WeChat" }, &voidReport);
     QVERIFY(CGlobalData::GetInstance()->m_obMAppSize.isEmpty());
 }
 
 void TestDeviceJobs::connectJobKeepsItsDevice()
 {
-    m_phone->script = {{CALLBACK_CONNECTED, 0, 0, nullptr}};
+    m_phone->script = { { CALLBACK_CONNECTED, 0, 0, nullptr } };
     CConnectTask task(&connReport);
     QVERIFY(task.m_pCallback);
     // The list changes before the job runs: the report still names the device it was made for.
@@ -363,13 +366,13 @@ void TestDeviceJobs::connectJobKeepsItsDevice()
     list->RemoveDeviceFromList(&m_handle);
     list->AddDeviceToList(&other, &otherPhone);
     task.ProcessTask();
-    QCOMPARE(g_reports, (Reports{{3, handleValue(&m_handle)}}));
+    QCOMPARE(g_reports, (Reports { { 3, handleValue(&m_handle) } }));
     QVERIFY(otherPhone.log.isEmpty());
 }
 
 void TestDeviceJobs::cancelledQueuedJobsStayCancelled()
 {
-    m_phone->script = {{CALLBACK_ERASE_STEP1_FINISHED, 0, 0, nullptr}};
+    m_phone->script = { { CALLBACK_ERASE_STEP1_FINISHED, 0, 0, nullptr } };
     CEraseAllTask first(&notifyReport, 1);
     CEraseAllTask second(&notifyReport, 1);
     CCtrlCallback::CancelTask();
@@ -378,7 +381,7 @@ void TestDeviceJobs::cancelledQueuedJobsStayCancelled()
     second.ProcessTask();
     later.ProcessTask();
     // Only the job posted after the cancel reports.
-    QCOMPARE(g_reports, (Reports{{1, 35}}));
+    QCOMPARE(g_reports, (Reports { { 1, 35 } }));
 }
 
 void TestDeviceJobs::queriesWithoutDevice()
@@ -456,7 +459,7 @@ void TestDeviceJobs::queriesPassAnswersOn()
     QCOMPARE(controller->TestDevFindMyiPhoneState(), flags);
     QCOMPARE(controller->TestDevBackupEncryptionState(), flags);
     QCOMPARE(controller->DecryptDevBackup(password), accepted);
-    QCOMPARE(m_phone->passwords, QList<QByteArray>{password.toUtf8()});
+    QCOMPARE(m_phone->passwords, QList<QByteArray> { password.toUtf8() });
 }
 
 QTEST_GUILESS_MAIN(TestDeviceJobs)

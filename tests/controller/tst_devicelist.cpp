@@ -7,8 +7,8 @@
 #include <QThread>
 #include <QtTest>
 
-
-namespace {
+namespace
+{
 
 class FakeDevice : public IBaseDevice
 {
@@ -40,7 +40,8 @@ int g_context = 0;
 int recordConnect(IBaseDevice *handle, void *context)
 {
     QMutexLocker locker(&g_viewMutex);
-    g_viewCalls.append(QStringLiteral("connect %1%2").arg(letterOf(handle), context == &g_context ? "" : " bad context"));
+    g_viewCalls.append(
+        QStringLiteral("connect %1%2").arg(letterOf(handle), context == &g_context ? "" : " bad context"));
     return 0;
 }
 
@@ -121,17 +122,18 @@ void TestDeviceList::arrivalsAndRemovals_data()
     QTest::addColumn<QString>("listedAfter");
     QTest::addColumn<QStringList>("removalsReported");
 
-    QTest::newRow("two devices in arrival order") << QStringList{"+A", "+B"} << "AB" << QStringList{};
+    QTest::newRow("two devices in arrival order") << QStringList { "+A", "+B" } << "AB" << QStringList {};
     QTest::newRow("first removed: second becomes entry 0")
-        << QStringList{"+A", "+B", "-A"} << "B" << QStringList{"disconnect A"};
+        << QStringList { "+A", "+B", "-A" } << "B" << QStringList { "disconnect A" };
     QTest::newRow("second removed: the device in use is not disturbed")
-        << QStringList{"+A", "+B", "-B"} << "A" << QStringList{};
+        << QStringList { "+A", "+B", "-B" } << "A" << QStringList {};
     QTest::newRow("duplicate arrival listed twice, one removal takes the earlier")
-        << QStringList{"+A", "+A", "-A"} << "A" << QStringList{"disconnect A"};
-    QTest::newRow("unknown removal while a device is in use") << QStringList{"+A", "-C"} << "A" << QStringList{};
-    QTest::newRow("unknown removal with no device listed") << QStringList{"-C"} << "" << QStringList{"disconnect C"};
-    QTest::newRow("only device removed") << QStringList{"+A", "-A"} << "" << QStringList{"disconnect A"};
-    QTest::newRow("middle device removed") << QStringList{"+A", "+B", "+C", "-B"} << "AC" << QStringList{};
+        << QStringList { "+A", "+A", "-A" } << "A" << QStringList { "disconnect A" };
+    QTest::newRow("unknown removal while a device is in use") << QStringList { "+A", "-C" } << "A" << QStringList {};
+    QTest::newRow("unknown removal with no device listed")
+        << QStringList { "-C" } << "" << QStringList { "disconnect C" };
+    QTest::newRow("only device removed") << QStringList { "+A", "-A" } << "" << QStringList { "disconnect A" };
+    QTest::newRow("middle device removed") << QStringList { "+A", "+B", "+C", "-B" } << "AC" << QStringList {};
 }
 
 void TestDeviceList::arrivalsAndRemovals()
@@ -193,14 +195,14 @@ void TestDeviceList::firstHandlerAndFirstContextWin()
     manager.SetViewConnectCallback(&otherHandler, &g_context);
     manager.SetViewDisconnectCallback(&recordDisconnect, &g_context);
     manager.SetViewDisconnectCallback(&otherHandler, nullptr);
-    deliverOnForeignThread(&manager, {"+A", "-A"});
-    QCOMPARE(viewCalls(), (QStringList{"connect A", "disconnect A"}));
+    deliverOnForeignThread(&manager, { "+A", "-A" });
+    QCOMPARE(viewCalls(), (QStringList { "connect A", "disconnect A" }));
 }
 
 void TestDeviceList::noticesWithoutHandlersOnlyChangeList()
 {
     CCtrlDevManager manager;
-    deliverOnForeignThread(&manager, {"+A", "+B", "-A"});
+    deliverOnForeignThread(&manager, { "+A", "+B", "-A" });
     QCOMPARE(listed(manager), QStringLiteral("B"));
     QVERIFY(viewCalls().isEmpty());
 }
@@ -251,7 +253,7 @@ void TestDeviceList::listeningWithTheLibrary()
     SimControl::attach(0);
     SimControl::waitForNotices();
     QTRY_COMPARE(manager.GetDeviceFromList(0).pBaseDevice, SimControl::device(0));
-    QTRY_COMPARE(viewCalls(), (QStringList{"connect ?", "disconnect ?", "connect ?"}));
+    QTRY_COMPARE(viewCalls(), (QStringList { "connect ?", "disconnect ?", "connect ?" }));
 }
 
 QTEST_GUILESS_MAIN(TestDeviceList)

@@ -11,7 +11,8 @@
 
 #include <memory>
 
-namespace {
+namespace
+{
 
 // Every report a callback gives, in order, as a list of numbers (pointers as 0 or 1 for "an item").
 QList<QList<qlonglong>> g_reports;
@@ -20,12 +21,12 @@ QList<void *> g_items;
 
 void notifyReport(int a, int b)
 {
-    g_reports.append({a, b});
+    g_reports.append({ a, b });
 }
 
 void connReport(int state, long long device)
 {
-    g_reports.append({state, device});
+    g_reports.append({ state, device });
 }
 
 void voidReport()
@@ -35,7 +36,7 @@ void voidReport()
 
 void clearReport(int flag, int type, void *item)
 {
-    g_reports.append({flag, type, item ? 1 : 0});
+    g_reports.append({ flag, type, item ? 1 : 0 });
     g_items.append(item);
 }
 
@@ -49,7 +50,8 @@ void progressReport(QString text, long long value, void *context)
 using Reports = QList<QList<qlonglong>>;
 
 // A scripted notification: its type and parameters, and a cancel of its job's kind raised before it.
-struct Step {
+struct Step
+{
     int type;
     qint64 param1;
     qint64 param2;
@@ -142,31 +144,32 @@ void TestJobCallbacks::wholeDeviceJobs_data()
     QTest::addColumn<Reports>("reports");
 
     QTest::newRow("backup progress then success")
-        << 0 << QList<Step>{{73, 10, 0, false}, {73, 100, 0, false}, {25, 0, 0, false}} << QList<int>{0, 0, 0}
-        << Reports{{73, 10}, {73, 100}, {25, 0}};
+        << 0 << QList<Step> { { 73, 10, 0, false }, { 73, 100, 0, false }, { 25, 0, 0, false } }
+        << QList<int> { 0, 0, 0 } << Reports { { 73, 10 }, { 73, 100 }, { 25, 0 } };
     QTest::newRow("backup failure carries the library code")
-        << 0 << QList<Step>{{73, 5, 0, false}, {29, qint64(-40), 0, false}} << QList<int>{0, 0}
-        << Reports{{73, 5}, {29, -40}};
+        << 0 << QList<Step> { { 73, 5, 0, false }, { 29, qint64(-40), 0, false } } << QList<int> { 0, 0 }
+        << Reports { { 73, 5 }, { 29, -40 } };
     QTest::newRow("backup cancelled mid-way answers -1 once, then reports on")
-        << 0 << QList<Step>{{73, 5, 0, false}, {73, 20, 0, true}, {73, 25, 0, false}, {29, 1003, 0, false}}
-        << QList<int>{0, -1, 0, 0} << Reports{{73, 5}, {73, 25}, {29, 1003}};
+        << 0 << QList<Step> { { 73, 5, 0, false }, { 73, 20, 0, true }, { 73, 25, 0, false }, { 29, 1003, 0, false } }
+        << QList<int> { 0, -1, 0, 0 } << Reports { { 73, 5 }, { 73, 25 }, { 29, 1003 } };
     QTest::newRow("backup ignores notices after its final report")
-        << 0 << QList<Step>{{25, 0, 0, false}, {73, 50, 0, false}, {29, 7, 0, false}} << QList<int>{0, 0, 0}
-        << Reports{{25, 0}};
+        << 0 << QList<Step> { { 25, 0, 0, false }, { 73, 50, 0, false }, { 29, 7, 0, false } } << QList<int> { 0, 0, 0 }
+        << Reports { { 25, 0 } };
     QTest::newRow("restore progress then restarting")
-        << 1 << QList<Step>{{75, 40, 0, false}, {27, 0, 0, false}, {75, 99, 0, false}} << QList<int>{0, 0, 0}
-        << Reports{{75, 40}, {27, 0}};
-    QTest::newRow("restore failure code") << 1 << QList<Step>{{28, qint64(-36), 0, false}} << QList<int>{0}
-                                          << Reports{{28, -36}};
-    QTest::newRow("restore cancelled") << 1 << QList<Step>{{75, 10, 0, true}, {75, 20, 0, false}}
-                                       << QList<int>{-1, 0} << Reports{{75, 20}};
+        << 1 << QList<Step> { { 75, 40, 0, false }, { 27, 0, 0, false }, { 75, 99, 0, false } }
+        << QList<int> { 0, 0, 0 } << Reports { { 75, 40 }, { 27, 0 } };
+    QTest::newRow("restore failure code")
+        << 1 << QList<Step> { { 28, qint64(-36), 0, false } } << QList<int> { 0 } << Reports { { 28, -36 } };
+    QTest::newRow("restore cancelled") << 1 << QList<Step> { { 75, 10, 0, true }, { 75, 20, 0, false } }
+                                       << QList<int> { -1, 0 } << Reports { { 75, 20 } };
     QTest::newRow("fill progress then pass end")
-        << 2 << QList<Step>{{18, 1, 3, false}, {18, 3, 3, false}, {14, 0, 0, false}} << QList<int>{0, 0, 0}
-        << Reports{{18, 33}, {18, 100}, {14, 0}};
+        << 2 << QList<Step> { { 18, 1, 3, false }, { 18, 3, 3, false }, { 14, 0, 0, false } } << QList<int> { 0, 0, 0 }
+        << Reports { { 18, 33 }, { 18, 100 }, { 14, 0 } };
     QTest::newRow("fill cancelled reports nothing more")
-        << 2 << QList<Step>{{18, 1, 4, false}, {18, 2, 4, true}, {18, 3, 4, false}, {98, 0, 0, false}}
-        << QList<int>{0, -1, -1, -1} << Reports{{18, 25}};
-    QTest::newRow("fill failure type") << 2 << QList<Step>{{98, 0, 0, false}} << QList<int>{0} << Reports{{98, 0}};
+        << 2 << QList<Step> { { 18, 1, 4, false }, { 18, 2, 4, true }, { 18, 3, 4, false }, { 98, 0, 0, false } }
+        << QList<int> { 0, -1, -1, -1 } << Reports { { 18, 25 } };
+    QTest::newRow("fill failure type") << 2 << QList<Step> { { 98, 0, 0, false } } << QList<int> { 0 }
+                                       << Reports { { 98, 0 } };
 }
 
 void TestJobCallbacks::wholeDeviceJobs()
@@ -203,8 +206,10 @@ void TestJobCallbacks::wholeDeviceJobs()
         if (step.cancelBefore) {
             CController::GetInstance()->CancelTask(kind);
         }
-        given.append(raw->OnStateChange(static_cast<CallBackType>(step.type), static_cast<uint64_t>(step.param1),
-                                        static_cast<uint64_t>(step.param2), nullptr));
+        given.append(raw->OnStateChange(static_cast<CallBackType>(step.type),
+            static_cast<uint64_t>(step.param1),
+            static_cast<uint64_t>(step.param2),
+            nullptr));
     }
     QCOMPARE(given, answers);
     QCOMPARE(g_reports, reports);
@@ -240,7 +245,7 @@ void TestJobCallbacks::eraseAllStep()
 {
     CCtrlEraseAllCallback step4(&notifyReport, 8);
     QCOMPARE(step4.OnStateChange(static_cast<CallBackType>(36), 0, 0, nullptr), 0);
-    QCOMPARE(g_reports, (Reports{{8, 36}}));
+    QCOMPARE(g_reports, (Reports { { 8, 36 } }));
 
     CCtrlCallback::CancelTask();
     QCOMPARE(step4.OnStateChange(static_cast<CallBackType>(36), 0, 0, nullptr), -1);
@@ -250,7 +255,7 @@ void TestJobCallbacks::eraseAllStep()
 void TestJobCallbacks::eraseReportsEveryNotification()
 {
     CCtrlEraseSMSDataCallback erase(&voidReport);
-    for (int type : {18, 99, 5}) {
+    for (int type : { 18, 99, 5 }) {
         QCOMPARE(erase.OnStateChange(static_cast<CallBackType>(type), 0, 0, nullptr), 0);
     }
     QCOMPARE(g_reports.size(), 3);
@@ -278,9 +283,9 @@ void TestJobCallbacks::weChatCountdown_data()
     QTest::addColumn<QList<int>>("noticesPerJob");
     QTest::addColumn<QList<int>>("reportsPerJob");
 
-    QTest::newRow("two accounts: completion on the second job") << 2 << QList<int>{1, 1} << QList<int>{0, 1};
-    QTest::newRow("a job with extra notices counts once") << 3 << QList<int>{3, 1, 2} << QList<int>{0, 0, 2};
-    QTest::newRow("one account") << 1 << QList<int>{1} << QList<int>{1};
+    QTest::newRow("two accounts: completion on the second job") << 2 << QList<int> { 1, 1 } << QList<int> { 0, 1 };
+    QTest::newRow("a job with extra notices counts once") << 3 << QList<int> { 3, 1, 2 } << QList<int> { 0, 0, 2 };
+    QTest::newRow("one account") << 1 << QList<int> { 1 } << QList<int> { 1 };
 }
 
 void TestJobCallbacks::weChatCountdown()
@@ -344,7 +349,8 @@ void TestJobCallbacks::connectJob()
     QFETCH(bool, reportsHandle);
     QFETCH(bool, stillListed);
 
-    struct Handle : IBaseDevice {
+    struct Handle : IBaseDevice
+    {
     } handle;
     FakePhone phone;
     qstrncpy(phone.detail.szText[IOSDeviceDetail::ProductType], "NoSuchModel1,1", IOSDeviceDetail::kTextFieldSize);
@@ -360,10 +366,10 @@ void TestJobCallbacks::connectJob()
     QCOMPARE(callback.OnStateChange(static_cast<CallBackType>(29), 0, 0, nullptr), 0);
 
     const long long expectedHandle = reportsHandle ? static_cast<long long>(reinterpret_cast<quintptr>(&handle)) : 0;
-    QCOMPARE(g_reports, (Reports{{state, expectedHandle}}));
+    QCOMPARE(g_reports, (Reports { { state, expectedHandle } }));
     QCOMPARE(list->GetDeviceFromList(0).pBaseDevice == &handle, stillListed);
     QCOMPARE(CGlobalData::GetInstance()->m_obDeviceDetailInfo.strModelName,
-             type == 14 ? QStringLiteral("iPhone") : QString());
+        type == 14 ? QStringLiteral("iPhone") : QString());
     list->RemoveDeviceFromList(&handle);
 }
 
@@ -372,11 +378,10 @@ void TestJobCallbacks::scanStoresItemsAndCounts_data()
     QTest::addColumn<int>("flag");
     QTest::addColumn<QStringList>("progress");
 
-    QTest::newRow("photo caches: names and sizes")
-        << 64 << QStringList{"a.jpg 100", "b.jpg 200", "c.jpg 300"};
-    QTest::newRow("compression photos: size 0") << 2048 << QStringList{"a.jpg 0", "b.jpg 0", "c.jpg 0"};
-    QTest::newRow("export photos") << 1024 << QStringList{"a.jpg 100", "b.jpg 200", "c.jpg 300"};
-    QTest::newRow("large files") << 8 << QStringList{"a.jpg 100", "b.jpg 200", "c.jpg 300"};
+    QTest::newRow("photo caches: names and sizes") << 64 << QStringList { "a.jpg 100", "b.jpg 200", "c.jpg 300" };
+    QTest::newRow("compression photos: size 0") << 2048 << QStringList { "a.jpg 0", "b.jpg 0", "c.jpg 0" };
+    QTest::newRow("export photos") << 1024 << QStringList { "a.jpg 100", "b.jpg 200", "c.jpg 300" };
+    QTest::newRow("large files") << 8 << QStringList { "a.jpg 100", "b.jpg 200", "c.jpg 300" };
 }
 
 void TestJobCallbacks::scanStoresItemsAndCounts()
@@ -388,7 +393,7 @@ void TestJobCallbacks::scanStoresItemsAndCounts()
     const auto b = fileItem("b.jpg", 200);
     const auto c = fileItem("c.jpg", 300);
     CCtrlOneKeyScanCallback callback(&notifyReport, flag, &progressReport, &g_context);
-    for (CScanFileInfo *item : {a.get(), b.get(), static_cast<CScanFileInfo *>(nullptr), c.get()}) {
+    for (CScanFileInfo *item : { a.get(), b.get(), static_cast<CScanFileInfo *>(nullptr), c.get() }) {
         QCOMPARE(callback.OnStateChange(CALLBACK_ITEM_FOUND, 0, 0, item), 0);
     }
     QCOMPARE(callback.OnStateChange(CALLBACK_JOB_FINISHED, 0, 0, nullptr), 0);
@@ -398,12 +403,12 @@ void TestJobCallbacks::scanStoresItemsAndCounts()
         line += QStringLiteral(" ctx");
     }
     QCOMPARE(g_progress, progress);
-    QCOMPARE(g_reports, (Reports{{flag, 3}}));
+    QCOMPARE(g_reports, (Reports { { flag, 3 } }));
     const OneKeyScanResult &result = CGlobalData::GetInstance()->m_obOneKeyScanResult;
-    const int stored = flag == 64     ? result.m_obLPhotoCaches.size()
-                       : flag == 2048 ? result.m_obLCompressPhotos.size()
-                       : flag == 1024 ? result.m_obLExportPhotos.size()
-                                      : result.m_obLLargeFiles.size();
+    const int stored = flag == 64 ? result.m_obLPhotoCaches.size()
+        : flag == 2048            ? result.m_obLCompressPhotos.size()
+        : flag == 1024            ? result.m_obLExportPhotos.size()
+                                  : result.m_obLLargeFiles.size();
     QCOMPARE(stored, 3);
 }
 
@@ -425,14 +430,14 @@ void TestJobCallbacks::scanLockPrompt()
     // The library repeats the lock notice while it waits: one prompt, answered 0 until the user answers.
     QCOMPARE(callback.OnStateChange(CALLBACK_DEVICE_LOCKED, 0, 0, nullptr), 0);
     QCOMPARE(callback.OnStateChange(CALLBACK_DEVICE_LOCKED, 0, 0, nullptr), 0);
-    QCOMPARE(g_progress, QStringList{"DEVICE-LOCK 101 ctx"});
+    QCOMPARE(g_progress, QStringList { "DEVICE-LOCK 101 ctx" });
     CTaskCallback::SetMakeSure(userAnswer);
     QCOMPARE(callback.OnStateChange(CALLBACK_DEVICE_LOCKED, 0, 0, nullptr), libraryAnswer);
     QCOMPARE(CTaskCallback::GetMakeSure(), 0);
     QCOMPARE(callback.OnStateChange(CALLBACK_VIEW_RETURN, 0, 0, nullptr), 0);
     // A new lock after the answer prompts again.
     QCOMPARE(callback.OnStateChange(CALLBACK_DEVICE_LOCKED, 0, 0, nullptr), 0);
-    QCOMPARE(g_progress, (QStringList{"DEVICE-LOCK 101 ctx", "VIEWRETURN -101 ctx", "DEVICE-LOCK 101 ctx"}));
+    QCOMPARE(g_progress, (QStringList { "DEVICE-LOCK 101 ctx", "VIEWRETURN -101 ctx", "DEVICE-LOCK 101 ctx" }));
     QVERIFY(g_reports.isEmpty());
 }
 
@@ -442,16 +447,16 @@ void TestJobCallbacks::scanCancelledStillStoresItem()
     CCtrlOneKeyScanCallback callback(&notifyReport, 16, &progressReport, &g_context);
     CCtrlCallback::CancelTask();
     QCOMPARE(callback.OnStateChange(CALLBACK_ITEM_FOUND, 0, 0, app.get()), -1);
-    QCOMPARE(g_progress, QStringList{"Maps 15 ctx"});
+    QCOMPARE(g_progress, QStringList { "Maps 15 ctx" });
     QCOMPARE(CGlobalData::GetInstance()->m_obOneKeyScanResult.m_obLApps.size(), 1);
     QCOMPARE(callback.OnStateChange(CALLBACK_JOB_FINISHED, 0, 0, nullptr), -1);
-    QCOMPARE(g_reports, (Reports{{16, 1}}));
+    QCOMPARE(g_reports, (Reports { { 16, 1 } }));
 }
 
 void TestJobCallbacks::compressionCleanTakesPhotoOffList()
 {
     QList<ScanResultInfo> &photos = CGlobalData::GetInstance()->m_obOneKeyScanResult.m_obLCompressPhotos;
-    for (const char *name : {"a.jpg", "b.jpg"}) {
+    for (const char *name : { "a.jpg", "b.jpg" }) {
         ScanResultInfo record;
         record.strName = QLatin1String(name);
         record.strPath = QStringLiteral("/var/mobile/") + QLatin1String(name);
@@ -468,7 +473,7 @@ void TestJobCallbacks::compressionCleanTakesPhotoOffList()
     QCOMPARE(g_items.at(1), static_cast<void *>(a.get()));
     g_items.removeAt(1);
     QCOMPARE(callback.OnStateChange(CALLBACK_JOB_FINISHED, 0, 0, nullptr), 0);
-    QCOMPARE(g_reports, (Reports{{2048, 18, 1}, {2048, 71, 1}, {2048, 3599, 0}}));
+    QCOMPARE(g_reports, (Reports { { 2048, 18, 1 }, { 2048, 71, 1 }, { 2048, 3599, 0 } }));
     auto *record = static_cast<ScanResultInfo *>(g_items.takeFirst());
     delete record;
 }
@@ -478,11 +483,11 @@ void TestJobCallbacks::cleanReports_data()
     QTest::addColumn<int>("flag");
     QTest::addColumn<Reports>("reports");
 
-    QTest::newRow("temporary files report only the end") << 2 << Reports{{2, 3599, 0}};
+    QTest::newRow("temporary files report only the end") << 2 << Reports { { 2, 3599, 0 } };
     QTest::newRow("crash logs report each item and the end")
-        << 256 << Reports{{256, 18, 1}, {256, 71, 1}, {256, 3599, 0}};
+        << 256 << Reports { { 256, 18, 1 }, { 256, 71, 1 }, { 256, 3599, 0 } };
     QTest::newRow("large files backed up and deleted")
-        << 0x2008 << Reports{{0x2008, 18, 1}, {0x2008, 71, 1}, {0x2008, 3599, 0}};
+        << 0x2008 << Reports { { 0x2008, 18, 1 }, { 0x2008, 71, 1 }, { 0x2008, 3599, 0 } };
 }
 
 void TestJobCallbacks::cleanReports()
@@ -511,7 +516,7 @@ void TestJobCallbacks::cancelledCleanReportsNothing()
     // A removal posted after the cancel reports its app as a new record.
     CCtrlOneKeyClearCallback later(&clearReport, 16);
     QCOMPARE(later.OnStateChange(CALLBACK_JOB_FINISHED, 0, 0, app.get()), 0);
-    QCOMPARE(g_reports, (Reports{{16, 99, 1}}));
+    QCOMPARE(g_reports, (Reports { { 16, 99, 1 } }));
     auto *record = static_cast<AppResultInfo *>(g_items.takeFirst());
     QCOMPARE(record->strAppName, QStringLiteral("Maps"));
     delete record;
@@ -525,8 +530,8 @@ void TestJobCallbacks::appSizes()
     const auto unknownSize = appItem("Kik", 10, -1);
     CGlobalData::GetInstance()->m_obMAppSize.insert(QStringLiteral("stale"), 1);
 
-    CCtrlLoadAppSizeCallback callback({"WeChat", "WhatsApp", "Kik"}, &voidReport);
-    for (CScanAppInfo *app : {weChat.get(), whatsApp.get(), other.get(), unknownSize.get()}) {
+    CCtrlLoadAppSizeCallback callback({ "WeChat", "WhatsApp", "Kik" }, &voidReport);
+    for (CScanAppInfo *app : { weChat.get(), whatsApp.get(), other.get(), unknownSize.get() }) {
         QCOMPARE(callback.OnStateChange(CALLBACK_ITEM_FOUND, 0, 0, app), 0);
     }
     // Neither a lock notice nor the view-return notice ends the scan.
@@ -537,7 +542,7 @@ void TestJobCallbacks::appSizes()
     QCOMPARE(callback.OnStateChange(CALLBACK_JOB_FINISHED, 0, 0, nullptr), 0);
     QCOMPARE(g_reports.size(), 1);
 
-    const QMap<QString, quint64> expected{{"stale", 1}, {"WeChat", 1234}, {"whatsapp", 77}, {"Kik", 0}};
+    const QMap<QString, quint64> expected { { "stale", 1 }, { "WeChat", 1234 }, { "whatsapp", 77 }, { "Kik", 0 } };
     QCOMPARE(CGlobalData::GetInstance()->m_obMAppSize, expected);
 }
 

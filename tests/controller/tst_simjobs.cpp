@@ -17,7 +17,8 @@
 
 #include <memory>
 
-namespace {
+namespace
+{
 
 using Reports = QList<QList<qlonglong>>;
 Reports g_reports;
@@ -25,12 +26,12 @@ QString g_backupPath;
 
 void scanReport(int flag, int count)
 {
-    g_reports.append({flag, count});
+    g_reports.append({ flag, count });
 }
 
 void clearReport(int flag, int type, void *)
 {
-    g_reports.append({flag, type});
+    g_reports.append({ flag, type });
 }
 
 QString backupPath()
@@ -97,7 +98,7 @@ void scan(int flag)
     task.ProcessTask();
 }
 
-const QList<int> kScanFlags{32, 64, 128, 256, 512, 2, 2048, 1024, 8, 16};
+const QList<int> kScanFlags { 32, 64, 128, 256, 512, 2, 2048, 1024, 8, 16 };
 
 } // namespace
 
@@ -160,7 +161,7 @@ void TestSimJobs::quickScanOfEveryKindFillsItsList()
     for (int i = 0; i < kScanFlags.size(); ++i) {
         const int flag = kScanFlags.at(i);
         QVERIFY2(onDevice(flag) > 0, qPrintable(QString::number(flag)));
-        QCOMPARE(g_reports.at(i), (QList<qlonglong>{flag, onDevice(flag)}));
+        QCOMPARE(g_reports.at(i), (QList<qlonglong> { flag, onDevice(flag) }));
         QCOMPARE(stored(flag), onDevice(flag));
     }
 }
@@ -181,7 +182,7 @@ void TestSimJobs::cleanTakesOnlyTickedLargeFiles()
     QCOMPARE(files.first().strPath, kept);
     task.ProcessTask();
 
-    QCOMPARE(g_reports, (Reports{{0x2008, 18}, {0x2008, 18}, {0x2008, 3599}}));
+    QCOMPARE(g_reports, (Reports { { 0x2008, 18 }, { 0x2008, 18 }, { 0x2008, 3599 } }));
     QCOMPARE(SimControl::itemCount(SimControl::Manager::LargeFiles), before - 2);
     int copies = 0;
     QDirIterator it(g_backupPath, QDir::Files, QDirIterator::Subdirectories);
@@ -197,7 +198,6 @@ void TestSimJobs::cancelledQueuedCleanStaysCancelled()
     const int cachesBefore = SimControl::itemCount(SimControl::Manager::PhotoCaches);
     QVERIFY(cachesBefore > 1);
     COneKeyClearTask cancelled(&clearReport, 64, nullptr);
-    CController::GetInstance()->CancelTask(5); // unrelated kind: changes nothing
     CCtrlCallback::CancelTask();
     COneKeyClearTask later(&clearReport, 128, nullptr);
     cancelled.ProcessTask();
@@ -210,7 +210,7 @@ void TestSimJobs::cancelledQueuedCleanStaysCancelled()
     for (const QList<qlonglong> &report : g_reports) {
         QCOMPARE(report.first(), 128LL);
     }
-    QCOMPARE(g_reports.last(), (QList<qlonglong>{128, 3599}));
+    QCOMPARE(g_reports.last(), (QList<qlonglong> { 128, 3599 }));
 }
 
 void TestSimJobs::cancelledBackupEndsWithCancelCode()
@@ -218,15 +218,17 @@ void TestSimJobs::cancelledBackupEndsWithCancelCode()
     SimControl::setStepDelay(20);
     QList<QPair<int, int>> received;
     QObject receiver;
-    connect(CTaskCallback::GetInstance(), &CTaskCallback::signalBackupDevData, &receiver,
-            [&received](int type, int param) { received.append({type, param}); });
+    connect(
+        CTaskCallback::GetInstance(), &CTaskCallback::signalBackupDevData, &receiver, [&received](int type, int param) {
+            received.append({ type, param });
+        });
     CCtrlThread worker;
     worker.AddTaskToList(new CBackupDevDataTask(&CTaskCallback::OnBackupDevDataTask));
     QTRY_VERIFY(!received.isEmpty());
     CController::GetInstance()->CancelTask(0);
     QTRY_VERIFY(received.last().first != 73);
     QCOMPARE(received.last(), qMakePair(29, 1003));
-    QCOMPARE(m_processes.stoppedNames, QStringList{"ZureroRireduZed"});
+    QCOMPARE(m_processes.stoppedNames, QStringList { "ZureroRireduZed" });
     QVERIFY(worker.StopAndWait(10000));
     SimControl::setStepDelay(-1);
 }

@@ -12,7 +12,8 @@
 
 #include <memory>
 
-namespace {
+namespace
+{
 
 // What the worker did, in order, across threads.
 class EventLog
@@ -42,15 +43,14 @@ public:
         : m_log(log)
         , m_name(std::move(name))
         , m_gate(gate)
-    {
-    }
+    {}
     ~LoggingBody() override { m_log->add(QStringLiteral("body deleted %1").arg(m_name)); }
 
     void ProcessTask() override
     {
-        m_log->add(QStringLiteral("run %1%2").arg(m_name, QThread::currentThread() == qApp->thread()
-                                                              ? QStringLiteral(" on GUI thread")
-                                                              : QString()));
+        m_log->add(QStringLiteral("run %1%2")
+                       .arg(m_name,
+                           QThread::currentThread() == qApp->thread() ? QStringLiteral(" on GUI thread") : QString()));
         if (m_gate) {
             m_gate->acquire();
         }
@@ -106,8 +106,7 @@ class ReportingBody : public CProcessTask
 public:
     explicit ReportingBody(int first)
         : m_first(first)
-    {
-    }
+    {}
     void ProcessTask() override
     {
         for (int i = m_first; i < m_first + 25; ++i) {
@@ -169,14 +168,21 @@ void TestTaskWorker::tasksRunInPostingOrderEachDeletedBeforeNext()
     EventLog log;
     {
         CCtrlThread worker;
-        for (const char *name : {"A", "B", "C"}) {
+        for (const char *name : { "A", "B", "C" }) {
             worker.AddTaskToList(new LoggingTask(&log, QLatin1String(name)));
         }
         QTRY_COMPARE(log.events().size(), 9);
         QVERIFY(worker.StopAndWait(10000));
     }
-    const QStringList expected{"run A", "task deleted A", "body deleted A", "run B", "task deleted B",
-                               "body deleted B", "run C", "task deleted C", "body deleted C"};
+    const QStringList expected { "run A",
+        "task deleted A",
+        "body deleted A",
+        "run B",
+        "task deleted B",
+        "body deleted B",
+        "run C",
+        "task deleted C",
+        "body deleted C" };
     QCOMPARE(log.events(), expected);
 }
 
@@ -186,10 +192,10 @@ void TestTaskWorker::taskPostedWhileAnotherRunsWaits()
     QSemaphore gate;
     CCtrlThread worker;
     worker.AddTaskToList(new LoggingTask(&log, "first", &gate));
-    QTRY_COMPARE(log.events(), QStringList{"run first"});
+    QTRY_COMPARE(log.events(), QStringList { "run first" });
     worker.AddTaskToList(new LoggingTask(&log, "second"));
     // The first body still holds the worker; the second waits in the queue.
-    QCOMPARE(log.events(), QStringList{"run first"});
+    QCOMPARE(log.events(), QStringList { "run first" });
     gate.release();
     QTRY_COMPARE(log.events().size(), 6);
     QCOMPARE(log.events().at(3), QStringLiteral("run second"));
@@ -203,7 +209,8 @@ void TestTaskWorker::taskWithoutBodyIsDeletedAndNextRuns()
     worker.AddTaskToList(new LoggingTask(&log, "empty", nullptr, false));
     worker.AddTaskToList(new LoggingTask(&log, "next"));
     QTRY_COMPARE(log.events().size(), 4);
-    QCOMPARE(log.events(), (QStringList{"task deleted empty", "run next", "task deleted next", "body deleted next"}));
+    QCOMPARE(
+        log.events(), (QStringList { "task deleted empty", "run next", "task deleted next", "body deleted next" }));
     QVERIFY(worker.StopAndWait(10000));
 }
 
@@ -229,7 +236,7 @@ void TestTaskWorker::stopWhileTaskBlocksReturnsAndFreesQueuedTasks()
     auto worker = std::make_unique<CCtrlThread>();
     worker->AddTaskToList(new LoggingTask(&log, "blocking", &gate));
     worker->AddTaskToList(new LoggingTask(&log, "queued"));
-    QTRY_COMPARE(log.events(), QStringList{"run blocking"});
+    QTRY_COMPARE(log.events(), QStringList { "run blocking" });
 
     // The job is still inside the library: the stop gives up after its bound instead of hanging.
     QVERIFY(!worker->StopAndWait(50));
@@ -239,8 +246,12 @@ void TestTaskWorker::stopWhileTaskBlocksReturnsAndFreesQueuedTasks()
     QVERIFY(worker->StopAndWait(10000));
     worker.reset();
     // The blocking task finished; the queued one was freed without running.
-    QCOMPARE(log.events(), (QStringList{"run blocking", "task deleted blocking", "body deleted blocking",
-                                        "task deleted queued", "body deleted queued"}));
+    QCOMPARE(log.events(),
+        (QStringList { "run blocking",
+            "task deleted blocking",
+            "body deleted blocking",
+            "task deleted queued",
+            "body deleted queued" }));
 }
 
 void TestTaskWorker::workerReportsReachGuiThreadInOrder()
@@ -248,11 +259,10 @@ void TestTaskWorker::workerReportsReachGuiThreadInOrder()
     QList<int> received;
     bool allOnGuiThread = true;
     QObject receiver;
-    connect(CTaskCallback::GetInstance(), &CTaskCallback::signalBackupDevData, &receiver,
-            [&](int type, int param) {
-                allOnGuiThread = allOnGuiThread && QThread::currentThread() == qApp->thread() && type == 73;
-                received.append(param);
-            });
+    connect(CTaskCallback::GetInstance(), &CTaskCallback::signalBackupDevData, &receiver, [&](int type, int param) {
+        allOnGuiThread = allOnGuiThread && QThread::currentThread() == qApp->thread() && type == 73;
+        received.append(param);
+    });
     CCtrlThread worker;
     worker.AddTaskToList(new ReportingTask(0));
     worker.AddTaskToList(new ReportingTask(25));
@@ -274,13 +284,12 @@ void TestTaskWorker::bridgeConvertsArguments_data()
     // report: 0 connect job, 1 device removal, 2 quick-scan progress, 3 clean, 4 erase-all step
     void *ptr = &g_handle;
     const auto asNumber = static_cast<qulonglong>(reinterpret_cast<quintptr>(ptr));
-    QTest::newRow("connect job state and device handle")
-        << 0 << QVariantList{3, QVariant::fromValue(ptr)};
-    QTest::newRow("device removal handle as number") << 1 << QVariantList{QVariant::fromValue(asNumber)};
+    QTest::newRow("connect job state and device handle") << 0 << QVariantList { 3, QVariant::fromValue(ptr) };
+    QTest::newRow("device removal handle as number") << 1 << QVariantList { QVariant::fromValue(asNumber) };
     QTest::newRow("scan progress text, size and context")
-        << 2 << QVariantList{QStringLiteral("DEVICE-LOCK"), qlonglong(101), QVariant::fromValue(ptr)};
-    QTest::newRow("clean flag, type and item") << 3 << QVariantList{8200, 3599, QVariant::fromValue(ptr)};
-    QTest::newRow("erase-all step and type") << 4 << QVariantList{8, 36};
+        << 2 << QVariantList { QStringLiteral("DEVICE-LOCK"), qlonglong(101), QVariant::fromValue(ptr) };
+    QTest::newRow("clean flag, type and item") << 3 << QVariantList { 8200, 3599, QVariant::fromValue(ptr) };
+    QTest::newRow("erase-all step and type") << 4 << QVariantList { 8, 36 };
 }
 
 void TestTaskWorker::bridgeConvertsArguments()

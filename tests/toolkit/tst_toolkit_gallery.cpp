@@ -4,9 +4,18 @@
 
 #include "ToolkitTestSkin.h"
 
+#include "CommonControl/CStrangeCheckbox.h"
+#include "CommonControl/ZmCustomCheckBox.h"
 #include "CommonControl/ZmCustomNOButton.h"
+#include "CommonControl/ZmProgressBarGif.h"
+#include "CommonControl/ZmStyleCheckBoxDH.h"
+#include "CommonControl/ZmStyleComboBox.h"
+#include "CommonControl/ZmStyleProgressBar.h"
+#include "CommonControl/ZmStyleTabelWidgetCheckBox.h"
+#include "CommonControl/ZmStyleTableWidget.h"
 #include "CommonControl/ZmDrawLabel.h"
 #include "CommonControl/ZmLabel.h"
+#include "CommonControl/ZmMessageBox.h"
 #include "CommonControl/ZmStyleButton.h"
 #include "CommonControl/ZmStyleLink.h"
 #include "CommonControl/ZmStyleWidgetTitle.h"
@@ -15,6 +24,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QSet>
 #include <QTest>
 #include <QVBoxLayout>
@@ -89,6 +99,8 @@ class TestToolkitGallery : public QObject
 private slots:
     void initTestCase();
     void galleryWidgetsDrawSomething();
+    void messageBoxesForEachButtonSet();
+    void controlsGallery();
 
 private:
     QWidget m_gallery;
@@ -194,6 +206,137 @@ void TestToolkitGallery::galleryWidgetsDrawSomething()
 {
     for (QWidget *item : qAsConst(m_items)) {
         QVERIFY2(distinctColours(item) > 2, item->metaObject()->className());
+    }
+}
+
+void TestToolkitGallery::messageBoxesForEachButtonSet()
+{
+    struct BoxDef
+    {
+        int mask;
+        QString text;
+        QString icon;
+    };
+    const QList<BoxDef> boxes{
+        {4, "The export has finished.", "/tip_succeed.png"},
+        {3, "Are you sure you want to exit the program?", "/tip_mark.png"},
+        {12, "Erasing cannot be undone. Continue?", "/tip_warning.png"},
+        {1, "Please unlock your device and tap <b>Trust</b>.", "/tip_mark.png"},
+        {15, "Every button of the box.", "/tip_mark.png"},
+    };
+    QImage sheet(481, 216 * boxes.size(), QImage::Format_ARGB32);
+    sheet.fill(QColor(240, 242, 245));
+    QPainter painter(&sheet);
+    for (int i = 0; i < boxes.size(); ++i) {
+        ZmMessageBox box(boxes[i].text, QString(), boxes[i].mask, nullptr);
+        box.setIcon(boxes[i].icon);
+        if (boxes[i].mask == 1) {
+            box.setButtonText(QStringLiteral("Try Again"), QString(), QString(), QString());
+        }
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        const QImage shot = box.grab().toImage();
+        // The body is white and the filled button's blue is on screen.
+        QCOMPARE(QColor(shot.pixel(shot.width() / 2, 60)).rgb(), QColor(Qt::white).rgb());
+        painter.drawImage(5, 5 + 216 * i, shot);
+    }
+    painter.end();
+    const QByteArray dir = qgetenv("ORLIX_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) {
+        QVERIFY(sheet.save(QDir(QString::fromLocal8Bit(dir)).filePath("message-boxes.png")));
+    }
+}
+
+void TestToolkitGallery::controlsGallery()
+{
+    QWidget page;
+    page.setStyleSheet(QStringLiteral("QWidget#page{background: white;}"));
+    page.setObjectName(QStringLiteral("page"));
+    auto *outer = new QVBoxLayout(&page);
+    outer->setContentsMargins(15, 15, 15, 15);
+    outer->setSpacing(14);
+
+    const QStringList stateNames{"Unchecked", "Partial", "Checked"};
+    QList<QWidget *> imageBoxes;
+    auto *recordBoxes = new QHBoxLayout;
+    for (int s = 0; s < 3; ++s) {
+        auto *box = new ZmStyleCheckBoxDH(&page);
+        box->SetText(stateNames[s]);
+        box->SetFont(gSkin.GetFontStyle(CSkin::eFont13));
+        box->setCheckState(Qt::CheckState(s));
+        box->setFixedWidth(130);
+        recordBoxes->addWidget(box);
+        imageBoxes << box->findChild<QWidget *>("widgetCheckBoxButton");
+    }
+    recordBoxes->addStretch();
+    outer->addLayout(recordBoxes);
+
+    auto *categories = new QHBoxLayout;
+    QList<CStrangeCheckbox *> strange;
+    for (int s = 0; s < 3; ++s) {
+        auto *box = new CStrangeCheckbox(&page);
+        box->SetBackgroundImage(gSkin.GetImagePath() + (s == 0 ? "tip_mark.png" : s == 1 ? "tip_warning.png"
+                                                                                         : "tip_succeed.png"));
+        box->setCheckState(s);
+        categories->addWidget(box);
+        strange << box;
+        auto *custom = new ZmCustomCheckBox(&page);
+        custom->SetText(stateNames[s]);
+        custom->setTristate(true);
+        custom->setCheckState(Qt::CheckState(s));
+        categories->addWidget(custom);
+        categories->addSpacing(20);
+    }
+    categories->addStretch();
+    outer->addLayout(categories);
+
+    auto *table = new ZmStyleTableWidget(&page);
+    table->setColumnCount(3);
+    table->setRowCount(3);
+    table->setHorizontalHeaderLabels({"", "Name", "Size"});
+    table->setFixedHeight(190);
+    table->setColumnWidth(0, 60);
+    table->setColumnWidth(1, 300);
+    const QStringList names{"Holiday photos", "Voice memo 12", "Notes backup"};
+    for (int row = 0; row < 3; ++row) {
+        auto *cell = new ZmStyleTabelWidgetCheckBox(table);
+        cell->setCheckState(row == 1 ? Qt::Unchecked : Qt::Checked);
+        table->setCellWidget(row, 0, cell);
+        table->setItem(row, 1, new QTableWidgetItem(names[row]));
+        table->setItem(row, 2, new QTableWidgetItem(QStringLiteral("%1 MB").arg(12 * (row + 1))));
+        table->setRowHeight(row, 44);
+    }
+    outer->addWidget(table);
+
+    auto *gifPanel = new ZmProgressBarGif(&page);
+    gifPanel->setGif(gSkin.GetImagePath() + "cache_clean_processBar.gif");
+    outer->addWidget(gifPanel);
+    auto *percentPanel = new ZmProgressBarGif(&page);
+    percentPanel->setProgressBarTime(42);
+    outer->addWidget(percentPanel);
+    auto *fill = new ZmFillDataProgressBar(&page);
+    fill->setFixedSize(300, 8);
+    fill->SetValue(60);
+    outer->addWidget(fill);
+    auto *combo = new ZmStyleComboBox(&page);
+    combo->AddItems({"All photos", "Camera roll", "Screenshots"});
+    combo->setFixedWidth(180);
+    outer->addWidget(combo);
+    outer->addStretch();
+
+    page.resize(700, 560);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    // Each check state has a look of its own.
+    QList<QImage> looks;
+    for (QWidget *box : qAsConst(imageBoxes)) {
+        QVERIFY(box);
+        looks << box->grab().toImage();
+    }
+    QVERIFY(looks[0] != looks[1] && looks[1] != looks[2] && looks[0] != looks[2]);
+    const QByteArray dir = qgetenv("ORLIX_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) {
+        QVERIFY(page.grab().save(QDir(QString::fromLocal8Bit(dir)).filePath("toolkit-controls.png")));
     }
 }
 

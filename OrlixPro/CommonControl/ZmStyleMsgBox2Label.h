@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ZmStyleDialog.h"
+
+#include <QDialog>
+#include <QScopedPointer>
+
+namespace Ui {
+class ZmStyleMsgBox2Label;
+}
+
+// A second message dialog: a picture, a main text and a footer text (hidden until set), both of
+// which may hold links; its only button closes it. Links open through UrlOpener.
+class ZmStyleMsgBox2Label : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit ZmStyleMsgBox2Label(QWidget *parent = nullptr);
+    ~ZmStyleMsgBox2Label() override;
+
+    void SetTitle(const QString &title);
+    void SetLabelTitle(const QString &text);
+    void SetLabelFootText(const QString &text);
+    void SetSuccessImage();
+    void SetImage(const QString &path);
+
+public slots:
+    void SlotLink(QString Url);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    const QScopedPointer<Ui::ZmStyleMsgBox2Label> ui;
+    ZmStyleShadow m_shadow;
+    QString m_strImagePath;
+};

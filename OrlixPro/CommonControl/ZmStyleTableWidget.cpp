@@ -1,0 +1,78 @@
+#include "ZmStyleTableWidget.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+namespace {
+
+const char kVerticalBar[]
+    = "QScrollBar{background:transparent; width: 10px;}QScrollBar::handle{background:#c6c6c6; border:2px solid "
+      "transparent; border-radius:5px;}QScrollBar::handle:hover{background:#a3a3a3;}QScrollBar::sub-line{background:"
+      "transparent;}QScrollBar::add-line{background:transparent;}QScrollBar{background:transparent; height:10px;}"
+      "QScrollBar::handle{background:#c6c6c6; border:2px solid transparent; border-radius:5px;}QScrollBar::handle:"
+      "hover{background:#a3a3a3;}QScrollBar::sub-line{background:transparent;}QScrollBar::add-line{background:"
+      "transparent;}";
+
+const char kLightBar[]
+    = "QScrollBar{background:transparent; width: 10px;}QScrollBar::handle{background:lightgray; border:2px solid "
+      "transparent; border-radius:5px;}QScrollBar::handle:hover{background:gray;}QScrollBar::sub-line{background:"
+      "transparent;}QScrollBar::add-line{background:transparent;}QScrollBar{background:transparent; height:10px;}"
+      "QScrollBar::handle{background:lightgray; border:2px solid transparent; border-radius:5px;}QScrollBar::handle:"
+      "hover{background:gray;}QScrollBar::sub-line{background:transparent;}QScrollBar::add-line{background:"
+      "transparent;}";
+
+} // namespace
+
+NoFocusDelegate::NoFocusDelegate(QObject *parent) : QStyledItemDelegate(parent) {}
+
+void NoFocusDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QStyleOptionViewItem copy(option);
+    copy.state &= ~QStyle::State_HasFocus;
+    QStyledItemDelegate::paint(painter, copy, index);
+}
+
+ZmStyleTableWidget::ZmStyleTableWidget(QWidget *parent) : QTableWidget(parent)
+{
+    horizontalHeader()->setStyleSheet(QStringLiteral(
+        "QHeaderView::section {background-color: #A0CDFF;color: #444444;border: 1px solid #FF0000;border-width:1px 1px "
+        "1px 1px;border-color: #FF0000;}QHeaderView::section:checked{background-color: #A0CDFF;}QHeaderView::down-"
+        "arrow {image: url(down_arrow.png);}QHeaderView::up-arrow {image: url(up_arrow.png);}"));
+    horizontalScrollBar()->setStyleSheet(QStringLiteral(
+        "QScrollBar{background:transparent; width: 10px;}QScrollBar:vertical{padding-left:0px; padding-right:0px; "
+        "border-left:0px solid; border-right:0px solid}QScrollBar::handle{background:lightgray; border:2px solid "
+        "transparent; border-radius:5px;}QScrollBar::handle:hover{background:gray;}QScrollBar::sub-line{background:"
+        "transparent;}QScrollBar::add-line{background:transparent;}QScrollBar{background:transparent; height:10px;}"
+        "QScrollBar::handle{background:lightgray; border:2px solid transparent; border-radius:5px;}QScrollBar::handle:"
+        "hover{background:gray;}QScrollBar::sub-line{background:transparent;}QScrollBar::add-line{background:"
+        "transparent;}"));
+    verticalScrollBar()->setStyleSheet(QLatin1String(kVerticalBar));
+    setStyleSheet(QStringLiteral(
+        "color: black;background-color: #ffffff;alternate-background-color: #ffffff;selection-color: black;selection-"
+        "background-color: #ffffff;gridline-color: #e8e8e8;border: 0px solid #A0CDFF;border-color: #A0CDFF;"));
+    horizontalHeader()->setMinimumHeight(40);
+    setItemDelegate(new NoFocusDelegate(this));
+    verticalHeader()->hide();
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+}
+
+JStyleTableWidget::JStyleTableWidget(QWidget *parent) : QTableWidget(parent)
+{
+    verticalScrollBar()->setStyleSheet(QLatin1String(kLightBar));
+}
+
+void JStyleTableWidget::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::RightButton) {
+        emit SglRightBtnClicked();
+    }
+    event->accept();
+}
+
+ZmStyleTreeWidget::ZmStyleTreeWidget(QWidget *parent) : QTreeWidget(parent)
+{
+    verticalScrollBar()->setStyleSheet(QLatin1String(kVerticalBar));
+}

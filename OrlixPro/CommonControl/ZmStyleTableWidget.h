@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QTreeWidget>
+
+// Paints items without the focus frame.
+class NoFocusDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    explicit NoFocusDelegate(QObject *parent = nullptr);
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+};
+
+// The table of the record viewers and the app list: styled header and scroll bars, white selection,
+// no focus frame, hidden vertical header, no editing, single whole-row selection.
+class ZmStyleTableWidget : public QTableWidget
+{
+    Q_OBJECT
+public:
+    explicit ZmStyleTableWidget(QWidget *parent = nullptr);
+};
+
+// A table that reacts to the right mouse button only: a right press emits SglRightBtnClicked and
+// every press is kept from the table, so rows cannot be clicked, selected or edited with the mouse.
+class JStyleTableWidget : public QTableWidget
+{
+    Q_OBJECT
+public:
+    explicit JStyleTableWidget(QWidget *parent = nullptr);
+
+signals:
+    void SglRightBtnClicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+};
+
+// The category tree of the scan result browser: a QTreeWidget with the styled vertical scroll bar.
+class ZmStyleTreeWidget : public QTreeWidget
+{
+    Q_OBJECT
+public:
+    explicit ZmStyleTreeWidget(QWidget *parent = nullptr);
+};

@@ -1,0 +1,126 @@
+#include "CAbout.h"
+#include "ui_CAbout.h"
+
+#include "AutoUpdate/libAutoUpdate.h"
+#include "CommonControl/ZmStyleDialog.h"
+#include "Global_Class/AppGlobals.h"
+#include "Platform/AppSettings.h"
+#include "Platform/UrlOpener.h"
+#include "UI_Framework/CSkin.h"
+
+#include <QUrl>
+
+namespace {
+
+const char kLinkTemplate[] = "<html><head/><body><p>< a href = \"%1\"><span style=\"line-height:20px;"
+                             "text-decoration:none;color:#2290ff;\">%2</span></a></p></body></html>";
+const char kNoticeTemplate[] = "<html><head/><body><p><span style=\"line-height:20px;text-decoration:none;"
+                               "color:#484848;\">%1: </span>< a href = \"%2\"><span style=\"line-height:20px;"
+                               "text-decoration:none;color:#2290ff;\">%3</span></a></p></body></html>";
+const char kDescTemplate[] = "<html><head/><body><p style=\"line-height:20px;\">%1</p></body></html>";
+
+// The addresses come from orlix.conf, so they are escaped before they go into rich text.
+QString LinkHtml(const QString &address)
+{
+    const QString escaped = address.toHtmlEscaped();
+    return QString::fromLatin1(kLinkTemplate).arg(escaped, escaped);
+}
+
+void OpenLink(const QString &link)
+{
+    UrlOpener::openUrl(QUrl(link));
+}
+
+} // namespace
+
+CAbout::CAbout(QWidget *parent)
+    : QDialog(parent)
+    , ui(new Ui::CAbout)
+{
+    ui->setupUi(this);
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    ui->widget->setEnabledMouseDrag(this, QPoint(5, 5), true);
+    InitData();
+    InitImage();
+}
+
+CAbout::~CAbout() = default;
+
+QString CAbout::SiteRoot(const QString &language)
+{
+    AppSettings::Key key = AppSettings::SiteMainUrl;
+    if (language == QLatin1String("Italian")) {
+        key = AppSettings::SiteItalianUrl;
+    } else if (language == QLatin1String("French")) {
+        key = AppSettings::SiteFrenchUrl;
+    } else if (language == QLatin1String("Japanese")) {
+        key = AppSettings::SiteJapaneseUrl;
+    } else if (language == QLatin1String("ChineseTW")) {
+        key = AppSettings::SiteChineseTWUrl;
+    } else if (language == QLatin1String("German")) {
+        key = AppSettings::SiteGermanUrl;
+    }
+    return AppSettings::text(key);
+}
+
+QString CAbout::SupportAddress(const QString &language)
+{
+    const bool italian = language == QLatin1String("Italian");
+    return SiteRoot(language) + (italian ? QStringLiteral("support") : QStringLiteral("support/"));
+}
+
+QString CAbout::NoticeAddress()
+{
+    return SiteRoot(QString()) + QStringLiteral("third-party-copyright/");
+}
+
+void CAbout::InitData()
+{
+    ui->widget->setText(tr("About"));
+    ui->labelName->setText(QStringLiteral("Corvane Orlix"));
+    ui->labelDesc->setText(tr("Free up space on your iPhone and iPad, and erase private data for good."));
+    ui->labelVersion->setText(tr("Version: ") + libAutoUpdate::ProgramVersion());
+    ui->labelDesc2->setText(
+        QString::fromLatin1(kDescTemplate)
+            .arg(tr("Corvane builds tools that keep the data on iPhone, iPad and Mac safe and the devices tidy. "
+                    "Users around the world rely on our software to clean, back up and protect what matters "
+                    "to them.")));
+}
+
+void CAbout::InitImage()
+{
+    ui->labelGif->setImages(gSkin.GetImagePath() + QStringLiteral("/orlix_icon_50.png"));
+    ui->labelName->setFont(gSkin.GetFontStyle(CSkin::eFont17));
+    const QFont font = gSkin.GetFontStyle(CSkin::eFont13);
+    for (QWidget *label : {static_cast<QWidget *>(ui->labelDesc), static_cast<QWidget *>(ui->labelVersion),
+                           static_cast<QWidget *>(ui->labelDesc2), static_cast<QWidget *>(ui->labelSupport),
+                           static_cast<QWidget *>(ui->labelSupportLink), static_cast<QWidget *>(ui->labelHome),
+                           static_cast<QWidget *>(ui->labelHomeLink), static_cast<QWidget *>(ui->labelCom),
+                           static_cast<QWidget *>(ui->labelThirdPartyLink)}) {
+        label->setFont(font);
+    }
+    ui->labelSupport->setText(tr("Support:"));
+    ui->labelHome->setText(tr("Home:"));
+
+    ui->labelSupportLink->setText(LinkHtml(SupportAddress(g_sAppLanguage)));
+    ui->labelHomeLink->setText(LinkHtml(SiteRoot(g_sAppLanguage)));
+    const QString notice = NoticeAddress().toHtmlEscaped();
+    ui->labelThirdPartyLink->setText(QString::fromLatin1(kNoticeTemplate)
+                                         .arg(tr("Third Party Module Copyright Notice").toHtmlEscaped(), notice, notice));
+
+    // Links open through UrlOpener, which opens web addresses only; the addresses come from a file.
+    for (QLabel *link : {static_cast<QLabel *>(ui->labelSupportLink), static_cast<QLabel *>(ui->labelHomeLink),
+                         ui->labelThirdPartyLink}) {
+        link->setTextFormat(Qt::RichText);
+        link->setOpenExternalLinks(false);
+        link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+        connect(link, &QLabel::linkActivated, this, &OpenLink);
+    }
+}
+
+void CAbout::paintEvent(QPaintEvent *event)
+{
+    ZmStyleShadow::Paint(this);
+    QDialog::paintEvent(event);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "UI_Framework/ZmModel.h"
+
+class DeviceRestartView;
+class EraseSafeConfirm;
+class EraseTabPage;
+class ZmScanResultView;
+
+// The Erase Private Data feature: stack page 3 of the main window.
+class ZmErasePrivateDataModel : public ZmModel
+{
+    Q_OBJECT
+public:
+    explicit ZmErasePrivateDataModel(QWidget *parent = nullptr);
+    ~ZmErasePrivateDataModel() override;
+
+    // The model, null before it was built.
+    static ZmErasePrivateDataModel *GetInstance();
+
+    // Pages the main window uses; null until those pages exist.
+    EraseTabPage *pEraseTabPage = nullptr; // page 0
+    EraseSafeConfirm *pEraseSafeConfirm = nullptr; // page 3
+    DeviceRestartView *pDeviceRestartView = nullptr; // page 5
+    ZmScanResultView *pScanPrivateFileResultView = nullptr; // page 2
+
+private:
+    static ZmErasePrivateDataModel *s_pInstance;
+};

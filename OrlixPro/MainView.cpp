@@ -1,0 +1,357 @@
+#include "MainView.h"
+#include "ui_MainView.h"
+
+#include "CommonControl/ZmMessageBox.h"
+#include "CommonControl/ZmStyleDialog.h"
+#include "Controller/Controller.h"
+#include "Controller/TaskCallback.h"
+#include "DeviceConnect/DeviceConnectModel.h"
+#include "EraseAllData/ZmEraseAllDataModel.h"
+#include "EraseDeletedFiles/ZmEraseDeletedFilesModel.h"
+#include "EraseFragmentData/ZmEraseFragmentDataModel.h"
+#include "ErasePrivateData/ZmErasePrivateDataModel.h"
+#include "Global_Class/AppGlobals.h"
+#include "Global_Class/CommonTools.h"
+#include "OneKeyClear/ZmOneKeyClearModel.h"
+#include "Platform/AppPaths.h"
+#include "UI_Framework/CSkin.h"
+
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QWindow>
+
+MainView *MainView::m_pThis = nullptr;
+bool MainView::m_bIsRestarting = false;
+int MainView::s_iSetLevel = 1;
+
+MainView::MainView(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::MainView)
+{
+    ui->setupUi(this);
+    m_pThis = this;
+
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+    ui->widgetTitle->setEnabledMouseDrag(this, QPoint(5, 5), true);
+    ui->widgetBase->setAttribute(Qt::WA_TranslucentBackground);
+
+    InitExProgram();
+    InitViewText();
+    InitViewImage();
+    InitMenu();
+    InitControlWidget();
+    InitModel();
+    InitConnection();
+    CommonTools::CheckPackageType();
+}
+
+MainView::~MainView()
+{
+    // The menu bar has no parent (none shows it), so the window frees it.
+    delete m_pMenuBar;
+    if (m_pThis == this) {
+        m_pThis = nullptr;
+    }
+}
+
+MainView *MainView::GetMainView()
+{
+    return m_pThis;
+}
+
+int MainView::GetCurrentModelIndex()
+{
+    return ui->widgetMain->currentIndex();
+}
+
+void MainView::SetRestrartingFlag(bool restarting)
+{
+    m_bIsRestarting = restarting;
+}
+
+void MainView::InitExProgram()
+{
+    m_pAutoUpdate = nullptr;
+    m_pLockTipDialog = nullptr;
+    m_pLockStateThread = nullptr;
+
+    CTaskCallback *bridge = CTaskCallback::GetInstance();
+    connect(bridge, &CTaskCallback::singalDevConnToPC, this, &MainView::SlotDevConnectToPC);
+    connect(bridge, &CTaskCallback::singalDevDisconnFromPC, this, &MainView::SlotDevDisconnectFromPC);
+    connect(bridge, &CTaskCallback::signalConnToDev, this, &MainView::SlotGetDeviceState);
+
+    // The callbacks must be in place before listening starts.
+    CController *controller = CController::GetInstance();
+    controller->SetViewConnectCallback(CTaskCallback::OnConnect, this);
+    controller->SetViewDisconnectCallback(CTaskCallback::OnDisconnect, this);
+    controller->StartControllerListen();
+
+    for (const char *name : {"clean.ini", "config.ini", "CleanSizeConfig.ini"}) {
+        CommonTools::MakeFile(AppPaths::besideExecutable(QString::fromLatin1(name)));
+    }
+}
+
+void MainView::InitViewText()
+{
+    ui->widgetBase->setFont(gSkin.GetFontStyle(CSkin::eFont12A));
+    ui->widgetTitle->setFont(gSkin.GetFontStyle(CSkin::eFont15MediumA));
+    ui->widgetMain->setFont(gSkin.GetFontStyle(CSkin::eFont12A));
+    ui->lbProduct->setText(tr("Corvane Orlix"));
+    ui->lbProduct->setFont(gSkin.GetFontStyle(CSkin::eFont12A));
+    QPalette palette = ui->widgetTitle->palette();
+    palette.setColor(QPalette::WindowText, gSkin.GetColorStyle(CSkin::eColorWhiteB));
+    ui->widgetTitle->setPalette(palette);
+}
+
+void MainView::InitViewImage()
+{
+    const QString root = gSkin.GetImagePath();
+    ui->widgetTitle->setBackgroundImage(root + QStringLiteral("title_bg_white.png"));
+    ui->lbLogo->setImages(root + QStringLiteral("/orlix_icon_22.png"));
+    setWindowIcon(QIcon(root + QStringLiteral("logo_orlix.png")));
+    ui->btnClose->setImages(root + QStringLiteral("exit_normal.png"), root + QStringLiteral("exit_hover.png"),
+                            root + QStringLiteral("exit_hover.png"), QString());
+    ui->btnMini->setImages(root + QStringLiteral("minimize_normal.png"), root + QStringLiteral("minimize_hover.png"),
+                           root + QStringLiteral("minimize_hover.png"), QString());
+    const QString tipStyle = QStringLiteral("QToolTip{background-color: #ffffff; color:#484848; font-size:11px;}");
+    ui->btnClose->setStyleSheet(tipStyle);
+    ui->btnMini->setStyleSheet(tipStyle);
+    ui->btnMax->setImages(root + QStringLiteral("mini_icon_normal.png"), root + QStringLiteral("mini_icon_hover.png"),
+                          root + QStringLiteral("mini_icon_pressing.png"), root + QStringLiteral("all_disable.png"));
+    // The window has a fixed size.
+    ui->btnMax->setEnabled(false);
+}
+
+// Linux has no global menu bar and a menu bar without a parent shows nowhere, so the Help menu
+// opens from a button at the right end of the title strip.
+void MainView::InitMenu()
+{
+    m_pMenuBar = new QMenuBar(nullptr);
+    m_pHelpMenu = m_pMenuBar->addMenu(tr("Help"));
+    m_pHelpMenu->setObjectName(QStringLiteral("menuHelp"));
+
+    m_pMenuButton = new QPushButton(tr("Help"), ui->widgetTitle);
+    m_pMenuButton->setObjectName(QStringLiteral("btnMenu"));
+    m_pMenuButton->setFlat(true);
+    m_pMenuButton->setCursor(Qt::PointingHandCursor);
+    m_pMenuButton->setFont(gSkin.GetFontStyle(CSkin::eFont12A));
+    m_pMenuButton->setStyleSheet(QStringLiteral("QPushButton{color: rgb(72, 72, 72); border: none; padding: 0 4px;}"
+                                                "QPushButton:hover{color: rgb(41, 144, 255);}"));
+    ui->horizontalLayout_5->addWidget(m_pMenuButton);
+    connect(m_pMenuButton, &QPushButton::clicked, this, [this] {
+        m_pHelpMenu->popup(m_pMenuButton->mapToGlobal(QPoint(0, m_pMenuButton->height())));
+    });
+}
+
+void MainView::InitControlWidget()
+{
+    ZmTabControlWidget *tabs = ui->widgetLeft;
+    tabs->resize(136, 620);
+    tabs->SetCustomButtonGeometry(134, 115);
+
+    const bool french = g_sAppLanguage == QLatin1String("French");
+    struct Tab
+    {
+        QString text;
+        const char *stem;
+    };
+    const Tab tabTable[] = {
+        {tr("1-Click\n Free Up Space"), "tab_one_click"},
+        {tr("Erase All Data"), "tab_erase_all_data"},
+        {french ? QStringLiteral("Effacer les\nFichiers Supprimés") : tr("Erase Deleted Files"),
+         "tab_erase_deleted_files"},
+        {french ? QStringLiteral("Effacer les\nDonnées Privées") : tr("Erase Private Data"),
+         "tab_erase_private_data"},
+        {tr("Erase Private Fragments"), "tab_erase_fragements"},
+    };
+    for (int i = 0; i < 5; ++i) {
+        const QString stem = QString::fromLatin1(tabTable[i].stem);
+        const QString normal = stem + QStringLiteral("_normal.png");
+        const QString selected = stem + QStringLiteral("_selected.png");
+        if (i == 1) {
+            tabs->AddFunctionTabButton(tabTable[i].text, normal, normal, selected, selected, normal);
+        } else {
+            tabs->AddFunctionTabButtonB(tabTable[i].text, normal, normal, selected, selected, normal);
+        }
+        tabs->SetEnableStatus(i, false);
+    }
+    tabs->AddVerticalSpacer();
+    tabs->SetDefaultDownBtn(0);
+    tabs->setFont(gSkin.GetFontStyle(CSkin::eFont18));
+    connect(tabs, &ZmTabControlWidget::signalTabButtonSwitch, this, &MainView::SwitchModel);
+}
+
+void MainView::InitModel()
+{
+    ui->widgetMain->addWidget(new ZmOneKeyClearModel(this));
+    auto *eraseAll = new ZmEraseAllDataModel(this);
+    ui->widgetMain->addWidget(eraseAll);
+    connect(this, &MainView::SignalFillPage, eraseAll, &ZmModel::SwitchPage);
+    auto *deleted = new ZmEraseDeletedFilesModel(this);
+    ui->widgetMain->addWidget(deleted);
+    connect(this, &MainView::SignalDeletedSwitchPage, deleted, &ZmModel::SwitchPage);
+    auto *privateData = new ZmErasePrivateDataModel(this);
+    ui->widgetMain->addWidget(privateData);
+    connect(this, &MainView::SignalPrivateSwitchPage, privateData, &ZmModel::SwitchPage);
+    auto *fragments = new ZmEraseFragmentDataModel(this);
+    ui->widgetMain->addWidget(fragments);
+    connect(this, &MainView::SignalFragmentPage, fragments, &ZmModel::SwitchPage);
+    auto *connection = new DeviceConnectModel(this);
+    ui->widgetMain->addWidget(connection);
+    ui->widgetMain->setCurrentWidget(connection);
+}
+
+void MainView::InitConnection()
+{
+    connect(ui->btnClose, &QPushButton::clicked, this, &MainView::SlotClose);
+    connect(ui->btnMini, &QPushButton::clicked, this, &QWidget::showMinimized);
+    // Under Wayland a window cannot place itself; the compositor moves it instead.
+    ui->widgetTitle->installEventFilter(this);
+}
+
+bool MainView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->widgetTitle && event->type() == QEvent::MouseButtonPress
+        && QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton && windowHandle() && windowHandle()->startSystemMove()) {
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool MainView::ModelShowsResult(int index)
+{
+    if (index == eOneKeyClearModel) {
+        auto *model = qobject_cast<ZmOneKeyClearModel *>(ui->widgetMain->widget(index));
+        return model && model->isShowResult();
+    }
+    return false;
+}
+
+void MainView::SwitchModel(int nIndex)
+{
+    if (nIndex < 0 || nIndex >= ui->widgetMain->count()) {
+        return;
+    }
+    ZmTabControlWidget *tabs = ui->widgetLeft;
+    const int current = ui->widgetMain->currentIndex();
+    if (nIndex == eDeviceConnectModel) {
+        tabs->SetCurrentTabButton(0);
+    } else if (ModelShowsResult(current)) {
+        ZmMessageBox box(tr("If you leave, the scanning result won't be saved. Are you sure you want to leave?"),
+                         tr("Warning"), ZmMessageBox::eYes | ZmMessageBox::eNo, this);
+        box.setButtonText(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
+        box.setIcon(QStringLiteral("tip_warning.png"));
+        box.setModal(true);
+        box.exec();
+        if (box.GetClickedBtn() != ZmMessageBox::eYes) {
+            tabs->SetCurrentTabButton(current);
+            return;
+        }
+        emit SignalPageClear();
+        if (current == eEraseFragmentDataModel) {
+            emit SignalPageClear();
+        }
+    }
+    ui->widgetMain->setCurrentIndex(nIndex);
+    if (auto *model = qobject_cast<ZmModel *>(ui->widgetMain->currentWidget())) {
+        model->SwitchPage(0);
+    }
+}
+
+void MainView::SetControlWidgetEnabled(bool enable)
+{
+    ZmTabControlWidget *tabs = ui->widgetLeft;
+    const int current = tabs->GetCurrentTabButton();
+    for (int i = 0; i < tabs->GetTabControlBtnNum(); ++i) {
+        if (i != current || enable) {
+            tabs->SetEnableStatus(i, enable);
+        }
+    }
+    tabs->SetDefaultDownBtn(current);
+}
+
+void MainView::SlotDevConnectToPC()
+{
+    if (m_bIsRestarting) {
+        return;
+    }
+    SwitchModel(eDeviceConnectModel);
+    if (auto *connection = qobject_cast<DeviceConnectModel *>(ui->widgetMain->widget(eDeviceConnectModel))) {
+        connection->SwitchPage(1);
+    }
+}
+
+void MainView::SlotDevDisconnectFromPC()
+{
+    SlotGetDeviceState(0, nullptr);
+}
+
+void MainView::SlotGetDeviceState(int nConnectType, void *device)
+{
+    Q_UNUSED(device)
+    if (m_bIsRestarting) {
+        return;
+    }
+    auto *connection = qobject_cast<DeviceConnectModel *>(ui->widgetMain->widget(eDeviceConnectModel));
+    ZmTabControlWidget *tabs = ui->widgetLeft;
+    switch (nConnectType) {
+    case 0:
+        SwitchModel(eDeviceConnectModel);
+        if (connection) {
+            connection->SwitchPage(0);
+            emit SignalSwitchToDiscView();
+        }
+        for (int i = 0; i < tabs->GetTabControlBtnNum(); ++i) {
+            tabs->SetEnableStatus(i, false);
+        }
+        tabs->SetDefaultDownBtn(0);
+        for (int i = 0; i < tabs->GetTabControlBtnNum(); ++i) {
+            if (auto *model = qobject_cast<ZmModel *>(ui->widgetMain->widget(i))) {
+                model->SwitchPage(0);
+            }
+        }
+        emit SignalCloseDlg();
+        break;
+    case 1:
+        SwitchModel(eDeviceConnectModel);
+        if (connection) {
+            connection->SwitchPage(1);
+        }
+        break;
+    case 3: {
+        CController::GetInstance()->GetIOSDeviceDetailInfo();
+        SwitchModel(eOneKeyClearModel);
+        if (auto *quick = qobject_cast<ZmOneKeyClearModel *>(ui->widgetMain->widget(eOneKeyClearModel))) {
+            quick->ResetTotalSize();
+            quick->SwitchPage(0);
+        }
+        SetControlWidgetEnabled(true);
+        if (ZmEraseAllDataModel *eraseAll = ZmEraseAllDataModel::GetInstance()) {
+            eraseAll->EraseAllDataGetDeviceInfo();
+        }
+        if (ZmEraseFragmentDataModel *fragments = ZmEraseFragmentDataModel::GetInstance()) {
+            fragments->FragmentDataGetDeviceInfo();
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void MainView::SlotClose()
+{
+    close();
+}
+
+void MainView::paintEvent(QPaintEvent *event)
+{
+    ZmStyleShadow::Paint(this);
+    QWidget::paintEvent(event);
+}

@@ -1,0 +1,170 @@
+#include "CommonModule/CAbout.h"
+
+#include "Global_Class/AppGlobals.h"
+#include "Platform/UrlOpener.h"
+#include "TestDirFixture.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include <memory>
+
+// The about box: version line, links by interface language, and which links it opens.
+class TestAbout : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void versionLine();
+    void linksByLanguage_data();
+    void linksByLanguage();
+    void addressesFromSettingsAreEscaped();
+    void opensWebLinksOnly_data();
+    void opensWebLinksOnly();
+
+private:
+    static QStringList anchors(const QString &html);
+    QLabel *label(CAbout &about, const char *name);
+
+    std::unique_ptr<TestDirFixture> m_dir;
+    QString m_savedLanguage;
+};
+
+void TestAbout::init()
+{
+    m_dir = std::make_unique<TestDirFixture>();
+    m_savedLanguage = g_sAppLanguage;
+}
+
+void TestAbout::cleanup()
+{
+    g_sAppLanguage = m_savedLanguage;
+    UrlOpener::setCapture(nullptr);
+    m_dir.reset();
+}
+
+// The link targets a label's rich text really carries, as Qt's rich-text reader sees them.
+QStringList TestAbout::anchors(const QString &html)
+{
+    QTextDocument doc;
+    doc.setHtml(html);
+    QStringList hrefs;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QString href = it.fragment().charFormat().anchorHref();
+            if (!href.isEmpty() && !hrefs.contains(href)) {
+                hrefs << href;
+            }
+        }
+    }
+    return hrefs;
+}
+
+QLabel *TestAbout::label(CAbout &about, const char *name)
+{
+    return about.findChild<QLabel *>(QString::fromLatin1(name));
+}
+
+void TestAbout::versionLine()
+{
+    CAbout about;
+    QLabel *version = label(about, "labelVersion");
+    QVERIFY(version);
+    QCOMPARE(version->text(), QStringLiteral("Version: 6.0.3.2"));
+    QLabel *name = label(about, "labelName");
+    QVERIFY(name);
+    QCOMPARE(name->text(), QStringLiteral("Corvane Orlix"));
+}
+
+void TestAbout::linksByLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("support");
+    QTest::addColumn<QString>("home");
+
+    QTest::newRow("ChineseTW") << "ChineseTW" << "https://www.corvane.tw/support/" << "https://www.corvane.tw/";
+    QTest::newRow("Chinese uses the main site") << "Chinese" << "https://www.corvane.com/support/"
+                                                << "https://www.corvane.com/";
+    QTest::newRow("English") << "English" << "https://www.corvane.com/support/" << "https://www.corvane.com/";
+    QTest::newRow("french in lower case uses the main site")
+        << "french" << "https://www.corvane.com/support/" << "https://www.corvane.com/";
+    QTest::newRow("French") << "French" << "https://www.corvane.fr/support/" << "https://www.corvane.fr/";
+    QTest::newRow("German") << "German" << "https://www.corvane.de/support/" << "https://www.corvane.de/";
+    QTest::newRow("Japanese") << "Japanese" << "https://www.corvane.jp/support/" << "https://www.corvane.jp/";
+    QTest::newRow("Italian support has no final slash")
+        << "Italian" << "https://www.corvane.it/support" << "https://www.corvane.it/";
+}
+
+void TestAbout::linksByLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, support);
+    QFETCH(QString, home);
+
+    g_sAppLanguage = language;
+    CAbout about;
+    QLabel *supportLink = label(about, "labelSupportLink");
+    QLabel *homeLink = label(about, "labelHomeLink");
+    QLabel *notice = label(about, "labelThirdPartyLink");
+    QVERIFY(supportLink && homeLink && notice);
+    QCOMPARE(anchors(supportLink->text()), QStringList{support});
+    QCOMPARE(anchors(homeLink->text()), QStringList{home});
+    // The shown text is the address itself.
+    QVERIFY(supportLink->text().contains(QStringLiteral(">%1</span>").arg(support)));
+    QCOMPARE(anchors(notice->text()), QStringList{QStringLiteral("https://www.corvane.com/third-party-copyright/")});
+}
+
+void TestAbout::addressesFromSettingsAreEscaped()
+{
+    QFile conf(m_dir->appDir() + QStringLiteral("/orlix.conf"));
+    QVERIFY(conf.open(QIODevice::WriteOnly));
+    conf.write("[General]\nSiteMainUrl=\"https://evil.example/\\\"><b>bold</b>\"\n");
+    conf.close();
+    g_sAppLanguage = QStringLiteral("English");
+    CAbout about;
+    QLabel *homeLink = label(about, "labelHomeLink");
+    QVERIFY(homeLink);
+    QVERIFY(!homeLink->text().contains(QStringLiteral("<b>")));
+    QCOMPARE(anchors(homeLink->text()), QStringList{QStringLiteral("https://evil.example/\"><b>bold</b>")});
+}
+
+void TestAbout::opensWebLinksOnly_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<bool>("opened");
+
+    QTest::newRow("https support page") << "https://www.corvane.com/support/" << true;
+    QTest::newRow("http page") << "http://www.corvane.com/" << true;
+    QTest::newRow("local file") << "file:///etc/passwd" << false;
+    QTest::newRow("script") << "javascript:alert(1)" << false;
+    QTest::newRow("empty") << QString() << false;
+}
+
+void TestAbout::opensWebLinksOnly()
+{
+    QFETCH(QString, link);
+    QFETCH(bool, opened);
+
+    QList<QUrl> captured;
+    UrlOpener::setCapture(&captured);
+    CAbout about;
+    for (const char *name : {"labelSupportLink", "labelHomeLink", "labelThirdPartyLink"}) {
+        QLabel *links = label(about, name);
+        QVERIFY(links);
+        QVERIFY(!links->openExternalLinks());
+        captured.clear();
+        emit links->linkActivated(link);
+        QCOMPARE(captured.size(), opened ? 1 : 0);
+        if (opened) {
+            QCOMPARE(captured.first(), QUrl(link));
+        }
+    }
+}
+
+QTEST_MAIN(TestAbout)
+#include "tst_about.moc"

@@ -1,0 +1,295 @@
+#include "CommonModule/LanguageSelectView.h"
+
+#include "CommonControl/ModalScript.h"
+#include "CommonControl/ZmMessageBox.h"
+#include "Platform/PListFormat.h"
+#include "Platform/ProcessLauncher.h"
+#include "Plistparser/PListSerializer.h"
+#include "TestDirFixture.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+// The language dialog, run with the system locale de_DE (native name "Deutsch"): the list from
+// language.ini, the preselection, and what OK stores and signals.
+class TestLanguageDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void shownNames_data();
+    void shownNames();
+    void preselection_data();
+    void preselection();
+    void okStoresOnlyRealChanges_data();
+    void okStoresOnlyRealChanges();
+    void failedWriteWarnsAndDoesNotRestart();
+    void cancelWritesNothing();
+    void newProcessClosesWindowsAndStartsThisProgram();
+
+private:
+    void writeIni(const QStringList &entries);
+    void writeStored(const QString &key);
+    QString stored() const;
+    static QStringList items(const QComboBox *combo);
+
+    std::unique_ptr<TestDirFixture> m_dir;
+};
+
+void TestLanguageDialog::init()
+{
+    m_dir = std::make_unique<TestDirFixture>();
+    ModalScript::Reset();
+}
+
+void TestLanguageDialog::cleanup()
+{
+    ModalScript::Reset();
+    m_dir.reset();
+}
+
+void TestLanguageDialog::writeIni(const QStringList &entries)
+{
+    if (entries.isEmpty()) {
+        return; // no file at all
+    }
+    QFile file(m_dir->appDir() + QStringLiteral("/language.ini"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QByteArray text("[Language]\n");
+    for (const QString &entry : entries) {
+        text += entry.toUtf8() + '\n';
+    }
+    text += "[AppDefaultURL]\nmain=https://www.corvane.com/\n";
+    QVERIFY(file.write(text) == text.size());
+}
+
+void TestLanguageDialog::writeStored(const QString &key)
+{
+    if (!key.isNull()) {
+        QVERIFY(PListSerializer::WriteLanguageToPList(QVariantMap{{QStringLiteral("CurrentLanguage"), key}}));
+    }
+}
+
+QString TestLanguageDialog::stored() const
+{
+    const QString path = PListSerializer::LanguagePListPath();
+    if (!QFile::exists(path)) {
+        return QStringLiteral("<no file>");
+    }
+    const QSettings settings(path, PListFormat::format());
+    return settings.value(QStringLiteral("CurrentLanguage")).toString();
+}
+
+QStringList TestLanguageDialog::items(const QComboBox *combo)
+{
+    QStringList list;
+    for (int i = 0; i < combo->count(); ++i) {
+        list << combo->itemText(i);
+    }
+    return list;
+}
+
+void TestLanguageDialog::shownNames_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("back");
+
+    QTest::newRow("italiano is capitalised") << "italiano" << "Italiano" << "italiano";
+    QTest::newRow("Italiano with capital stays and maps to lower case")
+        << "Italiano" << "Italiano" << "italiano";
+    QTest::newRow("français gets every f capitalised") << "français" << "Français" << "français";
+    QTest::newRow("Français with capital F is lowered on the way back")
+        << "Français" << "Français" << "français";
+    QTest::newRow("other names unchanged") << "Deutsch" << "Deutsch" << "Deutsch";
+    QTest::newRow("f elsewhere stays without fran") << "Suomi fi" << "Suomi fi" << "Suomi fi";
+}
+
+void TestLanguageDialog::shownNames()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    QFETCH(QString, back);
+    QCOMPARE(LanguageSelectView::ShownName(stored), shown);
+    QCOMPARE(LanguageSelectView::StoredName(shown), back);
+}
+
+void TestLanguageDialog::preselection_data()
+{
+    QTest::addColumn<QStringList>("ini");
+    QTest::addColumn<QString>("storedKey");
+    QTest::addColumn<QStringList>("listed");
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("currentKey");
+
+    const QStringList shipped{"English=English", "German=Deutsch"};
+    QTest::newRow("unset: the system's native name is preselected")
+        << shipped << QString() << QStringList{"English", "Deutsch"} << "Deutsch" << "German";
+    QTest::newRow("unset without the native name: English")
+        << QStringList{"English=English", "French=français"} << QString() << QStringList{"English", "Français"}
+        << "English" << "English";
+    QTest::newRow("unset without native name or English: first entry, no current key")
+        << QStringList{"French=français", "Italian=italiano"} << QString() << QStringList{"Français", "Italiano"}
+        << "Français" << QString();
+    QTest::newRow("stored key is preselected")
+        << QStringList{"English=English", "Italian=italiano"} << "Italian" << QStringList{"English", "Italiano"}
+        << "Italiano" << "Italian";
+    QTest::newRow("stored key not listed: first entry stays")
+        << shipped << "Dutch" << QStringList{"English", "Deutsch"} << "English" << "Dutch";
+    QTest::newRow("listed in key order, not file order")
+        << QStringList{"Spanish=Español", "Dutch=Nederlands", "English=English"} << "English"
+        << QStringList{"Nederlands", "English", "Español"} << "English" << "English";
+    QTest::newRow("no language.ini: empty list") << QStringList() << QString() << QStringList() << QString()
+                                                  << QString();
+}
+
+void TestLanguageDialog::preselection()
+{
+    QFETCH(QStringList, ini);
+    QFETCH(QString, storedKey);
+    QFETCH(QStringList, listed);
+    QFETCH(QString, selected);
+    QFETCH(QString, currentKey);
+
+    writeIni(ini);
+    writeStored(storedKey);
+    LanguageSelectView view;
+    auto *combo = view.findChild<QComboBox *>(QStringLiteral("comboBox"));
+    QVERIFY(combo);
+    QCOMPARE(items(combo), listed);
+    QCOMPARE(combo->currentText(), selected);
+    QCOMPARE(view.CurrentKey(), currentKey);
+}
+
+void TestLanguageDialog::okStoresOnlyRealChanges_data()
+{
+    QTest::addColumn<QStringList>("ini");
+    QTest::addColumn<QString>("storedKey");
+    QTest::addColumn<QString>("choose");
+    QTest::addColumn<bool>("restart");
+    QTest::addColumn<QString>("storedAfter");
+
+    const QStringList shipped{"English=English", "German=Deutsch"};
+    QTest::newRow("OK on the current language writes nothing")
+        << shipped << "German" << "Deutsch" << false << "German";
+    QTest::newRow("change to English is stored and restarts")
+        << shipped << "German" << "English" << true << "English";
+    QTest::newRow("unset, native German preselected: OK writes nothing")
+        << shipped << QString() << "Deutsch" << false << "<no file>";
+    QTest::newRow("italiano maps back to its key")
+        << QStringList{"English=English", "Italian=italiano"} << "English" << "Italiano" << true << "Italian";
+    QTest::newRow("Italiano with capital matches nothing: nothing stored")
+        << QStringList{"English=English", "Italian=Italiano"} << "English" << "Italiano" << false << "English";
+    QTest::newRow("français maps back to its key")
+        << QStringList{"English=English", "French=français"} << "English" << "Français" << true << "French";
+    QTest::newRow("Français with capital F matches nothing: nothing stored")
+        << QStringList{"English=English", "French=Français"} << "English" << "Français" << false << "English";
+    QTest::newRow("shared display name: the first key wins")
+        << QStringList{"Alpha=Same", "Beta=Same"} << "Beta" << "Same" << true << "Alpha";
+    QTest::newRow("no current key: the selected entry is stored")
+        << QStringList{"French=français", "Italian=italiano"} << QString() << "Italiano" << true << "Italian";
+    QTest::newRow("stored key not listed: OK stores the selected entry")
+        << shipped << "Dutch" << "English" << true << "English";
+}
+
+void TestLanguageDialog::okStoresOnlyRealChanges()
+{
+    QFETCH(QStringList, ini);
+    QFETCH(QString, storedKey);
+    QFETCH(QString, choose);
+    QFETCH(bool, restart);
+    QFETCH(QString, storedAfter);
+
+    writeIni(ini);
+    writeStored(storedKey);
+    LanguageSelectView view;
+    QSignalSpy spy(&view, &LanguageSelectView::LanguageChangeCloseService);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    auto *combo = view.findChild<QComboBox *>(QStringLiteral("comboBox"));
+    QVERIFY(combo);
+    const int index = combo->findText(choose, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    QVERIFY(index >= 0);
+    combo->setCurrentIndex(index);
+    auto *ok = view.findChild<QPushButton *>(QStringLiteral("pushButtonOk"));
+    QVERIFY(ok);
+    QTest::mouseClick(ok, Qt::LeftButton);
+
+    QTRY_VERIFY(!view.isVisible());
+    QCOMPARE(spy.count(), restart ? 1 : 0);
+    QCOMPARE(stored(), storedAfter);
+    QVERIFY(ModalScript::ShownDialogs().isEmpty());
+}
+
+void TestLanguageDialog::failedWriteWarnsAndDoesNotRestart()
+{
+    writeIni({"English=English", "German=Deutsch"});
+    // A folder where the property list belongs: the write cannot replace it.
+    QVERIFY(QDir().mkpath(PListSerializer::LanguagePListPath()));
+    LanguageSelectView view;
+    QSignalSpy spy(&view, &LanguageSelectView::LanguageChangeCloseService);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    auto *combo = view.findChild<QComboBox *>(QStringLiteral("comboBox"));
+    QVERIFY(combo);
+    QCOMPARE(combo->currentText(), QStringLiteral("Deutsch"));
+    combo->setCurrentIndex(combo->findText(QStringLiteral("English")));
+
+    ZmMessageBox::SetNextAnswer(ZmMessageBox::eOK);
+    auto *ok = view.findChild<QPushButton *>(QStringLiteral("pushButtonOk"));
+    QVERIFY(ok);
+    QTest::mouseClick(ok, Qt::LeftButton);
+
+    const QList<ModalScript::Shown> shown = ModalScript::ShownDialogs();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(shown.first().text.contains(QStringLiteral("could not be saved")));
+    QCOMPARE(spy.count(), 0);
+    QVERIFY(view.isVisible());
+    QCOMPARE(view.CurrentKey(), QStringLiteral("German"));
+}
+
+void TestLanguageDialog::cancelWritesNothing()
+{
+    writeIni({"English=English", "German=Deutsch"});
+    writeStored(QStringLiteral("German"));
+    LanguageSelectView view;
+    QSignalSpy spy(&view, &LanguageSelectView::LanguageChangeCloseService);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    auto *combo = view.findChild<QComboBox *>(QStringLiteral("comboBox"));
+    QVERIFY(combo);
+    combo->setCurrentIndex(combo->findText(QStringLiteral("English")));
+    auto *cancel = view.findChild<QPushButton *>(QStringLiteral("pushButtonCancel"));
+    QVERIFY(cancel);
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    QTRY_VERIFY(!view.isVisible());
+    QCOMPARE(spy.count(), 0);
+    QCOMPARE(stored(), QStringLiteral("German"));
+}
+
+void TestLanguageDialog::newProcessClosesWindowsAndStartsThisProgram()
+{
+    QList<ProcessLauncher::Launch> launched;
+    ProcessLauncher::setCapture(&launched);
+    QWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    LanguageSelectView::newProcess();
+    ProcessLauncher::setCapture(nullptr);
+    QVERIFY(!window.isVisible());
+    QCOMPARE(launched.size(), 1);
+    QCOMPARE(launched.first().program, QCoreApplication::applicationFilePath());
+    QVERIFY(launched.first().arguments.isEmpty());
+}
+
+QTEST_MAIN(TestLanguageDialog)
+#include "tst_languagedialog.moc"

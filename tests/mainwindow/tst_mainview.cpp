@@ -1,0 +1,313 @@
+#include "MainView.h"
+
+#include "CommonControl/ModalScript.h"
+#include "CommonControl/ZmCustomNOButton.h"
+#include "CommonControl/ZmMessageBox.h"
+#include "CommonControl/ZmTabControlWidget.h"
+#include "Controller/TaskCallback.h"
+#include "DeviceConnect/DeviceConnectModel.h"
+#include "Global_Class/AppGlobals.h"
+#include "OneKeyClear/ZmOneKeyClearModel.h"
+#include "SimControl.h"
+#include "StartUp.h"
+#include "TestDirFixture.h"
+#include "UI_Framework/CCustomWidget.h"
+#include "UI_Framework/FontSubstitution.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTest>
+
+#include <memory>
+
+// The main window driven offscreen against the simulated device: the start page, device arrival
+// and connection, tabs and model switching, and the files made at start-up.
+class TestMainView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void startsOnConnectionPageWithTabsDisabled();
+    void createsIniFilesBesideExecutable();
+    void deviceArrivalConnectsAndRemovalReturns();
+    void tabsSwitchModels_data();
+    void tabsSwitchModels();
+    void leavingResultAsks_data();
+    void leavingResultAsks();
+    void connectionModelNeverAsks();
+    void lockingTabsKeepsCurrentTabUsable();
+    void frenchCaptions_data();
+    void frenchCaptions();
+    void connectionGuideFlow();
+
+private:
+    static int currentPage(QWidget *model);
+    QStackedWidget *stack() const;
+    ZmTabControlWidget *tabs() const;
+    void connectDevice();
+
+    std::unique_ptr<TestDirFixture> m_dir;
+    std::unique_ptr<MainView> m_view;
+};
+
+void TestMainView::initTestCase()
+{
+    InstallFontSubstitutions();
+    InitSkinDefaults();
+}
+
+void TestMainView::init()
+{
+    m_dir = std::make_unique<TestDirFixture>();
+    ModalScript::Reset();
+    SimControl::reset();
+    SimControl::detach(0);
+    SimControl::waitForNotices();
+    m_view = std::make_unique<MainView>();
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+}
+
+void TestMainView::cleanup()
+{
+    m_view.reset();
+    SimControl::detach(0);
+    SimControl::waitForNotices();
+    QCoreApplication::processEvents();
+    ModalScript::Reset();
+    g_sAppLanguage = QStringLiteral("English");
+    m_dir.reset();
+}
+
+int TestMainView::currentPage(QWidget *model)
+{
+    auto *pages = model->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    return pages ? pages->currentIndex() : -1;
+}
+
+QStackedWidget *TestMainView::stack() const
+{
+    return m_view->findChild<QStackedWidget *>(QStringLiteral("widgetMain"));
+}
+
+ZmTabControlWidget *TestMainView::tabs() const
+{
+    return m_view->findChild<ZmTabControlWidget *>(QStringLiteral("widgetLeft"));
+}
+
+// The device arrives and the connect report comes back as connected.
+void TestMainView::connectDevice()
+{
+    SimControl::attach(0);
+    SimControl::waitForNotices();
+    QTRY_COMPARE(currentPage(stack()->widget(eDeviceConnectModel)), 1);
+    CTaskCallback::OnConnectTask(3, 0);
+    QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel));
+}
+
+void TestMainView::startsOnConnectionPageWithTabsDisabled()
+{
+    QCOMPARE(MainView::GetMainView(), m_view.get());
+    QVERIFY(stack());
+    QCOMPARE(stack()->count(), 6);
+    QCOMPARE(m_view->GetCurrentModelIndex(), int(eDeviceConnectModel));
+    QVERIFY(qobject_cast<DeviceConnectModel *>(stack()->currentWidget()));
+    QCOMPARE(currentPage(stack()->currentWidget()), 0);
+    QVERIFY(tabs());
+    QCOMPARE(tabs()->GetTabControlBtnNum(), 5);
+    for (int i = 0; i < 5; ++i) {
+        QVERIFY2(!tabs()->GetTabBtnPointer(i)->isEnabled(), qPrintable(QString::number(i)));
+    }
+    QCOMPARE(tabs()->GetCurrentTabButton(), 0);
+    QCOMPARE(m_view->size(), QSize(1013, 662));
+    QVERIFY(m_view->windowFlags() & Qt::FramelessWindowHint);
+}
+
+void TestMainView::createsIniFilesBesideExecutable()
+{
+    for (const char *name : {"clean.ini", "config.ini", "CleanSizeConfig.ini"}) {
+        QVERIFY2(QFile::exists(m_dir->appDir() + QLatin1Char('/') + QLatin1String(name)), name);
+    }
+    // An existing file is kept as it is.
+    const QString clean = m_dir->appDir() + QStringLiteral("/clean.ini");
+    QFile file(clean);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[dev]\nWhatsApp=1\n");
+    file.close();
+    m_view.reset();
+    m_view = std::make_unique<MainView>();
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("[dev]\nWhatsApp=1\n"));
+}
+
+void TestMainView::deviceArrivalConnectsAndRemovalReturns()
+{
+    connectDevice();
+    QCOMPARE(currentPage(stack()->currentWidget()), 0);
+    for (int i = 0; i < 5; ++i) {
+        QVERIFY(tabs()->GetTabBtnPointer(i)->isEnabled());
+    }
+
+    QSignalSpy gone(m_view.get(), &MainView::SignalSwitchToDiscView);
+    SimControl::detach(0);
+    SimControl::waitForNotices();
+    QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eDeviceConnectModel));
+    QCOMPARE(currentPage(stack()->currentWidget()), 0);
+    QCOMPARE(gone.count(), 1);
+    for (int i = 0; i < 5; ++i) {
+        QVERIFY(!tabs()->GetTabBtnPointer(i)->isEnabled());
+    }
+}
+
+void TestMainView::tabsSwitchModels_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::newRow("quick cleanup") << 0;
+    QTest::newRow("erase all data") << 1;
+    QTest::newRow("erase deleted files") << 2;
+    QTest::newRow("erase private data") << 3;
+    QTest::newRow("erase private fragments") << 4;
+}
+
+void TestMainView::tabsSwitchModels()
+{
+    QFETCH(int, tab);
+    connectDevice();
+    if (tab == 0) {
+        // Start elsewhere, so the click on tab 0 is a real change.
+        QTest::mouseClick(tabs()->GetTabBtnPointer(1), Qt::LeftButton);
+        QTRY_COMPARE(m_view->GetCurrentModelIndex(), 1);
+    }
+    ZmCustomNOButton *button = tabs()->GetTabBtnPointer(tab);
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTRY_COMPARE(m_view->GetCurrentModelIndex(), tab);
+    QCOMPARE(tabs()->GetCurrentTabButton(), tab);
+    QCOMPARE(currentPage(stack()->currentWidget()), 0);
+    QVERIFY(ModalScript::ShownDialogs().isEmpty());
+}
+
+void TestMainView::leavingResultAsks_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("left");
+    QTest::newRow("Yes leaves the result") << int(ZmMessageBox::eYes) << true;
+    QTest::newRow("No keeps model and tab") << int(ZmMessageBox::eNo) << false;
+}
+
+void TestMainView::leavingResultAsks()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, left);
+    connectDevice();
+    auto *quick = qobject_cast<ZmOneKeyClearModel *>(stack()->widget(eOneKeyClearModel));
+    QVERIFY(quick);
+    // Result pages stand at 2, 4, ...: give the model pages up to 2 and show the result page.
+    quick->AddWidget(1, new CCustomWidget);
+    quick->AddWidget(2, new CCustomWidget);
+    quick->SwitchPage(2);
+    QVERIFY(quick->isShowResult());
+
+    QSignalSpy cleared(m_view.get(), &MainView::SignalPageClear);
+    ZmMessageBox::SetNextAnswer(answer);
+    QTest::mouseClick(tabs()->GetTabBtnPointer(3), Qt::LeftButton);
+    const QList<ModalScript::Shown> shown = ModalScript::ShownDialogs();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first().text,
+             QStringLiteral("If you leave, the scanning result won't be saved. Are you sure you want to leave?"));
+    QCOMPARE(shown.first().buttons, 3);
+    if (left) {
+        QCOMPARE(m_view->GetCurrentModelIndex(), 3);
+        QCOMPARE(tabs()->GetCurrentTabButton(), 3);
+        QCOMPARE(cleared.count(), 1);
+    } else {
+        QCOMPARE(m_view->GetCurrentModelIndex(), 0);
+        QCOMPARE(tabs()->GetCurrentTabButton(), 0);
+        QCOMPARE(currentPage(quick), 2);
+        QCOMPARE(cleared.count(), 0);
+    }
+}
+
+void TestMainView::connectionModelNeverAsks()
+{
+    connectDevice();
+    auto *quick = qobject_cast<ZmOneKeyClearModel *>(stack()->widget(eOneKeyClearModel));
+    quick->AddWidget(1, new CCustomWidget);
+    quick->AddWidget(2, new CCustomWidget);
+    quick->SwitchPage(2);
+    m_view->SwitchModel(eDeviceConnectModel);
+    QVERIFY(ModalScript::ShownDialogs().isEmpty());
+    QCOMPARE(m_view->GetCurrentModelIndex(), int(eDeviceConnectModel));
+    QCOMPARE(tabs()->GetCurrentTabButton(), 0);
+    // Out-of-range indexes change nothing.
+    m_view->SwitchModel(6);
+    m_view->SwitchModel(-1);
+    QCOMPARE(m_view->GetCurrentModelIndex(), int(eDeviceConnectModel));
+}
+
+void TestMainView::lockingTabsKeepsCurrentTabUsable()
+{
+    connectDevice();
+    QTest::mouseClick(tabs()->GetTabBtnPointer(2), Qt::LeftButton);
+    QTRY_COMPARE(m_view->GetCurrentModelIndex(), 2);
+    m_view->SetControlWidgetEnabled(false);
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(tabs()->GetTabBtnPointer(i)->isEnabled(), i == 2);
+    }
+    m_view->SetControlWidgetEnabled(true);
+    for (int i = 0; i < 5; ++i) {
+        QVERIFY(tabs()->GetTabBtnPointer(i)->isEnabled());
+    }
+}
+
+void TestMainView::frenchCaptions_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("deleted");
+    QTest::addColumn<QString>("privateData");
+    QTest::newRow("French") << "French" << QStringLiteral("Effacer les\nFichiers Supprimés")
+                            << QStringLiteral("Effacer les\nDonnées Privées");
+    QTest::newRow("french in lower case") << "french" << "Erase Deleted Files" << "Erase Private Data";
+    QTest::newRow("English") << "English" << "Erase Deleted Files" << "Erase Private Data";
+}
+
+void TestMainView::frenchCaptions()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, deleted);
+    QFETCH(QString, privateData);
+    g_sAppLanguage = language;
+    m_view.reset();
+    m_view = std::make_unique<MainView>();
+    QCOMPARE(tabs()->GetTabBtnPointer(2)->text(), deleted);
+    QCOMPARE(tabs()->GetTabBtnPointer(3)->text(), privateData);
+    QCOMPARE(tabs()->GetTabBtnPointer(0)->text(), QStringLiteral("1-Click\n Free Up Space"));
+}
+
+void TestMainView::connectionGuideFlow()
+{
+    QWidget *connection = stack()->widget(eDeviceConnectModel);
+    auto *link = connection->findChild<QLabel *>(QStringLiteral("labelLink"));
+    QVERIFY(link);
+    emit link->linkActivated(QStringLiteral("anything"));
+    QTRY_COMPARE(currentPage(connection), 2);
+    // The link of a hidden page does nothing.
+    emit link->linkActivated(QStringLiteral("11"));
+    QCOMPARE(currentPage(connection), 2);
+    auto *back = connection->findChild<QPushButton *>(QStringLiteral("pushButtonBack"));
+    QVERIFY(back);
+    QTest::mouseClick(back, Qt::LeftButton);
+    QTRY_COMPARE(currentPage(connection), 0);
+    // The back button of the hidden guide does nothing.
+    emit back->clicked();
+    QCOMPARE(currentPage(connection), 0);
+}
+
+QTEST_MAIN(TestMainView)
+#include "tst_mainview.moc"
