@@ -126,8 +126,10 @@ const DeviceDetailInfo &CController::GetIOSDeviceDetailInfo()
     DeviceDetailInfo &record = global->m_obDeviceDetailInfo;
     const DEVICE_IDENTITY device = m_pCtrlDevManager->GetDeviceFromList(0);
     if (!device.pIDevice) {
+        // Reset the whole record: an earlier device's key left here would send the next history
+        // write into that device's group.
         QMutexLocker locker(&global->ListMutex());
-        record.strName.clear();
+        record = DeviceDetailInfo();
         record.nFreeSize = -1;
         return record;
     }

@@ -289,6 +289,9 @@ void CProcessLoadWeChatTask::ProcessTask()
                 if (deleted != wantDeleted) {
                     continue;
                 }
+                if (deleted) {
+                    qDebug() << "WeChat from me (1 is accept, 0 is send)" << item->nDirection;
+                }
                 const int type = item->nMsgType;
                 const QString text8 = fromDevice(item->strText3);
                 if ((type == 3 || type == 43 || type == 62) && text8.isEmpty()) {
@@ -298,10 +301,6 @@ void CProcessLoadWeChatTask::ProcessTask()
                 if (type == 100049 && !isKeptWeChatFile(fileName)) {
                     continue;
                 }
-                if (deleted) {
-                    qDebug() << "WeChat from me (1 is accept, 0 is send)" << item->nDirection;
-                }
-
                 auto message = QSharedPointer<WeChatSMSInfo>::create();
                 message->bIsDeleted = deleted;
                 message->nID = itemID(item);

@@ -116,7 +116,7 @@ CContactNameIndex::CContactNameIndex(const QList<CONTACT_INFO> &contacts)
     for (int contact = 0; contact < m_obLContacts.size(); ++contact) {
         const QList<QString> &numbers = m_obLContacts.at(contact).obLPhoneNumbers;
         for (int number = 0; number < numbers.size(); ++number) {
-            const QString &stored = numbers.at(number);
+            const QStringView stored(numbers.at(number));
             if (stored.isEmpty()) {
                 continue;
             }
@@ -127,7 +127,7 @@ CContactNameIndex::CContactNameIndex(const QList<CONTACT_INFO> &contacts)
             // Every stored number that contains a query of six or more characters contains the
             // query's first six characters: index each six-character piece of every number.
             for (int start = 0; start + kMinContainedLength <= stored.size(); ++start) {
-                QVector<Position> &positions = m_obHPrefixes[stored.mid(start, kMinContainedLength)];
+                QVector<Position> &positions = m_obHPieces[stored.mid(start, kMinContainedLength)];
                 if (positions.isEmpty() || positions.last() != position) {
                     positions.append(position);
                 }
@@ -157,7 +157,8 @@ QString CContactNameIndex::LinearMatch(const QString &cleaned) const
 
 QString CContactNameIndex::IndexedMatch(const QString &cleaned) const
 {
-    const int length = cleaned.size();
+    const QStringView query(cleaned);
+    const int length = query.size();
     bool found = false;
     Position best;
     const auto consider = [&found, &best](const Position &position) {
@@ -170,14 +171,14 @@ QString CContactNameIndex::IndexedMatch(const QString &cleaned) const
     // Stored numbers no longer than the query: an equal number, or (six or more characters) a
     // number the query contains. Each such number is one of the query's pieces.
     if (length > 0) {
-        const auto exact = m_obHExact.constFind(cleaned);
+        const auto exact = m_obHExact.constFind(query);
         if (exact != m_obHExact.constEnd()) {
             consider(exact.value());
         }
     }
     for (int pieceLength = kMinContainedLength; pieceLength < length; ++pieceLength) {
         for (int start = 0; start + pieceLength <= length; ++start) {
-            const auto piece = m_obHExact.constFind(cleaned.mid(start, pieceLength));
+            const auto piece = m_obHExact.constFind(query.mid(start, pieceLength));
             if (piece != m_obHExact.constEnd()) {
                 consider(piece.value());
             }
@@ -186,8 +187,8 @@ QString CContactNameIndex::IndexedMatch(const QString &cleaned) const
 
     // Stored numbers longer than the query that contain it (queries of six or more characters).
     if (length >= kMinContainedLength) {
-        const auto candidates = m_obHPrefixes.constFind(cleaned.left(kMinContainedLength));
-        if (candidates != m_obHPrefixes.constEnd()) {
+        const auto candidates = m_obHPieces.constFind(query.left(kMinContainedLength));
+        if (candidates != m_obHPieces.constEnd()) {
             for (const Position &position : candidates.value()) {
                 if (found && best < position) {
                     break; // the candidates come in list order

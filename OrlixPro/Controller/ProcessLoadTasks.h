@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringView>
 #include <QVector>
 
 #include <cstdint>
@@ -36,9 +37,10 @@ private:
     QString LinearMatch(const QString &cleaned) const;
     QString IndexedMatch(const QString &cleaned) const;
 
-    QList<CONTACT_INFO> m_obLContacts;
-    QHash<QString, Position> m_obHExact;               // number -> first position holding it
-    QHash<QString, QVector<Position>> m_obHPrefixes;    // six-character piece -> positions, in order
+    // The keys of both tables look into the numbers of m_obLContacts, which is never changed.
+    const QList<CONTACT_INFO> m_obLContacts;
+    QHash<QStringView, Position> m_obHExact;            // number -> first position holding it
+    QHash<QStringView, QVector<Position>> m_obHPieces;  // six-character piece -> positions, in order
     QHash<QString, QString> m_obHCache;                 // cleaned number -> result
 };
 

@@ -393,13 +393,16 @@ void TestDeviceJobs::queriesWithoutDevice()
     record.strName = QStringLiteral("Old phone");
     record.nTotalSize = 64;
     record.strDeviceType = QStringLiteral("iPhone9,1");
+    record.strDeviceID = QStringLiteral("old-device-key");
 
+    // Nothing of the earlier device survives, so no history write lands in its group.
     const DeviceDetailInfo &info = controller->GetIOSDeviceDetailInfo();
     QCOMPARE(&info, &record);
     QVERIFY(info.strName.isEmpty());
     QCOMPARE(info.nFreeSize, qint64(-1));
-    QCOMPARE(info.nTotalSize, qint64(64));
-    QCOMPARE(info.strDeviceType, QStringLiteral("iPhone9,1"));
+    QCOMPARE(info.nTotalSize, qint64(0));
+    QVERIFY(info.strDeviceType.isEmpty());
+    QVERIFY(info.strDeviceID.isEmpty());
     QVERIFY(!controller->TestDevLockState());
     QVERIFY(!controller->TestDevFindMyiPhoneState());
     QVERIFY(!controller->TestDevBackupEncryptionState());

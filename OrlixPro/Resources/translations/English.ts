@@ -160,7 +160,8 @@
     </message>
     <message>
         <source>Erase Private Fragments</source>
-        <translation type="unfinished"></translation>
+        <translation>Erase Private
+Fragments</translation>
     </message>
     <message>
         <source>If you leave, the scanning result won&apos;t be saved. Are you sure you want to leave?</source>
