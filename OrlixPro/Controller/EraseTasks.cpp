@@ -180,7 +180,6 @@ bool existing(ERASE_TYPE type)
 
 // Each constructor ends by making the body, which owns the callback and runs the job or, without a
 // job, gives the callback the final notification; the body carries the task's class name.
-
 CEraseSMSDataTask::CEraseSMSDataTask(ERASE_TYPE type, const Ids &ids, VOID_TASK_CALLBACK report)
 {
     auto *callback = new CCtrlEraseSMSDataCallback(report);
@@ -325,7 +324,9 @@ CEraseWhatsAppDataTask::CEraseWhatsAppDataTask(ERASE_TYPE type, const Ids &ids, 
     m_pProcessTask->m_strTaskName = QStringLiteral("CEraseWhatsAppDataTask");
 }
 
-CEraseWhatsAppAttachmentDataTask::CEraseWhatsAppAttachmentDataTask(ERASE_TYPE type, const Ids &ids, VOID_TASK_CALLBACK report)
+CEraseWhatsAppAttachmentDataTask::CEraseWhatsAppAttachmentDataTask(ERASE_TYPE type,
+                                                                   const Ids &ids,
+                                                                   VOID_TASK_CALLBACK report)
 {
     auto *callback = new CCtrlEraseWhatsAppAttachmentDataCallback(report);
     ITask *job = nullptr;

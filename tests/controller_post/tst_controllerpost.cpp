@@ -125,8 +125,10 @@ void TestControllerPost::initTestCase()
             });
     connect(bridge, &CTaskCallback::signalEraseWeChatData, this, [this] { ++m_weChatReports; });
     connect(bridge, &CTaskCallback::signalEraseContactData, this, [this] { ++m_contactReports; });
-    connect(bridge, &CTaskCallback::signalBackupDevData, this, [this](int type, int) { m_jobReports.append({0, type}); });
-    connect(bridge, &CTaskCallback::signalFillDataSignal, this, [this](int type, int) { m_jobReports.append({2, type}); });
+    connect(bridge, &CTaskCallback::signalBackupDevData, this,
+            [this](int type, int) { m_jobReports.append({0, type}); });
+    connect(bridge, &CTaskCallback::signalFillDataSignal, this,
+            [this](int type, int) { m_jobReports.append({2, type}); });
 }
 
 void TestControllerPost::init()

@@ -50,7 +50,8 @@ void TestEndToEnd::initTestCase()
 
     CTaskCallback *bridge = CTaskCallback::GetInstance();
     connect(bridge, &CTaskCallback::singalDevConnToPC, this, [this] { note(QStringLiteral("attached")); });
-    connect(bridge, &CTaskCallback::singalDevDisconnFromPC, this, [this](qulonglong) { note(QStringLiteral("removed")); });
+    connect(bridge, &CTaskCallback::singalDevDisconnFromPC, this,
+            [this](qulonglong) { note(QStringLiteral("removed")); });
     connect(bridge, &CTaskCallback::signalConnToDev, this,
             [this](int state, void *) { note(QStringLiteral("connect %1").arg(state)); });
     connect(bridge, &CTaskCallback::signalOneKeyScanRespond, this,
