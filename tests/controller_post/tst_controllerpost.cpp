@@ -109,6 +109,9 @@ void TestControllerPost::initTestCase()
     CTaskCallback *bridge = CTaskCallback::GetInstance();
     CCtrlOneKeyScanCallback::SetAppPauseMs(0);
     m_controller = CController::GetInstance();
+    // The demo device's own arrival is due as the library starts: let it happen before the program
+    // listens, so that the device is announced once.
+    SimControl::waitForNotices();
     QCOMPARE(m_controller->StartControllerListen(), 0);
     // The arrival of the plugged-in device is announced on the library's thread; a reset drops
     // notices not yet delivered, so none may be pending when the first test resets.

@@ -101,17 +101,18 @@ void TestEndToEnd::initTestCase()
         connect(bridge, signal.first, this, [this, event] { note(event); });
     }
 
-    // The program starts with the demo device plugged in; it is unplugged so that the run starts
-    // with its arrival.
+    // The demo device is plugged in as the library starts; it is unplugged before the program
+    // listens, so that the run starts with its arrival.
+    SimControl::waitForNotices();
+    SimControl::detach();
+    SimControl::waitForNotices();
     CController *controller = CController::GetInstance();
     controller->SetViewConnectCallback(&CTaskCallback::OnConnect, nullptr);
     controller->SetViewDisconnectCallback(&CTaskCallback::OnDisconnect, nullptr);
     QCOMPARE(controller->StartControllerListen(), 0);
-    QTRY_VERIFY(seen(QStringLiteral("attached")));
-    SimControl::detach();
-    QTRY_VERIFY(seen(QStringLiteral("removed")));
+    SimControl::waitForNotices();
     QVERIFY(!controller->GetCtrlDevManager()->GetDeviceFromList(0).pIDevice);
-    m_events.clear();
+    QVERIFY(m_events.isEmpty());
 }
 
 void TestEndToEnd::cleanupTestCase()
