@@ -36,6 +36,7 @@ const KeyDef keyTable[] = {
     {AppSettings::SiteChineseTWUrl, "SiteChineseTWUrl",
      [] { return QVariant(QStringLiteral("https://www.corvane.tw/")); }},
     {AppSettings::SiteGermanUrl, "SiteGermanUrl", [] { return QVariant(QStringLiteral("https://www.corvane.de/")); }},
+    {AppSettings::SiteChineseUrl, "SiteChineseUrl", [] { return QVariant(QStringLiteral("https://www.corvane.cn/")); }},
 };
 static_assert(sizeof(keyTable) / sizeof(keyTable[0]) == AppSettings::KeyCount, "one row per key");
 

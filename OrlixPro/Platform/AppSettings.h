@@ -26,6 +26,7 @@ public:
         SiteJapaneseUrl, // ... of its Japanese site
         SiteChineseTWUrl, // ... of its Traditional Chinese site
         SiteGermanUrl, // ... of its German site
+        SiteChineseUrl, // ... of its Simplified Chinese site
         KeyCount
     };
 
