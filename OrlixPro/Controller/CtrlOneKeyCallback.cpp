@@ -11,36 +11,6 @@
 
 unsigned long CCtrlOneKeyScanCallback::s_ulAppPauseMs = 200;
 
-namespace
-{
-
-// The record list of a scan flag holding ScanResultInfo records, or null.
-QList<ScanResultInfo> *fileList(OneKeyScanResult &result, int flag)
-{
-    switch (flag) {
-    case ONE_KEY_USER_STORAGE:
-        return &result.m_obLUserStorageFiles;
-    case ONE_KEY_PHOTO_CACHE:
-        return &result.m_obLPhotoCaches;
-    case ONE_KEY_DOWNLOAD_TEMP:
-        return &result.m_obLDownloadTempFiles;
-    case ONE_KEY_CRASH_LOGS:
-        return &result.m_obLCrashLogs;
-    case ONE_KEY_ITUNES_CACHE:
-        return &result.m_obLiTunesCaches;
-    case ONE_KEY_PHOTO_COMPRESS:
-        return &result.m_obLCompressPhotos;
-    case ONE_KEY_TEMP_FILES:
-        return &result.m_obLTempFiles;
-    case ONE_KEY_LARGE_FILES:
-        return &result.m_obLLargeFiles;
-    default:
-        return nullptr;
-    }
-}
-
-} // namespace
-
 CCtrlOneKeyScanCallback::CCtrlOneKeyScanCallback(
     NOTIFY_TASK_CALLBACK report, int flag, ONE_KEY_SCAN_PROCESS_CALLBACK progress, void *context)
     : m_pfnReport(report)
@@ -78,7 +48,7 @@ void CCtrlOneKeyScanCallback::StoreItem(void *data)
         QMutexLocker locker(&global->ListMutex());
         global->m_obOneKeyScanResult.m_obLExportPhotos.append(record);
     } else {
-        QList<ScanResultInfo> *list = fileList(global->m_obOneKeyScanResult, m_nFlag);
+        QList<ScanResultInfo> *list = global->m_obOneKeyScanResult.FileList(m_nFlag);
         if (!data || !list) {
             return;
         }
@@ -105,7 +75,7 @@ int CCtrlOneKeyScanCallback::CountRecords() const
     if (m_nFlag == ONE_KEY_PHOTO_EXPORT) {
         return result.m_obLExportPhotos.size();
     }
-    const QList<ScanResultInfo> *list = fileList(result, m_nFlag);
+    const QList<ScanResultInfo> *list = result.FileList(m_nFlag);
     return list ? list->size() : 0;
 }
 

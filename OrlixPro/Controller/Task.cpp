@@ -63,22 +63,8 @@ IOneKeyCleanManager *cleanManager(IPhonePrivacyClean *device, int flag)
 // The junk or temporary-files list a clean flag empties.
 QList<ScanResultInfo> *junkList(OneKeyScanResult &result, int flag)
 {
-    switch (flag) {
-    case ONE_KEY_TEMP_FILES:
-        return &result.m_obLTempFiles;
-    case ONE_KEY_USER_STORAGE:
-        return &result.m_obLUserStorageFiles;
-    case ONE_KEY_PHOTO_CACHE:
-        return &result.m_obLPhotoCaches;
-    case ONE_KEY_DOWNLOAD_TEMP:
-        return &result.m_obLDownloadTempFiles;
-    case ONE_KEY_CRASH_LOGS:
-        return &result.m_obLCrashLogs;
-    case ONE_KEY_ITUNES_CACHE:
-        return &result.m_obLiTunesCaches;
-    default:
-        return nullptr;
-    }
+    const bool junk = flag != ONE_KEY_LARGE_FILES && flag != ONE_KEY_PHOTO_COMPRESS;
+    return junk ? result.FileList(flag) : nullptr;
 }
 
 // Hands the ticked records of list to the manager (all of them when allRecords), taking them off

@@ -16,6 +16,30 @@ std::string toDevice(const QString &text)
 
 } // namespace
 
+QList<ScanResultInfo> *OneKeyScanResult::FileList(int flag)
+{
+    switch (flag) {
+    case 2:
+        return &m_obLTempFiles;
+    case 8:
+        return &m_obLLargeFiles;
+    case 32:
+        return &m_obLUserStorageFiles;
+    case 64:
+        return &m_obLPhotoCaches;
+    case 128:
+        return &m_obLDownloadTempFiles;
+    case 256:
+        return &m_obLCrashLogs;
+    case 512:
+        return &m_obLiTunesCaches;
+    case 2048:
+        return &m_obLCompressPhotos;
+    default:
+        return nullptr;
+    }
+}
+
 CGlobalData *CGlobalData::GetInstance()
 {
     static CGlobalData instance;

@@ -24,6 +24,10 @@ struct OneKeyScanResult
     QList<ScanResultInfo> m_obLTempFiles;         // 2
     QList<ScanResultInfo> m_obLLargeFiles;        // 8
     QList<AppResultInfo> m_obLApps;               // 16
+
+    // The list of ScanResultInfo records stored under a scan flag (the numbers above); null for the
+    // export photos, the apps and any other value.
+    QList<ScanResultInfo> *FileList(int flag);
 };
 
 // The contacts of the current private-data scan.

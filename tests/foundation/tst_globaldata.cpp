@@ -20,6 +20,8 @@ private slots:
     void appConversion();
     void appConversionBack();
     void replacingListsWhileACopyIsAlive();
+    void scanFileListByFlag_data();
+    void scanFileListByFlag();
 };
 
 void TestGlobalData::singletonStartsEmpty()
@@ -257,6 +259,40 @@ void TestGlobalData::replacingListsWhileACopyIsAlive()
     }
     QCOMPARE(notes.first().obLRecords.size(), 1);
     QCOMPARE(accounts.first().vSessions.first()->vWeChatMsgs.size(), 1);
+}
+
+void TestGlobalData::scanFileListByFlag_data()
+{
+    QTest::addColumn<int>("flag");
+    QTest::addColumn<int>("member"); // position of the expected list, -1 for none
+
+    QTest::newRow("temporary files") << 2 << 0;
+    QTest::newRow("large files") << 8 << 1;
+    QTest::newRow("user storage") << 32 << 2;
+    QTest::newRow("photo caches") << 64 << 3;
+    QTest::newRow("downloaded temp files") << 128 << 4;
+    QTest::newRow("crash logs") << 256 << 5;
+    QTest::newRow("iTunes caches") << 512 << 6;
+    QTest::newRow("photos for compression") << 2048 << 7;
+    QTest::newRow("photos for export hold other records") << 1024 << -1;
+    QTest::newRow("apps hold other records") << 16 << -1;
+    QTest::newRow("unknown flag") << 3 << -1;
+}
+
+void TestGlobalData::scanFileListByFlag()
+{
+    QFETCH(int, flag);
+    QFETCH(int, member);
+    OneKeyScanResult result;
+    const QList<QList<ScanResultInfo> *> lists{&result.m_obLTempFiles,
+                                               &result.m_obLLargeFiles,
+                                               &result.m_obLUserStorageFiles,
+                                               &result.m_obLPhotoCaches,
+                                               &result.m_obLDownloadTempFiles,
+                                               &result.m_obLCrashLogs,
+                                               &result.m_obLiTunesCaches,
+                                               &result.m_obLCompressPhotos};
+    QCOMPARE(result.FileList(flag), member < 0 ? nullptr : lists.at(member));
 }
 
 QTEST_GUILESS_MAIN(TestGlobalData)
