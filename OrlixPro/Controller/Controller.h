@@ -2,9 +2,12 @@
 
 #include "CtrlDefine.h"
 
+#include <QMap>
 #include <QStringList>
+#include <QtGlobal>
 
 #include <atomic>
+#include <vector>
 
 class QString;
 
@@ -46,7 +49,49 @@ public:
     void PostRestoreDevDataTask(int type);
     void PostFillDataTask();
     void PostEraseAllTask(ERASE_TASK_FLAG flag);
+    void PostLoadSMSDataTask();
+    void PostLoadCallLogDataTask();
+    void PostLoadNoteDataTask();
+    void PostLoadSafariHistoryDataTask();
+    void PostLoadSafariCookieDataTask();
+    void PostLoadSafariCacheDataTask();
+    void PostLoadPhotoAndVideoDataTask();
+    void PostLoadWhatsAppDataTask(ERASE_TYPE type);
+    void PostLoadWeChatDataTask(ERASE_TYPE type);
+    void PostLoadViberDataTask(ERASE_TYPE type);
+    void PostLoadLineDataTask(ERASE_TYPE type);
+    void PostLoadKikDataTask(ERASE_TYPE type);
+    void PostLoadCallendarDataTask();
+    void PostLoadBookMarkDataTask();
+    void PostLoadVoiceMemosDataTask();
+    void PostLoadAddressBookTask();
     void PostLoadAppSizeTask(const QStringList &names);
+
+    // Record erases; ids are the nID values of the chosen records.
+    void PostEraseSMSDataTask(ERASE_TYPE type, const std::vector<unsigned long long> &ids);
+    void PostEraseCallLogDataTask(ERASE_TYPE type, const std::vector<unsigned long long> &ids);
+    void PostEraseNoteDataTask(ERASE_TYPE type, const std::vector<unsigned long long> &ids);
+    void PostEraseSMSAttachmentTask(ERASE_TYPE type, const std::vector<unsigned long long> &ids);
+    void PostEraseNoteAttachmentTask(ERASE_TYPE type, const std::vector<unsigned long long> &ids);
+    void PostEraseSafariHistoryDataTask(ERASE_TYPE type, const std::vector<unsigned long long> &ids);
+    void PostEraseSafariCookieDataTask(ERASE_TYPE type, const std::vector<unsigned long long> &ids);
+    void PostEraseSafariCacheDataTask(ERASE_TYPE type, const std::vector<unsigned long long> &ids);
+    void PostErasePhotoAndVideoDataTask(ERASE_TYPE type, const std::vector<unsigned long long> &ids);
+    void PostEraseWhatsAppDataTask(ERASE_TYPE type, const std::vector<unsigned long long> &ids);
+    void PostEraseWhatsAppAttachmentDataTask(ERASE_TYPE type, const std::vector<unsigned long long> &ids);
+    void PostEraseViberDataTask(ERASE_TYPE type, const std::vector<unsigned long long> &ids);
+    void PostEraseLineDataTask(ERASE_TYPE type, const std::vector<unsigned long long> &ids);
+    void PostEraseKikDataTask(ERASE_TYPE type, const std::vector<unsigned long long> &ids);
+    void PostEraseKikAttachmentDataTask(ERASE_TYPE type, const std::vector<unsigned long long> &ids);
+    void PostEraseCallendarDataTask(ERASE_TYPE type, const std::vector<unsigned long long> &ids);
+    void PostEraseContactDataTask();
+    void PostEraseBookMarkDataTask();
+    void PostEraseVoiceMemosDataTask();
+    // One task per account (key: the account record's nID) whose identifier list is not empty, in
+    // ascending key order; completion is reported once, after the last account's job.
+    void PostEraseWeChatDataTask(ERASE_TYPE type, const QMap<quint64, std::vector<unsigned long long>> &accounts);
+    void PostEraseWeChatAttachmentDataTask(ERASE_TYPE type,
+                                           const QMap<quint64, std::vector<unsigned long long>> &accounts);
 
     // Queues one quick-scan job per requested kind and returns how many (the caller counts the
     // responses against it); 0 without a device.

@@ -2,6 +2,8 @@
 
 #include "CtrlCallback.h"
 #include "CtrlDevManager.h"
+#include "EraseTasks.h"
+#include "LoadTasks.h"
 #include "ProcessTask.h"
 #include "Task.h"
 #include "TaskCallback.h"
@@ -16,6 +18,8 @@
 
 namespace {
 
+using Ids = std::vector<unsigned long long>;
+using AccountIds = QMap<quint64, Ids>;
 
 // A device's handle as the log lines print it.
 unsigned logAddress(const void *device)
@@ -94,10 +98,315 @@ void CController::PostEraseAllTask(ERASE_TASK_FLAG flag)
     }
 }
 
+void CController::PostLoadSMSDataTask()
+{
+    if (hasDeviceInUse(m_pCtrlDevManager)) {
+        AddTask(new CLoadSMSDataTask(&CTaskCallback::OnLoadSMSDataTask));
+    }
+}
+
+void CController::PostLoadCallLogDataTask()
+{
+    if (hasDeviceInUse(m_pCtrlDevManager)) {
+        AddTask(new CLoadCallLogDataTask(&CTaskCallback::OnLoadCallLogDataTask));
+    }
+}
+
+void CController::PostLoadNoteDataTask()
+{
+    if (hasDeviceInUse(m_pCtrlDevManager)) {
+        AddTask(new CLoadNoteDataTask(&CTaskCallback::OnLoadNoteDataTask));
+    }
+}
+
+void CController::PostLoadSafariHistoryDataTask()
+{
+    if (hasDeviceInUse(m_pCtrlDevManager)) {
+        AddTask(new CLoadSafariHistoryDataTask(&CTaskCallback::OnLoadSafariHistoryDataTask));
+    }
+}
+
+void CController::PostLoadSafariCookieDataTask()
+{
+    if (hasDeviceInUse(m_pCtrlDevManager)) {
+        AddTask(new CLoadSafariCookieDataTask(&CTaskCallback::OnLoadSafariCookieDataTask));
+    }
+}
+
+void CController::PostLoadSafariCacheDataTask()
+{
+    if (hasDeviceInUse(m_pCtrlDevManager)) {
+        AddTask(new CLoadSafariCacheDataTask(&CTaskCallback::OnLoadSafariCacheDataTask));
+    }
+}
+
+void CController::PostLoadPhotoAndVideoDataTask()
+{
+    if (hasDeviceInUse(m_pCtrlDevManager)) {
+        AddTask(new CLoadPhotoAndVideoDataTask(&CTaskCallback::OnLoadPhotoAndVideoDataTask));
+    }
+}
+
+void CController::PostLoadWhatsAppDataTask(ERASE_TYPE type)
+{
+    if (hasDeviceInUse(m_pCtrlDevManager)) {
+        AddTask(new CLoadWhatsAppDataTask(&CTaskCallback::OnLoadWhatsAppDataTask, type));
+    }
+}
+
+void CController::PostLoadWeChatDataTask(ERASE_TYPE type)
+{
+    if (hasDeviceInUse(m_pCtrlDevManager)) {
+        AddTask(new CLoadWeChatDataTask(&CTaskCallback::OnLoadWeChatDataTask, type));
+    }
+}
+
+void CController::PostLoadViberDataTask(ERASE_TYPE type)
+{
+    if (hasDeviceInUse(m_pCtrlDevManager)) {
+        AddTask(new CLoadViberDataTask(&CTaskCallback::OnLoadViberDataTask, type));
+    }
+}
+
+void CController::PostLoadLineDataTask(ERASE_TYPE type)
+{
+    if (hasDeviceInUse(m_pCtrlDevManager)) {
+        AddTask(new CLoadLineDataTask(&CTaskCallback::OnLoadLineDataTask, type));
+    }
+}
+
+void CController::PostLoadKikDataTask(ERASE_TYPE type)
+{
+    if (hasDeviceInUse(m_pCtrlDevManager)) {
+        AddTask(new CLoadKikDataTask(&CTaskCallback::OnLoadKikDataTask, type));
+    }
+}
+
+void CController::PostLoadCallendarDataTask()
+{
+    if (hasDeviceInUse(m_pCtrlDevManager)) {
+        AddTask(new CLoadCallendarDataTask(&CTaskCallback::OnLoadCallendarDataTask));
+    }
+}
+
+void CController::PostLoadBookMarkDataTask()
+{
+    if (hasDeviceInUse(m_pCtrlDevManager)) {
+        AddTask(new CLoadBookMarkDataTask(&CTaskCallback::OnLoadBookMarkDataTask));
+    }
+}
+
+void CController::PostLoadVoiceMemosDataTask()
+{
+    if (hasDeviceInUse(m_pCtrlDevManager)) {
+        AddTask(new CLoadVoiceMemosDataTask(&CTaskCallback::OnLoadVoiceMemosDataTask));
+    }
+}
+
+void CController::PostLoadAddressBookTask()
+{
+    // The message load reads the contacts itself; this reports on the address book's signal.
+    if (hasDeviceInUse(m_pCtrlDevManager)) {
+        AddTask(new CLoadSMSDataTask(&CTaskCallback::OnLoadAddressBookDataTask));
+    }
+}
+
 void CController::PostLoadAppSizeTask(const QStringList &names)
 {
     if (hasDeviceInUse(m_pCtrlDevManager)) {
         AddTask(new CLoadAppSizeTask(names, &CTaskCallback::OnLoadAppSizeTask));
+    }
+}
+
+void CController::PostEraseSMSDataTask(ERASE_TYPE type, const Ids &ids)
+{
+    qDebug() << "CController::PostEraseSMSDataTask";
+    if (hasDeviceInUse(m_pCtrlDevManager)) {
+        AddTask(new CEraseSMSDataTask(type, ids, &CTaskCallback::OnEraseSMSDataTask));
+    }
+}
+
+void CController::PostEraseCallLogDataTask(ERASE_TYPE type, const Ids &ids)
+{
+    qDebug() << "CController::PostEraseCallLogDataTask";
+    if (hasDeviceInUse(m_pCtrlDevManager)) {
+        AddTask(new CEraseCallLogDataTask(type, ids, &CTaskCallback::OnEraseCallLogDataTask));
+    }
+}
+
+void CController::PostEraseNoteDataTask(ERASE_TYPE type, const Ids &ids)
+{
+    qDebug() << "CController::PostEraseNoteDataTask";
+    if (hasDeviceInUse(m_pCtrlDevManager)) {
+        AddTask(new CEraseNoteDataTask(type, ids, &CTaskCallback::OnEraseNoteDataTask));
+    }
+}
+
+void CController::PostEraseSMSAttachmentTask(ERASE_TYPE type, const Ids &ids)
+{
+    qDebug() << "CController::PostEraseSMSAttachmentTask";
+    if (hasDeviceInUse(m_pCtrlDevManager)) {
+        AddTask(new CEraseSMSAttachmentTask(type, ids, &CTaskCallback::OnEraseSMSAttachmentTask));
+    }
+}
+
+void CController::PostEraseNoteAttachmentTask(ERASE_TYPE type, const Ids &ids)
+{
+    qDebug() << "CController::PostEraseNoteAttachmentTask";
+    if (hasDeviceInUse(m_pCtrlDevManager)) {
+        AddTask(new CEraseNoteAttachmentTask(type, ids, &CTaskCallback::OnEraseNoteAttachmentTask));
+    }
+}
+
+void CController::PostEraseSafariHistoryDataTask(ERASE_TYPE type, const Ids &ids)
+{
+    qDebug() << "CController::PostEraseSafariHistoryDataTask";
+    if (hasDeviceInUse(m_pCtrlDevManager)) {
+        AddTask(new CEraseSafariHistoryDataTask(type, ids, &CTaskCallback::OnEraseSafariHistoryDataTask));
+    }
+}
+
+void CController::PostEraseSafariCookieDataTask(ERASE_TYPE type, const Ids &ids)
+{
+    qDebug() << "CController::PostEraseSafariCookieDataTask";
+    if (hasDeviceInUse(m_pCtrlDevManager)) {
+        AddTask(new CEraseSafariCookieDataTask(type, ids, &CTaskCallback::OnEraseSafariCookieDataTask));
+    }
+}
+
+void CController::PostEraseSafariCacheDataTask(ERASE_TYPE type, const Ids &ids)
+{
+    qDebug() << "CController::PostEraseSafariCacheDataTask";
+    if (hasDeviceInUse(m_pCtrlDevManager)) {
+        AddTask(new CEraseSafariCacheDataTask(type, ids, &CTaskCallback::OnEraseSafariCacheDataTask));
+    }
+}
+
+void CController::PostErasePhotoAndVideoDataTask(ERASE_TYPE type, const Ids &ids)
+{
+    qDebug() << "CController::PostErasePhotoAndVideoDataTask";
+    if (hasDeviceInUse(m_pCtrlDevManager)) {
+        AddTask(new CErasePhotoAndVideoDataTask(type, ids, &CTaskCallback::OnErasePhotoAndVideoDataTask));
+    }
+}
+
+void CController::PostEraseWhatsAppDataTask(ERASE_TYPE type, const Ids &ids)
+{
+    qDebug() << "CController::PostEraseWhatsAppDataTask";
+    if (hasDeviceInUse(m_pCtrlDevManager)) {
+        AddTask(new CEraseWhatsAppDataTask(type, ids, &CTaskCallback::OnEraseWhatsAppDataTask));
+    }
+}
+
+void CController::PostEraseWhatsAppAttachmentDataTask(ERASE_TYPE type, const Ids &ids)
+{
+    qDebug() << "CController::PostEraseWhatsAppAttachmentDataTask";
+    if (hasDeviceInUse(m_pCtrlDevManager)) {
+        AddTask(new CEraseWhatsAppAttachmentDataTask(type, ids, &CTaskCallback::OnEraseWhatsAppAttachmentDataTask));
+    }
+}
+
+void CController::PostEraseViberDataTask(ERASE_TYPE type, const Ids &ids)
+{
+    qDebug() << "CController::PostEraseViberDataTask";
+    if (hasDeviceInUse(m_pCtrlDevManager)) {
+        AddTask(new CEraseViberDataTask(type, ids, &CTaskCallback::OnEraseViberDataTask));
+    }
+}
+
+void CController::PostEraseLineDataTask(ERASE_TYPE type, const Ids &ids)
+{
+    qDebug() << "CController::PostEraseLineDataTask";
+    if (hasDeviceInUse(m_pCtrlDevManager)) {
+        AddTask(new CEraseLineDataTask(type, ids, &CTaskCallback::OnEraseLineDataTask));
+    }
+}
+
+void CController::PostEraseKikDataTask(ERASE_TYPE type, const Ids &ids)
+{
+    qDebug() << "CController::PostEraseKikDataTask";
+    if (hasDeviceInUse(m_pCtrlDevManager)) {
+        AddTask(new CEraseKikDataTask(type, ids, &CTaskCallback::OnEraseKikDataTask));
+    }
+}
+
+void CController::PostEraseKikAttachmentDataTask(ERASE_TYPE type, const Ids &ids)
+{
+    qDebug() << "CController::PostEraseKikAttachmentDataTask";
+    if (hasDeviceInUse(m_pCtrlDevManager)) {
+        AddTask(new CEraseKikAttachmentDataTask(type, ids, &CTaskCallback::OnEraseKikAttachmentDataTask));
+    }
+}
+
+void CController::PostEraseCallendarDataTask(ERASE_TYPE type, const Ids &ids)
+{
+    qDebug() << "CController::PostEraseCallendarDataTask";
+    if (hasDeviceInUse(m_pCtrlDevManager)) {
+        AddTask(new CEraseCalendarDataTask(type, ids, &CTaskCallback::OnEraseCalendarDataTask));
+    }
+}
+
+void CController::PostEraseContactDataTask()
+{
+    qDebug() << "CController::PostEraseContactDataTask";
+    if (hasDeviceInUse(m_pCtrlDevManager)) {
+        AddTask(new CEraseContactDataTask(&CTaskCallback::OnEraseContactDataTask));
+    }
+}
+
+void CController::PostEraseBookMarkDataTask()
+{
+    qDebug() << "CController::PostEraseBookMarkDataTask";
+    if (hasDeviceInUse(m_pCtrlDevManager)) {
+        AddTask(new CEraseBooMarkDataTask(&CTaskCallback::OnEraseBookMarkDataTask));
+    }
+}
+
+void CController::PostEraseVoiceMemosDataTask()
+{
+    qDebug() << "CController::PostEraseVoiceMemosDataTask";
+    if (hasDeviceInUse(m_pCtrlDevManager)) {
+        AddTask(new CEraseVoiceMemoDataTask(&CTaskCallback::OnEraseVoiceMemoDataTask));
+    }
+}
+
+void CController::PostEraseWeChatDataTask(ERASE_TYPE type, const AccountIds &accounts)
+{
+    qDebug() << "CController::PostEraseWeChatDataTask";
+    if (!hasDeviceInUse(m_pCtrlDevManager)) {
+        return;
+    }
+    QList<CTask *> tasks;
+    for (auto it = accounts.cbegin(); it != accounts.cend(); ++it) {
+        if (!it.value().empty()) {
+            tasks.append(new CEraseWeChatDataTask(type, it.key(), it.value(), &CTaskCallback::OnEraseWeChatDataTask));
+        }
+    }
+    // The count is in place before the first job can report.
+    CCtrlEraseWeChatDataCallback::setTaskNumber(tasks.size());
+    for (CTask *task : qAsConst(tasks)) {
+        AddTask(task);
+    }
+}
+
+void CController::PostEraseWeChatAttachmentDataTask(ERASE_TYPE type, const AccountIds &accounts)
+{
+    qDebug() << "CController::PostEraseWeChatAttachmentDataTask";
+    if (!hasDeviceInUse(m_pCtrlDevManager)) {
+        return;
+    }
+    qDebug() << "obAccontID.keys()========================" << accounts.keys();
+    QList<CTask *> tasks;
+    for (auto it = accounts.cbegin(); it != accounts.cend(); ++it) {
+        qDebug() << "vAttachment.size========================" << it.value().size();
+        if (!it.value().empty()) {
+            tasks.append(new CEraseWeChatAttachmentDataTask(type, it.key(), it.value(),
+                                                            &CTaskCallback::OnEraseWeChatAttachmentDataTask));
+        }
+    }
+    CCtrlEraseWeChatAttachmentDataCallback::setTaskNumber(tasks.size());
+    for (CTask *task : qAsConst(tasks)) {
+        AddTask(task);
     }
 }
 

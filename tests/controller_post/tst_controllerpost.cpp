@@ -6,13 +6,18 @@
 #include "Global_Class/GlobalData.h"
 #include "Platform/ProcessControl.h"
 
+#include "SimPrivateData.h"
 #include "TestDirFixture.h"
 
 #include <SimControl.h>
+#include <SimPrivateControl.h>
 
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
+
+using namespace SimPrivateData;
 
 namespace {
 
@@ -78,7 +83,8 @@ private slots:
     void appRemovalPostsOneTaskPerTickedApp();
     void appRemovalWithNothingTickedQueuesNothing();
     void otherCleanFlagsQueueOneTask();
-    void scanAfterCancelAllRunsNormally();
+    void weChatErasePostsOneTaskPerAccountAndReportsOnce();
+    void eraseAfterCancelAllRunsNormally();
     void leftOverCancelBitDoesNotCancelTheNextJob_data();
     void leftOverCancelBitDoesNotCancelTheNextJob();
     void withoutDeviceNothingIsPosted();
@@ -89,7 +95,8 @@ private:
     ProcessControl::Double m_processes;
     QList<QList<int>> m_scanReports;
     QList<QList<qlonglong>> m_clearReports;
-    int m_appSizeReports = 0;
+    int m_weChatReports = 0;
+    int m_contactReports = 0;
     QList<QList<int>> m_jobReports; // backup 0, fill 2: {kind, type}
 };
 
@@ -119,7 +126,8 @@ void TestControllerPost::initTestCase()
                     delete static_cast<AppResultInfo *>(item);
                 }
             });
-    connect(bridge, &CTaskCallback::signalLoadAppSize, this, [this] { ++m_appSizeReports; });
+    connect(bridge, &CTaskCallback::signalEraseWeChatData, this, [this] { ++m_weChatReports; });
+    connect(bridge, &CTaskCallback::signalEraseContactData, this, [this] { ++m_contactReports; });
     connect(bridge, &CTaskCallback::signalBackupDevData, this,
             [this](int type, int) { m_jobReports.append({0, type}); });
     connect(bridge, &CTaskCallback::signalFillDataSignal, this,
@@ -131,11 +139,13 @@ void TestControllerPost::init()
     m_processes = ProcessControl::Double();
     ProcessControl::setDouble(&m_processes);
     SimControl::reset();
+    SimControl::clearEraseLog();
     SimControl::waitForNotices();
     QTRY_VERIFY(m_controller->GetCtrlDevManager()->GetDeviceFromList(0).pIDevice);
     m_scanReports.clear();
     m_clearReports.clear();
-    m_appSizeReports = 0;
+    m_weChatReports = 0;
+    m_contactReports = 0;
     m_jobReports.clear();
     CGlobalData::GetInstance()->m_obOneKeyScanResult = OneKeyScanResult();
 }
@@ -143,9 +153,9 @@ void TestControllerPost::init()
 void TestControllerPost::cleanup()
 {
     // Nothing of this test may still be running when the next one resets the device.
-    const int before = m_appSizeReports;
-    m_controller->PostLoadAppSizeTask(QStringList());
-    QTRY_VERIFY(m_appSizeReports > before);
+    const int before = m_contactReports;
+    m_controller->PostEraseContactDataTask();
+    QTRY_VERIFY(m_contactReports > before);
     ProcessControl::setDouble(nullptr);
 }
 
@@ -230,8 +240,8 @@ void TestControllerPost::appRemovalWithNothingTickedQueuesNothing()
     QTRY_COMPARE(m_scanReports.size(), 1);
     const int before = SimControl::appCount();
     QCOMPARE(m_controller->PostOneKeyClearTask(16), 0);
-    m_controller->PostLoadAppSizeTask(QStringList());
-    QTRY_COMPARE(m_appSizeReports, 1);
+    m_controller->PostEraseContactDataTask();
+    QTRY_COMPARE(m_contactReports, 1);
     QVERIFY(m_clearReports.isEmpty());
     QCOMPARE(SimControl::appCount(), before);
 }
@@ -244,13 +254,53 @@ void TestControllerPost::otherCleanFlagsQueueOneTask()
     QCOMPARE(m_clearReports.last().at(1), CCtrlOneKeyClearCallback::kCleanFinished);
 }
 
+// Accounts in ascending key order, one task each for those with identifiers, and one report after
+// the last account's job.
+void TestControllerPost::weChatErasePostsOneTaskPerAccountAndReportsOnce()
+{
+    std::vector<IWechatAccount *> accounts = weChatAccounts();
+    QVERIFY(accounts.size() >= 3);
+    std::vector<IWechatAccount *> withThreads;
+    for (IWechatAccount *account : accounts) {
+        if (account->GetCount() >= 2) {
+            withThreads.push_back(account);
+        }
+    }
+    QVERIFY(withThreads.size() >= 2);
+    std::sort(withThreads.begin(), withThreads.begin() + 2,
+              [](IWechatAccount *a, IWechatAccount *b) { return idOf(a) < idOf(b); });
+    IWechatAccount *low = withThreads.at(0);
+    IWechatAccount *high = withThreads.at(1);
+    IWechatAccount *empty = accounts.back() != low && accounts.back() != high ? accounts.back() : accounts.front();
+
+    // Inserted out of order; the lower key must go first. The counts tell the jobs apart.
+    QMap<quint64, Ids> chosen;
+    chosen.insert(idOf(high), firstRecords(high, 2));
+    chosen.insert(idOf(empty), Ids{});
+    chosen.insert(idOf(low), firstRecords(low, 1));
+
+    m_controller->PostEraseWeChatDataTask(ERASE_TYPE_EXISTING, chosen);
+    m_controller->PostEraseContactDataTask();
+    QTRY_COMPARE(m_contactReports, 1);
+
+    const std::vector<SimControl::EraseRecord> log = SimControl::eraseLog();
+    QCOMPARE(log.size(), size_t(3));
+    QCOMPARE(QString::fromStdString(log.at(0).operation), QStringLiteral("WeChat:DeleteSeletedRecode"));
+    QCOMPARE(log.at(0).given, size_t(1));
+    QCOMPARE(log.at(1).given, size_t(2));
+    QCOMPARE(QString::fromStdString(log.at(2).operation), QStringLiteral("Contacts:EraseDeletedRecords"));
+    QCOMPARE(m_weChatReports, 1);
+}
+
 // Jobs posted after a cancel of everything run and report normally.
-void TestControllerPost::scanAfterCancelAllRunsNormally()
+void TestControllerPost::eraseAfterCancelAllRunsNormally()
 {
     m_controller->PostCancalAllTask();
-    QCOMPARE(m_controller->PostOneKeyScanTask(8, nullptr), 1);
-    QTRY_COMPARE(m_scanReports.size(), 1);
-    QCOMPARE(m_scanReports.first(), (QList<int>{8, SimControl::itemCount(SimControl::Manager::LargeFiles)}));
+    m_controller->PostEraseContactDataTask();
+    QTRY_COMPARE(m_contactReports, 1);
+    const std::vector<SimControl::EraseRecord> log = SimControl::eraseLog();
+    QCOMPARE(log.size(), size_t(1));
+    QVERIFY(!log.front().cancelled);
 }
 
 void TestControllerPost::leftOverCancelBitDoesNotCancelTheNextJob_data()
@@ -297,14 +347,18 @@ void TestControllerPost::withoutDeviceNothingIsPosted()
     QCOMPARE(m_controller->PostOneKeyScanTask(31, nullptr), 0);
     QCOMPARE(m_controller->PostOneKeyClearTask(16), 0);
     QCOMPARE(emptyLists(), QList<int>{});
+    QMap<quint64, Ids> accounts;
+    accounts.insert(7, Ids{1});
+    m_controller->PostEraseWeChatDataTask(ERASE_TYPE_EXISTING, accounts);
 
     SimControl::attach();
     SimControl::waitForNotices();
     QTRY_VERIFY(m_controller->GetCtrlDevManager()->GetDeviceFromList(0).pIDevice);
-    m_controller->PostLoadAppSizeTask(QStringList());
-    QTRY_COMPARE(m_appSizeReports, 1);
+    m_controller->PostEraseContactDataTask();
+    QTRY_COMPARE(m_contactReports, 1);
     QVERIFY(m_scanReports.isEmpty());
     QVERIFY(m_clearReports.isEmpty());
+    QCOMPARE(m_weChatReports, 0);
     QVERIFY(m_jobReports.isEmpty());
     global->m_obAddressBookManager.m_bIsLoaded = false;
 }

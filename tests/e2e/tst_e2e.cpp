@@ -8,13 +8,15 @@
 #include "TestDirFixture.h"
 
 #include <SimControl.h>
+#include <SimPrivateControl.h>
 
 #include <QtTest>
 
 #include <memory>
 
 // One run through the device control core as the screens drive it: attach, connect, quick scan of
-// every kind and clean; backup, restore, the device's restart and reconnection, and one fill pass. The test records the bridge's signals
+// every kind and clean; backup, every private-data load, erase of three categories, restore, the
+// device's restart and reconnection, and one fill pass. The test records the bridge's signals
 // (final reports only; progress is left out) and checks their order.
 class TestEndToEnd : public QObject
 {
@@ -74,6 +76,31 @@ void TestEndToEnd::initTestCase()
             note(QStringLiteral("fill %1").arg(type));
         }
     });
+    const QList<QPair<void (CTaskCallback::*)(), QString>> plain{
+        {&CTaskCallback::signalLoadSMSData, QStringLiteral("load messages")},
+        {&CTaskCallback::signalLoadCallLogData, QStringLiteral("load calls")},
+        {&CTaskCallback::signalLoadNoteData, QStringLiteral("load notes")},
+        {&CTaskCallback::signalLoadSafariHistoryData, QStringLiteral("load history")},
+        {&CTaskCallback::signalLoadSafariCookieData, QStringLiteral("load cookies")},
+        {&CTaskCallback::signalLoadSafariCacheData, QStringLiteral("load cache")},
+        {&CTaskCallback::signalLoadPhotoAndVideoData, QStringLiteral("load photos")},
+        {&CTaskCallback::signalLoadWhatsAppData, QStringLiteral("load WhatsApp")},
+        {&CTaskCallback::signalLoadWeChatData, QStringLiteral("load WeChat")},
+        {&CTaskCallback::signalLoadViberData, QStringLiteral("load Viber")},
+        {&CTaskCallback::signalLoadLineData, QStringLiteral("load LINE")},
+        {&CTaskCallback::signalLoadKikData, QStringLiteral("load Kik")},
+        {&CTaskCallback::signalLoadCallendarData, QStringLiteral("load calendar")},
+        {&CTaskCallback::signalLoadBookMarkData, QStringLiteral("load bookmarks")},
+        {&CTaskCallback::signalLoadVoiceMemosData, QStringLiteral("load voice memos")},
+        {&CTaskCallback::signalEraseSMSData, QStringLiteral("erase messages")},
+        {&CTaskCallback::signalEraseCallLogData, QStringLiteral("erase calls")},
+        {&CTaskCallback::signalErasePhotoAndVideoData, QStringLiteral("erase photos")},
+    };
+    for (const auto &signal : plain) {
+        const QString event = signal.second;
+        connect(bridge, signal.first, this, [this, event] { note(event); });
+    }
+
     // The demo device is plugged in as the library starts; it is unplugged before the program
     // listens, so that the run starts with its arrival.
     SimControl::waitForNotices();
@@ -96,6 +123,7 @@ void TestEndToEnd::cleanupTestCase()
 void TestEndToEnd::fromAttachToFill()
 {
     CController *controller = CController::GetInstance();
+    CGlobalData *global = CGlobalData::GetInstance();
     QStringList expected;
 
     SimControl::attach();
@@ -120,10 +148,63 @@ void TestEndToEnd::fromAttachToFill()
     QCOMPARE(SimControl::itemCount(SimControl::Manager::CrashLogs), 0);
     QCOMPARE(SimControl::itemCount(SimControl::Manager::Cache), 0);
 
-    // Backup.
+    // Backup, then every private-data load.
     controller->PostBackupDevDataTask();
     expected << QStringLiteral("backup %1").arg(CALLBACK_BACKUP_FINISHED);
     QTRY_COMPARE(m_events, expected);
+    controller->PostLoadSMSDataTask();
+    controller->PostLoadCallLogDataTask();
+    controller->PostLoadNoteDataTask();
+    controller->PostLoadSafariHistoryDataTask();
+    controller->PostLoadSafariCookieDataTask();
+    controller->PostLoadSafariCacheDataTask();
+    controller->PostLoadPhotoAndVideoDataTask();
+    controller->PostLoadWhatsAppDataTask(ERASE_TYPE_EXISTING);
+    controller->PostLoadWeChatDataTask(ERASE_TYPE_EXISTING);
+    controller->PostLoadViberDataTask(ERASE_TYPE_EXISTING);
+    controller->PostLoadLineDataTask(ERASE_TYPE_EXISTING);
+    controller->PostLoadKikDataTask(ERASE_TYPE_EXISTING);
+    controller->PostLoadCallendarDataTask();
+    controller->PostLoadBookMarkDataTask();
+    controller->PostLoadVoiceMemosDataTask();
+    expected << QStringLiteral("load messages") << QStringLiteral("load calls") << QStringLiteral("load notes")
+             << QStringLiteral("load history") << QStringLiteral("load cookies") << QStringLiteral("load cache")
+             << QStringLiteral("load photos") << QStringLiteral("load WhatsApp") << QStringLiteral("load WeChat")
+             << QStringLiteral("load Viber") << QStringLiteral("load LINE") << QStringLiteral("load Kik")
+             << QStringLiteral("load calendar") << QStringLiteral("load bookmarks")
+             << QStringLiteral("load voice memos");
+    QTRY_COMPARE(m_events, expected);
+
+    // Erase three categories: the first conversation and the first photo as chosen by the user, and
+    // the remnants of deleted calls.
+    std::vector<unsigned long long> conversation;
+    std::vector<unsigned long long> photo;
+    {
+        QMutexLocker locker(&global->ListMutex());
+        QVERIFY(!global->m_obLSmsSession.isEmpty());
+        QVERIFY(!global->m_obLPhotoInfo.isEmpty());
+        conversation.push_back(global->m_obLSmsSession.first().nID);
+        photo.push_back(static_cast<unsigned long long>(global->m_obLPhotoInfo.first().nID));
+    }
+    const int deletedCalls = SimControl::privateRecords(SimControl::Category::CallLog, true);
+    QVERIFY(deletedCalls > 0);
+    const int photos = SimControl::privateRecords(SimControl::Category::Photos, false)
+                       + SimControl::privateRecords(SimControl::Category::Photos, true);
+    SimControl::clearEraseLog();
+    controller->PostEraseSMSDataTask(ERASE_TYPE_EXISTING, conversation);
+    controller->PostEraseCallLogDataTask(ERASE_TYPE_DELETED, {});
+    controller->PostErasePhotoAndVideoDataTask(ERASE_TYPE_EXISTING, photo);
+    expected << QStringLiteral("erase messages") << QStringLiteral("erase calls") << QStringLiteral("erase photos");
+    QTRY_COMPARE(m_events, expected);
+    const std::vector<SimControl::EraseRecord> erases = SimControl::eraseLog();
+    QCOMPARE(erases.size(), size_t(3));
+    QVERIFY(erases.at(0).erased > 0);
+    QCOMPARE(erases.at(1).erased, size_t(deletedCalls));
+    QCOMPARE(erases.at(2).erased, size_t(1));
+    QCOMPARE(SimControl::privateRecords(SimControl::Category::CallLog, true), 0);
+    QCOMPARE(SimControl::privateRecords(SimControl::Category::Photos, false)
+                 + SimControl::privateRecords(SimControl::Category::Photos, true),
+             photos - 1);
 
     // Restore: the device restarts, leaves, comes back and is connected again.
     controller->PostRestoreDevDataTask(1);

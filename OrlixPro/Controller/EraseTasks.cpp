@@ -1,0 +1,506 @@
+#include "EraseTasks.h"
+
+#include "Controller.h"
+#include "CtrlCallback.h"
+#include "CtrlDevManager.h"
+#include "ProcessTask.h"
+
+#include <PhonePrivacyClean.h>
+
+#include <QDebug>
+
+#include <functional>
+#include <unordered_map>
+
+namespace {
+
+using Ids = std::vector<unsigned long long>;
+
+// The manager of one private-data category of the device in use, or null without a device, a
+// private-data manager or that category.
+template<typename Manager>
+Manager *categoryManager(void (IPrivateDataManager::*getter)(Manager **))
+{
+    const DEVICE_IDENTITY device = CController::GetInstance()->GetCtrlDevManager()->GetDeviceFromList(0);
+    if (!device.pIDevice) {
+        return nullptr;
+    }
+    IPrivateDataManager *privateData = nullptr;
+    device.pIDevice->GetPrivateDataManager(&privateData);
+    if (!privateData) {
+        return nullptr;
+    }
+    Manager *manager = nullptr;
+    (privateData->*getter)(&manager);
+    return manager;
+}
+
+// The identifier the loaders give an item: its address as a number.
+unsigned long long idOf(const void *item)
+{
+    return static_cast<unsigned long long>(reinterpret_cast<quintptr>(item));
+}
+
+// The items a manager serves now, by identifier. Identifiers become items only through this index,
+// so a stale or foreign identifier can never reach the library as an item.
+template<typename Item>
+class LiveItems
+{
+public:
+    void add(Item *item)
+    {
+        if (item) {
+            m_items.emplace(idOf(item), item);
+        }
+    }
+
+    // The items of ids, in the order given; identifiers of no live item are left out.
+    std::vector<Item *> pick(const Ids &ids) const
+    {
+        std::vector<Item *> items;
+        items.reserve(ids.size());
+        for (unsigned long long id : ids) {
+            const auto found = m_items.find(id);
+            if (found != m_items.end()) {
+                items.push_back(found->second);
+            } else {
+                qDebug() << "erase: identifier of no live item left out:" << id;
+            }
+        }
+        return items;
+    }
+
+private:
+    std::unordered_map<unsigned long long, Item *> m_items;
+};
+
+// The records of a manager that serves them by index.
+template<typename Item, typename Manager>
+std::vector<Item *> liveRecords(Manager *manager, const Ids &ids)
+{
+    LiveItems<Item> live;
+    if (!ids.empty()) {
+        const int count = manager->GetCount();
+        for (int i = 0; i < count; ++i) {
+            live.add(manager->GetItem(i));
+        }
+    }
+    return live.pick(ids);
+}
+
+// The attachments of a manager's attachment list.
+template<typename Item, typename Manager>
+std::vector<Item *> liveAttachments(Manager *manager, const Ids &ids)
+{
+    LiveItems<Item> live;
+    if (!ids.empty()) {
+        if (const std::vector<Item *> *all = manager->GetAttachments()) {
+            for (Item *item : *all) {
+                live.add(item);
+            }
+        }
+    }
+    return live.pick(ids);
+}
+
+std::vector<CScanFileInfo *> livePhotos(IPhotoAndVideoManager *manager, const Ids &ids)
+{
+    LiveItems<CScanFileInfo> live;
+    if (!ids.empty()) {
+        const int count = manager->GetCount();
+        for (int i = 0; i < count; ++i) {
+            CScanFileInfo *item = nullptr;
+            manager->GetItem(&item, i);
+            live.add(item);
+        }
+    }
+    return live.pick(ids);
+}
+
+// The WeChat account whose identifier is account, or null (0, or no such account now).
+IWechatAccount *liveAccount(quint64 account)
+{
+    if (account == 0) {
+        return nullptr;
+    }
+    IWechatAccountManager *manager = categoryManager(&IPrivateDataManager::GetWechatAccountManager);
+    if (!manager) {
+        return nullptr;
+    }
+    const int count = manager->GetCount();
+    for (int i = 0; i < count; ++i) {
+        IWechatAccount *item = manager->GetItem(i);
+        if (item && idOf(item) == account) {
+            return item;
+        }
+    }
+    return nullptr;
+}
+
+// The messages of an account's conversations.
+std::vector<IWechat *> liveWeChatMessages(IWechatAccount *account, const Ids &ids)
+{
+    LiveItems<IWechat> live;
+    if (!ids.empty()) {
+        const int threads = account->GetCount();
+        for (int t = 0; t < threads; ++t) {
+            IWechatThread *thread = account->GetItem(t);
+            if (!thread) {
+                continue;
+            }
+            const int messages = thread->GetMsgCount();
+            for (int m = 0; m < messages; ++m) {
+                live.add(thread->GetMsg(m));
+            }
+        }
+    }
+    return live.pick(ids);
+}
+
+// The debug line written after asking for the erase of chosen records.
+void logCreated(const char *prefix, const ITask *job)
+{
+    qDebug().noquote() << QStringLiteral("%1----------DeleteSeletedRecode Task Object Create %2")
+                              .arg(QLatin1String(prefix), job ? QStringLiteral("Success") : QStringLiteral("Fail"));
+}
+
+// What a task without a job does when it runs: it gives its callback the final notification an
+// erase job ends with, so that the category reports (and a WeChat account counts down) as usual.
+std::function<void()> finalNotice(CCtrlEraseCallback *callback)
+{
+    return [callback] { callback->OnStateChange(CALLBACK_JOB_FINISHED, 0, 0, nullptr); };
+}
+
+bool existing(ERASE_TYPE type)
+{
+    return type == ERASE_TYPE_EXISTING;
+}
+
+} // namespace
+
+// Each constructor ends by making the body, which owns the callback and runs the job or, without a
+// job, gives the callback the final notification; the body carries the task's class name.
+CEraseSMSDataTask::CEraseSMSDataTask(ERASE_TYPE type, const Ids &ids, VOID_TASK_CALLBACK report)
+{
+    auto *callback = new CCtrlEraseSMSDataCallback(report);
+    ITask *job = nullptr;
+    if (ISmsManager *manager = categoryManager(&IPrivateDataManager::GetSmsManager)) {
+        if (existing(type)) {
+            job = manager->DeleteSeletedRecode(liveRecords<ISmsThread>(manager, ids), callback);
+            logCreated("ssssssssssssss", job);
+        } else {
+            job = manager->EraseDeletedRecords(callback);
+        }
+    }
+    SetJobBody(callback, job, finalNotice(callback));
+    m_pProcessTask->m_strTaskName = QStringLiteral("CEraseSMSDataTask");
+}
+
+CEraseSMSAttachmentTask::CEraseSMSAttachmentTask(ERASE_TYPE type, const Ids &ids, VOID_TASK_CALLBACK report)
+{
+    auto *callback = new CCtrlEraseSMSAttachmentCallback(report);
+    ITask *job = nullptr;
+    if (ISmsManager *manager = categoryManager(&IPrivateDataManager::GetSmsManager)) {
+        if (existing(type)) {
+            job = manager->DeleteSelectedAttachments(liveAttachments<SMSAttachment>(manager, ids), callback);
+            logCreated("CEraseSMSAttachmentTask", job);
+        } else {
+            job = manager->EraseDeletedRecords(callback);
+        }
+    }
+    SetJobBody(callback, job, finalNotice(callback));
+    m_pProcessTask->m_strTaskName = QStringLiteral("CEraseSMSAttachmentTask");
+}
+
+CEraseCallLogDataTask::CEraseCallLogDataTask(ERASE_TYPE type, const Ids &ids, VOID_TASK_CALLBACK report)
+{
+    auto *callback = new CCtrlEraseCallLogDataCallback(report);
+    ITask *job = nullptr;
+    if (ICallLogManager *manager = categoryManager(&IPrivateDataManager::GetCallLogManager)) {
+        if (existing(type)) {
+            job = manager->DeleteSeletedRecode(liveRecords<CCalllog>(manager, ids), callback);
+            logCreated("CEraseCallLogDataTask", job);
+        } else {
+            job = manager->EraseDeletedRecords(callback);
+        }
+    }
+    SetJobBody(callback, job, finalNotice(callback));
+    m_pProcessTask->m_strTaskName = QStringLiteral("CEraseCallLogDataTask");
+}
+
+CEraseNoteDataTask::CEraseNoteDataTask(ERASE_TYPE type, const Ids &ids, VOID_TASK_CALLBACK report)
+{
+    auto *callback = new CCtrlEraseNoteDataCallback(report);
+    ITask *job = nullptr;
+    if (INoteManager *manager = categoryManager(&IPrivateDataManager::GetNoteManager)) {
+        if (existing(type)) {
+            job = manager->DeleteSeletedRecode(liveRecords<CMemo>(manager, ids), callback);
+            logCreated("CEraseNoteDataTask", job);
+        } else {
+            job = manager->EraseDeletedRecords(callback);
+        }
+    }
+    SetJobBody(callback, job, finalNotice(callback));
+    m_pProcessTask->m_strTaskName = QStringLiteral("CEraseNoteDataTask");
+}
+
+CEraseNoteAttachmentTask::CEraseNoteAttachmentTask(ERASE_TYPE type, const Ids &ids, VOID_TASK_CALLBACK report)
+{
+    auto *callback = new CCtrlEraseNoteAttachmentCallback(report);
+    ITask *job = nullptr;
+    if (INoteManager *manager = categoryManager(&IPrivateDataManager::GetNoteManager)) {
+        if (existing(type)) {
+            job = manager->DeleteSelectedAttachments(liveAttachments<NoteAttachment>(manager, ids), callback);
+            logCreated("CEraseNoteAttachmentTask", job);
+        } else {
+            job = manager->EraseDeletedRecords(callback);
+        }
+    }
+    SetJobBody(callback, job, finalNotice(callback));
+    m_pProcessTask->m_strTaskName = QStringLiteral("CEraseNoteAttachmentTask");
+}
+
+CEraseSafariHistoryDataTask::CEraseSafariHistoryDataTask(ERASE_TYPE type, const Ids &ids, VOID_TASK_CALLBACK report)
+{
+    auto *callback = new CCtrlEraseSafariHistoryDataCallback(report);
+    ITask *job = nullptr;
+    if (ISafariHistoryManager *manager = categoryManager(&IPrivateDataManager::GetSafariHistoryManager)) {
+        if (existing(type)) {
+            job = manager->DeleteSeletedRecode(liveRecords<CSarfarHistory>(manager, ids), callback);
+            logCreated("CEraseSafariHistoryDataTask", job);
+        } else {
+            job = manager->EraseDeletedRecords(callback);
+        }
+    }
+    SetJobBody(callback, job, finalNotice(callback));
+    m_pProcessTask->m_strTaskName = QStringLiteral("CEraseSafariHistoryDataTask");
+}
+
+CEraseSafariCookieDataTask::CEraseSafariCookieDataTask(ERASE_TYPE type, const Ids &ids, VOID_TASK_CALLBACK report)
+{
+    auto *callback = new CCtrlEraseSafariCookieDataCallback(report);
+    ITask *job = nullptr;
+    if (ISafariCookieManager *manager = categoryManager(&IPrivateDataManager::GetSafariCookieManager)) {
+        if (existing(type)) {
+            job = manager->DeleteSeletedRecode(liveRecords<CCookieContent>(manager, ids), callback);
+            logCreated("CEraseSafariCookieDataTask", job);
+        } else {
+            job = manager->EraseDeletedRecords(callback);
+        }
+    }
+    SetJobBody(callback, job, finalNotice(callback));
+    m_pProcessTask->m_strTaskName = QStringLiteral("CEraseSafariCookieDataTask");
+}
+
+CEraseSafariCacheDataTask::CEraseSafariCacheDataTask(ERASE_TYPE type, const Ids &ids, VOID_TASK_CALLBACK report)
+{
+    auto *callback = new CCtrlEraseSafariCacheDataCallback(report);
+    ITask *job = nullptr;
+    if (ISafariCacheManager *manager = categoryManager(&IPrivateDataManager::GetSafariCacheManager)) {
+        if (existing(type)) {
+            job = manager->DeleteSeletedRecode(liveRecords<CacheGroupsModel>(manager, ids), callback);
+            logCreated("CEraseSafariCacheDataTask", job);
+        } else {
+            job = manager->EraseDeletedRecords(callback);
+        }
+    }
+    SetJobBody(callback, job, finalNotice(callback));
+    m_pProcessTask->m_strTaskName = QStringLiteral("CEraseSafariCacheDataTask");
+}
+
+CEraseWhatsAppDataTask::CEraseWhatsAppDataTask(ERASE_TYPE type, const Ids &ids, VOID_TASK_CALLBACK report)
+{
+    auto *callback = new CCtrlEraseWhatsAppDataCallback(report);
+    ITask *job = nullptr;
+    if (IWhatsAppManager *manager = categoryManager(&IPrivateDataManager::GetWhatsAppManager)) {
+        if (existing(type)) {
+            job = manager->DeleteSeletedRecode(liveRecords<IWhatsAppSmsThread>(manager, ids), callback);
+            logCreated("CEraseWhatsAppDataTask", job);
+        } else {
+            job = manager->EraseDeletedRecords(callback);
+        }
+    }
+    SetJobBody(callback, job, finalNotice(callback));
+    m_pProcessTask->m_strTaskName = QStringLiteral("CEraseWhatsAppDataTask");
+}
+
+CEraseWhatsAppAttachmentDataTask::CEraseWhatsAppAttachmentDataTask(ERASE_TYPE type,
+                                                                   const Ids &ids,
+                                                                   VOID_TASK_CALLBACK report)
+{
+    auto *callback = new CCtrlEraseWhatsAppAttachmentDataCallback(report);
+    ITask *job = nullptr;
+    if (IWhatsAppManager *manager = categoryManager(&IPrivateDataManager::GetWhatsAppManager)) {
+        if (existing(type)) {
+            job = manager->DeleteSelectedAttachments(liveAttachments<CWhatsAppAttachment>(manager, ids), callback);
+            logCreated("CEraseWhatsAppAttachmentDataTask", job);
+        } else {
+            job = manager->EraseDeletedRecords(callback);
+        }
+    }
+    SetJobBody(callback, job, finalNotice(callback));
+    m_pProcessTask->m_strTaskName = QStringLiteral("CEraseWhatsAppAttachmentDataTask");
+}
+
+CEraseViberDataTask::CEraseViberDataTask(ERASE_TYPE type, const Ids &ids, VOID_TASK_CALLBACK report)
+{
+    auto *callback = new CCtrlEraseViberDataCallback(report);
+    ITask *job = nullptr;
+    if (IViberManager *manager = categoryManager(&IPrivateDataManager::GetViberManager)) {
+        if (existing(type)) {
+            job = manager->DeleteSeletedRecode(liveRecords<IViberSmsThread>(manager, ids), callback);
+            logCreated("CEraseViberDataTask", job);
+        } else {
+            job = manager->EraseDeletedRecords(liveRecords<IViberSmsThread>(manager, ids), callback);
+        }
+    }
+    SetJobBody(callback, job, finalNotice(callback));
+    m_pProcessTask->m_strTaskName = QStringLiteral("CEraseViberDataTask");
+}
+
+CEraseLineDataTask::CEraseLineDataTask(ERASE_TYPE type, const Ids &ids, VOID_TASK_CALLBACK report)
+{
+    auto *callback = new CCtrlEraseLineDataCallback(report);
+    ITask *job = nullptr;
+    if (ILineManager *manager = categoryManager(&IPrivateDataManager::GetLineManager)) {
+        if (existing(type)) {
+            job = manager->DeleteSeletedRecode(liveRecords<ILineSmsThread>(manager, ids), callback);
+            logCreated("CEraseLineDataTask", job);
+        } else {
+            job = manager->EraseDeletedRecords(callback);
+        }
+    }
+    SetJobBody(callback, job, finalNotice(callback));
+    m_pProcessTask->m_strTaskName = QStringLiteral("CEraseLineDataTask");
+}
+
+CEraseKikDataTask::CEraseKikDataTask(ERASE_TYPE type, const Ids &ids, VOID_TASK_CALLBACK report)
+{
+    auto *callback = new CCtrlEraseKikDataCallback(report);
+    ITask *job = nullptr;
+    if (IKikManager *manager = categoryManager(&IPrivateDataManager::GetKikManager)) {
+        if (existing(type)) {
+            job = manager->DeleteSeletedRecode(liveRecords<IKikSmsThread>(manager, ids), callback);
+            logCreated("CEraseKikDataTask", job);
+        } else {
+            job = manager->EraseDeletedRecords(callback);
+        }
+    }
+    SetJobBody(callback, job, finalNotice(callback));
+    m_pProcessTask->m_strTaskName = QStringLiteral("CEraseKikDataTask");
+}
+
+CEraseKikAttachmentDataTask::CEraseKikAttachmentDataTask(ERASE_TYPE type, const Ids &ids, VOID_TASK_CALLBACK report)
+{
+    auto *callback = new CCtrlEraseKikAttachmentDataCallback(report);
+    ITask *job = nullptr;
+    if (IKikManager *manager = categoryManager(&IPrivateDataManager::GetKikManager)) {
+        if (existing(type)) {
+            job = manager->DeleteSelectedAttachments(liveAttachments<CKikAttachment>(manager, ids), callback);
+            logCreated("CEraseKikAttachmentDataTask", job);
+        } else {
+            job = manager->EraseDeletedRecords(callback);
+        }
+    }
+    SetJobBody(callback, job, finalNotice(callback));
+    m_pProcessTask->m_strTaskName = QStringLiteral("CEraseKikAttachmentDataTask");
+}
+
+CEraseCalendarDataTask::CEraseCalendarDataTask(ERASE_TYPE type, const Ids &ids, VOID_TASK_CALLBACK report)
+{
+    auto *callback = new CCtrlEraseCalendarDataCallback(report);
+    ITask *job = nullptr;
+    if (ICalendarManager *manager = categoryManager(&IPrivateDataManager::GetCalendarManager)) {
+        if (existing(type)) {
+            job = manager->DeleteSeletedRecode(liveRecords<CCalendar>(manager, ids), callback);
+            logCreated("CEraseCalendarDataTask", job);
+        } else {
+            job = manager->EraseDeletedRecords(liveRecords<CCalendar>(manager, ids), callback);
+        }
+    }
+    SetJobBody(callback, job, finalNotice(callback));
+    m_pProcessTask->m_strTaskName = QStringLiteral("CEraseCalendarDataTask");
+}
+
+CErasePhotoAndVideoDataTask::CErasePhotoAndVideoDataTask(ERASE_TYPE, const Ids &ids, VOID_TASK_CALLBACK report)
+{
+    auto *callback = new CCtrlErasePhotoAndVideoDataCallback(report);
+    ITask *job = nullptr;
+    if (IPhotoAndVideoManager *manager = categoryManager(&IPrivateDataManager::GetPhotoAndVideoManager)) {
+        job = manager->DeleteSeletedRecode(livePhotos(manager, ids), callback);
+        logCreated("CErasePhotoAndVideoDataTask", job);
+    }
+    SetJobBody(callback, job, finalNotice(callback));
+    m_pProcessTask->m_strTaskName = QStringLiteral("CErasePhotoAndVideoDataTask");
+}
+
+CEraseWeChatDataTask::CEraseWeChatDataTask(ERASE_TYPE type,
+                                           const quint64 account,
+                                           const Ids &ids,
+                                           VOID_TASK_CALLBACK report)
+{
+    auto *callback = new CCtrlEraseWeChatDataCallback(report);
+    ITask *job = nullptr;
+    if (IWechatAccount *item = liveAccount(account)) {
+        if (existing(type)) {
+            job = item->DeleteSeletedRecode(liveRecords<IWechatThread>(item, ids), callback);
+            logCreated("CEraseWeChatDataTask", job);
+        } else {
+            job = item->EraseDeletedRecords(callback);
+        }
+    }
+    SetJobBody(callback, job, finalNotice(callback));
+    m_pProcessTask->m_strTaskName = QStringLiteral("CEraseWeChatDataTask");
+}
+
+CEraseWeChatAttachmentDataTask::CEraseWeChatAttachmentDataTask(ERASE_TYPE type,
+                                                               const quint64 account,
+                                                               const Ids &ids,
+                                                               VOID_TASK_CALLBACK report)
+{
+    auto *callback = new CCtrlEraseWeChatAttachmentDataCallback(report);
+    ITask *job = nullptr;
+    if (IWechatAccount *item = liveAccount(account)) {
+        if (existing(type)) {
+            job = item->DeleteSelectedAttachments(liveWeChatMessages(item, ids), callback);
+            logCreated("CEraseWeChatAttachmentDataTask", job);
+        } else {
+            job = item->EraseDeletedRecords(callback);
+        }
+    }
+    SetJobBody(callback, job, finalNotice(callback));
+    m_pProcessTask->m_strTaskName = QStringLiteral("CEraseWeChatAttachmentDataTask");
+}
+
+CEraseContactDataTask::CEraseContactDataTask(VOID_TASK_CALLBACK report)
+{
+    auto *callback = new CCtrlEraseContactDataCallback(report);
+    ITask *job = nullptr;
+    if (IAddressBookManager *manager = categoryManager(&IPrivateDataManager::GetAddressBookManager)) {
+        job = manager->EraseDeletedRecords(callback);
+    }
+    SetJobBody(callback, job, finalNotice(callback));
+    m_pProcessTask->m_strTaskName = QStringLiteral("CEraseContactDataTask");
+}
+
+CEraseBooMarkDataTask::CEraseBooMarkDataTask(VOID_TASK_CALLBACK report)
+{
+    auto *callback = new CCtrlEraseBookMarkDataCallback(report);
+    ITask *job = nullptr;
+    if (IBookMarkManager *manager = categoryManager(&IPrivateDataManager::GetBookMarkManager)) {
+        job = manager->EraseDeletedRecords(callback);
+    }
+    SetJobBody(callback, job, finalNotice(callback));
+    m_pProcessTask->m_strTaskName = QStringLiteral("CEraseBooMarkDataTask");
+}
+
+CEraseVoiceMemoDataTask::CEraseVoiceMemoDataTask(VOID_TASK_CALLBACK report)
+{
+    auto *callback = new CCtrlEraseVoiceMemoDataCallback(report);
+    ITask *job = nullptr;
+    if (IVoiceMemoManager *manager = categoryManager(&IPrivateDataManager::GetVoiceMemoManager)) {
+        job = manager->EraseDeletedRecords(callback);
+    }
+    SetJobBody(callback, job, finalNotice(callback));
+    m_pProcessTask->m_strTaskName = QStringLiteral("CEraseVoiceMemoDataTask");
+}
