@@ -34,9 +34,9 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray json(reinterpret_cast<const char *>(data), static_cast<int>(size));
-    SimDeviceSpec spec;
+    SimDeviceSetup setup;
     QString error;
-    if (!parseSimFixture(json, QStringLiteral("fuzz.json"), &spec, &error)) {
+    if (!parseSimFixture(json, QStringLiteral("fuzz.json"), &setup, &error)) {
         if (error.isEmpty()) {
             __builtin_trap(); // a rejected document always says why
         }
@@ -44,9 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     // Generated data sets are checked above; building a million records per input would only slow
     // the search down.
-    if (!spec.privateData.contains(QStringLiteral("generate"))) {
+    if (!setup.privateData.contains(QStringLiteral("generate"))) {
         SimPrivateStore store;
-        store.reset(spec.privateData, QStringLiteral("fuzz.json"), scratchFolder());
+        store.reset(setup.privateData, QStringLiteral("fuzz.json"), scratchFolder());
     }
     return 0;
 }

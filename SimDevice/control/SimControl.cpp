@@ -69,18 +69,18 @@ int deviceCount()
 
 bool checkFixture(const QByteArray &fixtureJson, const QString &fileName, QString *error)
 {
-    SimDeviceSpec spec;
-    return parseSimFixture(fixtureJson, fileName, &spec, error);
+    SimDeviceSetup setup;
+    return parseSimFixture(fixtureJson, fileName, &setup, error);
 }
 
 int addDevice(const QByteArray &fixtureJson, const QString &fileName, QString *error)
 {
-    SimDeviceSpec spec;
-    if (!parseSimFixture(fixtureJson, fileName, &spec, error)) {
+    SimDeviceSetup setup;
+    if (!parseSimFixture(fixtureJson, fileName, &setup, error)) {
         return -1;
     }
-    spec.attached = false;
-    return SimHub::instance()->addPhone(spec);
+    setup.attached = false;
+    return SimHub::instance()->addPhone(setup);
 }
 
 IBaseDevice *device(int index)

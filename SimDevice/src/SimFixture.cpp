@@ -146,7 +146,7 @@ const char *simCleanKindKey(SimCleanKind kind)
     return kKindKeys[static_cast<int>(kind)];
 }
 
-bool parseSimFixture(const QByteArray &json, const QString &fileName, SimDeviceSpec *spec, QString *error)
+bool parseSimFixture(const QByteArray &json, const QString &fileName, SimDeviceSetup *setup, QString *error)
 {
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
@@ -160,7 +160,7 @@ bool parseSimFixture(const QByteArray &json, const QString &fileName, SimDeviceS
     }
 
     FixtureReader reader(fileName);
-    SimDeviceSpec result;
+    SimDeviceSetup result;
     const QJsonObject root = document.object();
 
     const QJsonObject identity = reader.object(root, QString(), QStringLiteral("identity"), true);
@@ -257,21 +257,21 @@ bool parseSimFixture(const QByteArray &json, const QString &fileName, SimDeviceS
     if (!simCheckPrivateData(result.privateData, fileName, error)) {
         return false;
     }
-    *spec = result;
+    *setup = result;
     return true;
 }
 
-SimDeviceSpec simDemoDeviceSpec()
+SimDeviceSetup simDemoDeviceSpec()
 {
     initSimResources();
     QFile file(QStringLiteral(":/simdevice/demo-iphone.json"));
-    SimDeviceSpec spec;
+    SimDeviceSetup setup;
     QString error;
     if (!file.open(QIODevice::ReadOnly)
-        || !parseSimFixture(file.readAll(), QStringLiteral("demo-iphone.json"), &spec, &error)) {
+        || !parseSimFixture(file.readAll(), QStringLiteral("demo-iphone.json"), &setup, &error)) {
         qFatal("The embedded demo device does not load: %s", qPrintable(error));
     }
-    return spec;
+    return setup;
 }
 
 QByteArray simEmbeddedImage(const QString &name)

@@ -56,7 +56,7 @@ struct SimTimings
 };
 
 // Everything a fixture says about one device.
-struct SimDeviceSpec
+struct SimDeviceSetup
 {
     std::string name;
     std::string productType;
@@ -85,10 +85,10 @@ struct SimDeviceSpec
 
 // Reads a device fixture. On failure returns false and sets error to a text naming the file and
 // the field ("demo.json: identity.name: missing").
-bool parseSimFixture(const QByteArray &json, const QString &fileName, SimDeviceSpec *spec, QString *error);
+bool parseSimFixture(const QByteArray &json, const QString &fileName, SimDeviceSetup *setup, QString *error);
 
 // The demo iPhone compiled into the library.
-SimDeviceSpec simDemoDeviceSpec();
+SimDeviceSetup simDemoDeviceSpec();
 
 // Bytes of an embedded picture ("photo0" ...), empty when there is none of that name.
 QByteArray simEmbeddedImage(const QString &name);

@@ -17,11 +17,11 @@ const char kHelperName[] = "ZureroRireduZed";
 
 // The device set the library starts with: the fixture named by ORLIX_SIM_FIXTURE, else the demo
 // iPhone. A fixture that does not load leaves the library without a device.
-bool startingDevice(SimDeviceSpec *spec)
+bool startingDevice(SimDeviceSetup *setup)
 {
     const QString path = qEnvironmentVariable("ORLIX_SIM_FIXTURE");
     if (path.isEmpty()) {
-        *spec = simDemoDeviceSpec();
+        *setup = simDemoDeviceSpec();
         return true;
     }
     QFile file(path);
@@ -30,7 +30,7 @@ bool startingDevice(SimDeviceSpec *spec)
         return false;
     }
     QString error;
-    if (!parseSimFixture(file.readAll(), path, spec, &error)) {
+    if (!parseSimFixture(file.readAll(), path, setup, &error)) {
         qWarning("Simulated device: %s", qPrintable(error));
         return false;
     }
@@ -66,21 +66,21 @@ SimHub::SimHub()
 {
     m_thread = std::thread([this] { loop(); });
     m_thread.detach();
-    SimDeviceSpec spec;
-    if (startingDevice(&spec)) {
-        const bool attachLater = spec.attached && spec.timings.attachMs > 0;
-        const int index = addPhone(spec);
+    SimDeviceSetup setup;
+    if (startingDevice(&setup)) {
+        const bool attachLater = setup.attached && setup.timings.attachMs > 0;
+        const int index = addPhone(setup);
         if (attachLater) {
             SimPhone *first = phone(index);
-            schedule(scaled(spec.timings.attachMs), [first] { first->setAttached(true); });
+            schedule(scaled(setup.timings.attachMs), [first] { first->setAttached(true); });
         }
     }
 }
 
-int SimHub::addPhone(const SimDeviceSpec &spec)
+int SimHub::addPhone(const SimDeviceSetup &setup)
 {
-    SimPhone *added = new SimPhone(this, spec);
-    if (spec.attached && spec.timings.attachMs <= 0) {
+    SimPhone *added = new SimPhone(this, setup);
+    if (setup.attached && setup.timings.attachMs <= 0) {
         std::lock_guard<std::mutex> lock(added->mutex());
         added->state().attached = true;
     }

@@ -30,7 +30,7 @@ public:
     SimPhone *phone(int index);
     SimPhone *findPhone(const IBaseDevice *handle); // compares addresses only
     int phoneCount();
-    int addPhone(const SimDeviceSpec &spec);
+    int addPhone(const SimDeviceSetup &setup);
 
     // Runs action on the library's thread after delayMs (already scaled); no lock is held then.
     void schedule(int delayMs, std::function<void()> action);

@@ -287,9 +287,9 @@ ITask *SimWholeDeviceManager::FillData(CCallBack *callback)
 // ---------------------------------------------------------------------------------------------
 // The device
 
-SimPhone::SimPhone(SimHub *hub, const SimDeviceSpec &spec)
+SimPhone::SimPhone(SimHub *hub, const SimDeviceSetup &setup)
     : m_hub(hub)
-    , m_spec(spec)
+    , m_setup(setup)
     , m_appManager(this)
     , m_wholeDeviceManager(this)
     , m_privateStore(SimPrivateHooks{
@@ -313,34 +313,34 @@ SimPhone::SimPhone(SimHub *hub, const SimDeviceSpec &spec)
 QString SimPhone::thumbnailFolder() const
 {
     const QString root = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return QDir(root).filePath(QStringLiteral("corvane/simdevice/") + simSafeFileName(m_spec.deviceId));
+    return QDir(root).filePath(QStringLiteral("corvane/simdevice/") + simSafeFileName(m_setup.deviceId));
 }
 
 void SimPhone::resetToSpec()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     SimDeviceState &s = m_state;
-    s.name = m_spec.name;
-    s.productType = m_spec.productType;
-    s.deviceId = m_spec.deviceId;
-    s.activationState = m_spec.activationState;
-    s.totalBytes = m_spec.totalBytes;
-    s.freeBytes = m_spec.freeBytes;
-    s.trusted = m_spec.trusted;
+    s.name = m_setup.name;
+    s.productType = m_setup.productType;
+    s.deviceId = m_setup.deviceId;
+    s.activationState = m_setup.activationState;
+    s.totalBytes = m_setup.totalBytes;
+    s.freeBytes = m_setup.freeBytes;
+    s.trusted = m_setup.trusted;
     s.trustPending = false;
-    s.locked = m_spec.locked;
-    s.findMyiPhone = m_spec.findMyiPhone;
-    s.backupEncrypted = m_spec.backupEncrypted;
-    s.backupPassword = m_spec.backupPassword;
-    s.timings = m_spec.timings;
-    s.progressSteps = m_spec.progressSteps;
+    s.locked = m_setup.locked;
+    s.findMyiPhone = m_setup.findMyiPhone;
+    s.backupEncrypted = m_setup.backupEncrypted;
+    s.backupPassword = m_setup.backupPassword;
+    s.timings = m_setup.timings;
+    s.progressSteps = m_setup.progressSteps;
     s.liveFiles.clear();
     s.liveApps.clear();
     const QString thumbs = thumbnailFolder();
     int32_t photoId = 1;
     for (int kind = 0; kind < kSimCleanKindCount; ++kind) {
         s.items[kind].clear();
-        for (const SimFileSpec &file : m_spec.items[kind]) {
+        for (const SimFileSpec &file : m_setup.items[kind]) {
             CScanFileInfo item;
             item.strName = file.name;
             item.strPath = file.path;
@@ -355,21 +355,21 @@ void SimPhone::resetToSpec()
         }
     }
     s.apps.clear();
-    for (const SimAppSpec &spec : m_spec.apps) {
+    for (const SimAppSpec &setup : m_setup.apps) {
         CScanAppInfo app;
-        app.strID = spec.id;
-        app.strName = spec.name;
-        app.strVersion = spec.version;
-        app.llAppSize = spec.appSize;
-        app.llDataSize = spec.dataSize;
+        app.strID = setup.id;
+        app.strName = setup.name;
+        app.strVersion = setup.version;
+        app.llAppSize = setup.appSize;
+        app.llDataSize = setup.dataSize;
         const CScanAppInfo *kept = keepApp(app);
         s.apps.push_back(kept);
         s.liveApps.add(kept);
     }
     m_faults = SimFaults();
-    m_faults.privacyCleanMissing = !m_spec.privacyClean;
+    m_faults.privacyCleanMissing = !m_setup.privacyClean;
     m_restartOverride = {{-2, -2, -2}};
-    m_privateStore.reset(m_spec.privateData, QString::fromStdString(m_spec.deviceId),
+    m_privateStore.reset(m_setup.privateData, QString::fromStdString(m_setup.deviceId),
                          QDir(thumbs).filePath(QStringLiteral("private")));
 }
 

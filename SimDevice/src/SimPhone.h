@@ -147,7 +147,7 @@ private:
 class SimPhone final : public IBaseDevice, public IPhonePrivacyClean
 {
 public:
-    SimPhone(SimHub *hub, const SimDeviceSpec &spec);
+    SimPhone(SimHub *hub, const SimDeviceSetup &setup);
 
     ITask *Connect(CCallBack *callback) override;
     void GetDeviceInfo(IOSDeviceDetail **info) override;
@@ -212,7 +212,7 @@ private:
     void releasePrivateBytes(const char *app, int64_t bytes);
 
     SimHub *m_hub;
-    const SimDeviceSpec m_spec;
+    const SimDeviceSetup m_setup;
     std::mutex m_mutex;
     SimDeviceState m_state;
     SimFaults m_faults;
