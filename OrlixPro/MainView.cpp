@@ -14,6 +14,7 @@
 #include "Global_Class/CommonTools.h"
 #include "OneKeyClear/ZmOneKeyClearModel.h"
 #include "Platform/AppPaths.h"
+#include "ThreadForLockState/ThreadForLockState.h"
 #include "UI_Framework/CSkin.h"
 
 #include <QGuiApplication>
@@ -30,6 +31,7 @@ int MainView::s_iSetLevel = 1;
 MainView::MainView(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::MainView)
+    , m_nLockPollIntervalMs(ThreadForLockState::kDefaultIntervalMs)
 {
     ui->setupUi(this);
     m_pThis = this;
@@ -51,6 +53,8 @@ MainView::MainView(QWidget *parent)
 
 MainView::~MainView()
 {
+    // Its destructor stops the poll and waits for the query in progress.
+    delete m_pLockStateThread;
     // The menu bar has no parent (none shows it), so the window frees it.
     delete m_pMenuBar;
     if (m_pThis == this) {

@@ -43,6 +43,10 @@ public:
     // Locks the tabs while a job runs (the current tab stays usable) or unlocks all of them.
     void SetControlWidgetEnabled(bool enable);
     void SetRestrartingFlag(bool restarting);
+    // Starts the lock-state poller when none runs, and builds the device-locked tip (hidden) once.
+    void LookLoop(QWidget *parent);
+    // Test seam: the pause of the lock-state pollers this window starts from now on.
+    void SetLockPollInterval(int ms) { m_nLockPollIntervalMs = ms; }
 
     // The menu button of the title strip (the Help menu opens from it).
     QPushButton *MenuButton() const { return m_pMenuButton; }
@@ -72,6 +76,10 @@ public slots:
     void SlotDevConnectToPC();
     void SlotDevDisconnectFromPC();
     void SlotGetDeviceState(int nConnectType, void *device);
+    // The poller's report: 1 shows the device-locked tip, 0 closes it.
+    void SlotReceveState(int state);
+    // The poller has finished: it is disposed of, and the next LookLoop starts a new one.
+    void SlotdDeleteLater();
     void SlotClose();
 
     // Help menu, links, feedback, update, security level, language, about and the iTunes tip.
@@ -118,6 +126,10 @@ private:
     void ShowTrustPrompt();
     void ShowConnectionError();
     void ResumeAfterRestart();
+    // Posts the connect job unless one is already queued; false when no usable device is listed.
+    bool PostConnectOnce();
+    // Stops the lock-state poller and waits for it at most waitMs.
+    void StopLockPoller(int waitMs);
 
     const QScopedPointer<Ui::MainView> ui;
     QMenuBar *m_pMenuBar = nullptr;
@@ -129,4 +141,10 @@ private:
     qint64 m_nWatchDogPid = 0; // the crash reporter this window started, 0 when none
     // The open trust prompt; a second locked report while it is open does not stack another.
     QPointer<ZmStyleMsgBox2Label> m_pTrustPrompt;
+    // A connect job is queued or running and has not reported yet: a second one would only report
+    // the same state twice (two prompts, or a loop of jobs while a restarted device stays locked).
+    bool m_bConnectJobQueued = false;
+    // While restarting, a locked device is connected again once the poller reports it unlocked.
+    bool m_bConnectWhenUnlocked = false;
+    int m_nLockPollIntervalMs;
 };

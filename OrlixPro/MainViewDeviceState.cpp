@@ -1,5 +1,5 @@
 // The main window's handling of the device's comings and goings: arrival, removal, the connect
-// job's reports, and the resumption of an erase run whose device rebooted.
+// job's reports, the lock-state poller, and the resumption of an erase run whose device rebooted.
 #include "MainView.h"
 #include "ui_MainView.h"
 
@@ -8,22 +8,30 @@
 #include "CommonControl/ZmTabControlWidget.h"
 #include "Controller/Controller.h"
 #include "DeviceConnect/DeviceConnectModel.h"
+#include "EraseAllData/EraseTipDialog.h"
 #include "EraseAllData/ZmEraseAllDataModel.h"
 #include "EraseFragmentData/ZmEraseFragmentDataModel.h"
 #include "Global_Class/CommonTools.h"
 #include "OneKeyClear/ZmOneKeyClearModel.h"
+#include "ThreadForLockState/ThreadForLockState.h"
 #include "UI_Framework/ZmModel.h"
 
 void MainView::SlotDevConnectToPC()
 {
     // While an erase run waits for its rebooted device, its restart page stays visible.
     if (m_bIsRestarting) {
+        if (!PostConnectOnce()) {
+            ZmMessageBox box(tr("PostConnectDevTask error!"), tr("warning"), ZmMessageBox::eOK, nullptr);
+            box.setModal(true);
+            box.exec();
+        }
         return;
     }
     SwitchModel(eDeviceConnectModel);
     if (auto *connection = qobject_cast<DeviceConnectModel *>(ui->widgetMain->widget(eDeviceConnectModel))) {
         connection->SwitchPage(1);
     }
+    PostConnectOnce();
 }
 
 void MainView::SlotDevDisconnectFromPC()
@@ -36,6 +44,9 @@ void MainView::SlotGetDeviceState(int nConnectType, void *device)
     Q_UNUSED(device)
     switch (nConnectType) {
     case 0:
+        // A job of a device that is gone reports nothing more; the next arrival connects afresh.
+        m_bConnectJobQueued = false;
+        m_bConnectWhenUnlocked = false;
         // A removal while restarting is part of the reboot: pages and jobs stay as they are.
         if (!m_bIsRestarting) {
             ShowDeviceRemoved();
@@ -50,11 +61,19 @@ void MainView::SlotGetDeviceState(int nConnectType, void *device)
         }
         break;
     case 2:
-        if (!m_bIsRestarting) {
+        m_bConnectJobQueued = false;
+        if (m_bIsRestarting) {
+            // Connecting again at once would report "locked" again and again while the rebooted
+            // device waits for its passcode: the next job is posted once the poller sees it unlocked.
+            m_bConnectWhenUnlocked = true;
+            LookLoop(this);
+        } else if (!m_pTrustPrompt) {
             ShowTrustPrompt();
+            PostConnectOnce();
         }
         break;
     case 3:
+        m_bConnectJobQueued = false;
         CController::GetInstance()->GetIOSDeviceDetailInfo();
         if (m_bIsRestarting) {
             ResumeAfterRestart();
@@ -63,10 +82,67 @@ void MainView::SlotGetDeviceState(int nConnectType, void *device)
         }
         break;
     case 4:
+        m_bConnectJobQueued = false;
         ShowConnectionError();
         break;
     default:
         break;
+    }
+}
+
+bool MainView::PostConnectOnce()
+{
+    if (m_bConnectJobQueued) {
+        return true;
+    }
+    m_bConnectJobQueued = CController::GetInstance()->PostConnectDevTask();
+    return m_bConnectJobQueued;
+}
+
+void MainView::LookLoop(QWidget *parent)
+{
+    if (m_pLockStateThread) {
+        return;
+    }
+    m_pLockStateThread = new ThreadForLockState(nullptr, m_nLockPollIntervalMs);
+    connect(m_pLockStateThread, &ThreadForLockState::SignalLockState, this, &MainView::SlotReceveState);
+    connect(m_pLockStateThread, &QThread::finished, this, &MainView::SlotdDeleteLater);
+    m_pLockStateThread->start(QThread::InheritPriority);
+    if (!m_pLockTipDialog) {
+        m_pLockTipDialog = new EraseTipDialog(EraseTipDialog::eDeviceLockedTip, parent);
+    }
+}
+
+void MainView::SlotReceveState(int state)
+{
+    if (state == 1) {
+        if (m_pLockTipDialog && !m_pLockTipDialog->isVisible()) {
+            m_pLockTipDialog->show();
+        }
+    } else if (state == 0) {
+        if (m_pLockTipDialog && m_pLockTipDialog->isVisible()) {
+            m_pLockTipDialog->close();
+        }
+        if (m_bConnectWhenUnlocked) {
+            m_bConnectWhenUnlocked = false;
+            PostConnectOnce();
+        }
+    }
+}
+
+void MainView::SlotdDeleteLater()
+{
+    if (m_pLockStateThread) {
+        m_pLockStateThread->deleteLater();
+        m_pLockStateThread = nullptr;
+    }
+}
+
+void MainView::StopLockPoller(int waitMs)
+{
+    if (m_pLockStateThread) {
+        m_pLockStateThread->stopImmediately();
+        m_pLockStateThread->wait(waitMs);
     }
 }
 
@@ -82,6 +158,7 @@ void MainView::ShowDeviceRemoved()
         tabs->SetEnableStatus(i, false);
     }
     tabs->SetDefaultDownBtn(0);
+    CController::GetInstance()->PostCancalAllTask();
     for (int i = 0; i < tabs->GetTabControlBtnNum(); ++i) {
         if (auto *model = qobject_cast<ZmModel *>(ui->widgetMain->widget(i))) {
             model->SwitchPage(0);
@@ -107,13 +184,9 @@ void MainView::ShowDeviceConnected()
 }
 
 // Asks the user to unlock the device and trust this computer. The prompt runs modally until OK,
-// its own close button or a removal (SignalCloseDlg) ends it. A report that the device is still
-// locked while the prompt is open does not open a second one.
+// its own close button or a removal (SignalCloseDlg) ends it; the caller then connects again.
 void MainView::ShowTrustPrompt()
 {
-    if (m_pTrustPrompt) {
-        return;
-    }
     auto *prompt = new ZmStyleMsgBox2Label(this);
     m_pTrustPrompt = prompt;
     prompt->SetTitle(tr("Notice"));
@@ -143,10 +216,13 @@ void MainView::ShowConnectionError()
 void MainView::ResumeAfterRestart()
 {
     m_bIsRestarting = false;
+    // A rebooted device is normally locked: the tip stays up until it is unlocked.
+    LookLoop(this);
     switch (GetCurrentModelIndex()) {
     case eEraseAllDataModel:
         if (ZmEraseAllDataModel *eraseAll = ZmEraseAllDataModel::GetInstance()) {
             if (eraseAll->m_nFillPassesLeft > 0) {
+                CController::GetInstance()->PostFillDataTask();
                 emit SignalFillPage(8);
             } else {
                 SetControlWidgetEnabled(true);

@@ -238,6 +238,7 @@ void MainView::StopHelpers()
         ProcessControl::stopByPid(m_nWatchDogPid);
         m_nWatchDogPid = 0;
     }
+    StopLockPoller(stopWaitMs);
     CController::GetInstance()->StopThreads(stopWaitMs);
     CHeadDownload::Shutdown(stopWaitMs);
 }

@@ -5,7 +5,10 @@
 #include "CommonControl/ZmCustomNOButton.h"
 #include "CommonControl/ZmStyleMsgBox2Label.h"
 #include "CommonControl/ZmTabControlWidget.h"
+#include "Controller/CtrlCallback.h"
+#include "Controller/ProcessTask.h"
 #include "Controller/TaskCallback.h"
+#include "EraseAllData/EraseTipDialog.h"
 #include "EraseAllData/ZmEraseAllDataModel.h"
 #include "EraseFragmentData/ZmEraseFragmentDataModel.h"
 #include "Global_Class/CommonTools.h"
@@ -21,12 +24,13 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
 // The main window's device-state handling, driven offscreen against the simulated device: arrival
-// and connection, the trust prompt, the connection error, removal, and an erase run whose device
-// reboots and comes back.
+// and the connect job, the trust prompt, the connection error, removal, the lock-state poller, and
+// an erase run whose device reboots and comes back.
 class TestDeviceState : public QObject
 {
     Q_OBJECT
@@ -36,38 +40,61 @@ private slots:
     void init();
     void cleanup();
     void arrivalConnects();
-    void lockedDeviceAsksOnceUntilClosed();
+    void untrustedDeviceAsksUntilTrusted();
     void removalClosesTrustPrompt();
-    void removalMidJobReturnsToConnectionPage();
+    void removalMidJobCancelsAndReturns();
     void connectionErrorShowsYesOnly();
     void unknownStatesChangeNothing_data();
     void unknownStatesChangeNothing();
-    void rebootKeepsRestartPage();
-    void resumeEraseAllData_data();
-    void resumeEraseAllData();
+    void removalWhileRestartingKeepsRestartPage();
+    void restartResumesEraseAllData_data();
+    void restartResumesEraseAllData();
+    void lockedAfterRestartConnectsOnceUnlocked();
+    void restartWithoutUsableDeviceWarns();
     void resumeFragmentsWritesHistory();
+    void finishedPollerIsReplaced();
+    void closingWhilePollingReturns();
 
 private:
     static int currentPage(QWidget *model);
+    static int startedJobs(const char *operation);
+    static unsigned cancelGenerations();
     QStackedWidget *stack() const;
     ZmTabControlWidget *tabs() const;
+    EraseTipDialog *lockTip() const;
     bool allTabsEnabled() const;
     bool anyOtherTabEnabled(int current) const;
     void connectDevice();
     QList<ZmStyleMsgBox2Label *> prompts() const;
-    // Runs action once the trust prompt is open (it blocks in its own event loop meanwhile).
-    void whenPromptOpens(std::function<void(ZmStyleMsgBox2Label *)> action);
+    // Runs action on every trust prompt once it is open (it blocks in its own event loop
+    // meanwhile); the second argument counts the prompts from 1.
+    void onEachPrompt(std::function<void(ZmStyleMsgBox2Label *, int)> action);
     // Puts the window into an erase run of model index whose device restarts.
     void startRestart(int index);
+    void addStandInPages(ZmModel *model, int last);
 
     std::unique_ptr<TestDirFixture> m_dir;
     std::unique_ptr<MainView> m_view;
+    QTimer *m_promptWatch = nullptr;
 };
+
+// Each lock-state poller writes this line before its first query.
+static QAtomicInt s_pollersStarted;
+static QtMessageHandler s_previousHandler = nullptr;
+
+static void countPollers(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.startsWith(QLatin1String("before:sonLockState= -1"))) {
+        s_pollersStarted.fetchAndAddRelaxed(1);
+    }
+    s_previousHandler(type, context, message);
+}
 
 void TestDeviceState::initTestCase()
 {
     InstallFontSubstitutions();
     InitSkinDefaults();
+    s_previousHandler = qInstallMessageHandler(countPollers);
 }
 
 void TestDeviceState::init()
@@ -77,13 +104,18 @@ void TestDeviceState::init()
     SimControl::reset();
     SimControl::detach(0);
     SimControl::waitForNotices();
+    SimControl::clearStartedJobs();
+    s_pollersStarted = 0;
     m_view = std::make_unique<MainView>();
+    m_view->SetLockPollInterval(10);
     m_view->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
 }
 
 void TestDeviceState::cleanup()
 {
+    delete m_promptWatch;
+    m_promptWatch = nullptr;
     MainView::m_bIsRestarting = false;
     m_view.reset();
     SimControl::detach(0);
@@ -99,6 +131,17 @@ int TestDeviceState::currentPage(QWidget *model)
     return pages ? pages->currentIndex() : -1;
 }
 
+int TestDeviceState::startedJobs(const char *operation)
+{
+    const std::vector<std::string> started = SimControl::startedJobs();
+    return int(std::count(started.begin(), started.end(), std::string(operation)));
+}
+
+unsigned TestDeviceState::cancelGenerations()
+{
+    return g_nCallbackCancelGeneration.load() + g_nLoaderCancelGeneration.load();
+}
+
 QStackedWidget *TestDeviceState::stack() const
 {
     return m_view->findChild<QStackedWidget *>(QStringLiteral("widgetMain"));
@@ -107,6 +150,11 @@ QStackedWidget *TestDeviceState::stack() const
 ZmTabControlWidget *TestDeviceState::tabs() const
 {
     return m_view->findChild<ZmTabControlWidget *>(QStringLiteral("widgetLeft"));
+}
+
+EraseTipDialog *TestDeviceState::lockTip() const
+{
+    return m_view->findChild<EraseTipDialog *>();
 }
 
 bool TestDeviceState::allTabsEnabled() const
@@ -132,9 +180,6 @@ bool TestDeviceState::anyOtherTabEnabled(int current) const
 void TestDeviceState::connectDevice()
 {
     SimControl::attach(0);
-    SimControl::waitForNotices();
-    QTRY_COMPARE(currentPage(stack()->widget(eDeviceConnectModel)), 1);
-    CTaskCallback::OnConnectTask(3, 0);
     QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel));
 }
 
@@ -143,20 +188,21 @@ QList<ZmStyleMsgBox2Label *> TestDeviceState::prompts() const
     return m_view->findChildren<ZmStyleMsgBox2Label *>();
 }
 
-void TestDeviceState::whenPromptOpens(std::function<void(ZmStyleMsgBox2Label *)> action)
+void TestDeviceState::onEachPrompt(std::function<void(ZmStyleMsgBox2Label *, int)> action)
 {
-    auto *poll = new QTimer(this);
-    poll->setInterval(5);
-    connect(poll, &QTimer::timeout, this, [this, poll, action]() {
-        const QList<ZmStyleMsgBox2Label *> open = prompts();
-        if (open.isEmpty() || !open.first()->isVisible()) {
-            return;
+    m_promptWatch = new QTimer;
+    m_promptWatch->setInterval(5);
+    auto handled = std::make_shared<QList<QPointer<ZmStyleMsgBox2Label>>>();
+    connect(m_promptWatch, &QTimer::timeout, this, [this, handled, action]() {
+        for (ZmStyleMsgBox2Label *prompt : prompts()) {
+            if (prompt->isVisible() && !handled->contains(prompt)) {
+                handled->append(prompt);
+                action(prompt, handled->size());
+                return;
+            }
         }
-        poll->stop();
-        poll->deleteLater();
-        action(open.first());
     });
-    poll->start();
+    m_promptWatch->start();
 }
 
 void TestDeviceState::startRestart(int index)
@@ -166,76 +212,82 @@ void TestDeviceState::startRestart(int index)
     QTRY_COMPARE(m_view->GetCurrentModelIndex(), index);
     m_view->SetControlWidgetEnabled(false);
     m_view->SetRestrartingFlag(true);
+    SimControl::clearStartedJobs();
+}
+
+void TestDeviceState::addStandInPages(ZmModel *model, int last)
+{
+    for (int i = 1; i <= last; ++i) {
+        model->AddWidget(i, new QWidget);
+    }
 }
 
 void TestDeviceState::arrivalConnects()
 {
+    auto *connectionPages = stack()->widget(eDeviceConnectModel)->findChild<QStackedWidget *>(
+        QString(), Qt::FindDirectChildrenOnly);
+    QSignalSpy pageShown(connectionPages, &QStackedWidget::currentChanged);
     SimControl::attach(0);
-    SimControl::waitForNotices();
-    QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eDeviceConnectModel));
-    QTRY_COMPARE(currentPage(stack()->widget(eDeviceConnectModel)), 1);
-    QVERIFY(!anyOtherTabEnabled(0));
-    CTaskCallback::OnConnectTask(3, 0);
-    QCOMPARE(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel));
+    QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel));
+    QCOMPARE(pageShown.first().at(0).toInt(), 1);
     QCOMPARE(currentPage(stack()->widget(eOneKeyClearModel)), 0);
     QVERIFY(allTabsEnabled());
+    QCOMPARE(startedJobs("Connect"), 1);
+    QVERIFY(prompts().isEmpty());
 }
 
-// A locked or untrusting device gets one prompt; another locked report while it is open does not
-// stack a second one; after the prompt the device can connect.
-void TestDeviceState::lockedDeviceAsksOnceUntilClosed()
+// An untrusting device gets the prompt; OK connects again, and while the device still does not
+// trust the computer (two answers of the connect job here) the prompt comes back. A second report while a prompt is open stacks none.
+void TestDeviceState::untrustedDeviceAsksUntilTrusted()
 {
-    SimControl::attach(0);
-    SimControl::waitForNotices();
-    QTRY_COMPARE(currentPage(stack()->widget(eDeviceConnectModel)), 1);
-
+    SimControl::setConnectOutcomes({CALLBACK_NEED_TRUST, CALLBACK_NEED_TRUST});
     int promptsWhileOpen = -1;
     QStringList texts;
-    whenPromptOpens([&](ZmStyleMsgBox2Label *prompt) {
-        for (QLabel *label : prompt->findChildren<QLabel *>()) {
-            texts << label->text();
+    onEachPrompt([&](ZmStyleMsgBox2Label *prompt, int count) {
+        if (count == 1) {
+            for (QLabel *label : prompt->findChildren<QLabel *>()) {
+                texts << label->text();
+            }
+            CTaskCallback::OnConnectTask(2, 0);
+            QCoreApplication::processEvents();
+            promptsWhileOpen = prompts().size();
         }
-        CTaskCallback::OnConnectTask(2, 0);
-        promptsWhileOpen = prompts().size();
         prompt->findChild<QPushButton *>(QStringLiteral("pushButton_OK"))->click();
     });
-    CTaskCallback::OnConnectTask(2, 0);
+    SimControl::attach(0);
 
+    QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel));
     QCOMPARE(promptsWhileOpen, 1);
     QVERIFY2(texts.contains(QStringLiteral("Please unlock your device and trust the connection, then click OK.")),
              qPrintable(texts.join(QLatin1Char('|'))));
     QCOMPARE(prompts().size(), 0);
-    QCOMPARE(m_view->GetCurrentModelIndex(), int(eDeviceConnectModel));
-
-    CTaskCallback::OnConnectTask(3, 0);
-    QCOMPARE(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel));
     QVERIFY(allTabsEnabled());
+    // Arrival, after the first OK, after the second OK.
+    QCOMPARE(startedJobs("Connect"), 3);
 }
 
 void TestDeviceState::removalClosesTrustPrompt()
 {
-    SimControl::attach(0);
-    SimControl::waitForNotices();
-    QTRY_COMPARE(currentPage(stack()->widget(eDeviceConnectModel)), 1);
+    SimControl::setConnectOutcomes({CALLBACK_NEED_TRUST});
     QSignalSpy discView(m_view.get(), &MainView::SignalSwitchToDiscView);
-
     bool opened = false;
-    whenPromptOpens([&](ZmStyleMsgBox2Label *) {
+    onEachPrompt([&](ZmStyleMsgBox2Label *, int) {
         opened = true;
         SimControl::detach(0);
     });
-    // Returns once the removal, delivered inside the prompt's event loop, has closed it.
-    CTaskCallback::OnConnectTask(2, 0);
+    SimControl::attach(0);
 
-    QVERIFY(opened);
-    QCOMPARE(prompts().size(), 0);
+    QTRY_VERIFY(opened);
+    QTRY_COMPARE(discView.count(), 1);
+    QTRY_COMPARE(prompts().size(), 0);
     QCOMPARE(m_view->GetCurrentModelIndex(), int(eDeviceConnectModel));
     QCOMPARE(currentPage(stack()->widget(eDeviceConnectModel)), 0);
-    QCOMPARE(discView.count(), 1);
     QVERIFY(!anyOtherTabEnabled(0));
+    // The job posted after the prompt finds no device to connect to.
+    QCOMPARE(startedJobs("Connect"), 1);
 }
 
-void TestDeviceState::removalMidJobReturnsToConnectionPage()
+void TestDeviceState::removalMidJobCancelsAndReturns()
 {
     connectDevice();
     auto *eraseAll = ZmEraseAllDataModel::GetInstance();
@@ -245,10 +297,11 @@ void TestDeviceState::removalMidJobReturnsToConnectionPage()
     eraseAll->SetSwitchPage(1);
     m_view->SetControlWidgetEnabled(false);
     QSignalSpy closeDlg(m_view.get(), &MainView::SignalCloseDlg);
+    const unsigned generations = cancelGenerations();
 
     SimControl::detach(0);
-    SimControl::waitForNotices();
     QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eDeviceConnectModel));
+    QCOMPARE(cancelGenerations(), generations + 2);
     QCOMPARE(currentPage(stack()->widget(eDeviceConnectModel)), 0);
     QCOMPARE(currentPage(eraseAll), 0);
     QCOMPARE(tabs()->GetCurrentTabButton(), 0);
@@ -260,22 +313,21 @@ void TestDeviceState::removalMidJobReturnsToConnectionPage()
 
 void TestDeviceState::connectionErrorShowsYesOnly()
 {
-    SimControl::attach(0);
-    SimControl::waitForNotices();
-    QTRY_COMPARE(currentPage(stack()->widget(eDeviceConnectModel)), 1);
     ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
-    CTaskCallback::OnConnectTask(4, 0);
+    SimControl::setConnectOutcomes({CALLBACK_JOB_FAILED});
+    SimControl::attach(0);
 
-    const QList<ModalScript::Shown> shown = ModalScript::ShownDialogs();
-    QCOMPARE(shown.size(), 1);
-    QCOMPARE(shown.first().title, QStringLiteral("Warning"));
-    QCOMPARE(shown.first().buttons, int(ZmMessageBox::eYes));
-    QCOMPARE(shown.first().text,
+    QTRY_COMPARE(ModalScript::ShownDialogs().size(), 1);
+    const ModalScript::Shown shown = ModalScript::ShownDialogs().first();
+    QCOMPARE(shown.title, QStringLiteral("Warning"));
+    QCOMPARE(shown.buttons, int(ZmMessageBox::eYes));
+    QCOMPARE(shown.text,
              QStringLiteral("Connection Error! Please disconnect your device and reconnect it. Then unlock your device "
                             "and wait for it to continue.  "));
     QCOMPARE(m_view->GetCurrentModelIndex(), int(eDeviceConnectModel));
     QCOMPARE(currentPage(stack()->widget(eDeviceConnectModel)), 1);
     QVERIFY(!anyOtherTabEnabled(0));
+    QCOMPARE(startedJobs("Connect"), 1);
 }
 
 void TestDeviceState::unknownStatesChangeNothing_data()
@@ -299,70 +351,130 @@ void TestDeviceState::unknownStatesChangeNothing()
     QCOMPARE(prompts().size(), 0);
     QVERIFY(ModalScript::ShownDialogs().isEmpty());
     QCOMPARE(closeDlg.count(), 0);
+    QCOMPARE(startedJobs("Connect"), 1);
 }
 
-// While restarting, the device leaving and coming back changes no page, and a locked report asks
-// nothing: the erase run's restart page stays until the device is connected again.
-void TestDeviceState::rebootKeepsRestartPage()
+// While restarting, the device leaving is part of the reboot: no page changes, nothing is
+// cancelled, and the erase run's restart page stays until the device is back.
+void TestDeviceState::removalWhileRestartingKeepsRestartPage()
 {
     startRestart(eEraseDeletedDataModel);
     QSignalSpy discView(m_view.get(), &MainView::SignalSwitchToDiscView);
-    SimControl::setRestartTimings(1, 1, 1, 0);
+    const unsigned generations = cancelGenerations();
+    SimControl::setRestartTimings(1, -1, -1);
+    QSignalSpy removed(CTaskCallback::GetInstance(), &CTaskCallback::singalDevDisconnFromPC);
     SimControl::reboot(0);
-    SimControl::waitForNotices();
-    QCoreApplication::processEvents();
-    CTaskCallback::OnConnectTask(2, 0);
+    QTRY_COMPARE(removed.count(), 1);
     QCoreApplication::processEvents();
 
     QCOMPARE(m_view->GetCurrentModelIndex(), int(eEraseDeletedDataModel));
     QCOMPARE(discView.count(), 0);
+    QCOMPARE(cancelGenerations(), generations);
     QCOMPARE(prompts().size(), 0);
     QVERIFY(!anyOtherTabEnabled(eEraseDeletedDataModel));
     QVERIFY(MainView::m_bIsRestarting);
+    QCOMPARE(startedJobs("Connect"), 0);
 }
 
-void TestDeviceState::resumeEraseAllData_data()
+void TestDeviceState::restartResumesEraseAllData_data()
 {
     QTest::addColumn<int>("passesLeft");
     QTest::addColumn<bool>("fillPage");
-    QTest::newRow("two passes left: fill") << 2 << true;
-    QTest::newRow("one pass left: fill") << 1 << true;
-    QTest::newRow("none left: finished") << 0 << false;
-    QTest::newRow("negative count: finished") << -1 << false;
+    QTest::newRow("two passes left: one fill pass, fill page") << 2 << true;
+    QTest::newRow("one pass left: fill page") << 1 << true;
+    QTest::newRow("none left: finished page") << 0 << false;
+    QTest::newRow("negative count: finished page") << -1 << false;
 }
 
-void TestDeviceState::resumeEraseAllData()
+// The device leaves, comes back locked, connects, and the run goes on; the device-locked tip shows
+// until the device is unlocked.
+void TestDeviceState::restartResumesEraseAllData()
 {
     QFETCH(int, passesLeft);
     QFETCH(bool, fillPage);
     auto *eraseAll = ZmEraseAllDataModel::GetInstance();
     QVERIFY(eraseAll);
-    // Stand-in pages up to the finished page 11.
-    for (int i = 1; i <= 11; ++i) {
-        eraseAll->AddWidget(i, new QWidget);
-    }
+    addStandInPages(eraseAll, 11);
     startRestart(eEraseAllDataModel);
     eraseAll->m_nFillPassesLeft = passesLeft;
     QSignalSpy fill(m_view.get(), &MainView::SignalFillPage);
+    SimControl::setRestartTimings(1, 1, -1);
+    SimControl::reboot(0);
 
-    CTaskCallback::OnConnectTask(3, 0);
-
-    QVERIFY(!MainView::m_bIsRestarting);
+    QTRY_VERIFY(!MainView::m_bIsRestarting);
     QCOMPARE(m_view->GetCurrentModelIndex(), int(eEraseAllDataModel));
+    QCOMPARE(startedJobs("Connect"), 1);
     if (fillPage) {
         QCOMPARE(fill.count(), 1);
         QCOMPARE(fill.first().at(0).toInt(), 8);
         QVERIFY(!anyOtherTabEnabled(eEraseAllDataModel));
         QCOMPARE(currentPage(eraseAll), 8);
+        QTRY_COMPARE(startedJobs("FillData"), 1);
     } else {
         QCOMPARE(fill.count(), 0);
         QVERIFY(allTabsEnabled());
         QCOMPARE(currentPage(eraseAll), 11);
     }
+
+    QTRY_VERIFY(lockTip() && lockTip()->isVisible());
+    SimControl::setLocked(false);
+    QTRY_VERIFY(!lockTip()->isVisible());
+    QCOMPARE(s_pollersStarted.loadRelaxed(), 1);
+
     // The run resumed once; a later connected report is an ordinary connection.
     CTaskCallback::OnConnectTask(3, 0);
-    QCOMPARE(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel));
+    QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel));
     QCOMPARE(fill.count(), fillPage ? 1 : 0);
+    QCOMPARE(startedJobs("FillData"), fillPage ? 1 : 0);
+}
+
+// A device that comes back from its reboot locked and not trusting the computer is connected again
+// once the poller sees it unlocked, not in a loop of connect jobs while it stays locked; a second
+// locked report meanwhile starts no second poller.
+void TestDeviceState::lockedAfterRestartConnectsOnceUnlocked()
+{
+    auto *fragments = ZmEraseFragmentDataModel::GetInstance();
+    QVERIFY(fragments);
+    startRestart(eEraseFragmentDataModel);
+    QSignalSpy finished(m_view.get(), &MainView::SignalFragmentPage);
+    SimControl::setConnectOutcomes({CALLBACK_NEED_TRUST});
+    SimControl::setRestartTimings(1, 1, -1);
+    SimControl::reboot(0);
+
+    QTRY_VERIFY(lockTip() && lockTip()->isVisible());
+    CTaskCallback::OnConnectTask(2, 0);
+    QTest::qWait(100);
+    QCOMPARE(startedJobs("Connect"), 1);
+    QCOMPARE(s_pollersStarted.loadRelaxed(), 1);
+    QVERIFY(MainView::m_bIsRestarting);
+    QVERIFY(prompts().isEmpty());
+    QCOMPARE(finished.count(), 0);
+
+    SimControl::setLocked(false);
+    QTRY_COMPARE(finished.count(), 1);
+    QCOMPARE(finished.first().at(0).toInt(), 9);
+    QVERIFY(!MainView::m_bIsRestarting);
+    QCOMPARE(startedJobs("Connect"), 2);
+    QTRY_VERIFY(!lockTip()->isVisible());
+    QVERIFY(ModalScript::ShownDialogs().isEmpty());
+}
+
+// The device returns from its reboot but cannot be driven: the window says so and keeps waiting.
+void TestDeviceState::restartWithoutUsableDeviceWarns()
+{
+    startRestart(eEraseDeletedDataModel);
+    ZmMessageBox::SetNextAnswer(ZmMessageBox::eOK);
+    SimControl::setPrivacyCleanSupported(false);
+    SimControl::setRestartTimings(1, 1, -1);
+    SimControl::reboot(0);
+
+    QTRY_COMPARE(ModalScript::ShownDialogs().size(), 1);
+    QCOMPARE(ModalScript::ShownDialogs().first().text, QStringLiteral("PostConnectDevTask error!"));
+    QCOMPARE(ModalScript::ShownDialogs().first().title, QStringLiteral("warning"));
+    QCOMPARE(ModalScript::ShownDialogs().first().buttons, int(ZmMessageBox::eOK));
+    QCOMPARE(m_view->GetCurrentModelIndex(), int(eEraseDeletedDataModel));
+    QVERIFY(MainView::m_bIsRestarting);
+    QCOMPARE(startedJobs("Connect"), 0);
 }
 
 void TestDeviceState::resumeFragmentsWritesHistory()
@@ -387,6 +499,35 @@ void TestDeviceState::resumeFragmentsWritesHistory()
     QCOMPARE(stored.size(), size_t(1));
     QCOMPARE(stored.front().strGroupName, QStringLiteral("device-42"));
     QCOMPARE(stored.front().strWhatsAppSpaceSize, QStringLiteral("1024"));
+}
+
+// A finished poller is disposed of, so the next one the window needs starts afresh.
+void TestDeviceState::finishedPollerIsReplaced()
+{
+    connectDevice();
+    SimControl::setLocked(true);
+    m_view->LookLoop(m_view.get());
+    QTRY_VERIFY(lockTip() && lockTip()->isVisible());
+    m_view->LookLoop(m_view.get());
+    QCOMPARE(s_pollersStarted.loadRelaxed(), 1);
+    SimControl::setLocked(false);
+    QTRY_VERIFY(!lockTip()->isVisible());
+
+    SimControl::setLocked(true);
+    QTRY_VERIFY_WITH_TIMEOUT((m_view->LookLoop(m_view.get()), s_pollersStarted.loadRelaxed() == 2), 5000);
+    QTRY_VERIFY(lockTip()->isVisible());
+    QCOMPARE(m_view->findChildren<EraseTipDialog *>().size(), 1);
+}
+
+// A poller waiting out a long pause does not hold up the window's destruction.
+void TestDeviceState::closingWhilePollingReturns()
+{
+    connectDevice();
+    SimControl::setLocked(true);
+    m_view->SetLockPollInterval(3600 * 1000);
+    m_view->LookLoop(m_view.get());
+    QTRY_COMPARE(s_pollersStarted.loadRelaxed(), 1);
+    m_view.reset();
 }
 
 QTEST_MAIN(TestDeviceState)

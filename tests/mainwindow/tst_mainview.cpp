@@ -4,7 +4,6 @@
 #include "CommonControl/ZmCustomNOButton.h"
 #include "CommonControl/ZmMessageBox.h"
 #include "CommonControl/ZmTabControlWidget.h"
-#include "Controller/TaskCallback.h"
 #include "DeviceConnect/DeviceConnectModel.h"
 #include "Global_Class/AppGlobals.h"
 #include "OneKeyClear/ZmOneKeyClearModel.h"
@@ -101,14 +100,20 @@ ZmTabControlWidget *TestMainView::tabs() const
     return m_view->findChild<ZmTabControlWidget *>(QStringLiteral("widgetLeft"));
 }
 
-// The device arrives and the connect report comes back as connected.
+// The device arrives: the connecting page shows while the window's connect job runs, and its
+// report of a connected device brings the quick-clean model.
 void TestMainView::connectDevice()
 {
+    auto *connectionPages = stack()->widget(eDeviceConnectModel)->findChild<QStackedWidget *>(
+        QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(connectionPages);
+    QSignalSpy pageShown(connectionPages, &QStackedWidget::currentChanged);
+    SimControl::clearStartedJobs();
     SimControl::attach(0);
-    SimControl::waitForNotices();
-    QTRY_COMPARE(currentPage(stack()->widget(eDeviceConnectModel)), 1);
-    CTaskCallback::OnConnectTask(3, 0);
     QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel));
+    QVERIFY(!pageShown.isEmpty());
+    QCOMPARE(pageShown.first().at(0).toInt(), 1);
+    QCOMPARE(SimControl::startedJobs(), std::vector<std::string>{"Connect"});
 }
 
 void TestMainView::startsOnConnectionPageWithTabsDisabled()
