@@ -7,9 +7,11 @@
 #include "LocalHttpServer.h"
 #include "TestDirFixture.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QPixmap>
 #include <QSettings>
 #include <QSignalSpy>
@@ -44,6 +46,8 @@ private slots:
     void recordFreedWhileQueuedIsNotTouched();
     void roundPixmap_data();
     void roundPixmap();
+    void imageLoadWorkerReportsInPostingOrder();
+    void stopDropsQueuedDownloadsAfterTaskInHand();
     void shutdownWithQueuedDownloadsReturnsPromptly();
 
 private:
@@ -477,6 +481,104 @@ void TestImageDownload::roundPixmap()
         QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
         QCOMPARE(qAlpha(image.pixel(expected.width() / 2, expected.height() / 2)), 255);
     }
+}
+
+void TestImageDownload::imageLoadWorkerReportsInPostingOrder()
+{
+    const QString picture = m_dir->filePath(QStringLiteral("picture.png"));
+    QImage image(4, 4, QImage::Format_ARGB32);
+    image.fill(Qt::blue);
+    QVERIFY(image.save(picture));
+    const QString text = m_dir->filePath(QStringLiteral("not-a-picture.png"));
+    {
+        QFile file(text);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("plain text");
+    }
+    const QStringList paths{picture, text, m_dir->filePath(QStringLiteral("missing.png")), picture};
+    const QList<bool> readable{true, false, false, true};
+
+    QVector<int> tags(paths.size());
+    QList<Result> results;
+    QList<void *> resultTags;
+    QObject receiver;
+    {
+        CCtrlImageLoadThread worker;
+        for (int i = 0; i < paths.size(); ++i) {
+            auto *task = new CImageLoadTask(paths.at(i), &tags[i]);
+            // Queued to this thread: the task emits on the worker.
+            connect(task, &CImageLoadTask::SignalImageLoadOver, &receiver,
+                    [&results, &resultTags](bool success, const QString &path, void *tag) {
+                        results << Result{success, path};
+                        resultTags << tag;
+                    });
+            worker.AddTaskToQueue(task);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(results.size(), paths.size(), 30000);
+        QVERIFY(worker.Shutdown(10000));
+    }
+
+    for (int i = 0; i < paths.size(); ++i) {
+        QCOMPARE(resultTags.at(i), static_cast<void *>(&tags[i]));
+        QCOMPARE(results.at(i).success, readable.at(i));
+        QCOMPARE(results.at(i).path, paths.at(i));
+    }
+}
+
+// A stop takes effect after the download in hand: the queued ones are dropped without a request
+// and the worker ends.
+void TestImageDownload::stopDropsQueuedDownloadsAfterTaskInHand()
+{
+    // The server answers only while this thread runs its event loop, and the first download's GET
+    // waits a while more, so that download is still in hand when the others are queued.
+    m_server->setBody(QStringLiteral("/head/first"), "first", "image/jpeg");
+    LocalHttpServer::Route slowGet;
+    slowGet.body = "first";
+    slowGet.contentType = "image/jpeg";
+    slowGet.delayMs = 1000;
+    m_server->setRoute(QStringLiteral("/head/first"), slowGet, "GET");
+    const int count = 4;
+    QVector<QSharedPointer<WeChatSession>> sessions;
+    QVector<int> tags(count);
+    sessions << addSession(QStringLiteral("wxid_first"), m_server->url(QStringLiteral("/head/first")));
+    for (int i = 1; i < count; ++i) {
+        const QString path = QStringLiteral("/head/queued%1").arg(i);
+        m_server->setBody(path, "queued", "image/jpeg");
+        sessions << addSession(QStringLiteral("wxid_queued%1").arg(i), m_server->url(path));
+    }
+
+    CHeadDownload *front = CHeadDownload::GetInitance();
+    QSignalSpy spy(front, &CHeadDownload::SignalImageLoadEnd);
+    front->PostDownloadWeChatHeadImageTask(sessions[0].data(), &tags[0]);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->requestCount("GET"), 1, 30000);
+    for (int i = 1; i < count; ++i) {
+        front->PostDownloadWeChatHeadImageTask(sessions[i].data(), &tags[i]);
+    }
+    front->PostStopDownloadTask();
+    QVERIFY(!front->GetDownloadThreadStates());
+
+    Result result;
+    QTRY_VERIFY_WITH_TIMEOUT(findResult(spy, &tags[0], &result), 30000);
+    QVERIFY(result.success);
+    QTRY_VERIFY_WITH_TIMEOUT(!CNetWorkManager::GetInitance()->IsWorkerRunning(), 30000);
+    QCoreApplication::processEvents();
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(m_server->requestCount(), 2);
+    for (int i = 1; i < count; ++i) {
+        QVERIFY(sessions[i]->strText5.isEmpty());
+    }
+
+    // Started again, the worker serves new requests; the dropped ones do not come back.
+    front->SetStartTask();
+    QVERIFY(front->GetDownloadThreadStates());
+    int againTag = 0;
+    front->PostDownloadWeChatHeadImageTask(sessions[1].data(), &againTag);
+    QTRY_VERIFY_WITH_TIMEOUT(findResult(spy, &againTag, &result), 30000);
+    QVERIFY(result.success);
+    QCOMPARE(readFile(result.path), QByteArray("queued"));
+    QCoreApplication::processEvents();
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(m_server->requestCount(), 4);
 }
 
 void TestImageDownload::shutdownWithQueuedDownloadsReturnsPromptly()
