@@ -1,9 +1,7 @@
 #include "ImageLoadThread.h"
 
 #include <QBitmap>
-#include <QDebug>
 #include <QImage>
-#include <QMutexLocker>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -39,70 +37,12 @@ QPixmap CImageLoadTask::PixmapToRound(const QPixmap &source)
 }
 
 CCtrlImageLoadThread::CCtrlImageLoadThread(QObject *parent)
-    : QThread(parent)
+    : CTaskQueueThread<CImageLoadTask>(parent)
 {
     start(QThread::InheritPriority);
 }
 
 CCtrlImageLoadThread::~CCtrlImageLoadThread()
 {
-    if (!Shutdown(3000)) {
-        qDebug() << __FILE__ << __LINE__ << Q_FUNC_INFO << "image-load worker did not stop";
-    }
-    DropQueuedTasks();
-}
-
-void CCtrlImageLoadThread::AddTaskToQueue(CImageLoadTask *task)
-{
-    if (!task) {
-        return;
-    }
-    if (task->thread() == QThread::currentThread()) {
-        task->moveToThread(this);
-    }
-    {
-        QMutexLocker locker(&m_mutex);
-        m_queue.append(task);
-    }
-    m_condition.wakeOne();
-}
-
-bool CCtrlImageLoadThread::Shutdown(int waitMs)
-{
-    requestInterruption();
-    {
-        QMutexLocker locker(&m_mutex);
-        m_condition.wakeAll();
-    }
-    const bool ended = wait(waitMs);
-    if (ended) {
-        DropQueuedTasks();
-    }
-    return ended;
-}
-
-void CCtrlImageLoadThread::DropQueuedTasks()
-{
-    QMutexLocker locker(&m_mutex);
-    qDeleteAll(m_queue);
-    m_queue.clear();
-}
-
-void CCtrlImageLoadThread::run()
-{
-    while (!isInterruptionRequested()) {
-        CImageLoadTask *task = nullptr;
-        {
-            QMutexLocker locker(&m_mutex);
-            while (m_queue.isEmpty() && !isInterruptionRequested()) {
-                m_condition.wait(&m_mutex);
-            }
-            if (isInterruptionRequested()) {
-                break;
-            }
-            task = m_queue.takeFirst();
-        }
-        task->DoTask();
-        delete task;
-    }
+    StopForDestruction("image-load worker");
 }

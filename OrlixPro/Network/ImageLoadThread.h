@@ -1,12 +1,10 @@
 #pragma once
 
-#include <QList>
-#include <QMutex>
+#include "Network/TaskQueueThread.h"
+
 #include <QObject>
 #include <QPixmap>
 #include <QString>
-#include <QThread>
-#include <QWaitCondition>
 
 // One picture load: reads a local image file on the image-load worker and reports whether it is a
 // readable picture.
@@ -35,8 +33,10 @@ private:
     Q_DISABLE_COPY(CImageLoadTask)
 };
 
-// The image-load worker: the same queue design as the download worker, without the stop flush.
-class CCtrlImageLoadThread final : public QThread
+// The image-load worker: the same queue as the download worker, without the stop flush (its run
+// flag is never cleared). It starts itself when constructed. AddTaskToQueue and Shutdown are the
+// shared queue's.
+class CCtrlImageLoadThread final : public CTaskQueueThread<CImageLoadTask>
 {
     Q_OBJECT
 
@@ -44,20 +44,6 @@ public:
     explicit CCtrlImageLoadThread(QObject *parent = nullptr);
     ~CCtrlImageLoadThread() override;
 
-    void AddTaskToQueue(CImageLoadTask *task);
-
-    // Ends the worker without running the queued tasks; true when it ended within waitMs.
-    bool Shutdown(int waitMs);
-
-protected:
-    void run() override;
-
 private:
-    void DropQueuedTasks();
-
-    QList<CImageLoadTask *> m_queue;
-    QMutex m_mutex;
-    QWaitCondition m_condition;
-
     Q_DISABLE_COPY(CCtrlImageLoadThread)
 };
