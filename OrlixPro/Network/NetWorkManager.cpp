@@ -53,36 +53,32 @@ bool CNetWorkManager::Shutdown(int waitMs)
     return !manager || manager->m_pThread->Shutdown(waitMs);
 }
 
-void CNetWorkManager::CreateImageDownloadTask(WeChatSession *conversation, void *tag)
+template <typename Record>
+void CNetWorkManager::QueueDownload(Record *record, void *tag, StorePath<Record> storePath)
 {
-    auto *task = new CDefaultDownloadTask(conversation, tag);
+    auto *task = new CDefaultDownloadTask(record, tag);
     task->SetTimeLimits(configuredLimits());
     const QString url = task->Url();
     // The record may be freed by a new scan before the result arrives: the path is stored only
     // when the record is still in the global data and still has the address that was fetched.
     connect(task, &CDefaultDownloadTask::SignalDownloadTaskEnd, this,
-            [this, conversation, url](bool success, const QString &path, void *tag) {
+            [this, record, url, storePath](bool success, const QString &path, void *tag) {
                 if (success) {
-                    StoreHeadImagePath(conversation, url, path);
+                    storePath(record, url, path);
                 }
                 SlotDownloadEnd(success, path, tag);
             });
     m_pThread->AddTaskToQueue(task);
 }
 
+void CNetWorkManager::CreateImageDownloadTask(WeChatSession *conversation, void *tag)
+{
+    QueueDownload(conversation, tag, &CNetWorkManager::StoreHeadImagePath);
+}
+
 void CNetWorkManager::CreateEmojiDownloadTask(WeChatSMSBase *message, void *tag)
 {
-    auto *task = new CDefaultDownloadTask(message, tag);
-    task->SetTimeLimits(configuredLimits());
-    const QString url = task->Url();
-    connect(task, &CDefaultDownloadTask::SignalDownloadTaskEnd, this,
-            [this, message, url](bool success, const QString &path, void *tag) {
-                if (success) {
-                    StoreEmojiPath(message, url, path);
-                }
-                SlotDownloadEnd(success, path, tag);
-            });
-    m_pThread->AddTaskToQueue(task);
+    QueueDownload(message, tag, &CNetWorkManager::StoreEmojiPath);
 }
 
 void CNetWorkManager::SlotDownloadEnd(bool isSuccess, const QString &strImagePath, void *pTaskIndex)

@@ -39,6 +39,14 @@ private:
     CNetWorkManager();
     ~CNetWorkManager() override;
 
+    template <typename Record>
+    using StorePath = void (*)(Record *record, const QString &url, const QString &path);
+
+    // Queues a download for a conversation's head image or a message's emoji; on success storePath
+    // writes the local path into the record.
+    template <typename Record>
+    void QueueDownload(Record *record, void *tag, StorePath<Record> storePath);
+
     static void StoreHeadImagePath(WeChatSession *conversation, const QString &url, const QString &path);
     static void StoreEmojiPath(WeChatSMSBase *message, const QString &url, const QString &path);
 
