@@ -176,6 +176,45 @@ bool existing(ERASE_TYPE type)
     return type == ERASE_TYPE_EXISTING;
 }
 
+// The erase job of a category whose chosen records are deleted: for ERASE_TYPE_EXISTING the
+// deletion of the chosen records that are live (its creation logged under logName), for any other
+// type the erase of the remnants of the category's deleted records. Null without a manager.
+template<typename Item, typename Manager>
+ITask *recordsJob(Manager *manager, ERASE_TYPE type, const Ids &ids, CCallBack *callback, const char *logName)
+{
+    if (!manager) {
+        return nullptr;
+    }
+    if (!existing(type)) {
+        return manager->EraseDeletedRecords(callback);
+    }
+    ITask *job = manager->DeleteSeletedRecode(liveRecords<Item>(manager, ids), callback);
+    logCreated(logName, job);
+    return job;
+}
+
+// The same for a category's attachment list.
+template<typename Item, typename Manager>
+ITask *attachmentsJob(Manager *manager, ERASE_TYPE type, const Ids &ids, CCallBack *callback, const char *logName)
+{
+    if (!manager) {
+        return nullptr;
+    }
+    if (!existing(type)) {
+        return manager->EraseDeletedRecords(callback);
+    }
+    ITask *job = manager->DeleteSelectedAttachments(liveAttachments<Item>(manager, ids), callback);
+    logCreated(logName, job);
+    return job;
+}
+
+// The erase of the remnants of a category's deleted records; null without a manager.
+template<typename Manager>
+ITask *remnantsJob(Manager *manager, CCallBack *callback)
+{
+    return manager ? manager->EraseDeletedRecords(callback) : nullptr;
+}
+
 } // namespace
 
 // Each constructor ends by making the body, which owns the callback and runs the job or, without a
@@ -183,15 +222,8 @@ bool existing(ERASE_TYPE type)
 CEraseSMSDataTask::CEraseSMSDataTask(ERASE_TYPE type, const Ids &ids, VOID_TASK_CALLBACK report)
 {
     auto *callback = new CCtrlEraseSMSDataCallback(report);
-    ITask *job = nullptr;
-    if (ISmsManager *manager = categoryManager(&IPrivateDataManager::GetSmsManager)) {
-        if (existing(type)) {
-            job = manager->DeleteSeletedRecode(liveRecords<ISmsThread>(manager, ids), callback);
-            logCreated("ssssssssssssss", job);
-        } else {
-            job = manager->EraseDeletedRecords(callback);
-        }
-    }
+    ISmsManager *manager = categoryManager(&IPrivateDataManager::GetSmsManager);
+    ITask *job = recordsJob<ISmsThread>(manager, type, ids, callback, "ssssssssssssss");
     SetJobBody(callback, job, finalNotice(callback));
     m_pProcessTask->m_strTaskName = QStringLiteral("CEraseSMSDataTask");
 }
@@ -199,15 +231,8 @@ CEraseSMSDataTask::CEraseSMSDataTask(ERASE_TYPE type, const Ids &ids, VOID_TASK_
 CEraseSMSAttachmentTask::CEraseSMSAttachmentTask(ERASE_TYPE type, const Ids &ids, VOID_TASK_CALLBACK report)
 {
     auto *callback = new CCtrlEraseSMSAttachmentCallback(report);
-    ITask *job = nullptr;
-    if (ISmsManager *manager = categoryManager(&IPrivateDataManager::GetSmsManager)) {
-        if (existing(type)) {
-            job = manager->DeleteSelectedAttachments(liveAttachments<SMSAttachment>(manager, ids), callback);
-            logCreated("CEraseSMSAttachmentTask", job);
-        } else {
-            job = manager->EraseDeletedRecords(callback);
-        }
-    }
+    ISmsManager *manager = categoryManager(&IPrivateDataManager::GetSmsManager);
+    ITask *job = attachmentsJob<SMSAttachment>(manager, type, ids, callback, "CEraseSMSAttachmentTask");
     SetJobBody(callback, job, finalNotice(callback));
     m_pProcessTask->m_strTaskName = QStringLiteral("CEraseSMSAttachmentTask");
 }
@@ -215,15 +240,8 @@ CEraseSMSAttachmentTask::CEraseSMSAttachmentTask(ERASE_TYPE type, const Ids &ids
 CEraseCallLogDataTask::CEraseCallLogDataTask(ERASE_TYPE type, const Ids &ids, VOID_TASK_CALLBACK report)
 {
     auto *callback = new CCtrlEraseCallLogDataCallback(report);
-    ITask *job = nullptr;
-    if (ICallLogManager *manager = categoryManager(&IPrivateDataManager::GetCallLogManager)) {
-        if (existing(type)) {
-            job = manager->DeleteSeletedRecode(liveRecords<CCalllog>(manager, ids), callback);
-            logCreated("CEraseCallLogDataTask", job);
-        } else {
-            job = manager->EraseDeletedRecords(callback);
-        }
-    }
+    ICallLogManager *manager = categoryManager(&IPrivateDataManager::GetCallLogManager);
+    ITask *job = recordsJob<CCalllog>(manager, type, ids, callback, "CEraseCallLogDataTask");
     SetJobBody(callback, job, finalNotice(callback));
     m_pProcessTask->m_strTaskName = QStringLiteral("CEraseCallLogDataTask");
 }
@@ -231,15 +249,8 @@ CEraseCallLogDataTask::CEraseCallLogDataTask(ERASE_TYPE type, const Ids &ids, VO
 CEraseNoteDataTask::CEraseNoteDataTask(ERASE_TYPE type, const Ids &ids, VOID_TASK_CALLBACK report)
 {
     auto *callback = new CCtrlEraseNoteDataCallback(report);
-    ITask *job = nullptr;
-    if (INoteManager *manager = categoryManager(&IPrivateDataManager::GetNoteManager)) {
-        if (existing(type)) {
-            job = manager->DeleteSeletedRecode(liveRecords<CMemo>(manager, ids), callback);
-            logCreated("CEraseNoteDataTask", job);
-        } else {
-            job = manager->EraseDeletedRecords(callback);
-        }
-    }
+    INoteManager *manager = categoryManager(&IPrivateDataManager::GetNoteManager);
+    ITask *job = recordsJob<CMemo>(manager, type, ids, callback, "CEraseNoteDataTask");
     SetJobBody(callback, job, finalNotice(callback));
     m_pProcessTask->m_strTaskName = QStringLiteral("CEraseNoteDataTask");
 }
@@ -247,15 +258,8 @@ CEraseNoteDataTask::CEraseNoteDataTask(ERASE_TYPE type, const Ids &ids, VOID_TAS
 CEraseNoteAttachmentTask::CEraseNoteAttachmentTask(ERASE_TYPE type, const Ids &ids, VOID_TASK_CALLBACK report)
 {
     auto *callback = new CCtrlEraseNoteAttachmentCallback(report);
-    ITask *job = nullptr;
-    if (INoteManager *manager = categoryManager(&IPrivateDataManager::GetNoteManager)) {
-        if (existing(type)) {
-            job = manager->DeleteSelectedAttachments(liveAttachments<NoteAttachment>(manager, ids), callback);
-            logCreated("CEraseNoteAttachmentTask", job);
-        } else {
-            job = manager->EraseDeletedRecords(callback);
-        }
-    }
+    INoteManager *manager = categoryManager(&IPrivateDataManager::GetNoteManager);
+    ITask *job = attachmentsJob<NoteAttachment>(manager, type, ids, callback, "CEraseNoteAttachmentTask");
     SetJobBody(callback, job, finalNotice(callback));
     m_pProcessTask->m_strTaskName = QStringLiteral("CEraseNoteAttachmentTask");
 }
@@ -263,15 +267,8 @@ CEraseNoteAttachmentTask::CEraseNoteAttachmentTask(ERASE_TYPE type, const Ids &i
 CEraseSafariHistoryDataTask::CEraseSafariHistoryDataTask(ERASE_TYPE type, const Ids &ids, VOID_TASK_CALLBACK report)
 {
     auto *callback = new CCtrlEraseSafariHistoryDataCallback(report);
-    ITask *job = nullptr;
-    if (ISafariHistoryManager *manager = categoryManager(&IPrivateDataManager::GetSafariHistoryManager)) {
-        if (existing(type)) {
-            job = manager->DeleteSeletedRecode(liveRecords<CSarfarHistory>(manager, ids), callback);
-            logCreated("CEraseSafariHistoryDataTask", job);
-        } else {
-            job = manager->EraseDeletedRecords(callback);
-        }
-    }
+    ISafariHistoryManager *manager = categoryManager(&IPrivateDataManager::GetSafariHistoryManager);
+    ITask *job = recordsJob<CSarfarHistory>(manager, type, ids, callback, "CEraseSafariHistoryDataTask");
     SetJobBody(callback, job, finalNotice(callback));
     m_pProcessTask->m_strTaskName = QStringLiteral("CEraseSafariHistoryDataTask");
 }
@@ -279,15 +276,8 @@ CEraseSafariHistoryDataTask::CEraseSafariHistoryDataTask(ERASE_TYPE type, const 
 CEraseSafariCookieDataTask::CEraseSafariCookieDataTask(ERASE_TYPE type, const Ids &ids, VOID_TASK_CALLBACK report)
 {
     auto *callback = new CCtrlEraseSafariCookieDataCallback(report);
-    ITask *job = nullptr;
-    if (ISafariCookieManager *manager = categoryManager(&IPrivateDataManager::GetSafariCookieManager)) {
-        if (existing(type)) {
-            job = manager->DeleteSeletedRecode(liveRecords<CCookieContent>(manager, ids), callback);
-            logCreated("CEraseSafariCookieDataTask", job);
-        } else {
-            job = manager->EraseDeletedRecords(callback);
-        }
-    }
+    ISafariCookieManager *manager = categoryManager(&IPrivateDataManager::GetSafariCookieManager);
+    ITask *job = recordsJob<CCookieContent>(manager, type, ids, callback, "CEraseSafariCookieDataTask");
     SetJobBody(callback, job, finalNotice(callback));
     m_pProcessTask->m_strTaskName = QStringLiteral("CEraseSafariCookieDataTask");
 }
@@ -295,15 +285,8 @@ CEraseSafariCookieDataTask::CEraseSafariCookieDataTask(ERASE_TYPE type, const Id
 CEraseSafariCacheDataTask::CEraseSafariCacheDataTask(ERASE_TYPE type, const Ids &ids, VOID_TASK_CALLBACK report)
 {
     auto *callback = new CCtrlEraseSafariCacheDataCallback(report);
-    ITask *job = nullptr;
-    if (ISafariCacheManager *manager = categoryManager(&IPrivateDataManager::GetSafariCacheManager)) {
-        if (existing(type)) {
-            job = manager->DeleteSeletedRecode(liveRecords<CacheGroupsModel>(manager, ids), callback);
-            logCreated("CEraseSafariCacheDataTask", job);
-        } else {
-            job = manager->EraseDeletedRecords(callback);
-        }
-    }
+    ISafariCacheManager *manager = categoryManager(&IPrivateDataManager::GetSafariCacheManager);
+    ITask *job = recordsJob<CacheGroupsModel>(manager, type, ids, callback, "CEraseSafariCacheDataTask");
     SetJobBody(callback, job, finalNotice(callback));
     m_pProcessTask->m_strTaskName = QStringLiteral("CEraseSafariCacheDataTask");
 }
@@ -311,15 +294,8 @@ CEraseSafariCacheDataTask::CEraseSafariCacheDataTask(ERASE_TYPE type, const Ids 
 CEraseWhatsAppDataTask::CEraseWhatsAppDataTask(ERASE_TYPE type, const Ids &ids, VOID_TASK_CALLBACK report)
 {
     auto *callback = new CCtrlEraseWhatsAppDataCallback(report);
-    ITask *job = nullptr;
-    if (IWhatsAppManager *manager = categoryManager(&IPrivateDataManager::GetWhatsAppManager)) {
-        if (existing(type)) {
-            job = manager->DeleteSeletedRecode(liveRecords<IWhatsAppSmsThread>(manager, ids), callback);
-            logCreated("CEraseWhatsAppDataTask", job);
-        } else {
-            job = manager->EraseDeletedRecords(callback);
-        }
-    }
+    IWhatsAppManager *manager = categoryManager(&IPrivateDataManager::GetWhatsAppManager);
+    ITask *job = recordsJob<IWhatsAppSmsThread>(manager, type, ids, callback, "CEraseWhatsAppDataTask");
     SetJobBody(callback, job, finalNotice(callback));
     m_pProcessTask->m_strTaskName = QStringLiteral("CEraseWhatsAppDataTask");
 }
@@ -329,15 +305,8 @@ CEraseWhatsAppAttachmentDataTask::CEraseWhatsAppAttachmentDataTask(ERASE_TYPE ty
                                                                    VOID_TASK_CALLBACK report)
 {
     auto *callback = new CCtrlEraseWhatsAppAttachmentDataCallback(report);
-    ITask *job = nullptr;
-    if (IWhatsAppManager *manager = categoryManager(&IPrivateDataManager::GetWhatsAppManager)) {
-        if (existing(type)) {
-            job = manager->DeleteSelectedAttachments(liveAttachments<CWhatsAppAttachment>(manager, ids), callback);
-            logCreated("CEraseWhatsAppAttachmentDataTask", job);
-        } else {
-            job = manager->EraseDeletedRecords(callback);
-        }
-    }
+    IWhatsAppManager *manager = categoryManager(&IPrivateDataManager::GetWhatsAppManager);
+    ITask *job = attachmentsJob<CWhatsAppAttachment>(manager, type, ids, callback, "CEraseWhatsAppAttachmentDataTask");
     SetJobBody(callback, job, finalNotice(callback));
     m_pProcessTask->m_strTaskName = QStringLiteral("CEraseWhatsAppAttachmentDataTask");
 }
@@ -361,15 +330,8 @@ CEraseViberDataTask::CEraseViberDataTask(ERASE_TYPE type, const Ids &ids, VOID_T
 CEraseLineDataTask::CEraseLineDataTask(ERASE_TYPE type, const Ids &ids, VOID_TASK_CALLBACK report)
 {
     auto *callback = new CCtrlEraseLineDataCallback(report);
-    ITask *job = nullptr;
-    if (ILineManager *manager = categoryManager(&IPrivateDataManager::GetLineManager)) {
-        if (existing(type)) {
-            job = manager->DeleteSeletedRecode(liveRecords<ILineSmsThread>(manager, ids), callback);
-            logCreated("CEraseLineDataTask", job);
-        } else {
-            job = manager->EraseDeletedRecords(callback);
-        }
-    }
+    ILineManager *manager = categoryManager(&IPrivateDataManager::GetLineManager);
+    ITask *job = recordsJob<ILineSmsThread>(manager, type, ids, callback, "CEraseLineDataTask");
     SetJobBody(callback, job, finalNotice(callback));
     m_pProcessTask->m_strTaskName = QStringLiteral("CEraseLineDataTask");
 }
@@ -377,15 +339,8 @@ CEraseLineDataTask::CEraseLineDataTask(ERASE_TYPE type, const Ids &ids, VOID_TAS
 CEraseKikDataTask::CEraseKikDataTask(ERASE_TYPE type, const Ids &ids, VOID_TASK_CALLBACK report)
 {
     auto *callback = new CCtrlEraseKikDataCallback(report);
-    ITask *job = nullptr;
-    if (IKikManager *manager = categoryManager(&IPrivateDataManager::GetKikManager)) {
-        if (existing(type)) {
-            job = manager->DeleteSeletedRecode(liveRecords<IKikSmsThread>(manager, ids), callback);
-            logCreated("CEraseKikDataTask", job);
-        } else {
-            job = manager->EraseDeletedRecords(callback);
-        }
-    }
+    IKikManager *manager = categoryManager(&IPrivateDataManager::GetKikManager);
+    ITask *job = recordsJob<IKikSmsThread>(manager, type, ids, callback, "CEraseKikDataTask");
     SetJobBody(callback, job, finalNotice(callback));
     m_pProcessTask->m_strTaskName = QStringLiteral("CEraseKikDataTask");
 }
@@ -393,15 +348,8 @@ CEraseKikDataTask::CEraseKikDataTask(ERASE_TYPE type, const Ids &ids, VOID_TASK_
 CEraseKikAttachmentDataTask::CEraseKikAttachmentDataTask(ERASE_TYPE type, const Ids &ids, VOID_TASK_CALLBACK report)
 {
     auto *callback = new CCtrlEraseKikAttachmentDataCallback(report);
-    ITask *job = nullptr;
-    if (IKikManager *manager = categoryManager(&IPrivateDataManager::GetKikManager)) {
-        if (existing(type)) {
-            job = manager->DeleteSelectedAttachments(liveAttachments<CKikAttachment>(manager, ids), callback);
-            logCreated("CEraseKikAttachmentDataTask", job);
-        } else {
-            job = manager->EraseDeletedRecords(callback);
-        }
-    }
+    IKikManager *manager = categoryManager(&IPrivateDataManager::GetKikManager);
+    ITask *job = attachmentsJob<CKikAttachment>(manager, type, ids, callback, "CEraseKikAttachmentDataTask");
     SetJobBody(callback, job, finalNotice(callback));
     m_pProcessTask->m_strTaskName = QStringLiteral("CEraseKikAttachmentDataTask");
 }
@@ -475,10 +423,8 @@ CEraseWeChatAttachmentDataTask::CEraseWeChatAttachmentDataTask(ERASE_TYPE type,
 CEraseContactDataTask::CEraseContactDataTask(VOID_TASK_CALLBACK report)
 {
     auto *callback = new CCtrlEraseContactDataCallback(report);
-    ITask *job = nullptr;
-    if (IAddressBookManager *manager = categoryManager(&IPrivateDataManager::GetAddressBookManager)) {
-        job = manager->EraseDeletedRecords(callback);
-    }
+    IAddressBookManager *manager = categoryManager(&IPrivateDataManager::GetAddressBookManager);
+    ITask *job = remnantsJob(manager, callback);
     SetJobBody(callback, job, finalNotice(callback));
     m_pProcessTask->m_strTaskName = QStringLiteral("CEraseContactDataTask");
 }
@@ -486,10 +432,8 @@ CEraseContactDataTask::CEraseContactDataTask(VOID_TASK_CALLBACK report)
 CEraseBooMarkDataTask::CEraseBooMarkDataTask(VOID_TASK_CALLBACK report)
 {
     auto *callback = new CCtrlEraseBookMarkDataCallback(report);
-    ITask *job = nullptr;
-    if (IBookMarkManager *manager = categoryManager(&IPrivateDataManager::GetBookMarkManager)) {
-        job = manager->EraseDeletedRecords(callback);
-    }
+    IBookMarkManager *manager = categoryManager(&IPrivateDataManager::GetBookMarkManager);
+    ITask *job = remnantsJob(manager, callback);
     SetJobBody(callback, job, finalNotice(callback));
     m_pProcessTask->m_strTaskName = QStringLiteral("CEraseBooMarkDataTask");
 }
@@ -497,10 +441,8 @@ CEraseBooMarkDataTask::CEraseBooMarkDataTask(VOID_TASK_CALLBACK report)
 CEraseVoiceMemoDataTask::CEraseVoiceMemoDataTask(VOID_TASK_CALLBACK report)
 {
     auto *callback = new CCtrlEraseVoiceMemoDataCallback(report);
-    ITask *job = nullptr;
-    if (IVoiceMemoManager *manager = categoryManager(&IPrivateDataManager::GetVoiceMemoManager)) {
-        job = manager->EraseDeletedRecords(callback);
-    }
+    IVoiceMemoManager *manager = categoryManager(&IPrivateDataManager::GetVoiceMemoManager);
+    ITask *job = remnantsJob(manager, callback);
     SetJobBody(callback, job, finalNotice(callback));
     m_pProcessTask->m_strTaskName = QStringLiteral("CEraseVoiceMemoDataTask");
 }

@@ -1,5 +1,6 @@
 #include "ProcessLoadTasks.h"
 
+#include "LoaderHelpers.h"
 #include "Global_Class/CommonTools.h"
 #include "Global_Class/GlobalData.h"
 
@@ -10,39 +11,9 @@
 
 #include <algorithm>
 
+using namespace LoaderHelpers;
+
 namespace {
-
-const QString kLongDateFormat = QStringLiteral("MM/dd/yyyy HH:mm:ss");
-
-template<typename Item>
-quint64 itemID(const Item *item)
-{
-    return static_cast<quint64>(reinterpret_cast<quintptr>(item));
-}
-
-QString fromDevice(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
-
-template<typename Manager>
-Manager *loadedManager(IPrivateDataManager *privateData, void (IPrivateDataManager::*getter)(Manager **))
-{
-    if (!privateData) {
-        return nullptr;
-    }
-    Manager *manager = nullptr;
-    (privateData->*getter)(&manager);
-    if (!manager) {
-        return nullptr;
-    }
-    ITask *job = manager->LoadData(0);
-    if (!job) {
-        return nullptr;
-    }
-    job->Run();
-    return manager;
-}
 
 // The WhatsApp attachment fields shared by a message's attachment and the attachment list.
 void fillWhatsAppAttachment(const CWhatsAppAttachment &from, OTHER_APP_ATTACHMENT &to)
@@ -116,88 +87,61 @@ void CProcessLoadWhatsAppTask::ProcessTask()
         return;
     }
     CGlobalData *data = CGlobalData::GetInstance();
-    {
-        QMutexLocker locker(&data->ListMutex());
-        data->m_obLWhatsApp.clear();
-        data->m_obLWhatsAppAttachment.clear();
-    }
+    clearLocked(data->m_obLWhatsApp, data->m_obLWhatsAppAttachment);
     IWhatsAppManager *manager = loadedManager(PrivateDataManager(device), &IPrivateDataManager::GetWhatsAppManager);
     if (!manager) {
         Report();
         return;
     }
+    const auto cancelled = [this] { return IsCancelled(); };
 
-    const int count = manager->GetCount();
-    for (int index = 0; index < count; ++index) {
-        if (IsCancelled()) {
-            return;
-        }
-        IWhatsAppSmsThread *thread = manager->GetItem(index);
-        if (!thread) {
-            continue;
-        }
+    const bool read = forEachItem(manager, cancelled, [&](IWhatsAppSmsThread *thread) {
         OTHER_APP conversation;
         conversation.nID = itemID(thread);
         conversation.strName = fromDevice(thread->strName);
         conversation.strText2 = fromDevice(thread->strText2);
         conversation.bFlag = thread->nFlag != 0;
+        appendKeptMessages(
+            thread, wantDeleted, conversation.vMessages,
+            [](const CWhatsAppSms &sms) { return !sms.strText.empty() || sms.pAttachment; },
+            [](const CWhatsAppSms &sms, bool deleted) {
+                OTHER_APP_INFO message;
+                message.strDate = LoaderTime::DateTextOfText(fromDevice(sms.strTimeText), longDateFormat());
+                message.bIsFromMe = sms.nFromMe != 0;
+                message.nValue1 = sms.nValue1;
+                message.nValue2 = sms.nValue2;
+                message.strText = fromDevice(sms.strText);
+                message.nTime = sms.nTime;
+                message.strText2 = fromDevice(sms.strText2);
+                message.bIsDeleted = deleted;
+                if (isWhatsAppAttachment(sms.pAttachment)) {
+                    message.bHasAttachment = true;
+                    fillWhatsAppAttachment(*sms.pAttachment, message.obAttachment);
+                    message.obAttachment.strDate =
+                        LoaderTime::DateTextOfText(fromDevice(sms.pAttachment->strTimeText), longDateFormat());
+                }
+                return message;
+            });
+        storeConversation(data->m_obLWhatsApp, std::move(conversation), CompareWhatsAppInByDate);
+    });
+    if (!read) {
+        return;
+    }
+    stableSortLocked(data->m_obLWhatsApp, CompareWhatsAppOutByDate);
 
-        const int messages = thread->GetMsgCount();
-        for (int position = 0; position < messages; ++position) {
-            const CWhatsAppSms *sms = thread->GetMsg(position);
-            if (!sms || (sms->strText.empty() && !sms->pAttachment)) {
-                continue;
-            }
-            const bool deleted = sms->nDeleted != 0;
-            if (deleted != wantDeleted) {
-                continue;
-            }
-            OTHER_APP_INFO message;
-            message.strDate = LoaderTime::DateTextOfText(fromDevice(sms->strTimeText), kLongDateFormat);
-            message.bIsFromMe = sms->nFromMe != 0;
-            message.nValue1 = sms->nValue1;
-            message.nValue2 = sms->nValue2;
-            message.strText = fromDevice(sms->strText);
-            message.nTime = sms->nTime;
-            message.strText2 = fromDevice(sms->strText2);
-            message.bIsDeleted = deleted;
-            if (isWhatsAppAttachment(sms->pAttachment)) {
-                message.bHasAttachment = true;
-                fillWhatsAppAttachment(*sms->pAttachment, message.obAttachment);
-                message.obAttachment.strDate =
-                    LoaderTime::DateTextOfText(fromDevice(sms->pAttachment->strTimeText), kLongDateFormat);
-            }
-            conversation.vMessages.append(message);
+    const bool attachmentsRead = forEachAttachment(manager, cancelled, [&](const CWhatsAppAttachment &attachment) {
+        if (!isWhatsAppAttachment(&attachment)) {
+            return;
         }
-        if (conversation.vMessages.isEmpty()) {
-            continue;
-        }
-        std::stable_sort(conversation.vMessages.begin(), conversation.vMessages.end(), CompareWhatsAppInByDate);
-        QMutexLocker locker(&data->ListMutex());
-        data->m_obLWhatsApp.append(conversation);
+        OTHER_APP_ATTACHMENT record;
+        record.nID = itemID(&attachment);
+        fillWhatsAppAttachment(attachment, record);
+        record.strDate = fromDevice(attachment.strTimeText);
+        appendLocked(data->m_obLWhatsAppAttachment, record);
+    });
+    if (attachmentsRead) {
+        Report();
     }
-    {
-        QMutexLocker locker(&data->ListMutex());
-        std::stable_sort(data->m_obLWhatsApp.begin(), data->m_obLWhatsApp.end(), CompareWhatsAppOutByDate);
-    }
-
-    if (const std::vector<CWhatsAppAttachment *> *attachments = manager->GetAttachments()) {
-        for (const CWhatsAppAttachment *attachment : *attachments) {
-            if (IsCancelled()) {
-                return;
-            }
-            if (!isWhatsAppAttachment(attachment)) {
-                continue;
-            }
-            OTHER_APP_ATTACHMENT record;
-            record.nID = itemID(attachment);
-            fillWhatsAppAttachment(*attachment, record);
-            record.strDate = fromDevice(attachment->strTimeText);
-            QMutexLocker locker(&data->ListMutex());
-            data->m_obLWhatsAppAttachment.append(record);
-        }
-    }
-    Report();
 }
 
 CProcessLoadWeChatTask::CProcessLoadWeChatTask(VOID_TASK_CALLBACK report, ERASE_TYPE eraseType)
@@ -374,20 +318,9 @@ void CProcessLoadViberTask::ProcessTask()
         return;
     }
     CGlobalData *data = CGlobalData::GetInstance();
-    {
-        QMutexLocker locker(&data->ListMutex());
-        data->m_obLViberSms.clear();
-    }
+    clearLocked(data->m_obLViberSms);
     IViberManager *manager = loadedManager(PrivateDataManager(device), &IPrivateDataManager::GetViberManager);
-    const int count = manager ? manager->GetCount() : 0;
-    for (int index = 0; index < count; ++index) {
-        if (IsCancelled()) {
-            return;
-        }
-        IViberSmsThread *thread = manager->GetItem(index);
-        if (!thread) {
-            continue;
-        }
+    const bool read = forEachItem(manager, [this] { return IsCancelled(); }, [&](IViberSmsThread *thread) {
         VIBER_SMS conversation;
         conversation.nID = itemID(thread);
         conversation.strName = fromDevice(thread->strName);
@@ -395,44 +328,31 @@ void CProcessLoadViberTask::ProcessTask()
         conversation.strText2 = fromDevice(thread->strText2);
         conversation.strText3 = fromDevice(thread->strText3);
         conversation.strText4 = fromDevice(thread->strText4);
-
-        const int messages = thread->GetMsgCount();
-        for (int position = 0; position < messages; ++position) {
-            const CViberSms *sms = thread->GetMsg(position);
-            if (!sms || sms->strText5.empty()) {
-                continue;
-            }
-            const bool deleted = sms->nDeleted != 0;
-            if (deleted != wantDeleted) {
-                continue;
-            }
-            VIBER_SMS_INFO message;
-            const QString time = fromDevice(sms->strTimeText);
-            message.nValue1 = sms->nValue1;
-            message.nValue2 = sms->nValue2;
-            message.strDate = LoaderTime::DateTextOfText(time, kLongDateFormat);
-            message.nTime = static_cast<uint>(LoaderTime::SecondsOfText(time));
-            message.strText1 = fromDevice(sms->strText1);
-            message.strText2 = fromDevice(sms->strText2);
-            message.strText3 = fromDevice(sms->strText3);
-            message.strText4 = fromDevice(sms->strText4);
-            message.strText5 = fromDevice(sms->strText5);
-            message.bIsDeleted = deleted;
-            message.nValue3 = sms->nValue3;
-            message.strText6 = fromDevice(sms->strText6);
-            conversation.vMessages.append(message);
-        }
-        if (conversation.vMessages.isEmpty()) {
-            continue;
-        }
-        std::stable_sort(conversation.vMessages.begin(), conversation.vMessages.end(), CompareViberInByDate);
-        QMutexLocker locker(&data->ListMutex());
-        data->m_obLViberSms.append(conversation);
+        appendKeptMessages(
+            thread, wantDeleted, conversation.vMessages, [](const CViberSms &sms) { return !sms.strText5.empty(); },
+            [](const CViberSms &sms, bool deleted) {
+                VIBER_SMS_INFO message;
+                const QString time = fromDevice(sms.strTimeText);
+                message.nValue1 = sms.nValue1;
+                message.nValue2 = sms.nValue2;
+                message.strDate = LoaderTime::DateTextOfText(time, longDateFormat());
+                message.nTime = static_cast<uint>(LoaderTime::SecondsOfText(time));
+                message.strText1 = fromDevice(sms.strText1);
+                message.strText2 = fromDevice(sms.strText2);
+                message.strText3 = fromDevice(sms.strText3);
+                message.strText4 = fromDevice(sms.strText4);
+                message.strText5 = fromDevice(sms.strText5);
+                message.bIsDeleted = deleted;
+                message.nValue3 = sms.nValue3;
+                message.strText6 = fromDevice(sms.strText6);
+                return message;
+            });
+        storeConversation(data->m_obLViberSms, std::move(conversation), CompareViberInByDate);
+    });
+    if (!read) {
+        return;
     }
-    {
-        QMutexLocker locker(&data->ListMutex());
-        std::stable_sort(data->m_obLViberSms.begin(), data->m_obLViberSms.end(), CompareViberOutByDate);
-    }
+    stableSortLocked(data->m_obLViberSms, CompareViberOutByDate);
     Report();
 }
 
@@ -449,21 +369,10 @@ void CProcessLoadLineTask::ProcessTask()
         return;
     }
     CGlobalData *data = CGlobalData::GetInstance();
-    {
-        QMutexLocker locker(&data->ListMutex());
-        data->m_obLLineSms.clear();
-    }
+    clearLocked(data->m_obLLineSms);
     // Without a LINE manager the load still reports, with an empty list, so the scan can finish.
     ILineManager *manager = loadedManager(PrivateDataManager(device), &IPrivateDataManager::GetLineManager);
-    const int count = manager ? manager->GetCount() : 0;
-    for (int index = 0; index < count; ++index) {
-        if (IsCancelled()) {
-            return;
-        }
-        ILineSmsThread *thread = manager->GetItem(index);
-        if (!thread) {
-            continue;
-        }
+    const bool read = forEachItem(manager, [this] { return IsCancelled(); }, [&](ILineSmsThread *thread) {
         LINE_SMS conversation;
         conversation.nID = itemID(thread);
         conversation.nID2 = static_cast<quint64>(thread->llId2);
@@ -474,34 +383,26 @@ void CProcessLoadLineTask::ProcessTask()
         conversation.strText3 = fromDevice(thread->strText3);
         conversation.strText4 = fromDevice(thread->strText4);
         conversation.llValue2 = thread->llValue2;
-
-        const int messages = thread->GetMsgCount();
-        for (int position = 0; position < messages; ++position) {
-            const CLineSms *sms = thread->GetMsg(position);
-            if (!sms || (sms->nValue3 == 0 && sms->strText.empty())) {
-                continue;
-            }
-            const bool deleted = sms->nDeleted != 0;
-            if (deleted != wantDeleted) {
-                continue;
-            }
-            LINE_SMS_INFO message;
-            message.strDate = LoaderTime::DateTextOfText(QString::number(sms->llTime), kLongDateFormat);
-            message.nValue1 = sms->nValue1;
-            message.nValue2 = sms->nValue2;
-            message.nValue3 = sms->nValue3;
-            message.strText1 = fromDevice(sms->strText);
-            message.strText2 = CommonTools::fromStdTString(sms->strText2);
-            message.bIsDeleted = deleted;
-            conversation.vMessages.append(message);
-        }
-        if (conversation.vMessages.isEmpty()) {
-            continue;
-        }
-        QMutexLocker locker(&data->ListMutex());
-        data->m_obLLineSms.append(conversation);
+        appendKeptMessages(
+            thread, wantDeleted, conversation.vMessages,
+            [](const CLineSms &sms) { return sms.nValue3 != 0 || !sms.strText.empty(); },
+            [](const CLineSms &sms, bool deleted) {
+                LINE_SMS_INFO message;
+                message.strDate = LoaderTime::DateTextOfText(QString::number(sms.llTime), longDateFormat());
+                message.nValue1 = sms.nValue1;
+                message.nValue2 = sms.nValue2;
+                message.nValue3 = sms.nValue3;
+                message.strText1 = fromDevice(sms.strText);
+                message.strText2 = CommonTools::fromStdTString(sms.strText2);
+                message.bIsDeleted = deleted;
+                return message;
+            });
+        // LINE messages keep the library's order.
+        storeConversation(data->m_obLLineSms, conversation);
+    });
+    if (read) {
+        Report();
     }
-    Report();
 }
 
 CProcessLoadKikTask::CProcessLoadKikTask(VOID_TASK_CALLBACK report, ERASE_TYPE eraseType)
@@ -517,26 +418,15 @@ void CProcessLoadKikTask::ProcessTask()
         return;
     }
     CGlobalData *data = CGlobalData::GetInstance();
-    {
-        QMutexLocker locker(&data->ListMutex());
-        data->m_obLKikSms.clear();
-        data->m_obLKikAttachment.clear();
-    }
+    clearLocked(data->m_obLKikSms, data->m_obLKikAttachment);
     IKikManager *manager = loadedManager(PrivateDataManager(device), &IPrivateDataManager::GetKikManager);
     if (!manager) {
         Report();
         return;
     }
+    const auto cancelled = [this] { return IsCancelled(); };
 
-    const int count = manager->GetCount();
-    for (int index = 0; index < count; ++index) {
-        if (IsCancelled()) {
-            return;
-        }
-        IKikSmsThread *thread = manager->GetItem(index);
-        if (!thread) {
-            continue;
-        }
+    const bool read = forEachItem(manager, cancelled, [&](IKikSmsThread *thread) {
         KIK_SMS conversation;
         conversation.nID = itemID(thread);
         conversation.nID2 = static_cast<quint64>(thread->llId2);
@@ -548,59 +438,41 @@ void CProcessLoadKikTask::ProcessTask()
         conversation.strText4 = fromDevice(thread->strText4);
         conversation.llValue2 = thread->llValue2;
         conversation.strText5 = fromDevice(thread->strText5);
-
-        const int messages = thread->GetMsgCount();
-        for (int position = 0; position < messages; ++position) {
-            const CKikSms *sms = thread->GetMsg(position);
-            if (!sms || (sms->strText.empty() && !sms->pAttachment)) {
-                continue;
-            }
-            const bool deleted = sms->nDeleted != 0;
-            if (deleted != wantDeleted) {
-                continue;
-            }
-            KIK_SMS_INFO message;
-            const QString time = fromDevice(sms->strTimeText);
-            message.strDate = LoaderTime::DateTextOfText(time, kLongDateFormat);
-            message.nTime = static_cast<uint>(LoaderTime::SecondsOfText(time));
-            message.nValue1 = sms->nValue1;
-            message.nValue2 = sms->nValue2;
-            message.nValue3 = sms->nValue3;
-            message.llValue = sms->llValue;
-            message.strText2 = fromDevice(sms->strText2);
-            message.strText1 = fromDevice(sms->strText);
-            message.strText3 = fromDevice(sms->strText3);
-            message.bIsDeleted = deleted;
-            if (sms->pAttachment) {
-                fillKikAttachment(*sms->pAttachment, message.obAttachment);
-            }
-            conversation.vMessages.append(message);
-        }
-        if (conversation.vMessages.isEmpty()) {
-            continue;
-        }
-        std::stable_sort(conversation.vMessages.begin(), conversation.vMessages.end(), CompareKikInByDate);
-        QMutexLocker locker(&data->ListMutex());
-        data->m_obLKikSms.append(conversation);
+        appendKeptMessages(
+            thread, wantDeleted, conversation.vMessages,
+            [](const CKikSms &sms) { return !sms.strText.empty() || sms.pAttachment; },
+            [](const CKikSms &sms, bool deleted) {
+                KIK_SMS_INFO message;
+                const QString time = fromDevice(sms.strTimeText);
+                message.strDate = LoaderTime::DateTextOfText(time, longDateFormat());
+                message.nTime = static_cast<uint>(LoaderTime::SecondsOfText(time));
+                message.nValue1 = sms.nValue1;
+                message.nValue2 = sms.nValue2;
+                message.nValue3 = sms.nValue3;
+                message.llValue = sms.llValue;
+                message.strText2 = fromDevice(sms.strText2);
+                message.strText1 = fromDevice(sms.strText);
+                message.strText3 = fromDevice(sms.strText3);
+                message.bIsDeleted = deleted;
+                if (sms.pAttachment) {
+                    fillKikAttachment(*sms.pAttachment, message.obAttachment);
+                }
+                return message;
+            });
+        storeConversation(data->m_obLKikSms, std::move(conversation), CompareKikInByDate);
+    });
+    if (!read) {
+        return;
     }
 
-    if (const std::vector<CKikAttachment *> *attachments = manager->GetAttachments()) {
-        for (const CKikAttachment *attachment : *attachments) {
-            if (IsCancelled()) {
-                return;
-            }
-            if (!attachment) {
-                continue;
-            }
-            KIK_ATTACHMENT record;
-            fillKikAttachment(*attachment, record);
-            QMutexLocker locker(&data->ListMutex());
-            data->m_obLKikAttachment.append(record);
-        }
+    const bool attachmentsRead = forEachAttachment(manager, cancelled, [&](const CKikAttachment &attachment) {
+        KIK_ATTACHMENT record;
+        fillKikAttachment(attachment, record);
+        appendLocked(data->m_obLKikAttachment, record);
+    });
+    if (!attachmentsRead) {
+        return;
     }
-    {
-        QMutexLocker locker(&data->ListMutex());
-        std::stable_sort(data->m_obLKikSms.begin(), data->m_obLKikSms.end(), CompareKikOutByDate);
-    }
+    stableSortLocked(data->m_obLKikSms, CompareKikOutByDate);
     Report();
 }

@@ -1,5 +1,6 @@
 #include "ProcessLoadTasks.h"
 
+#include "LoaderHelpers.h"
 #include "Global_Class/CommonTools.h"
 #include "Global_Class/GlobalData.h"
 
@@ -10,21 +11,11 @@
 
 #include <algorithm>
 
+using namespace LoaderHelpers;
+
 namespace {
 
 const QChar kObjectReplacement(0xFFFC);
-const QString kLongDateFormat = QStringLiteral("MM/dd/yyyy HH:mm:ss");
-
-template<typename Item>
-quint64 itemID(const Item *item)
-{
-    return static_cast<quint64>(reinterpret_cast<quintptr>(item));
-}
-
-QString fromDevice(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
 
 // The contact names of a list of numbers separated by ",": each number's contact, or the number
 // itself, joined by "," in the same order.
@@ -103,25 +94,13 @@ bool CProcessLoadTask::LoadContacts(IPhonePrivacyClean *device) const
         book.m_obLContactInfo.clear();
     }
 
-    IPrivateDataManager *privateData = PrivateDataManager(device);
-    if (!privateData) {
-        return false;
-    }
-    IAddressBookManager *manager = nullptr;
-    privateData->GetAddressBookManager(&manager);
-    if (!manager || !RunLoadJob(manager->LoadData(0))) {
+    IAddressBookManager *manager =
+        loadedManager(PrivateDataManager(device), &IPrivateDataManager::GetAddressBookManager);
+    if (!manager) {
         return false;
     }
 
-    const int count = manager->GetCount();
-    for (int index = 0; index < count; ++index) {
-        if (IsCancelled()) {
-            return true; // the list stays marked as not loaded, so the next load reads it again
-        }
-        const CContact *item = manager->GetItem(index);
-        if (!item) {
-            continue;
-        }
+    const bool read = forEachItem(manager, [this] { return IsCancelled(); }, [&](const CContact *item) {
         CONTACT_INFO contact;
         const QString first = fromDevice(item->strFirstName);
         const QString second = fromDevice(item->strLastName);
@@ -139,8 +118,10 @@ bool CProcessLoadTask::LoadContacts(IPhonePrivacyClean *device) const
                 contact.obLPhoneNumbers.append(CAddressBookManager::CleanPhoneNumber(fromDevice(number->strNumber)));
             }
         }
-        QMutexLocker locker(&data->ListMutex());
-        book.m_obLContactInfo.append(contact);
+        appendLocked(book.m_obLContactInfo, contact);
+    });
+    if (!read) {
+        return true; // the list stays marked as not loaded, so the next load reads it again
     }
 
     QMutexLocker locker(&data->ListMutex());
@@ -168,34 +149,17 @@ void CProcessLoadSMSTask::ProcessTask()
         return;
     }
     CGlobalData *data = CGlobalData::GetInstance();
-    {
-        QMutexLocker locker(&data->ListMutex());
-        data->m_obLSmsSession.clear();
-        data->m_obLSmsAccessoryInfo.clear();
-    }
+    clearLocked(data->m_obLSmsSession, data->m_obLSmsAccessoryInfo);
     CContactNameIndex contacts = ContactIndex(device);
 
-    IPrivateDataManager *privateData = PrivateDataManager(device);
-    if (!privateData) {
+    ISmsManager *manager = loadedManager(PrivateDataManager(device), &IPrivateDataManager::GetSmsManager);
+    if (!manager) {
         Report();
         return;
     }
-    ISmsManager *manager = nullptr;
-    privateData->GetSmsManager(&manager);
-    if (!manager || !RunLoadJob(manager->LoadData(0))) {
-        Report();
-        return;
-    }
+    const auto cancelled = [this] { return IsCancelled(); };
 
-    const int count = manager->GetCount();
-    for (int index = 0; index < count; ++index) {
-        if (IsCancelled()) {
-            return;
-        }
-        ISmsThread *thread = manager->GetItem(index);
-        if (!thread) {
-            continue;
-        }
+    const bool read = forEachItem(manager, cancelled, [&](ISmsThread *thread) {
         SMS_SESSION session;
         session.nID = itemID(thread);
         session.strAddress = fromDevice(thread->GetAddress());
@@ -214,7 +178,7 @@ void CProcessLoadSMSTask::ProcessTask()
             }
             message.bIsFromMe = sms->IsFromMe() != 0;
             const int64_t date = sms->GetDate();
-            message.strDate = LoaderTime::DateText(date, kLongDateFormat);
+            message.strDate = LoaderTime::DateText(date, longDateFormat());
             message.bIsDeleted = sms->IsDeleted() != 0;
             message.llTime = static_cast<quint64>(date);
             for (const SMSAttachment *attachment : sms->vAttachments) {
@@ -229,37 +193,32 @@ void CProcessLoadSMSTask::ProcessTask()
             session.obLMessages.append(message);
         }
         if (session.obLMessages.isEmpty()) {
-            continue;
+            return;
         }
         std::stable_sort(session.obLMessages.begin(), session.obLMessages.end(), CompareMSGInByDate);
-        QMutexLocker locker(&data->ListMutex());
-        data->m_obLSmsSession.append(session);
+        appendLocked(data->m_obLSmsSession, session);
+    });
+    if (!read) {
+        return;
     }
 
-    if (const std::vector<SMSAttachment *> *attachments = manager->GetAttachments()) {
-        for (const SMSAttachment *attachment : *attachments) {
-            if (IsCancelled()) {
-                return;
-            }
-            if (!attachment || attachment->vDetails.empty() || !attachment->vDetails.front()) {
-                continue;
-            }
-            const AttachDetailModel *detail = attachment->vDetails.front();
-            STSmsAccessoryInfo info;
-            info.nID = itemID(attachment);
-            info.strName = fromDevice(detail->strPath);
-            info.strPath = fromDevice(detail->strName);
-            info.strDate = LoaderTime::DateText(attachment->nTime, QStringLiteral("yyyy-MM-dd"));
-            info.llValue = attachment->nTime;
-            QMutexLocker locker(&data->ListMutex());
-            data->m_obLSmsAccessoryInfo.append(info);
+    const bool attachmentsRead = forEachAttachment(manager, cancelled, [&](const SMSAttachment &attachment) {
+        if (attachment.vDetails.empty() || !attachment.vDetails.front()) {
+            return;
         }
+        const AttachDetailModel *detail = attachment.vDetails.front();
+        STSmsAccessoryInfo info;
+        info.nID = itemID(&attachment);
+        info.strName = fromDevice(detail->strPath);
+        info.strPath = fromDevice(detail->strName);
+        info.strDate = LoaderTime::DateText(attachment.nTime, QStringLiteral("yyyy-MM-dd"));
+        info.llValue = attachment.nTime;
+        appendLocked(data->m_obLSmsAccessoryInfo, info);
+    });
+    if (!attachmentsRead) {
+        return;
     }
-
-    {
-        QMutexLocker locker(&data->ListMutex());
-        std::stable_sort(data->m_obLSmsSession.begin(), data->m_obLSmsSession.end(), CompareMSGOutByDate);
-    }
+    stableSortLocked(data->m_obLSmsSession, CompareMSGOutByDate);
     Report();
 }
 
@@ -275,47 +234,32 @@ void CProcessLoadCallLogTask::ProcessTask()
         return;
     }
     CGlobalData *data = CGlobalData::GetInstance();
-    {
-        QMutexLocker locker(&data->ListMutex());
-        data->m_obLCallLogSession.clear();
-    }
+    clearLocked(data->m_obLCallLogSession);
     CContactNameIndex contacts = ContactIndex(device);
 
-    IPrivateDataManager *privateData = PrivateDataManager(device);
-    if (!privateData) {
-        Report();
-        return;
-    }
-    ICallLogManager *manager = nullptr;
-    privateData->GetCallLogManager(&manager);
-    if (!manager || !RunLoadJob(manager->LoadData(0))) {
+    ICallLogManager *manager = loadedManager(PrivateDataManager(device), &IPrivateDataManager::GetCallLogManager);
+    if (!manager) {
         Report();
         return;
     }
 
-    const int count = manager->GetCount();
-    for (int index = 0; index < count; ++index) {
-        if (IsCancelled()) {
-            return;
-        }
-        const CCalllog *item = manager->GetItem(index);
-        if (!item) {
-            continue;
-        }
+    const bool read = forEachItem(manager, [this] { return IsCancelled(); }, [&](const CCalllog *item) {
         CALL_LOG_SESSION call;
         call.nID = itemID(item);
         call.strPhoneNumber = fromDevice(item->strNumber);
         const QString name = contacts.MatchedName(call.strPhoneNumber);
         call.strContactName = name.isEmpty() ? call.strPhoneNumber : name;
         call.nTime = item->nTime;
-        call.strDate = LoaderTime::DateText(item->nTime, kLongDateFormat);
+        call.strDate = LoaderTime::DateText(item->nTime, longDateFormat());
         call.strDuration = LoaderTime::DurationText(item->nDuration);
         call.nCallType = item->nCallType;
         call.bFlag = item->nFlag != 0;
         QMutexLocker locker(&data->ListMutex());
         CommonTools::SortInsert(data->m_obLCallLogSession, call);
+    });
+    if (read) {
+        Report();
     }
-    Report();
 }
 
 CProcessLoadNoteTask::CProcessLoadNoteTask(VOID_TASK_CALLBACK report)
@@ -330,38 +274,20 @@ void CProcessLoadNoteTask::ProcessTask()
         return;
     }
     CGlobalData *data = CGlobalData::GetInstance();
-    {
-        // The body parts are shared: a viewer still holding a copy of an old note keeps them.
-        QMutexLocker locker(&data->ListMutex());
-        data->m_obLNoteSession.clear();
-        data->m_obLNoteAttachment.clear();
-    }
+    // The body parts are shared: a viewer still holding a copy of an old note keeps them.
+    clearLocked(data->m_obLNoteSession, data->m_obLNoteAttachment);
 
-    IPrivateDataManager *privateData = PrivateDataManager(device);
-    if (!privateData) {
-        Report();
-        return;
-    }
-    INoteManager *manager = nullptr;
-    privateData->GetNoteManager(&manager);
-    if (!manager || !RunLoadJob(manager->LoadData(0))) {
+    INoteManager *manager = loadedManager(PrivateDataManager(device), &IPrivateDataManager::GetNoteManager);
+    if (!manager) {
         Report();
         return;
     }
 
-    const int count = manager->GetCount();
-    for (int index = 0; index < count; ++index) {
-        if (IsCancelled()) {
-            return;
-        }
-        const CMemo *item = manager->GetItem(index);
-        if (!item) {
-            continue;
-        }
+    const bool read = forEachItem(manager, [this] { return IsCancelled(); }, [&](const CMemo *item) {
         const QString title = fromDevice(item->strTitle);
         QString body = fromDevice(item->strBody);
         if (title.isEmpty() && body.isEmpty()) {
-            continue;
+            return;
         }
         if (body.isEmpty()) {
             body = title;
@@ -370,28 +296,25 @@ void CProcessLoadNoteTask::ProcessTask()
         note.nID = itemID(item);
         note.strTitle = title;
         note.strContent = body;
-        note.strDate1 = LoaderTime::DateText(item->nTime1, kLongDateFormat);
-        note.strDate2 = LoaderTime::DateText(item->nTime2, kLongDateFormat);
+        note.strDate1 = LoaderTime::DateText(item->nTime1, longDateFormat());
+        note.strDate2 = LoaderTime::DateText(item->nTime2, longDateFormat());
         note.nTime = item->nTime2;
         note.bFlag = item->nFlag != 0;
         note.obLRecords = noteParts(body, item->vAttachments);
         QMutexLocker locker(&data->ListMutex());
         CommonTools::SortInsert(data->m_obLNoteSession, note);
+    });
+    if (!read) {
+        return;
     }
 
-    if (const std::vector<NoteAttachment *> *attachments = manager->GetAttachments()) {
-        for (const NoteAttachment *attachment : *attachments) {
-            if (!attachment) {
-                continue;
-            }
-            STNoteAttachment info;
-            info.nID = itemID(attachment);
-            info.strName = noteAttachmentName(attachment);
-            info.strPath = fromDevice(attachment->strText);
-            info.llValue = attachment->llValue;
-            QMutexLocker locker(&data->ListMutex());
-            data->m_obLNoteAttachment.append(info);
-        }
-    }
+    forEachAttachment(manager, neverCancelled, [&](const NoteAttachment &attachment) {
+        STNoteAttachment info;
+        info.nID = itemID(&attachment);
+        info.strName = noteAttachmentName(&attachment);
+        info.strPath = fromDevice(attachment.strText);
+        info.llValue = attachment.llValue;
+        appendLocked(data->m_obLNoteAttachment, info);
+    });
     Report();
 }

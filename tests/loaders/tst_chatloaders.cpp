@@ -58,8 +58,12 @@ private slots:
     void kikAttachmentsAndFilter();
     void missingManagersStillReport_data();
     void missingManagersStillReport();
+    void cancelMidLoadReportsNothing_data();
+    void cancelMidLoadReportsNothing();
 
 private:
+    template<typename Loader, typename Thread, typename Manager, typename Message, typename Record>
+    void checkCancelMidLoad(Manager *manager, std::string Message::*text, const QList<Record> &loaded);
     fake::WhatsAppThread *addWhatsApp(fake::WhatsAppManager *manager, const QList<QPair<uint, bool>> &messages);
     IWechat *addWeChatMessage(fake::WechatThread *thread, int type, int64_t time, bool deleted = false);
     fake::WechatThread *addWeChatSession(fake::WechatAccount *account, const std::string &name,
@@ -709,6 +713,70 @@ void TestChatLoaders::missingManagersStillReport()
                          data->m_obLKikSms.size()};
     QCOMPARE(sizes[app], 0);
     QCOMPARE(g_reports, 1);
+}
+
+// Fills a manager with three conversations of one existing message each, handing out the second
+// of which cancels the loaders, and loads it twice.
+template<typename Loader, typename Thread, typename Manager, typename Message, typename Record>
+void TestChatLoaders::checkCancelMidLoad(Manager *manager, std::string Message::*text, const QList<Record> &loaded)
+{
+    for (int i = 0; i < 3; ++i) {
+        auto *thread = m_fixture->Make<Thread>();
+        auto *message = m_fixture->Make<Message>();
+        message->*text = "message " + std::to_string(i);
+        thread->messages.push_back(message);
+        manager->items.push_back(thread);
+    }
+    manager->onItem = [](int index) {
+        if (index == 1) {
+            CProcessTask::CancelTask();
+        }
+    };
+
+    Loader(loadertest::countReport, ERASE_TYPE_EXISTING).ProcessTask();
+    QCOMPARE(loaded.size(), 2); // the conversation being read when the cancel came is finished, then it stops
+    QCOMPARE(g_reports, 0);
+
+    manager->onItem = nullptr;
+    Loader(loadertest::countReport, ERASE_TYPE_EXISTING).ProcessTask();
+    QCOMPARE(loaded.size(), 3); // a loader built after the cancel reads everything again
+    QCOMPARE(g_reports, 1);
+}
+
+void TestChatLoaders::cancelMidLoadReportsNothing_data()
+{
+    QTest::addColumn<int>("app");
+    QTest::newRow("WhatsApp cancelled at its second conversation") << 0;
+    QTest::newRow("Viber cancelled at its second conversation") << 1;
+    QTest::newRow("LINE cancelled at its second conversation") << 2;
+    QTest::newRow("Kik cancelled at its second conversation") << 3;
+}
+
+void TestChatLoaders::cancelMidLoadReportsNothing()
+{
+    QFETCH(int, app);
+
+    const CGlobalData *data = CGlobalData::GetInstance();
+    fake::PrivateData &privateData = m_fixture->privateData;
+    if (app == 0) {
+        auto *manager = m_fixture->Make<fake::WhatsAppManager>();
+        privateData.whatsApp = manager;
+        checkCancelMidLoad<CProcessLoadWhatsAppTask, fake::WhatsAppThread>(manager, &CWhatsAppSms::strText,
+                                                                           data->m_obLWhatsApp);
+    } else if (app == 1) {
+        auto *manager = m_fixture->Make<fake::ViberManager>();
+        privateData.viber = manager;
+        checkCancelMidLoad<CProcessLoadViberTask, fake::ViberThread>(manager, &CViberSms::strText5,
+                                                                     data->m_obLViberSms);
+    } else if (app == 2) {
+        auto *manager = m_fixture->Make<fake::LineManager>();
+        privateData.line = manager;
+        checkCancelMidLoad<CProcessLoadLineTask, fake::LineThread>(manager, &CLineSms::strText, data->m_obLLineSms);
+    } else {
+        auto *manager = m_fixture->Make<fake::KikManager>();
+        privateData.kik = manager;
+        checkCancelMidLoad<CProcessLoadKikTask, fake::KikThread>(manager, &CKikSms::strText, data->m_obLKikSms);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestChatLoaders)

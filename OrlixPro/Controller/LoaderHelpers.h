@@ -1,0 +1,167 @@
+#pragma once
+
+// The steps the category loaders (ProcessLoad*.cpp) have in common: fetching a category's manager,
+// walking its items, and changing the lists of CGlobalData under CGlobalData::ListMutex(), one
+// record at a time. Each loader keeps what differs: which records it makes, what it leaves out,
+// where it checks for a cancel and how it orders its lists.
+
+#include "Global_Class/GlobalData.h"
+
+#include <DeviceLibrary.h>
+
+#include <QMutexLocker>
+#include <QString>
+
+#include <algorithm>
+#include <string>
+
+namespace LoaderHelpers {
+
+// The date format of message and call times.
+inline QString longDateFormat()
+{
+    return QStringLiteral("MM/dd/yyyy HH:mm:ss");
+}
+
+// The identifier a loader gives an item: its address as a number.
+template<typename Item>
+quint64 itemID(const Item *item)
+{
+    return static_cast<quint64>(reinterpret_cast<quintptr>(item));
+}
+
+inline QString fromDevice(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+// A category manager fetched from the private-data manager, with its load job run. Null when there
+// is no private-data manager, no such category or no load job.
+template<typename Manager>
+Manager *loadedManager(IPrivateDataManager *privateData, void (IPrivateDataManager::*getter)(Manager **))
+{
+    if (!privateData) {
+        return nullptr;
+    }
+    Manager *manager = nullptr;
+    (privateData->*getter)(&manager);
+    if (!manager) {
+        return nullptr;
+    }
+    ITask *job = manager->LoadData(0);
+    if (!job) {
+        return nullptr;
+    }
+    job->Run();
+    return manager;
+}
+
+// For the loaders that read a category to its end once started.
+inline bool neverCancelled()
+{
+    return false;
+}
+
+// Calls visit with each item a manager serves, in index order, leaving out null items; a null
+// manager serves none. Asks cancelled before each item and stops at once when it says so: returns
+// false then, true after the last item.
+template<typename Manager, typename Cancelled, typename Visit>
+bool forEachItem(Manager *manager, Cancelled cancelled, Visit visit)
+{
+    const int count = manager ? manager->GetCount() : 0;
+    for (int index = 0; index < count; ++index) {
+        if (cancelled()) {
+            return false;
+        }
+        auto *item = manager->GetItem(index);
+        if (!item) {
+            continue;
+        }
+        visit(item);
+    }
+    return true;
+}
+
+// The same over a manager's list of attachments, when it has one.
+template<typename Manager, typename Cancelled, typename Visit>
+bool forEachAttachment(Manager *manager, Cancelled cancelled, Visit visit)
+{
+    const auto *attachments = manager->GetAttachments();
+    if (!attachments) {
+        return true;
+    }
+    for (const auto *attachment : *attachments) {
+        if (cancelled()) {
+            return false;
+        }
+        if (!attachment) {
+            continue;
+        }
+        visit(*attachment);
+    }
+    return true;
+}
+
+// Empties lists of CGlobalData together, under the list lock.
+template<typename... Lists>
+void clearLocked(Lists &...lists)
+{
+    QMutexLocker locker(&CGlobalData::GetInstance()->ListMutex());
+    (lists.clear(), ...);
+}
+
+// Adds a record to a list of CGlobalData under the list lock.
+template<typename List, typename Record>
+void appendLocked(List &list, const Record &record)
+{
+    QMutexLocker locker(&CGlobalData::GetInstance()->ListMutex());
+    list.append(record);
+}
+
+// Sorts a list of CGlobalData under the list lock; equal records keep their order.
+template<typename List, typename Less>
+void stableSortLocked(List &list, Less less)
+{
+    QMutexLocker locker(&CGlobalData::GetInstance()->ListMutex());
+    std::stable_sort(list.begin(), list.end(), less);
+}
+
+// Adds to messages, in the thread's order, the records of a chat thread's messages whose deleted
+// flag is wantDeleted. Messages that are null or for which hasContent says false are left out;
+// makeMessage(message, deleted) makes a message's record.
+template<typename Thread, typename Messages, typename HasContent, typename MakeMessage>
+void appendKeptMessages(Thread *thread, bool wantDeleted, Messages &messages, HasContent hasContent,
+                        MakeMessage makeMessage)
+{
+    const int count = thread->GetMsgCount();
+    for (int position = 0; position < count; ++position) {
+        const auto *sms = thread->GetMsg(position);
+        if (!sms || !hasContent(*sms)) {
+            continue;
+        }
+        const bool deleted = sms->nDeleted != 0;
+        if (deleted != wantDeleted) {
+            continue;
+        }
+        messages.append(makeMessage(*sms, deleted));
+    }
+}
+
+// Adds a chat conversation to a list of CGlobalData, unless it kept no message.
+template<typename List, typename Conversation>
+void storeConversation(List &list, const Conversation &conversation)
+{
+    if (!conversation.vMessages.isEmpty()) {
+        appendLocked(list, conversation);
+    }
+}
+
+// The same, its messages first put in order by inLess (equal ones keeping theirs).
+template<typename List, typename Conversation, typename Less>
+void storeConversation(List &list, Conversation conversation, Less inLess)
+{
+    std::stable_sort(conversation.vMessages.begin(), conversation.vMessages.end(), inLess);
+    storeConversation(list, conversation);
+}
+
+} // namespace LoaderHelpers
