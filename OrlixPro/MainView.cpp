@@ -17,6 +17,7 @@
 #include "ThreadForLockState/ThreadForLockState.h"
 #include "UI_Framework/CSkin.h"
 
+#include <QDebug>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -53,8 +54,15 @@ MainView::MainView(QWidget *parent)
 
 MainView::~MainView()
 {
-    // Its destructor stops the poll and waits for the query in progress.
-    delete m_pLockStateThread;
+    // A poller whose device query does not return in time is left running until the process
+    // ends (destroying a running thread aborts), so that quitting never hangs on the device.
+    StopLockPoller(kStopWaitMs);
+    if (m_pLockStateThread && m_pLockStateThread->isFinished()) {
+        delete m_pLockStateThread;
+    } else if (m_pLockStateThread) {
+        disconnect(m_pLockStateThread, nullptr, this, nullptr);
+        qWarning() << "MainView: the lock-state poller did not stop in time; left to the process end";
+    }
     // The menu bar has no parent (none shows it), so the window frees it.
     delete m_pMenuBar;
     if (m_pThis == this) {
@@ -236,7 +244,14 @@ void MainView::SwitchModel(int nIndex)
         box.setButtonText(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
         box.setIcon(QStringLiteral("tip_warning.png"));
         box.setModal(true);
+        // A removal answers the question for the user (see below).
+        connect(this, &MainView::SignalCloseDlg, &box, &QWidget::close);
         box.exec();
+        // The device came or went while the question was open and that already chose the page;
+        // leaving for the clicked model now would show it without a device.
+        if (ui->widgetMain->currentIndex() != current) {
+            return;
+        }
         if (box.GetClickedBtn() != ZmMessageBox::eYes) {
             tabs->SetCurrentTabButton(current);
             return;

@@ -42,7 +42,7 @@ public:
     int GetCurrentModelIndex();
     // Locks the tabs while a job runs (the current tab stays usable) or unlocks all of them.
     void SetControlWidgetEnabled(bool enable);
-    void SetRestrartingFlag(bool restarting);
+    static void SetRestrartingFlag(bool restarting);
     // Starts the lock-state poller when none runs, and builds the device-locked tip (hidden) once.
     void LookLoop(QWidget *parent);
     // Test seam: the pause of the lock-state pollers this window starts from now on.
@@ -130,6 +130,8 @@ private:
     bool PostConnectOnce();
     // Stops the lock-state poller and waits for it at most waitMs.
     void StopLockPoller(int waitMs);
+    // Bounded wait for each helper thread at exit and before a restart.
+    static const int kStopWaitMs = 3000;
 
     const QScopedPointer<Ui::MainView> ui;
     QMenuBar *m_pMenuBar = nullptr;

@@ -73,7 +73,9 @@ void MainView::SlotGetDeviceState(int nConnectType, void *device)
         }
         break;
     case 3:
+        // Connected: a connect still waiting for an unlock is met.
         m_bConnectJobQueued = false;
+        m_bConnectWhenUnlocked = false;
         CController::GetInstance()->GetIOSDeviceDetailInfo();
         if (m_bIsRestarting) {
             ResumeAfterRestart();
@@ -83,6 +85,7 @@ void MainView::SlotGetDeviceState(int nConnectType, void *device)
         break;
     case 4:
         m_bConnectJobQueued = false;
+        m_bConnectWhenUnlocked = false;
         ShowConnectionError();
         break;
     default:
@@ -135,6 +138,12 @@ void MainView::SlotdDeleteLater()
     if (m_pLockStateThread) {
         m_pLockStateThread->deleteLater();
         m_pLockStateThread = nullptr;
+    }
+    // The poller's last report (unlocked) may have led to a connect job that reported "locked"
+    // again before this finished poller was gone, so LookLoop started none: start it now, or the
+    // restart would wait for an unlock report that never comes.
+    if (m_bIsRestarting && m_bConnectWhenUnlocked) {
+        LookLoop(this);
     }
 }
 

@@ -33,9 +33,6 @@ namespace {
 const char supportMail[] = "support@corvane.com";
 const char contactMail[] = "orlix@corvane.com";
 
-// Bounded wait for each helper thread at exit and before a restart.
-constexpr int stopWaitMs = 3000;
-
 QString siteAddress(const char *path)
 {
     return AppSettings::text(AppSettings::SiteMainUrl) + QLatin1String(path);
@@ -238,9 +235,9 @@ void MainView::StopHelpers()
         ProcessControl::stopByPid(m_nWatchDogPid);
         m_nWatchDogPid = 0;
     }
-    StopLockPoller(stopWaitMs);
-    CController::GetInstance()->StopThreads(stopWaitMs);
-    CHeadDownload::Shutdown(stopWaitMs);
+    StopLockPoller(kStopWaitMs);
+    CController::GetInstance()->StopThreads(kStopWaitMs);
+    CHeadDownload::Shutdown(kStopWaitMs);
 }
 
 // The new process starts only after this one's threads have stopped, so the two never drive the
