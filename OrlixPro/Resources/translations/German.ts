@@ -195,6 +195,26 @@ löschen</translation>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
+    <message>
+        <source>Notice</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Please unlock your device and trust the connection, then click OK.</source>
+        <translation>Bitte entsperren Sie Ihr Gerät und vertrauen Sie der Verbindung. Klicken Sie dann auf OK.</translation>
+    </message>
+    <message>
+        <source>(Note: If &quot;Trust&quot; option doesn&apos;t appear or it has been accepted but your device is not connected, please reconnect your device.)</source>
+        <translation>(Hinweis: Wenn die Option &quot;Vertrauen&quot; nicht erscheint oder bereits bestätigt wurde, Ihr Gerät aber nicht verbunden ist, schließen Sie Ihr Gerät bitte erneut an.)</translation>
+    </message>
+    <message>
+        <source>Connection Error! Please disconnect your device and reconnect it. Then unlock your device and wait for it to continue.  </source>
+        <translation>Verbindungsfehler! Bitte trennen Sie Ihr Gerät und schließen Sie es erneut an. Entsperren Sie dann Ihr Gerät und warten Sie, bis es fortfährt.  </translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>Warnung</translation>
+    </message>
 </context>
 <context>
     <name>ZmEraseAllDataModel</name>
