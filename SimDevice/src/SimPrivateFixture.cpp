@@ -304,6 +304,14 @@ void addThread(SimThreadCategory<Thread> &category, Thread *thread)
     }
 }
 
+template <class Attachment, class Owner, class Item>
+void addAttachment(SimAttachments<Attachment, Owner> &list, Attachment *attachment, Item *owner, int64_t bytes)
+{
+    list.live.add(attachment);
+    list.owner[attachment] = owner;
+    list.bytes[attachment] = bytes;
+}
+
 int64_t textBytes(const std::string &text)
 {
     return static_cast<int64_t>(text.size()) + 200;
@@ -325,349 +333,222 @@ public:
 
     void messages(const QJsonObject &root)
     {
-        const QString base = field("messages");
-        const auto threads = r.objects(root, kRoot, "messages");
-        for (size_t t = 0; t < threads.size() && !r.failed(); ++t) {
-            const QJsonObject &json = threads[t];
-            const QString path = Reader::index(base, static_cast<int>(t));
-            r.keys(json, path, {"address", "messages", "null"});
-            if (r.flag(json, path, "null")) {
-                addThread<SimSmsThread>(s.messages, nullptr);
-                continue;
-            }
-            SimSmsThread *thread = a.smsThreads.make(&m_store->mutex());
-            thread->address = r.text(json, path, "address");
-            const auto messages = r.objects(json, path, "messages");
-            for (size_t m = 0; m < messages.size() && !r.failed(); ++m) {
-                const QJsonObject &mj = messages[m];
-                const QString mp = Reader::index(Reader::join(path, QStringLiteral("messages")), static_cast<int>(m));
-                r.keys(mj, mp, {"date", "fromMe", "text", "deleted", "attachments", "bytes", "null"});
-                if (r.flag(mj, mp, "null")) {
-                    thread->messages.push_back({nullptr, false, 0, false});
-                    continue;
-                }
+        conversations(
+            root, kRoot, "messages", s.messages, a.smsThreads,
+            {"address", "messages", "null"},
+            [&](SimSmsThread *thread, const QJsonObject &json, const QString &path) {
+                thread->address = r.text(json, path, "address");
+            },
+            {"date", "fromMe", "text", "deleted", "attachments", "bytes", "null"},
+            [&](const QJsonObject &mj, const QString &mp) {
                 SimSms *sms = a.sms.make();
                 sms->date = r.int64(mj, mp, "date");
                 sms->fromMe = r.flag(mj, mp, "fromMe") ? 1 : 0;
                 sms->text = r.text(mj, mp, "text");
                 sms->deleted = r.flag(mj, mp, "deleted") ? 1 : 0;
-                const auto attachments = r.objects(mj, mp, "attachments");
-                for (size_t i = 0; i < attachments.size() && !r.failed(); ++i) {
-                    const QJsonObject &aj = attachments[i];
-                    const QString ap =
-                        Reader::index(Reader::join(mp, QStringLiteral("attachments")), static_cast<int>(i));
-                    r.keys(aj, ap, {"name", "time", "details", "bytes"});
-                    SMSAttachment *attachment = a.smsAttachments.make();
-                    attachment->strName = r.text(aj, ap, "name");
-                    attachment->nTime = r.uint32(aj, ap, "time");
-                    const auto details = r.objects(aj, ap, "details");
-                    for (size_t d = 0; d < details.size() && !r.failed(); ++d) {
-                        const QString dp =
-                            Reader::index(Reader::join(ap, QStringLiteral("details")), static_cast<int>(d));
-                        r.keys(details[d], dp, {"path", "name"});
-                        AttachDetailModel *detail = a.attachDetails.make();
-                        detail->strPath = r.picture(details[d], dp, "path");
-                        detail->strName = r.text(details[d], dp, "name");
-                        attachment->vDetails.push_back(detail);
-                    }
-                    sms->vAttachments.push_back(attachment);
-                    s.smsAttachments.live.add(attachment);
-                    s.smsAttachments.owner[attachment] = sms;
-                    s.smsAttachments.bytes[attachment] = r.bytes(aj, ap, 40000);
-                }
-                thread->messages.push_back({sms, sms->deleted != 0, r.bytes(mj, mp, textBytes(sms->text)), false});
-            }
-            addThread(s.messages, thread);
-        }
+                each(
+                    mj, mp, "attachments", {"name", "time", "details", "bytes"},
+                    [&](const QJsonObject &aj, const QString &ap) {
+                        SMSAttachment *attachment = a.smsAttachments.make();
+                        attachment->strName = r.text(aj, ap, "name");
+                        attachment->nTime = r.uint32(aj, ap, "time");
+                        each(aj, ap, "details", {"path", "name"}, [&](const QJsonObject &dj, const QString &dp) {
+                            AttachDetailModel *detail = a.attachDetails.make();
+                            detail->strPath = r.picture(dj, dp, "path");
+                            detail->strName = r.text(dj, dp, "name");
+                            attachment->vDetails.push_back(detail);
+                        });
+                        sms->vAttachments.push_back(attachment);
+                        addAttachment(s.smsAttachments, attachment, sms, r.bytes(aj, ap, 40000));
+                    });
+                return SimEntry<ISms>{sms, sms->deleted != 0, r.bytes(mj, mp, textBytes(sms->text)), false};
+            });
     }
 
     void contacts(const QJsonObject &root)
     {
-        const QString base = field("contacts");
-        const auto list = r.objects(root, kRoot, "contacts");
-        for (size_t i = 0; i < list.size() && !r.failed(); ++i) {
-            const QJsonObject &json = list[i];
-            const QString path = Reader::index(base, static_cast<int>(i));
-            r.keys(json, path, {"firstName", "lastName", "company", "numbers", "deleted", "bytes", "null"});
-            if (r.flag(json, path, "null")) {
-                addFlat<CContact>(s.contacts, nullptr, false, 0);
-                continue;
-            }
-            CContact *contact = a.contacts.make();
-            contact->strFirstName = r.text(json, path, "firstName");
-            contact->strLastName = r.text(json, path, "lastName");
-            contact->strText = r.text(json, path, "company");
-            for (const std::string &number : r.texts(json, path, "numbers")) {
-                CContactNumber *entry = a.contactNumbers.make();
-                entry->strNumber = number;
-                contact->vNumbers.push_back(entry);
-            }
-            const bool deleted = r.flag(json, path, "deleted");
-            contact->nFlag = deleted ? 1 : 0;
-            addFlat(s.contacts, contact, deleted, r.bytes(json, path, 1024));
-        }
+        records(
+            root, "contacts", s.contacts,
+            {"firstName", "lastName", "company", "numbers", "deleted", "bytes", "null"},
+            [&](const QJsonObject &json, const QString &path) {
+                CContact *contact = a.contacts.make();
+                contact->strFirstName = r.text(json, path, "firstName");
+                contact->strLastName = r.text(json, path, "lastName");
+                contact->strText = r.text(json, path, "company");
+                for (const std::string &number : r.texts(json, path, "numbers")) {
+                    CContactNumber *entry = a.contactNumbers.make();
+                    entry->strNumber = number;
+                    contact->vNumbers.push_back(entry);
+                }
+                const bool deleted = r.flag(json, path, "deleted");
+                contact->nFlag = deleted ? 1 : 0;
+                addFlat(s.contacts, contact, deleted, r.bytes(json, path, 1024));
+            });
     }
 
     void callLog(const QJsonObject &root)
     {
-        const QString base = field("callLog");
-        const auto list = r.objects(root, kRoot, "callLog");
-        for (size_t i = 0; i < list.size() && !r.failed(); ++i) {
-            const QJsonObject &json = list[i];
-            const QString path = Reader::index(base, static_cast<int>(i));
-            r.keys(json, path, {"number", "time", "duration", "callType", "deleted", "bytes", "null"});
-            if (r.flag(json, path, "null")) {
-                addFlat<CCalllog>(s.calls, nullptr, false, 0);
-                continue;
-            }
-            CCalllog *call = a.calls.make();
-            call->strNumber = r.text(json, path, "number");
-            call->nTime = r.uint32(json, path, "time");
-            call->nDuration = r.uint32(json, path, "duration");
-            call->nCallType = r.int32(json, path, "callType");
-            const bool deleted = r.flag(json, path, "deleted");
-            call->nFlag = deleted ? 1 : 0;
-            addFlat(s.calls, call, deleted, r.bytes(json, path, 256));
-        }
+        records(
+            root, "callLog", s.calls,
+            {"number", "time", "duration", "callType", "deleted", "bytes", "null"},
+            [&](const QJsonObject &json, const QString &path) {
+                CCalllog *call = a.calls.make();
+                call->strNumber = r.text(json, path, "number");
+                call->nTime = r.uint32(json, path, "time");
+                call->nDuration = r.uint32(json, path, "duration");
+                call->nCallType = r.int32(json, path, "callType");
+                const bool deleted = r.flag(json, path, "deleted");
+                call->nFlag = deleted ? 1 : 0;
+                addFlat(s.calls, call, deleted, r.bytes(json, path, 256));
+            });
     }
 
     void notes(const QJsonObject &root)
     {
-        const QString base = field("notes");
-        const auto list = r.objects(root, kRoot, "notes");
-        for (size_t i = 0; i < list.size() && !r.failed(); ++i) {
-            const QJsonObject &json = list[i];
-            const QString path = Reader::index(base, static_cast<int>(i));
-            r.keys(json, path, {"title", "body", "created", "modified", "deleted", "attachments", "bytes", "null"});
-            if (r.flag(json, path, "null")) {
-                addFlat<CMemo>(s.notes, nullptr, false, 0);
-                continue;
-            }
-            CMemo *note = a.notes.make();
-            note->strTitle = r.text(json, path, "title");
-            note->strBody = r.text(json, path, "body");
-            note->nTime1 = r.uint32(json, path, "created");
-            note->nTime2 = r.uint32(json, path, "modified");
-            const bool deleted = r.flag(json, path, "deleted");
-            note->nFlag = deleted ? 1 : 0;
-            const auto attachments = r.objects(json, path, "attachments");
-            for (size_t k = 0; k < attachments.size() && !r.failed(); ++k) {
-                const QJsonObject &aj = attachments[k];
-                const QString ap = Reader::index(Reader::join(path, QStringLiteral("attachments")), static_cast<int>(k));
-                r.keys(aj, ap, {"name", "preferredName", "fileName", "time", "bytes"});
-                NoteAttachment *attachment = a.noteAttachments.make();
-                attachment->strName = r.text(aj, ap, "name");
-                attachment->strPreferredName = r.picture(aj, ap, "preferredName");
-                attachment->strText = r.text(aj, ap, "fileName");
-                attachment->llValue = r.int64(aj, ap, "time");
-                note->vAttachments.push_back(attachment);
-                s.noteAttachments.live.add(attachment);
-                s.noteAttachments.owner[attachment] = note;
-                s.noteAttachments.bytes[attachment] = r.bytes(aj, ap, 60000);
-            }
-            addFlat(s.notes, note, deleted, r.bytes(json, path, textBytes(note->strBody)));
-        }
+        records(
+            root, "notes", s.notes,
+            {"title", "body", "created", "modified", "deleted", "attachments", "bytes", "null"},
+            [&](const QJsonObject &json, const QString &path) {
+                CMemo *note = a.notes.make();
+                note->strTitle = r.text(json, path, "title");
+                note->strBody = r.text(json, path, "body");
+                note->nTime1 = r.uint32(json, path, "created");
+                note->nTime2 = r.uint32(json, path, "modified");
+                const bool deleted = r.flag(json, path, "deleted");
+                note->nFlag = deleted ? 1 : 0;
+                each(
+                    json, path, "attachments", {"name", "preferredName", "fileName", "time", "bytes"},
+                    [&](const QJsonObject &aj, const QString &ap) {
+                        NoteAttachment *attachment = a.noteAttachments.make();
+                        attachment->strName = r.text(aj, ap, "name");
+                        attachment->strPreferredName = r.picture(aj, ap, "preferredName");
+                        attachment->strText = r.text(aj, ap, "fileName");
+                        attachment->llValue = r.int64(aj, ap, "time");
+                        note->vAttachments.push_back(attachment);
+                        addAttachment(s.noteAttachments, attachment, note, r.bytes(aj, ap, 60000));
+                    });
+                addFlat(s.notes, note, deleted, r.bytes(json, path, textBytes(note->strBody)));
+            });
     }
 
     void photos(const QJsonObject &root)
     {
-        const QString base = field("photos");
-        const auto list = r.objects(root, kRoot, "photos");
-        for (size_t i = 0; i < list.size() && !r.failed(); ++i) {
-            const QJsonObject &json = list[i];
-            const QString path = Reader::index(base, static_cast<int>(i));
-            r.keys(json, path, {"name", "time", "size", "path", "video", "deleted", "null"});
-            if (r.flag(json, path, "null")) {
-                addFlat<CScanFileInfo>(s.photos, nullptr, false, 0);
-                continue;
-            }
-            CScanFileInfo *photo = a.photos.make();
-            photo->strName = r.text(json, path, "name");
-            photo->llTime = r.int64(json, path, "time");
-            photo->llSize = r.number(json, path, "size", 0, kMaxWhole);
-            photo->strThumbPath = r.picture(json, path, "path");
-            photo->nValue3 = r.flag(json, path, "video") ? 1 : 0;
-            const bool deleted = r.flag(json, path, "deleted");
-            photo->nPhotoFlag = deleted ? 1 : 0;
-            addFlat(s.photos, photo, deleted, photo->llSize);
-        }
+        records(
+            root, "photos", s.photos,
+            {"name", "time", "size", "path", "video", "deleted", "null"},
+            [&](const QJsonObject &json, const QString &path) {
+                CScanFileInfo *photo = a.photos.make();
+                photo->strName = r.text(json, path, "name");
+                photo->llTime = r.int64(json, path, "time");
+                photo->llSize = r.number(json, path, "size", 0, kMaxWhole);
+                photo->strThumbPath = r.picture(json, path, "path");
+                photo->nValue3 = r.flag(json, path, "video") ? 1 : 0;
+                const bool deleted = r.flag(json, path, "deleted");
+                photo->nPhotoFlag = deleted ? 1 : 0;
+                addFlat(s.photos, photo, deleted, photo->llSize);
+            });
     }
 
     void history(const QJsonObject &root)
     {
-        const QString base = field("safariHistory");
-        const auto list = r.objects(root, kRoot, "safariHistory");
-        for (size_t i = 0; i < list.size() && !r.failed(); ++i) {
-            const QJsonObject &json = list[i];
-            const QString path = Reader::index(base, static_cast<int>(i));
-            r.keys(json, path, {"title", "url", "deleted", "bytes", "null"});
-            if (r.flag(json, path, "null")) {
-                addFlat<CSarfarHistory>(s.history, nullptr, false, 0);
-                continue;
-            }
-            CSarfarHistory *entry = a.history.make();
-            entry->strTitle = r.text(json, path, "title");
-            entry->strUrl = r.text(json, path, "url");
-            const bool deleted = r.flag(json, path, "deleted");
-            entry->nFlag = deleted ? 1 : 0;
-            addFlat(s.history, entry, deleted, r.bytes(json, path, 512));
-        }
+        links(root, "safariHistory", s.history, a.history, 512);
     }
 
     void cookies(const QJsonObject &root)
     {
-        const QString base = field("safariCookies");
-        const auto list = r.objects(root, kRoot, "safariCookies");
-        for (size_t i = 0; i < list.size() && !r.failed(); ++i) {
-            const QJsonObject &json = list[i];
-            const QString path = Reader::index(base, static_cast<int>(i));
-            r.keys(json, path, {"size", "created", "expires", "domain", "name", "path", "deleted", "null"});
-            if (r.flag(json, path, "null")) {
-                addFlat<CCookieContent>(s.cookies, nullptr, false, 0);
-                continue;
-            }
-            CCookieContent *cookie = a.cookies.make();
-            cookie->nValue = static_cast<int32_t>(r.number(json, path, "size", 0, kMaxInt32));
-            cookie->dCreated = r.real(json, path, "created");
-            cookie->dExpires = r.real(json, path, "expires");
-            cookie->strText1 = r.text(json, path, "domain");
-            cookie->strText2 = r.text(json, path, "name");
-            cookie->strText3 = r.text(json, path, "path");
-            addFlat(s.cookies, cookie, r.flag(json, path, "deleted"), cookie->nValue);
-        }
+        records(
+            root, "safariCookies", s.cookies,
+            {"size", "created", "expires", "domain", "name", "path", "deleted", "null"},
+            [&](const QJsonObject &json, const QString &path) {
+                CCookieContent *cookie = a.cookies.make();
+                cookie->nValue = static_cast<int32_t>(r.number(json, path, "size", 0, kMaxInt32));
+                cookie->dCreated = r.real(json, path, "created");
+                cookie->dExpires = r.real(json, path, "expires");
+                cookie->strText1 = r.text(json, path, "domain");
+                cookie->strText2 = r.text(json, path, "name");
+                cookie->strText3 = r.text(json, path, "path");
+                addFlat(s.cookies, cookie, r.flag(json, path, "deleted"), cookie->nValue);
+            });
     }
 
     void cache(const QJsonObject &root)
     {
-        const QString base = field("safariCache");
-        const auto list = r.objects(root, kRoot, "safariCache");
-        for (size_t i = 0; i < list.size() && !r.failed(); ++i) {
-            const QJsonObject &json = list[i];
-            const QString path = Reader::index(base, static_cast<int>(i));
-            r.keys(json, path, {"value0", "value4", "size", "siteName", "resources", "deleted", "null"});
-            if (r.flag(json, path, "null")) {
-                addFlat<CacheGroupsModel>(s.cache, nullptr, false, 0);
-                continue;
-            }
-            CacheGroupsModel *site = a.cacheSites.make();
-            site->nValue0 = r.int32(json, path, "value0");
-            site->nValue4 = r.int32(json, path, "value4");
-            site->nValue8 = static_cast<int32_t>(r.number(json, path, "size", 0, kMaxInt32));
-            site->strSiteName = r.text(json, path, "siteName");
-            const auto resources = r.objects(json, path, "resources");
-            for (size_t k = 0; k < resources.size() && !r.failed(); ++k) {
-                const QString rp = Reader::index(Reader::join(path, QStringLiteral("resources")), static_cast<int>(k));
-                r.keys(resources[k], rp, {"size", "url"});
-                ResourceDataModel *resource = a.cacheResources.make();
-                resource->nValue = static_cast<int32_t>(r.number(resources[k], rp, "size", 0, kMaxInt32));
-                resource->strUrl = r.wide(resources[k], rp, "url");
-                site->vResources.push_back(resource);
-            }
-            addFlat(s.cache, site, r.flag(json, path, "deleted"), site->nValue8);
-        }
+        records(
+            root, "safariCache", s.cache,
+            {"value0", "value4", "size", "siteName", "resources", "deleted", "null"},
+            [&](const QJsonObject &json, const QString &path) {
+                CacheGroupsModel *site = a.cacheSites.make();
+                site->nValue0 = r.int32(json, path, "value0");
+                site->nValue4 = r.int32(json, path, "value4");
+                site->nValue8 = static_cast<int32_t>(r.number(json, path, "size", 0, kMaxInt32));
+                site->strSiteName = r.text(json, path, "siteName");
+                each(json, path, "resources", {"size", "url"}, [&](const QJsonObject &rj, const QString &rp) {
+                    ResourceDataModel *resource = a.cacheResources.make();
+                    resource->nValue = static_cast<int32_t>(r.number(rj, rp, "size", 0, kMaxInt32));
+                    resource->strUrl = r.wide(rj, rp, "url");
+                    site->vResources.push_back(resource);
+                });
+                addFlat(s.cache, site, r.flag(json, path, "deleted"), site->nValue8);
+            });
     }
 
     void calendar(const QJsonObject &root)
     {
-        const QString base = field("calendar");
-        const auto list = r.objects(root, kRoot, "calendar");
-        for (size_t i = 0; i < list.size() && !r.failed(); ++i) {
-            const QJsonObject &json = list[i];
-            const QString path = Reader::index(base, static_cast<int>(i));
-            r.keys(json, path,
-                   {"text1", "kind", "text2", "start", "end", "location", "text3", "title", "flag1", "deleted",
-                    "bytes", "null"});
-            if (r.flag(json, path, "null")) {
-                addFlat<CCalendar>(s.calendar, nullptr, false, 0);
-                continue;
-            }
-            CCalendar *event = a.events.make();
-            event->strText1 = r.text(json, path, "text1");
-            event->nKind = r.int32(json, path, "kind");
-            event->strText2 = r.text(json, path, "text2");
-            event->llStartTime = r.int64(json, path, "start");
-            event->llEndTime = r.int64(json, path, "end");
-            event->strLocation = r.text(json, path, "location");
-            event->strText3 = r.text(json, path, "text3");
-            event->strTitle = r.text(json, path, "title");
-            event->nFlag1 = r.flag(json, path, "flag1") ? 1 : 0;
-            const bool deleted = r.flag(json, path, "deleted");
-            event->nFlag2 = deleted ? 1 : 0;
-            addFlat(s.calendar, event, deleted, r.bytes(json, path, 512));
-        }
+        records(
+            root, "calendar", s.calendar,
+            {"text1", "kind", "text2", "start", "end", "location", "text3", "title", "flag1", "deleted", "bytes",
+             "null"},
+            [&](const QJsonObject &json, const QString &path) {
+                CCalendar *event = a.events.make();
+                event->strText1 = r.text(json, path, "text1");
+                event->nKind = r.int32(json, path, "kind");
+                event->strText2 = r.text(json, path, "text2");
+                event->llStartTime = r.int64(json, path, "start");
+                event->llEndTime = r.int64(json, path, "end");
+                event->strLocation = r.text(json, path, "location");
+                event->strText3 = r.text(json, path, "text3");
+                event->strTitle = r.text(json, path, "title");
+                event->nFlag1 = r.flag(json, path, "flag1") ? 1 : 0;
+                const bool deleted = r.flag(json, path, "deleted");
+                event->nFlag2 = deleted ? 1 : 0;
+                addFlat(s.calendar, event, deleted, r.bytes(json, path, 512));
+            });
     }
 
     void bookmarks(const QJsonObject &root)
     {
-        const QString base = field("bookmarks");
-        const auto list = r.objects(root, kRoot, "bookmarks");
-        for (size_t i = 0; i < list.size() && !r.failed(); ++i) {
-            const QJsonObject &json = list[i];
-            const QString path = Reader::index(base, static_cast<int>(i));
-            r.keys(json, path, {"title", "url", "deleted", "bytes", "null"});
-            if (r.flag(json, path, "null")) {
-                addFlat<CBookMark>(s.bookmarks, nullptr, false, 0);
-                continue;
-            }
-            CBookMark *bookmark = a.bookmarks.make();
-            bookmark->strTitle = r.text(json, path, "title");
-            bookmark->strUrl = r.text(json, path, "url");
-            const bool deleted = r.flag(json, path, "deleted");
-            bookmark->nFlag = deleted ? 1 : 0;
-            addFlat(s.bookmarks, bookmark, deleted, r.bytes(json, path, 256));
-        }
+        links(root, "bookmarks", s.bookmarks, a.bookmarks, 256);
     }
 
     void memos(const QJsonObject &root)
     {
-        const QString base = field("voiceMemos");
-        const auto list = r.objects(root, kRoot, "voiceMemos");
-        for (size_t i = 0; i < list.size() && !r.failed(); ++i) {
-            const QJsonObject &json = list[i];
-            const QString path = Reader::index(base, static_cast<int>(i));
-            r.keys(json, path, {"id", "name", "value1", "value2", "deleted", "bytes", "null"});
-            if (r.flag(json, path, "null")) {
-                addFlat<CVoiceMemo>(s.memos, nullptr, false, 0);
-                continue;
-            }
-            CVoiceMemo *memo = a.memos.make();
-            memo->strId = r.text(json, path, "id");
-            memo->strName = r.text(json, path, "name");
-            memo->llValue1 = r.int64(json, path, "value1");
-            memo->llValue2 = r.int64(json, path, "value2");
-            const bool deleted = r.flag(json, path, "deleted");
-            memo->nFlag = deleted ? 1 : 0;
-            addFlat(s.memos, memo, deleted, r.bytes(json, path, 500000));
-        }
+        records(
+            root, "voiceMemos", s.memos,
+            {"id", "name", "value1", "value2", "deleted", "bytes", "null"},
+            [&](const QJsonObject &json, const QString &path) {
+                CVoiceMemo *memo = a.memos.make();
+                memo->strId = r.text(json, path, "id");
+                memo->strName = r.text(json, path, "name");
+                memo->llValue1 = r.int64(json, path, "value1");
+                memo->llValue2 = r.int64(json, path, "value2");
+                const bool deleted = r.flag(json, path, "deleted");
+                memo->nFlag = deleted ? 1 : 0;
+                addFlat(s.memos, memo, deleted, r.bytes(json, path, 500000));
+            });
     }
 
     void whatsApp(const QJsonObject &root)
     {
-        const QString base = field("whatsApp");
-        const auto threads = r.objects(root, kRoot, "whatsApp");
-        for (size_t t = 0; t < threads.size() && !r.failed(); ++t) {
-            const QJsonObject &json = threads[t];
-            const QString path = Reader::index(base, static_cast<int>(t));
-            r.keys(json, path, {"name", "text2", "flag", "messages", "null"});
-            if (r.flag(json, path, "null")) {
-                addThread<SimWhatsAppThread>(s.whatsApp, nullptr);
-                continue;
-            }
-            SimWhatsAppThread *thread = a.whatsAppThreads.make(&m_store->mutex());
-            thread->strName = r.text(json, path, "name");
-            thread->strText2 = r.text(json, path, "text2");
-            thread->nFlag = r.int32(json, path, "flag");
-            const auto messages = r.objects(json, path, "messages");
-            for (size_t m = 0; m < messages.size() && !r.failed(); ++m) {
-                const QJsonObject &mj = messages[m];
-                const QString mp = Reader::index(Reader::join(path, QStringLiteral("messages")), static_cast<int>(m));
-                r.keys(mj, mp,
-                       {"time", "fromMe", "value1", "value2", "text", "text2", "deleted", "attachment", "bytes",
-                        "null"});
-                if (r.flag(mj, mp, "null")) {
-                    thread->messages.push_back({nullptr, false, 0, false});
-                    continue;
-                }
+        conversations(
+            root, kRoot, "whatsApp", s.whatsApp, a.whatsAppThreads,
+            {"name", "text2", "flag", "messages", "null"},
+            [&](SimWhatsAppThread *thread, const QJsonObject &json, const QString &path) {
+                thread->strName = r.text(json, path, "name");
+                thread->strText2 = r.text(json, path, "text2");
+                thread->nFlag = r.int32(json, path, "flag");
+            },
+            {"time", "fromMe", "value1", "value2", "text", "text2", "deleted", "attachment", "bytes", "null"},
+            [&](const QJsonObject &mj, const QString &mp) {
                 CWhatsAppSms *message = a.whatsAppMessages.make();
                 message->strTimeText = r.timeText(mj, mp, "time");
                 message->nTime = static_cast<uint32_t>(QString::fromStdString(message->strTimeText).toDouble());
@@ -677,60 +558,41 @@ public:
                 message->strText = r.text(mj, mp, "text");
                 message->strText2 = r.text(mj, mp, "text2");
                 message->nDeleted = r.flag(mj, mp, "deleted") ? 1 : 0;
-                QJsonObject aj;
-                const QString ap = Reader::join(mp, QStringLiteral("attachment"));
-                if (r.object(mj, mp, "attachment", &aj)) {
-                    r.keys(aj, ap, {"text1", "kind", "size", "name", "text3", "path", "text5", "time"});
-                    CWhatsAppAttachment *attachment = a.whatsAppAttachments.make();
-                    attachment->strText1 = r.text(aj, ap, "text1");
-                    attachment->nKind = r.int32(aj, ap, "kind");
-                    attachment->llSize = r.number(aj, ap, "size", 0, kMaxWhole);
-                    attachment->strText2 = r.text(aj, ap, "name");
-                    attachment->strText3 = r.text(aj, ap, "text3");
-                    attachment->strText4 = r.picture(aj, ap, "path");
-                    attachment->strText5 = r.text(aj, ap, "text5");
-                    attachment->strTimeText = r.timeText(aj, ap, "time");
-                    message->pAttachment = attachment;
-                    s.whatsAppAttachments.live.add(attachment);
-                    s.whatsAppAttachments.owner[attachment] = message;
-                    s.whatsAppAttachments.bytes[attachment] = attachment->llSize;
-                }
-                thread->messages.push_back(
-                    {message, message->nDeleted != 0, r.bytes(mj, mp, textBytes(message->strText)), false});
-            }
-            addThread(s.whatsApp, thread);
-        }
+                optionalObject(
+                    mj, mp, "attachment", {"text1", "kind", "size", "name", "text3", "path", "text5", "time"},
+                    [&](const QJsonObject &aj, const QString &ap) {
+                        CWhatsAppAttachment *attachment = a.whatsAppAttachments.make();
+                        attachment->strText1 = r.text(aj, ap, "text1");
+                        attachment->nKind = r.int32(aj, ap, "kind");
+                        attachment->llSize = r.number(aj, ap, "size", 0, kMaxWhole);
+                        attachment->strText2 = r.text(aj, ap, "name");
+                        attachment->strText3 = r.text(aj, ap, "text3");
+                        attachment->strText4 = r.picture(aj, ap, "path");
+                        attachment->strText5 = r.text(aj, ap, "text5");
+                        attachment->strTimeText = r.timeText(aj, ap, "time");
+                        message->pAttachment = attachment;
+                        addAttachment(s.whatsAppAttachments, attachment, message, attachment->llSize);
+                    });
+                return SimEntry<CWhatsAppSms>{
+                    message, message->nDeleted != 0, r.bytes(mj, mp, textBytes(message->strText)), false};
+            });
     }
 
     void viber(const QJsonObject &root)
     {
-        const QString base = field("viber");
-        const auto threads = r.objects(root, kRoot, "viber");
-        for (size_t t = 0; t < threads.size() && !r.failed(); ++t) {
-            const QJsonObject &json = threads[t];
-            const QString path = Reader::index(base, static_cast<int>(t));
-            r.keys(json, path, {"name", "value", "text2", "text3", "text4", "messages", "null"});
-            if (r.flag(json, path, "null")) {
-                addThread<SimViberThread>(s.viber, nullptr);
-                continue;
-            }
-            SimViberThread *thread = a.viberThreads.make(&m_store->mutex());
-            thread->strName = r.text(json, path, "name");
-            thread->llValue = r.int64(json, path, "value");
-            thread->strText2 = r.text(json, path, "text2");
-            thread->strText3 = r.text(json, path, "text3");
-            thread->strText4 = r.text(json, path, "text4");
-            const auto messages = r.objects(json, path, "messages");
-            for (size_t m = 0; m < messages.size() && !r.failed(); ++m) {
-                const QJsonObject &mj = messages[m];
-                const QString mp = Reader::index(Reader::join(path, QStringLiteral("messages")), static_cast<int>(m));
-                r.keys(mj, mp,
-                       {"value1", "value2", "time", "text1", "text2", "type", "text4", "text", "deleted", "value3",
-                        "text6", "bytes", "null"});
-                if (r.flag(mj, mp, "null")) {
-                    thread->messages.push_back({nullptr, false, 0, false});
-                    continue;
-                }
+        conversations(
+            root, kRoot, "viber", s.viber, a.viberThreads,
+            {"name", "value", "text2", "text3", "text4", "messages", "null"},
+            [&](SimViberThread *thread, const QJsonObject &json, const QString &path) {
+                thread->strName = r.text(json, path, "name");
+                thread->llValue = r.int64(json, path, "value");
+                thread->strText2 = r.text(json, path, "text2");
+                thread->strText3 = r.text(json, path, "text3");
+                thread->strText4 = r.text(json, path, "text4");
+            },
+            {"value1", "value2", "time", "text1", "text2", "type", "text4", "text", "deleted", "value3", "text6",
+             "bytes", "null"},
+            [&](const QJsonObject &mj, const QString &mp) {
                 CViberSms *message = a.viberMessages.make();
                 message->nValue1 = r.int32(mj, mp, "value1");
                 message->nValue2 = r.int32(mj, mp, "value2");
@@ -743,44 +605,21 @@ public:
                 message->nDeleted = r.flag(mj, mp, "deleted") ? 1 : 0;
                 message->nValue3 = r.int32(mj, mp, "value3");
                 message->strText6 = r.text(mj, mp, "text6");
-                thread->messages.push_back(
-                    {message, message->nDeleted != 0, r.bytes(mj, mp, textBytes(message->strText5)), false});
-            }
-            addThread(s.viber, thread);
-        }
+                return SimEntry<CViberSms>{
+                    message, message->nDeleted != 0, r.bytes(mj, mp, textBytes(message->strText5)), false};
+            });
     }
 
     void line(const QJsonObject &root)
     {
-        const QString base = field("line");
-        const auto threads = r.objects(root, kRoot, "line");
-        for (size_t t = 0; t < threads.size() && !r.failed(); ++t) {
-            const QJsonObject &json = threads[t];
-            const QString path = Reader::index(base, static_cast<int>(t));
-            r.keys(json, path,
-                   {"id2", "name", "value1", "text1", "text2", "text3", "text4", "value2", "messages", "null"});
-            if (r.flag(json, path, "null")) {
-                addThread<SimLineThread>(s.line, nullptr);
-                continue;
-            }
-            SimLineThread *thread = a.lineThreads.make(&m_store->mutex());
-            thread->llId2 = r.int64(json, path, "id2");
-            thread->strName = r.text(json, path, "name");
-            thread->llValue1 = r.int64(json, path, "value1");
-            thread->strText1 = r.text(json, path, "text1");
-            thread->strText2 = r.text(json, path, "text2");
-            thread->strText3 = r.text(json, path, "text3");
-            thread->strText4 = r.text(json, path, "text4");
-            thread->llValue2 = r.int64(json, path, "value2");
-            const auto messages = r.objects(json, path, "messages");
-            for (size_t m = 0; m < messages.size() && !r.failed(); ++m) {
-                const QJsonObject &mj = messages[m];
-                const QString mp = Reader::index(Reader::join(path, QStringLiteral("messages")), static_cast<int>(m));
-                r.keys(mj, mp, {"time", "value1", "value2", "kind", "text", "deleted", "media", "bytes", "null"});
-                if (r.flag(mj, mp, "null")) {
-                    thread->messages.push_back({nullptr, false, 0, false});
-                    continue;
-                }
+        conversations(
+            root, kRoot, "line", s.line, a.lineThreads,
+            {"id2", "name", "value1", "text1", "text2", "text3", "text4", "value2", "messages", "null"},
+            [&](SimLineThread *thread, const QJsonObject &json, const QString &path) {
+                lineThreadFields(thread, json, path);
+            },
+            {"time", "value1", "value2", "kind", "text", "deleted", "media", "bytes", "null"},
+            [&](const QJsonObject &mj, const QString &mp) {
                 CLineSms *message = a.lineMessages.make();
                 message->llTime = r.int64(mj, mp, "time");
                 message->nValue1 = r.int32(mj, mp, "value1");
@@ -789,48 +628,23 @@ public:
                 message->strText = r.text(mj, mp, "text");
                 message->nDeleted = r.flag(mj, mp, "deleted") ? 1 : 0;
                 message->strText2 = r.picture(mj, mp, "media");
-                thread->messages.push_back(
-                    {message, message->nDeleted != 0, r.bytes(mj, mp, textBytes(message->strText)), false});
-            }
-            addThread(s.line, thread);
-        }
+                return SimEntry<CLineSms>{
+                    message, message->nDeleted != 0, r.bytes(mj, mp, textBytes(message->strText)), false};
+            });
     }
 
     void kik(const QJsonObject &root)
     {
-        const QString base = field("kik");
-        const auto threads = r.objects(root, kRoot, "kik");
-        for (size_t t = 0; t < threads.size() && !r.failed(); ++t) {
-            const QJsonObject &json = threads[t];
-            const QString path = Reader::index(base, static_cast<int>(t));
-            r.keys(json, path,
-                   {"id2", "name", "value1", "text1", "text2", "text3", "text4", "value2", "text5", "messages",
-                    "null"});
-            if (r.flag(json, path, "null")) {
-                addThread<SimKikThread>(s.kik, nullptr);
-                continue;
-            }
-            SimKikThread *thread = a.kikThreads.make(&m_store->mutex());
-            thread->llId2 = r.int64(json, path, "id2");
-            thread->strName = r.text(json, path, "name");
-            thread->llValue1 = r.int64(json, path, "value1");
-            thread->strText1 = r.text(json, path, "text1");
-            thread->strText2 = r.text(json, path, "text2");
-            thread->strText3 = r.text(json, path, "text3");
-            thread->strText4 = r.text(json, path, "text4");
-            thread->llValue2 = r.int64(json, path, "value2");
-            thread->strText5 = r.text(json, path, "text5");
-            const auto messages = r.objects(json, path, "messages");
-            for (size_t m = 0; m < messages.size() && !r.failed(); ++m) {
-                const QJsonObject &mj = messages[m];
-                const QString mp = Reader::index(Reader::join(path, QStringLiteral("messages")), static_cast<int>(m));
-                r.keys(mj, mp,
-                       {"time", "value1", "value2", "value3", "text", "text2", "deleted", "attachment", "text3",
-                        "value", "bytes", "null"});
-                if (r.flag(mj, mp, "null")) {
-                    thread->messages.push_back({nullptr, false, 0, false});
-                    continue;
-                }
+        conversations(
+            root, kRoot, "kik", s.kik, a.kikThreads,
+            {"id2", "name", "value1", "text1", "text2", "text3", "text4", "value2", "text5", "messages", "null"},
+            [&](SimKikThread *thread, const QJsonObject &json, const QString &path) {
+                lineThreadFields(thread, json, path);
+                thread->strText5 = r.text(json, path, "text5");
+            },
+            {"time", "value1", "value2", "value3", "text", "text2", "deleted", "attachment", "text3", "value", "bytes",
+             "null"},
+            [&](const QJsonObject &mj, const QString &mp) {
                 CKikSms *message = a.kikMessages.make();
                 message->strTimeText = r.timeText(mj, mp, "time");
                 message->nValue1 = r.int32(mj, mp, "value1");
@@ -841,68 +655,44 @@ public:
                 message->nDeleted = r.flag(mj, mp, "deleted") ? 1 : 0;
                 message->strText3 = r.text(mj, mp, "text3");
                 message->llValue = r.int64(mj, mp, "value");
-                QJsonObject aj;
-                const QString ap = Reader::join(mp, QStringLiteral("attachment"));
-                if (r.object(mj, mp, "attachment", &aj)) {
-                    r.keys(aj, ap, {"value1", "value2", "value3", "path", "text2", "album", "text4", "bytes"});
-                    CKikAttachment *attachment = a.kikAttachments.make();
-                    attachment->nValue1 = r.int32(aj, ap, "value1");
-                    attachment->nValue2 = r.int32(aj, ap, "value2");
-                    attachment->nValue3 = r.int32(aj, ap, "value3");
-                    attachment->strText1 = r.picture(aj, ap, "path");
-                    attachment->strText2 = r.text(aj, ap, "text2");
-                    attachment->strAlbum = r.text(aj, ap, "album");
-                    attachment->strText4 = r.text(aj, ap, "text4");
-                    message->pAttachment = attachment;
-                    s.kikAttachments.live.add(attachment);
-                    s.kikAttachments.owner[attachment] = message;
-                    s.kikAttachments.bytes[attachment] = r.bytes(aj, ap, 50000);
-                }
-                thread->messages.push_back(
-                    {message, message->nDeleted != 0, r.bytes(mj, mp, textBytes(message->strText)), false});
-            }
-            addThread(s.kik, thread);
-        }
+                optionalObject(
+                    mj, mp, "attachment", {"value1", "value2", "value3", "path", "text2", "album", "text4", "bytes"},
+                    [&](const QJsonObject &aj, const QString &ap) {
+                        CKikAttachment *attachment = a.kikAttachments.make();
+                        attachment->nValue1 = r.int32(aj, ap, "value1");
+                        attachment->nValue2 = r.int32(aj, ap, "value2");
+                        attachment->nValue3 = r.int32(aj, ap, "value3");
+                        attachment->strText1 = r.picture(aj, ap, "path");
+                        attachment->strText2 = r.text(aj, ap, "text2");
+                        attachment->strAlbum = r.text(aj, ap, "album");
+                        attachment->strText4 = r.text(aj, ap, "text4");
+                        message->pAttachment = attachment;
+                        addAttachment(s.kikAttachments, attachment, message, r.bytes(aj, ap, 50000));
+                    });
+                return SimEntry<CKikSms>{
+                    message, message->nDeleted != 0, r.bytes(mj, mp, textBytes(message->strText)), false};
+            });
     }
 
     void weChat(const QJsonObject &root)
     {
-        const QString base = field("weChat");
-        const auto accounts = r.objects(root, kRoot, "weChat");
-        for (size_t n = 0; n < accounts.size() && !r.failed(); ++n) {
-            const QJsonObject &json = accounts[n];
-            const QString path = Reader::index(base, static_cast<int>(n));
-            r.keys(json, path, {"threads"});
+        each(root, kRoot, "weChat", {"threads"}, [&](const QJsonObject &json, const QString &path) {
             SimWechatAccount *account = m_store->makeAccount();
-            const auto threads = r.objects(json, path, "threads");
-            for (size_t t = 0; t < threads.size() && !r.failed(); ++t) {
-                const QJsonObject &tj = threads[t];
-                const QString tp = Reader::index(Reader::join(path, QStringLiteral("threads")), static_cast<int>(t));
-                r.keys(tj, tp, {"name", "value", "text1", "text2", "text3", "headUrl", "text5", "messages", "null"});
-                if (r.flag(tj, tp, "null")) {
-                    addThread<SimWechatThread>(account->conversations, nullptr);
-                    continue;
-                }
-                SimWechatThread *thread = a.wechatThreads.make(&m_store->mutex());
-                thread->strName = r.text(tj, tp, "name");
-                thread->nValue = r.int32(tj, tp, "value");
-                thread->strText1 = r.text(tj, tp, "text1");
-                thread->strText2 = r.text(tj, tp, "text2");
-                thread->strText3 = r.text(tj, tp, "text3");
-                thread->strText4 = r.text(tj, tp, "headUrl");
-                thread->strText5 = r.text(tj, tp, "text5");
-                const auto messages = r.objects(tj, tp, "messages");
-                for (size_t m = 0; m < messages.size() && !r.failed(); ++m) {
-                    const QJsonObject &mj = messages[m];
-                    const QString mp =
-                        Reader::index(Reader::join(tp, QStringLiteral("messages")), static_cast<int>(m));
-                    r.keys(mj, mp,
-                           {"direction", "type", "time", "text1", "text2", "deleted", "path", "thumb", "selected",
-                            "text5", "text6", "text7", "emojiUrl", "xml", "fileName", "bytes", "null"});
-                    if (r.flag(mj, mp, "null")) {
-                        thread->messages.push_back({nullptr, false, 0, false});
-                        continue;
-                    }
+            conversations(
+                json, path, "threads", account->conversations, a.wechatThreads,
+                {"name", "value", "text1", "text2", "text3", "headUrl", "text5", "messages", "null"},
+                [&](SimWechatThread *thread, const QJsonObject &tj, const QString &tp) {
+                    thread->strName = r.text(tj, tp, "name");
+                    thread->nValue = r.int32(tj, tp, "value");
+                    thread->strText1 = r.text(tj, tp, "text1");
+                    thread->strText2 = r.text(tj, tp, "text2");
+                    thread->strText3 = r.text(tj, tp, "text3");
+                    thread->strText4 = r.text(tj, tp, "headUrl");
+                    thread->strText5 = r.text(tj, tp, "text5");
+                },
+                {"direction", "type", "time", "text1", "text2", "deleted", "path", "thumb", "selected", "text5",
+                 "text6", "text7", "emojiUrl", "xml", "fileName", "bytes", "null"},
+                [&](const QJsonObject &mj, const QString &mp) {
                     IWechat *message = a.wechatMessages.make();
                     message->nDirection = r.int32(mj, mp, "direction");
                     message->nMsgType = r.int32(mj, mp, "type");
@@ -918,27 +708,24 @@ public:
                     message->strText7 = r.text(mj, mp, "text7");
                     message->strEmojiUrl = r.text(mj, mp, "emojiUrl");
                     message->strFileName = r.text(mj, mp, "fileName");
-                    const auto xml = r.objects(mj, mp, "xml");
-                    for (size_t x = 0; x < xml.size() && !r.failed(); ++x) {
-                        const QString xp = Reader::index(Reader::join(mp, QStringLiteral("xml")), static_cast<int>(x));
-                        r.keys(xml[x], xp, {"text1", "value", "text2", "text3", "text4"});
-                        IWeChatXmlMsgItem *item = a.wechatXmlItems.make();
-                        item->strText1 = r.text(xml[x], xp, "text1");
-                        item->nValue = r.int32(xml[x], xp, "value");
-                        item->strText2 = r.text(xml[x], xp, "text2");
-                        item->strText3 = r.text(xml[x], xp, "text3");
-                        item->strText4 = r.text(xml[x], xp, "text4");
-                        message->vXmlItems.push_back(item);
-                    }
+                    each(
+                        mj, mp, "xml", {"text1", "value", "text2", "text3", "text4"},
+                        [&](const QJsonObject &xj, const QString &xp) {
+                            IWeChatXmlMsgItem *item = a.wechatXmlItems.make();
+                            item->strText1 = r.text(xj, xp, "text1");
+                            item->nValue = r.int32(xj, xp, "value");
+                            item->strText2 = r.text(xj, xp, "text2");
+                            item->strText3 = r.text(xj, xp, "text3");
+                            item->strText4 = r.text(xj, xp, "text4");
+                            message->vXmlItems.push_back(item);
+                        });
                     account->liveMessages.add(message);
-                    thread->messages.push_back(
-                        {message, message->nDeleted != 0, r.bytes(mj, mp, textBytes(message->strText2) + 2000), false});
-                }
-                addThread(account->conversations, thread);
-            }
+                    return SimEntry<IWechat>{
+                        message, message->nDeleted != 0, r.bytes(mj, mp, textBytes(message->strText2) + 2000), false};
+                });
             s.wechatAccounts.push_back(account);
             s.liveWechatAccounts.add(account);
-        }
+        });
     }
 
     // Large data sets for benchmarks, made here instead of stored in a file.
@@ -1040,6 +827,110 @@ public:
     }
 
 private:
+    // Checks the keys of each object of the array field key, then calls read(item, itemPath) with it;
+    // an item's path is "path.key[i]". Stops once a problem has been found.
+    template <class Read>
+    void each(const QJsonObject &parent, const QString &path, const char *key,
+              std::initializer_list<const char *> allowed, Read read)
+    {
+        const QString arrayPath = Reader::join(path, QLatin1String(key));
+        const auto items = r.objects(parent, path, key);
+        for (size_t i = 0; i < items.size() && !r.failed(); ++i) {
+            const QString itemPath = Reader::index(arrayPath, static_cast<int>(i));
+            r.keys(items[i], itemPath, allowed);
+            read(items[i], itemPath);
+        }
+    }
+
+    // Like each, for entries that may be null items ({"null": true}): a null entry calls addNull,
+    // any other read.
+    template <class AddNull, class Read>
+    void entries(const QJsonObject &parent, const QString &path, const char *key,
+                 std::initializer_list<const char *> allowed, AddNull addNull, Read read)
+    {
+        each(parent, path, key, allowed, [&](const QJsonObject &json, const QString &itemPath) {
+            if (r.flag(json, itemPath, "null")) {
+                addNull();
+                return;
+            }
+            read(json, itemPath);
+        });
+    }
+
+    // A category of plain records; read makes the record of an entry that is not null and adds it.
+    template <class T, class Read>
+    void records(const QJsonObject &root, const char *key, SimFlatCategory<T> &category,
+                 std::initializer_list<const char *> allowed, Read read)
+    {
+        entries(root, kRoot, key, allowed, [&] { addFlat<T>(category, nullptr, false, 0); }, read);
+    }
+
+    // An object field that may be missing or null; when it is there, its keys are checked and read gets
+    // it with its path.
+    template <class Read>
+    void optionalObject(const QJsonObject &parent, const QString &path, const char *key,
+                        std::initializer_list<const char *> allowed, Read read)
+    {
+        QJsonObject json;
+        const QString objectPath = Reader::join(path, QLatin1String(key));
+        if (r.object(parent, path, key, &json)) {
+            r.keys(json, objectPath, allowed);
+            read(json, objectPath);
+        }
+    }
+
+    // Safari history entries and bookmarks have the same fields.
+    template <class T>
+    void links(const QJsonObject &root, const char *key, SimFlatCategory<T> &category, SimArena<T> &arena,
+               int64_t fallbackBytes)
+    {
+        records(
+            root, key, category,
+            {"title", "url", "deleted", "bytes", "null"},
+            [&](const QJsonObject &json, const QString &path) {
+                T *entry = arena.make();
+                entry->strTitle = r.text(json, path, "title");
+                entry->strUrl = r.text(json, path, "url");
+                const bool deleted = r.flag(json, path, "deleted");
+                entry->nFlag = deleted ? 1 : 0;
+                addFlat(category, entry, deleted, r.bytes(json, path, fallbackBytes));
+            });
+    }
+
+    // The conversations of a chat app. An entry that is not null becomes a thread made in arena, whose
+    // fields readThread reads; then each entry of its "messages" that is not null is made and read by
+    // readMessage, which returns the message's record.
+    template <class Thread, class ReadThread, class ReadMessage>
+    void conversations(const QJsonObject &parent, const QString &path, const char *key,
+                       SimThreadCategory<Thread> &category, SimArena<Thread> &arena,
+                       std::initializer_list<const char *> threadKeys, ReadThread readThread,
+                       std::initializer_list<const char *> messageKeys, ReadMessage readMessage)
+    {
+        const auto addNullThread = [&] { addThread<Thread>(category, nullptr); };
+        entries(parent, path, key, threadKeys, addNullThread, [&](const QJsonObject &json, const QString &threadPath) {
+            Thread *thread = arena.make(&m_store->mutex());
+            readThread(thread, json, threadPath);
+            const auto addNullMessage = [&] { thread->messages.push_back({nullptr, false, 0, false}); };
+            entries(json, threadPath, "messages", messageKeys, addNullMessage,
+                    [&](const QJsonObject &mj, const QString &mp) { thread->messages.push_back(readMessage(mj, mp)); });
+            addThread(category, thread);
+        });
+    }
+
+    // The fields a Kik conversation shares with a LINE one.
+    template <class Thread>
+    void lineThreadFields(Thread *thread, const QJsonObject &json, const QString &path)
+    {
+        thread->llId2 = r.int64(json, path, "id2");
+        thread->strName = r.text(json, path, "name");
+        thread->llValue1 = r.int64(json, path, "value1");
+        thread->strText1 = r.text(json, path, "text1");
+        thread->strText2 = r.text(json, path, "text2");
+        thread->strText3 = r.text(json, path, "text3");
+        thread->strText4 = r.text(json, path, "text4");
+        thread->llValue2 = r.int64(json, path, "value2");
+    }
+
     Reader &r;
     bool m_checkOnly;
     SimPrivateState &s;

@@ -869,6 +869,20 @@ void TestSimDevicePrivate::fixtureRejectsBadPrivateData_data()
     QTest::newRow("misspelt nested field")
         << R"({"whatsApp": [{"messages": [{"attachment": {"kindd": 3}}]}]})"
         << "privateData.whatsApp[0].messages[0].attachment.kindd: unknown field";
+    QTest::newRow("misspelt message attachment detail")
+        << R"({"messages": [{"messages": [{"attachments": [{"details": [{"paht": ""}]}]}]}]})"
+        << "privateData.messages[0].messages[0].attachments[0].details[0].paht: unknown field";
+    QTest::newRow("null marker not a boolean")
+        << R"({"line": [{"messages": [{"null": 1}]}]})"
+        << "privateData.line[0].messages[0].null: must be true or false";
+    QTest::newRow("misspelt chat thread field")
+        << R"({"viber": [{"nmae": "x"}]})" << "privateData.viber[0].nmae: unknown field";
+    QTest::newRow("optional attachment not an object")
+        << R"({"kik": [{"messages": [{"attachment": []}]}]})"
+        << "privateData.kik[0].messages[0].attachment: must be an object";
+    QTest::newRow("cache resource of the wrong type")
+        << R"({"safariCache": [{"resources": [{"url": 3}]}]})"
+        << "privateData.safariCache[0].resources[0].url: must be a string";
     QTest::newRow("unknown picture")
         << R"({"photos": [{"path": "image:nope"}]})" << "privateData.photos[0].path: unknown picture";
     QTest::newRow("deep wechat field")
