@@ -805,70 +805,6 @@ struct SimPrivateStore::Managers
         SimThreadCategory<Thread> SimPrivateState::*m_member;
     };
 
-    class WhatsApp final : public IWhatsAppManager
-    {
-    public:
-        explicit WhatsApp(SimPrivateStore *store)
-            : m_store(store)
-            , m_chat(store, SimCategory::WhatsApp, &SimPrivateState::whatsApp)
-        {
-        }
-        ITask *LoadData(int) override
-        {
-            return m_chat.load([](SimPrivateState &s) {
-                std::vector<CWhatsAppAttachment *> attachments;
-                for (SimWhatsAppThread *thread : liveThreads(s.whatsApp)) {
-                    for (const SimEntry<CWhatsAppSms> &entry : thread->messages) {
-                        if (entry.item && entry.item->pAttachment) {
-                            attachments.push_back(entry.item->pAttachment);
-                        }
-                    }
-                }
-                s.whatsAppAttachments.loaded.take(std::move(attachments));
-            });
-        }
-        int GetCount() override { return m_chat.count(); }
-        IWhatsAppSmsThread *GetItem(int index) override { return m_chat.item(index); }
-        ITask *EraseDeletedRecords(CCallBack *callback) override
-        {
-            return m_chat.eraseDeleted<IWhatsAppSmsThread>(nullptr, callback, drop());
-        }
-        ITask *DeleteSeletedRecode(std::vector<IWhatsAppSmsThread *> threads, CCallBack *callback) override
-        {
-            return m_chat.eraseThreads(threads, callback, drop());
-        }
-        std::vector<CWhatsAppAttachment *> *GetAttachments() override
-        {
-            std::lock_guard<std::mutex> lock(m_store->mutex());
-            return m_store->state().whatsAppAttachments.loaded.vector();
-        }
-        ITask *DeleteSelectedAttachments(std::vector<CWhatsAppAttachment *> attachments, CCallBack *callback) override
-        {
-            SimPrivateStore *store = m_store;
-            return store->makeEraseJob(
-                SimCategory::WhatsApp, SimPrivateOp::DeleteAttachments, "WhatsApp", attachments.size(),
-                [store, attachments](SimEraseRecord *record) {
-                    SimPrivateState &s = store->state();
-                    return attachmentWork<CWhatsAppAttachment, CWhatsAppSms>(
-                        s.whatsAppAttachments, givenAttachments(s.whatsAppAttachments, attachments, record),
-                        [](CWhatsAppSms *owner, CWhatsAppAttachment *) { owner->pAttachment = nullptr; });
-                },
-                callback);
-        }
-
-    private:
-        DropFn<SimWhatsAppThread> drop()
-        {
-            SimPrivateStore *store = m_store;
-            return [store](CWhatsAppSms *message) {
-                return retireAttachment(store->state().whatsAppAttachments, message->pAttachment);
-            };
-        }
-
-        SimPrivateStore *m_store;
-        Chat<SimWhatsAppThread> m_chat;
-    };
-
     class Viber final : public IViberManager
     {
     public:
@@ -915,69 +851,91 @@ struct SimPrivateStore::Managers
         Chat<SimLineThread> m_chat;
     };
 
-    class Kik final : public IKikManager
+    // WhatsApp and Kik: a message holds at most one attachment, and the attachments of the loaded
+    // conversations are also listed on their own.
+    template <class Manager, class ThreadItem, class Thread, class Attachment>
+    class AttachmentChat final : public Manager
     {
+        using Message = typename Thread::MessageType;
+        using Attachments = SimAttachments<Attachment, Message>;
+
     public:
-        explicit Kik(SimPrivateStore *store)
+        AttachmentChat(SimPrivateStore *store,
+                       SimCategory category,
+                       SimThreadCategory<Thread> SimPrivateState::*threads,
+                       Attachments SimPrivateState::*attachments)
             : m_store(store)
-            , m_chat(store, SimCategory::Kik, &SimPrivateState::kik)
+            , m_category(category)
+            , m_threads(threads)
+            , m_attachments(attachments)
+            , m_chat(store, category, threads)
         {
         }
         ITask *LoadData(int) override
         {
-            return m_chat.load([](SimPrivateState &s) {
-                std::vector<CKikAttachment *> attachments;
-                for (SimKikThread *thread : liveThreads(s.kik)) {
-                    for (const SimEntry<CKikSms> &entry : thread->messages) {
+            auto threads = m_threads;
+            auto attachments = m_attachments;
+            return m_chat.load([threads, attachments](SimPrivateState &s) {
+                std::vector<Attachment *> loaded;
+                for (Thread *thread : liveThreads(s.*threads)) {
+                    for (const SimEntry<Message> &entry : thread->messages) {
                         if (entry.item && entry.item->pAttachment) {
-                            attachments.push_back(entry.item->pAttachment);
+                            loaded.push_back(entry.item->pAttachment);
                         }
                     }
                 }
-                s.kikAttachments.loaded.take(std::move(attachments));
+                (s.*attachments).loaded.take(std::move(loaded));
             });
         }
         int GetCount() override { return m_chat.count(); }
-        IKikSmsThread *GetItem(int index) override { return m_chat.item(index); }
+        ThreadItem *GetItem(int index) override { return m_chat.item(index); }
         ITask *EraseDeletedRecords(CCallBack *callback) override
         {
-            return m_chat.eraseDeleted<IKikSmsThread>(nullptr, callback, drop());
+            return m_chat.template eraseDeleted<ThreadItem>(nullptr, callback, drop());
         }
-        ITask *DeleteSeletedRecode(std::vector<IKikSmsThread *> threads, CCallBack *callback) override
+        ITask *DeleteSeletedRecode(std::vector<ThreadItem *> threads, CCallBack *callback) override
         {
             return m_chat.eraseThreads(threads, callback, drop());
         }
-        std::vector<CKikAttachment *> *GetAttachments() override
+        std::vector<Attachment *> *GetAttachments() override
         {
             std::lock_guard<std::mutex> lock(m_store->mutex());
-            return m_store->state().kikAttachments.loaded.vector();
+            return (m_store->state().*m_attachments).loaded.vector();
         }
-        ITask *DeleteSelectedAttachments(std::vector<CKikAttachment *> attachments, CCallBack *callback) override
+        ITask *DeleteSelectedAttachments(std::vector<Attachment *> attachments, CCallBack *callback) override
         {
             SimPrivateStore *store = m_store;
+            auto member = m_attachments;
             return store->makeEraseJob(
-                SimCategory::Kik, SimPrivateOp::DeleteAttachments, "Kik", attachments.size(),
-                [store, attachments](SimEraseRecord *record) {
-                    SimPrivateState &s = store->state();
-                    return attachmentWork<CKikAttachment, CKikSms>(
-                        s.kikAttachments, givenAttachments(s.kikAttachments, attachments, record),
-                        [](CKikSms *owner, CKikAttachment *) { owner->pAttachment = nullptr; });
+                m_category, SimPrivateOp::DeleteAttachments, appOf(m_category), attachments.size(),
+                [store, member, attachments](SimEraseRecord *record) {
+                    Attachments &list = store->state().*member;
+                    return attachmentWork<Attachment, Message>(
+                        list, givenAttachments(list, attachments, record),
+                        [](Message *owner, Attachment *) { owner->pAttachment = nullptr; });
                 },
                 callback);
         }
 
     private:
-        DropFn<SimKikThread> drop()
+        DropFn<Thread> drop()
         {
             SimPrivateStore *store = m_store;
-            return [store](CKikSms *message) {
-                return retireAttachment(store->state().kikAttachments, message->pAttachment);
+            auto member = m_attachments;
+            return [store, member](Message *message) {
+                return retireAttachment(store->state().*member, message->pAttachment);
             };
         }
 
         SimPrivateStore *m_store;
-        Chat<SimKikThread> m_chat;
+        SimCategory m_category;
+        SimThreadCategory<Thread> SimPrivateState::*m_threads;
+        Attachments SimPrivateState::*m_attachments;
+        Chat<Thread> m_chat;
     };
+
+    using WhatsApp = AttachmentChat<IWhatsAppManager, IWhatsAppSmsThread, SimWhatsAppThread, CWhatsAppAttachment>;
+    using Kik = AttachmentChat<IKikManager, IKikSmsThread, SimKikThread, CKikAttachment>;
 
     class WechatAccounts final : public IWechatAccountManager
     {
@@ -1018,11 +976,11 @@ struct SimPrivateStore::Managers
         , line(store)
         , calendar(store)
         , bookmarks(store)
-        , whatsApp(store)
+        , whatsApp(store, SimCategory::WhatsApp, &SimPrivateState::whatsApp, &SimPrivateState::whatsAppAttachments)
         , memos(store)
         , history(store)
         , wechat(store)
-        , kik(store)
+        , kik(store, SimCategory::Kik, &SimPrivateState::kik, &SimPrivateState::kikAttachments)
         , cookies(store)
         , cache(store)
         , viber(store)
