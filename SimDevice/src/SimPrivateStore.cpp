@@ -490,41 +490,53 @@ struct SimPrivateStore::Managers
         SimFlatCategory<T> SimPrivateState::*m_member;
     };
 
-    class Contacts final : public IAddressBookManager
+    // The manager of a category of plain records: loading, counting, items and the erase of the
+    // deleted remnants.
+    template <class Interface, class T>
+    class RecordManager : public Interface
     {
     public:
-        explicit Contacts(SimPrivateStore *store)
-            : m_flat(store, SimCategory::Contacts, &SimPrivateState::contacts)
+        RecordManager(SimPrivateStore *store, SimCategory category, SimFlatCategory<T> SimPrivateState::*member)
+            : m_flat(store, category, member)
         {
         }
         ITask *LoadData(int) override { return m_flat.load(); }
         int GetCount() override { return m_flat.count(); }
-        CContact *GetItem(int index) override { return m_flat.item(index); }
+        T *GetItem(int index) override { return m_flat.item(index); }
         ITask *EraseDeletedRecords(CCallBack *callback) override { return m_flat.eraseDeleted(callback); }
 
-    private:
-        Flat<CContact> m_flat;
+    protected:
+        ~RecordManager() = default;
+
+        Flat<T> m_flat;
     };
 
-    class CallLog final : public ICallLogManager
+    template <class Interface, class T>
+    class Records final : public RecordManager<Interface, T>
     {
     public:
-        explicit CallLog(SimPrivateStore *store)
-            : m_flat(store, SimCategory::CallLog, &SimPrivateState::calls)
-        {
-        }
-        ITask *LoadData(int) override { return m_flat.load(); }
-        int GetCount() override { return m_flat.count(); }
-        CCalllog *GetItem(int index) override { return m_flat.item(index); }
-        ITask *EraseDeletedRecords(CCallBack *callback) override { return m_flat.eraseDeleted(callback); }
-        ITask *DeleteSeletedRecode(std::vector<CCalllog *> calls, CCallBack *callback) override
-        {
-            return m_flat.eraseGiven(SimPrivateOp::DeleteSelected, calls, false, callback);
-        }
-
-    private:
-        Flat<CCalllog> m_flat;
+        using RecordManager<Interface, T>::RecordManager;
     };
+
+    // A category whose chosen records can be deleted too.
+    template <class Interface, class T>
+    class SelectableRecords final : public RecordManager<Interface, T>
+    {
+    public:
+        using RecordManager<Interface, T>::RecordManager;
+        ITask *DeleteSeletedRecode(std::vector<T *> records, CCallBack *callback) override
+        {
+            return this->m_flat.eraseGiven(SimPrivateOp::DeleteSelected, records, false, callback);
+        }
+    };
+
+    using Contacts = Records<IAddressBookManager, CContact>;
+    using CallLog = SelectableRecords<ICallLogManager, CCalllog>;
+    using Bookmarks = Records<IBookMarkManager, CBookMark>;
+    using VoiceMemos = Records<IVoiceMemoManager, CVoiceMemo>;
+    using History = SelectableRecords<ISafariHistoryManager, CSarfarHistory>;
+    using Cookies = SelectableRecords<ISafariCookieManager, CCookieContent>;
+    using Cache = SelectableRecords<ISafariCacheManager, CacheGroupsModel>;
 
     class Notes final : public INoteManager
     {
@@ -641,98 +653,6 @@ struct SimPrivateStore::Managers
 
     private:
         Flat<CCalendar> m_flat;
-    };
-
-    class Bookmarks final : public IBookMarkManager
-    {
-    public:
-        explicit Bookmarks(SimPrivateStore *store)
-            : m_flat(store, SimCategory::Bookmarks, &SimPrivateState::bookmarks)
-        {
-        }
-        ITask *LoadData(int) override { return m_flat.load(); }
-        int GetCount() override { return m_flat.count(); }
-        CBookMark *GetItem(int index) override { return m_flat.item(index); }
-        ITask *EraseDeletedRecords(CCallBack *callback) override { return m_flat.eraseDeleted(callback); }
-
-    private:
-        Flat<CBookMark> m_flat;
-    };
-
-    class VoiceMemos final : public IVoiceMemoManager
-    {
-    public:
-        explicit VoiceMemos(SimPrivateStore *store)
-            : m_flat(store, SimCategory::VoiceMemos, &SimPrivateState::memos)
-        {
-        }
-        ITask *LoadData(int) override { return m_flat.load(); }
-        int GetCount() override { return m_flat.count(); }
-        CVoiceMemo *GetItem(int index) override { return m_flat.item(index); }
-        ITask *EraseDeletedRecords(CCallBack *callback) override { return m_flat.eraseDeleted(callback); }
-
-    private:
-        Flat<CVoiceMemo> m_flat;
-    };
-
-    class History final : public ISafariHistoryManager
-    {
-    public:
-        explicit History(SimPrivateStore *store)
-            : m_flat(store, SimCategory::SafariHistory, &SimPrivateState::history)
-        {
-        }
-        ITask *LoadData(int) override { return m_flat.load(); }
-        int GetCount() override { return m_flat.count(); }
-        CSarfarHistory *GetItem(int index) override { return m_flat.item(index); }
-        ITask *EraseDeletedRecords(CCallBack *callback) override { return m_flat.eraseDeleted(callback); }
-        ITask *DeleteSeletedRecode(std::vector<CSarfarHistory *> entries, CCallBack *callback) override
-        {
-            return m_flat.eraseGiven(SimPrivateOp::DeleteSelected, entries, false, callback);
-        }
-
-    private:
-        Flat<CSarfarHistory> m_flat;
-    };
-
-    class Cookies final : public ISafariCookieManager
-    {
-    public:
-        explicit Cookies(SimPrivateStore *store)
-            : m_flat(store, SimCategory::SafariCookies, &SimPrivateState::cookies)
-        {
-        }
-        ITask *LoadData(int) override { return m_flat.load(); }
-        int GetCount() override { return m_flat.count(); }
-        CCookieContent *GetItem(int index) override { return m_flat.item(index); }
-        ITask *EraseDeletedRecords(CCallBack *callback) override { return m_flat.eraseDeleted(callback); }
-        ITask *DeleteSeletedRecode(std::vector<CCookieContent *> cookies, CCallBack *callback) override
-        {
-            return m_flat.eraseGiven(SimPrivateOp::DeleteSelected, cookies, false, callback);
-        }
-
-    private:
-        Flat<CCookieContent> m_flat;
-    };
-
-    class Cache final : public ISafariCacheManager
-    {
-    public:
-        explicit Cache(SimPrivateStore *store)
-            : m_flat(store, SimCategory::SafariCache, &SimPrivateState::cache)
-        {
-        }
-        ITask *LoadData(int) override { return m_flat.load(); }
-        int GetCount() override { return m_flat.count(); }
-        CacheGroupsModel *GetItem(int index) override { return m_flat.item(index); }
-        ITask *EraseDeletedRecords(CCallBack *callback) override { return m_flat.eraseDeleted(callback); }
-        ITask *DeleteSeletedRecode(std::vector<CacheGroupsModel *> sites, CCallBack *callback) override
-        {
-            return m_flat.eraseGiven(SimPrivateOp::DeleteSelected, sites, false, callback);
-        }
-
-    private:
-        Flat<CacheGroupsModel> m_flat;
     };
 
     // Chat apps share their loading and erasing of conversations.
@@ -969,20 +889,20 @@ struct SimPrivateStore::Managers
 
     explicit Managers(SimPrivateStore *store)
         : sms(store)
-        , contacts(store)
-        , callLog(store)
+        , contacts(store, SimCategory::Contacts, &SimPrivateState::contacts)
+        , callLog(store, SimCategory::CallLog, &SimPrivateState::calls)
         , notes(store)
         , photos(store)
         , line(store)
         , calendar(store)
-        , bookmarks(store)
+        , bookmarks(store, SimCategory::Bookmarks, &SimPrivateState::bookmarks)
         , whatsApp(store, SimCategory::WhatsApp, &SimPrivateState::whatsApp, &SimPrivateState::whatsAppAttachments)
-        , memos(store)
-        , history(store)
+        , memos(store, SimCategory::VoiceMemos, &SimPrivateState::memos)
+        , history(store, SimCategory::SafariHistory, &SimPrivateState::history)
         , wechat(store)
         , kik(store, SimCategory::Kik, &SimPrivateState::kik, &SimPrivateState::kikAttachments)
-        , cookies(store)
-        , cache(store)
+        , cookies(store, SimCategory::SafariCookies, &SimPrivateState::cookies)
+        , cache(store, SimCategory::SafariCache, &SimPrivateState::cache)
         , viber(store)
     {
     }
