@@ -339,6 +339,30 @@ void removeFrom(std::vector<A *> &list, A *item)
 
 struct SimPrivateStore::Managers
 {
+    // The attachments listed by the last load of a category.
+    template <class A, class Owner>
+    static std::vector<A *> *loadedAttachments(SimPrivateStore *store,
+                                               SimAttachments<A, Owner> SimPrivateState::*member)
+    {
+        std::lock_guard<std::mutex> lock(store->mutex());
+        return (store->state().*member).loaded.vector();
+    }
+
+    // Deletes the chosen attachments of a category; detach takes each off the record that holds it.
+    template <class A, class Owner>
+    static ITask *eraseAttachments(SimPrivateStore *store, SimCategory category,
+                                   SimAttachments<A, Owner> SimPrivateState::*member, std::vector<A *> attachments,
+                                   CCallBack *callback, std::function<void(Owner *, A *)> detach)
+    {
+        return store->makeEraseJob(
+            category, SimPrivateOp::DeleteAttachments, appOf(category), attachments.size(),
+            [store, member, attachments, detach](SimEraseRecord *record) {
+                SimAttachments<A, Owner> &list = store->state().*member;
+                return attachmentWork<A, Owner>(list, givenAttachments(list, attachments, record), detach);
+            },
+            callback);
+    }
+
     class Sms final : public ISmsManager
     {
     public:
@@ -398,21 +422,13 @@ struct SimPrivateStore::Managers
         }
         std::vector<SMSAttachment *> *GetAttachments() override
         {
-            std::lock_guard<std::mutex> lock(m_store->mutex());
-            return m_store->state().smsAttachments.loaded.vector();
+            return loadedAttachments(m_store, &SimPrivateState::smsAttachments);
         }
         ITask *DeleteSelectedAttachments(std::vector<SMSAttachment *> attachments, CCallBack *callback) override
         {
-            SimPrivateStore *store = m_store;
-            return store->makeEraseJob(
-                SimCategory::Messages, SimPrivateOp::DeleteAttachments, nullptr, attachments.size(),
-                [store, attachments](SimEraseRecord *record) {
-                    SimPrivateState &s = store->state();
-                    return attachmentWork<SMSAttachment, ISms>(
-                        s.smsAttachments, givenAttachments(s.smsAttachments, attachments, record),
-                        [](ISms *owner, SMSAttachment *attachment) { removeFrom(owner->vAttachments, attachment); });
-                },
-                callback);
+            return eraseAttachments<SMSAttachment, ISms>(
+                m_store, SimCategory::Messages, &SimPrivateState::smsAttachments, attachments, callback,
+                [](ISms *owner, SMSAttachment *attachment) { removeFrom(owner->vAttachments, attachment); });
         }
 
     private:
@@ -574,21 +590,13 @@ struct SimPrivateStore::Managers
         }
         std::vector<NoteAttachment *> *GetAttachments() override
         {
-            std::lock_guard<std::mutex> lock(m_store->mutex());
-            return m_store->state().noteAttachments.loaded.vector();
+            return loadedAttachments(m_store, &SimPrivateState::noteAttachments);
         }
         ITask *DeleteSelectedAttachments(std::vector<NoteAttachment *> attachments, CCallBack *callback) override
         {
-            SimPrivateStore *store = m_store;
-            return store->makeEraseJob(
-                SimCategory::Notes, SimPrivateOp::DeleteAttachments, nullptr, attachments.size(),
-                [store, attachments](SimEraseRecord *record) {
-                    SimPrivateState &s = store->state();
-                    return attachmentWork<NoteAttachment, CMemo>(
-                        s.noteAttachments, givenAttachments(s.noteAttachments, attachments, record),
-                        [](CMemo *owner, NoteAttachment *attachment) { removeFrom(owner->vAttachments, attachment); });
-                },
-                callback);
+            return eraseAttachments<NoteAttachment, CMemo>(
+                m_store, SimCategory::Notes, &SimPrivateState::noteAttachments, attachments, callback,
+                [](CMemo *owner, NoteAttachment *attachment) { removeFrom(owner->vAttachments, attachment); });
         }
 
     private:
@@ -817,24 +825,12 @@ struct SimPrivateStore::Managers
         {
             return m_chat.eraseThreads(threads, callback, drop());
         }
-        std::vector<Attachment *> *GetAttachments() override
-        {
-            std::lock_guard<std::mutex> lock(m_store->mutex());
-            return (m_store->state().*m_attachments).loaded.vector();
-        }
+        std::vector<Attachment *> *GetAttachments() override { return loadedAttachments(m_store, m_attachments); }
         ITask *DeleteSelectedAttachments(std::vector<Attachment *> attachments, CCallBack *callback) override
         {
-            SimPrivateStore *store = m_store;
-            auto member = m_attachments;
-            return store->makeEraseJob(
-                m_category, SimPrivateOp::DeleteAttachments, appOf(m_category), attachments.size(),
-                [store, member, attachments](SimEraseRecord *record) {
-                    Attachments &list = store->state().*member;
-                    return attachmentWork<Attachment, Message>(
-                        list, givenAttachments(list, attachments, record),
-                        [](Message *owner, Attachment *) { owner->pAttachment = nullptr; });
-                },
-                callback);
+            return eraseAttachments<Attachment, Message>(
+                m_store, m_category, m_attachments, attachments, callback,
+                [](Message *owner, Attachment *) { owner->pAttachment = nullptr; });
         }
 
     private:
