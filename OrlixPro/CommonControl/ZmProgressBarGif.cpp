@@ -81,19 +81,15 @@ void ZmProgressBarGif::initData()
 
 void ZmProgressBarGif::setGif(QString path)
 {
-    ui->progressBar->hide();
-    ui->label->hide();
-    ui->label_gif->show();
-    ui->label_time->show();
-    if (!m_countdownTimer.isActive()) {
-        m_countdownTimer.start(kMinute);
-    }
-    PlayMovie(path);
-    m_nCountdownMinutes = DeviceEstimateMinutes();
-    ShowMinutes(m_nCountdownMinutes);
+    ShowCountdownGif(path, DeviceEstimateMinutes());
 }
 
 void ZmProgressBarGif::setTaskExecuteGif(QString path)
+{
+    ShowCountdownGif(path, 5);
+}
+
+void ZmProgressBarGif::ShowCountdownGif(const QString &path, int minutes)
 {
     ui->progressBar->hide();
     ui->label->hide();
@@ -103,8 +99,8 @@ void ZmProgressBarGif::setTaskExecuteGif(QString path)
         m_countdownTimer.start(kMinute);
     }
     PlayMovie(path);
-    m_nCountdownMinutes = 5;
-    ShowMinutes(m_nCountdownMinutes);
+    m_nCountdownMinutes = minutes;
+    ShowMinutes(minutes);
 }
 
 void ZmProgressBarGif::SetResatrtGif(QString path)

@@ -47,6 +47,8 @@ public slots:
     void SlotTimeoutdone();
 
 private:
+    // Shows the animation with a countdown that starts at minutes.
+    void ShowCountdownGif(const QString &path, int minutes);
     void ShowMinutes(int minutes);
     void PlayMovie(const QString &path);
 
