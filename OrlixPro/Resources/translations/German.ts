@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AutoUpdate</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Update    </source>
+        <translation>Aktualisierung    </translation>
+    </message>
+    <message>
+        <source>Free up space and erase private data on your iPhone and iPad</source>
+        <translation>Speicher freigeben und private Daten auf iPhone und iPad löschen</translation>
+    </message>
+    <message>
+        <source>Checking for update now, please wait...  </source>
+        <translation>Es wird nach Updates gesucht, bitte warten Sie ...  </translation>
+    </message>
+    <message>
+        <source>No update is available.</source>
+        <translation>Es ist kein Update verfügbar.</translation>
+    </message>
+</context>
+<context>
     <name>CAbout</name>
     <message>
         <source>About</source>
@@ -30,6 +61,10 @@
     <message>
         <source>Third Party Module Copyright Notice</source>
         <translation>Urheberrechtshinweis zu Modulen von Drittanbietern</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 Corvane. All rights reserved.</source>
+        <translation>Copyright © 2026 Corvane. Alle Rechte vorbehalten.</translation>
     </message>
 </context>
 <context>
@@ -82,6 +117,45 @@
     <message>
         <source>Your device is connected.</source>
         <translation>Ihr Gerät ist verbunden.</translation>
+    </message>
+</context>
+<context>
+    <name>EraseTipDialog</name>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Please disable &quot;Find My iPhone&quot; on your device before you continue.</source>
+        <translation>Bitte deaktivieren Sie &quot;Mein iPhone suchen&quot; auf Ihrem Gerät, bevor Sie fortfahren.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;https://%1/&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#5695e8;&quot;&gt;How do I turn off &quot;Find My iPhone&quot;?&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;https://%1/&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#5695e8;&quot;&gt;Wie deaktiviere ich &quot;Mein iPhone suchen&quot;?&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;https://%1/&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#5695e8;&quot;&gt;This popup still appears even when &quot;Find My iPhone&quot; has been disabled?&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;https://%1/&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#5695e8;&quot;&gt;Dieser Hinweis erscheint weiterhin, obwohl &quot;Mein iPhone suchen&quot; deaktiviert ist?&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>If you can&apos;t turn off &quot;Find My iPhone&quot;, plesae try &lt;a href=&quot;https://%1/&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#5695e8;&quot;&gt;Corvane Keyzap&lt;/span&gt;&lt;/a&gt; to remove it.</source>
+        <translation>Wenn Sie &quot;Mein iPhone suchen&quot; nicht deaktivieren können, entfernen Sie es mit &lt;a href=&quot;https://%1/&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#5695e8;&quot;&gt;Corvane Keyzap&lt;/span&gt;&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>You must enter your password to unlock your device before continuing with Corvane Orlix Pro.</source>
+        <translation>Bitte geben Sie Ihren Code ein, um Ihr Gerät zu entsperren, bevor Sie mit Corvane Orlix Pro fortfahren.</translation>
     </message>
 </context>
 <context>
@@ -215,6 +289,124 @@ löschen</translation>
         <source>warning</source>
         <translation>Warnung</translation>
     </message>
+    <message>
+        <source>PostConnectDevTask error!</source>
+        <translation>Fehler nach dem Verbinden des Geräts!</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>User Guide</source>
+        <translation>Benutzerhandbuch</translation>
+    </message>
+    <message>
+        <source>FAQ</source>
+        <translation>Häufige Fragen</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Bewerten</translation>
+    </message>
+    <message>
+        <source>Contact Support</source>
+        <translation>Support kontaktieren</translation>
+    </message>
+    <message>
+        <source>Corvane Facebook</source>
+        <translation>Corvane auf Facebook</translation>
+    </message>
+    <message>
+        <source>Corvane Twitter</source>
+        <translation>Corvane auf Twitter</translation>
+    </message>
+    <message>
+        <source>Set Security Level</source>
+        <translation>Sicherheitsstufe festlegen</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über Corvane Orlix</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit the program?</source>
+        <translation>Möchten Sie das Programm wirklich beenden?</translation>
+    </message>
+    <message>
+        <source>Don&apos;t start iTunes and sync files when running the program to avoid data overwriting.</source>
+        <translation>Starten Sie iTunes nicht und synchronisieren Sie keine Dateien, solange das Programm läuft, damit keine Daten überschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Byte</source>
+        <translation>Byte</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+</context>
+<context>
+    <name>SafeLevelSettingDialog</name>
+    <message>
+        <source>Set security level</source>
+        <translation>Sicherheitsstufe festlegen</translation>
+    </message>
+    <message>
+        <source>Low Level (Quick Erasure)</source>
+        <translation>Niedrige Stufe (schnelles Löschen)</translation>
+    </message>
+    <message>
+        <source>It&apos;s the fastest channel to permanently delete your data, twice faster than the others. It will destroy your files and make sure the files are unrecoverable.</source>
+        <translation>Der schnellste Weg, Ihre Daten dauerhaft zu löschen, doppelt so schnell wie die anderen Stufen. Ihre Dateien werden zerstört und sind sicher nicht wiederherstellbar.</translation>
+    </message>
+    <message>
+        <source>Medium Level (1 Time, Recommended)</source>
+        <translation>Mittlere Stufe (1 Durchgang, empfohlen)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Corvane Orlix Pro will totally overwrite your private data, ensuring the erased files are 100% unrecoverable.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Corvane Orlix Pro überschreibt Ihre privaten Daten vollständig, sodass die gelöschten Dateien zu 100 % unwiederbringlich sind.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>High Level (2 Times)</source>
+        <translation>Hohe Stufe (2 Durchgänge)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;This option is highly recommended if you saved any private files (e.g. bank records, passwords, financial data, etc.) on your device. The applied security standard is according to the U.S. DoD 5220.22-M.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Diese Stufe wird dringend empfohlen, wenn Sie private Dateien (z. B. Kontoauszüge, Passwörter, Finanzdaten usw.) auf Ihrem Gerät gespeichert haben. Das Löschverfahren entspricht dem Sicherheitsstandard U.S. DoD 5220.22-M.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>ZmEraseAllDataModel</name>
@@ -245,10 +437,70 @@ löschen</translation>
     </message>
 </context>
 <context>
+    <name>ZmMessageBox</name>
+    <message>
+        <source>ZmMessageBox</source>
+        <translation>ZmMessageBox</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Corvane Orlix</source>
+        <translation>Corvane Orlix</translation>
+    </message>
+</context>
+<context>
     <name>ZmOneKeyClearModel</name>
     <message>
         <source>1-Click Free Up Space</source>
         <translation>Speicher mit 1 Klick freigeben</translation>
+    </message>
+</context>
+<context>
+    <name>ZmProgressBarGif</name>
+    <message>
+        <source>About %1 Minute(s)</source>
+        <translation>Etwa %1 Minute(n)</translation>
+    </message>
+</context>
+<context>
+    <name>ZmStyleMsgBox2Label</name>
+    <message>
+        <source>ZmStyleMsgBox2Label</source>
+        <translation>ZmStyleMsgBox2Label</translation>
+    </message>
+    <message>
+        <source>image</source>
+        <translation>image</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ZmStyleWidgetTitle</name>
+    <message>
+        <source>Corvane Orlix</source>
+        <translation>Corvane Orlix</translation>
     </message>
 </context>
 </TS>
