@@ -1,6 +1,9 @@
+#include "AutoUpdate/AutoUpdate.h"
 #include "CommonControl/ModalScript.h"
 #include "CommonControl/ZmMessageBox.h"
 #include "CommonModule/CAbout.h"
+#include "EraseAllData/EraseTipDialog.h"
+#include "EraseAllData/SafeLevelSettingDialog.h"
 #include "Global_Class/AppGlobals.h"
 #include "MainView.h"
 #include "SimControl.h"
@@ -8,6 +11,7 @@
 #include "TestDirFixture.h"
 #include "UI_Framework/FontSubstitution.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
 #include <QLabel>
@@ -17,6 +21,9 @@
 #include <QTranslator>
 
 #include <memory>
+
+enum class Dialog { Level, FindMyiPhoneTip, DeviceLockedTip, Update, MessageBox };
+Q_DECLARE_METATYPE(Dialog)
 
 // The screens in German, with the German.qm the build places beside the program: the texts a
 // user meets first come out translated, and the About box's copyright footer follows the language.
@@ -33,6 +40,8 @@ private slots:
     void messageBoxButtons();
     void aboutFooterFollowsLanguage_data();
     void aboutFooterFollowsLanguage();
+    void buttonTextsFit_data();
+    void buttonTextsFit();
 
 private:
     void installGerman();
@@ -154,6 +163,61 @@ void TestGermanScreens::aboutFooterFollowsLanguage()
     auto *label = about.findChild<QLabel *>(QStringLiteral("labelCom"));
     QVERIFY(label);
     QCOMPARE(label->text(), footer);
+}
+
+void TestGermanScreens::buttonTextsFit_data()
+{
+    QTest::addColumn<Dialog>("dialog");
+    QTest::newRow("security level") << Dialog::Level;
+    QTest::newRow("Find My iPhone tip") << Dialog::FindMyiPhoneTip;
+    QTest::newRow("device-locked tip") << Dialog::DeviceLockedTip;
+    QTest::newRow("update") << Dialog::Update;
+    QTest::newRow("message box, all buttons") << Dialog::MessageBox;
+}
+
+// German words run longer than the English ones the fixed-size buttons were drawn for; every
+// button's text fits inside it with at least 2 px to spare on each side, in the button's own font.
+void TestGermanScreens::buttonTextsFit()
+{
+    QFETCH(Dialog, dialog);
+    installGerman();
+    std::unique_ptr<QWidget> widget;
+    switch (dialog) {
+    case Dialog::Level:
+        widget = std::make_unique<SafeLevelSettingDialog>();
+        break;
+    case Dialog::FindMyiPhoneTip:
+        widget = std::make_unique<EraseTipDialog>(EraseTipDialog::eFindMyiPhoneTip);
+        break;
+    case Dialog::DeviceLockedTip:
+        widget = std::make_unique<EraseTipDialog>(EraseTipDialog::eDeviceLockedTip);
+        break;
+    case Dialog::Update:
+        widget = std::make_unique<AutoUpdate>();
+        break;
+    case Dialog::MessageBox:
+        widget = std::make_unique<ZmMessageBox>(
+            QStringLiteral("Text"), QString(),
+            ZmMessageBox::eYes | ZmMessageBox::eNo | ZmMessageBox::eOK | ZmMessageBox::eCancel);
+        break;
+    }
+    widget->show();
+    QVERIFY(QTest::qWaitForWindowExposed(widget.get()));
+
+    int checked = 0;
+    for (QAbstractButton *button : widget->findChildren<QAbstractButton *>()) {
+        if (button->text().isEmpty() || !button->isVisible()) {
+            continue;
+        }
+        ++checked;
+        const int advance = button->fontMetrics().horizontalAdvance(button->text());
+        QVERIFY2(advance + 4 <= button->width(),
+                 qPrintable(QStringLiteral("%1 \"%2\" needs %3 px, the button is %4 px wide")
+                                .arg(button->objectName(), button->text())
+                                .arg(advance)
+                                .arg(button->width())));
+    }
+    QVERIFY(checked > 0);
 }
 
 QTEST_MAIN(TestGermanScreens)

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Update</source>
-        <translation>Aktualisieren</translation>
+        <translation>Update</translation>
     </message>
     <message>
         <source>Close</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Update    </source>
-        <translation>Aktualisierung    </translation>
+        <translation>Software-Update    </translation>
     </message>
     <message>
         <source>Free up space and erase private data on your iPhone and iPad</source>
@@ -127,7 +127,7 @@
     </message>
     <message>
         <source>Try Again</source>
-        <translation>Erneut versuchen</translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Information</source>
