@@ -2,7 +2,6 @@
 #include "ui_CAbout.h"
 
 #include "AutoUpdate/libAutoUpdate.h"
-#include "CommonControl/ZmStyleDialog.h"
 #include "Global_Class/AppGlobals.h"
 #include "Platform/AppSettings.h"
 #include "Platform/UrlOpener.h"
@@ -34,13 +33,11 @@ void OpenLink(const QString &link)
 } // namespace
 
 CAbout::CAbout(QWidget *parent)
-    : QDialog(parent)
+    : ZmFrameDialog(parent)
     , ui(new Ui::CAbout)
 {
     ui->setupUi(this);
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint);
-    setAttribute(Qt::WA_TranslucentBackground);
-    ui->widget->setEnabledMouseDrag(this, QPoint(5, 5), true);
+    ui->widget->setEnabledMouseDrag(this, QPoint(FrameMargin(), FrameMargin()), true);
     InitData();
     InitImage();
 }
@@ -117,10 +114,4 @@ void CAbout::InitImage()
         link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
         connect(link, &QLabel::linkActivated, this, &OpenLink);
     }
-}
-
-void CAbout::paintEvent(QPaintEvent *event)
-{
-    ZmStyleShadow::Paint(this);
-    QDialog::paintEvent(event);
 }
