@@ -17,7 +17,7 @@ const char kTabGrey[] = "#787878";
 const char kTabBlue[] = "#2990ff";
 // A selected tab's picture carries a 4-pixel accent bar at its left edge; the caption keeps clear of
 // it, and of the right edge by as much so it stays centred under the icon.
-const int kTabTextInset = 6;
+const int kTabTextInset = 5;
 } // namespace
 
 ZmTabControlWidget::ZmTabControlWidget(QWidget *parent) : ZmTabControlWidget(parent, eTabVertical) {}
