@@ -51,6 +51,7 @@ private:
     QString stored() const;
     static QStringList items(const QComboBox *combo);
     static double contrast(QRgb a, QRgb b);
+    static QComboBox *showWithCombo(LanguageSelectView &view);
 
     std::unique_ptr<TestDirFixture> m_dir;
 };
@@ -106,6 +107,16 @@ QStringList TestLanguageDialog::items(const QComboBox *combo)
         list << combo->itemText(i);
     }
     return list;
+}
+
+// Shows the dialog and returns its language box; null when the window does not show.
+QComboBox *TestLanguageDialog::showWithCombo(LanguageSelectView &view)
+{
+    view.show();
+    if (!QTest::qWaitForWindowExposed(&view)) {
+        return nullptr;
+    }
+    return view.findChild<QComboBox *>(QStringLiteral("comboBox"));
 }
 
 // The contrast ratio of two colours as the accessibility guidelines define it (1 to 21).
@@ -321,9 +332,7 @@ void TestLanguageDialog::comboKeepsFormWidthAndWholeArrow()
 {
     writeIni({"English=English", "German=Deutsch"});
     LanguageSelectView view;
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
-    auto *combo = view.findChild<QComboBox *>(QStringLiteral("comboBox"));
+    QComboBox *combo = showWithCombo(view);
     QVERIFY(combo);
     QCOMPARE(combo->width(), 150);
 
@@ -367,9 +376,7 @@ void TestLanguageDialog::highlightedEntriesAreReadable()
     QFETCH(bool, hovered);
     writeIni({"English=English", "German=Deutsch"});
     LanguageSelectView view;
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
-    auto *combo = view.findChild<QComboBox *>(QStringLiteral("comboBox"));
+    QComboBox *combo = showWithCombo(view);
     QVERIFY(combo);
     combo->showPopup();
     QAbstractItemView *list = combo->view();
