@@ -212,7 +212,7 @@ void TestAbout::textsFitInBothLanguages()
         QVERIFY2(block->height() >= needed,
                  qPrintable(QStringLiteral("%1 is %2 px high but needs %3").arg(name).arg(block->height()).arg(needed)));
         QVERIFY2(block->sizeHint().width() <= block->width() || block->wordWrap(),
-                 qPrintable(QStringLiteral("%1 is cut at its right").arg(name)));
+                 qPrintable(QStringLiteral("%1 is cut at its right: %2 of %3").arg(name).arg(block->sizeHint().width()).arg(block->width())));
         QVERIFY2(box.top() > above, qPrintable(QStringLiteral("%1 runs into %2").arg(previous, name)));
         QVERIFY2(box.right() < about.width() && box.bottom() < about.height(),
                  qPrintable(QStringLiteral("%1 leaves the box").arg(name)));
