@@ -27,14 +27,11 @@ enum AnswerType {
 } // namespace
 
 AutoUpdate::AutoUpdate(QWidget *parent)
-    : QDialog(parent)
+    : ZmFrameDialog(parent, Edge::Border)
     , ui(new Ui::AutoUpdate)
 {
     ui->setupUi(this);
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint);
-    setAttribute(Qt::WA_TranslucentBackground, false);
-
-    ui->widget->setEnabledMouseDrag(this, QPoint(0, 0), true);
+    ui->widget->setEnabledMouseDrag(this, QPoint(FrameMargin(), FrameMargin()), true);
     ui->widget->setText(tr("Update    "));
 
     const QString root = gSkin.GetImagePath();

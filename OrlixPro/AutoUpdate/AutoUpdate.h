@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "CommonControl/ZmFrameDialog.h"
+
 #include <QString>
 
 class libAutoUpdate;
@@ -18,7 +19,7 @@ class AutoUpdate;
 //   "plink"                         -> the download link
 // Empty answers are ignored. Only http and https addresses are fetched or opened. When a request of
 // the chain fails, the close button is enabled so the user can leave.
-class AutoUpdate : public QDialog
+class AutoUpdate : public ZmFrameDialog
 {
     Q_OBJECT
 

@@ -48,6 +48,21 @@ void ZmCustomNOButton::SetCustomButtonTextAlignmentStyle(Qt::Alignment alignment
     m_textAlignment = alignment;
 }
 
+void ZmCustomNOButton::SetCustomButtonTextWordWrap(bool wrap)
+{
+    m_bTextWordWrap = wrap;
+}
+
+int ZmCustomNOButton::TextFlags() const
+{
+    return static_cast<int>(m_textAlignment) | (m_bTextWordWrap ? int(Qt::TextWordWrap) : 0);
+}
+
+QRect ZmCustomNOButton::TextBounds() const
+{
+    return fontMetrics().boundingRect(m_textRect, TextFlags(), text());
+}
+
 void ZmCustomNOButton::SetBtnTextFont(const QFont &font)
 {
     setFont(font);
@@ -154,7 +169,7 @@ void ZmCustomNOButton::paintEvent(QPaintEvent *event)
     painter.drawPixmap(rect(), QPixmap(gSkin.GetImagePath() + QLatin1Char('/') + name));
     painter.setPen(m_textColor[m_eCurState]);
     if (!text().isEmpty()) {
-        painter.drawText(m_textRect, static_cast<int>(m_textAlignment), text());
+        painter.drawText(m_textRect, TextFlags(), text());
     }
 }
 

@@ -30,6 +30,8 @@ public:
                                   const QColor &selected, const QColor &disabled);
     void SetCustomButtonTextPos(const QRect &rect);
     void SetCustomButtonTextAlignmentStyle(Qt::Alignment alignment);
+    // Breaks the text at word boundaries where a line is wider than the text rectangle.
+    void SetCustomButtonTextWordWrap(bool wrap);
     void SetBtnTextFont(const QFont &font);
     void SetBtnTextColor(const QColor &colour);
     void SetCustomButtonGeometry(int width, int height);
@@ -49,6 +51,9 @@ public:
     QString BackgroundName(BUTTON_STATE state) const { return m_strBkFileName[state]; }
     QColor TextColor(BUTTON_STATE state) const { return m_textColor[state]; }
     int UserData() const { return m_nUserData; }
+    // Where the text is drawn, measured with the button's font: may reach past the text rectangle
+    // when a word is wider than it.
+    QRect TextBounds() const;
 
 signals:
     void signalClickBtn(int userData);
@@ -70,6 +75,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    int TextFlags() const;
+
     static const int kStateCount = 5;
     static const int kHoverMask = 0x02;
     static const int kPressedMask = 0x10;
@@ -84,6 +91,7 @@ private:
     int m_nHeight = 0;
     QRect m_textRect{0, 0, 100, 100};
     Qt::Alignment m_textAlignment = Qt::AlignCenter;
+    bool m_bTextWordWrap = false;
     QMenu *m_pContextMenu = nullptr;
     bool m_bRightClickedMark = false;
     bool m_bEditMark = false;

@@ -14,7 +14,7 @@ ZmMessageBox::ZmMessageBox(const QString &text, const QString &title, int button
 {
     ui->setupUi(this);
 
-    ui->widget->setEnabledMouseDrag(this, QPoint(5, 5), true);
+    ui->widget->setEnabledMouseDrag(this, QPoint(FrameMargin(), FrameMargin()), true);
     ui->label_img->setImages(gSkin.GetImagePath() + QStringLiteral("/tip_mark.png"));
 
     struct Dress
@@ -136,12 +136,6 @@ void ZmMessageBox::showEvent(QShowEvent *event)
         QTimer::singleShot(100, this, [this, point] { slotMove(point); });
     }
     ZmStyleDialog::showEvent(event);
-}
-
-void ZmMessageBox::paintEvent(QPaintEvent *event)
-{
-    ZmStyleShadow::Paint(this);
-    ZmStyleDialog::paintEvent(event);
 }
 
 void ZmMessageBox::slotClose_yes()

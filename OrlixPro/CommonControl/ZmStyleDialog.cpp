@@ -5,11 +5,11 @@
 #include <QPainterPath>
 #include <QtMath>
 
-ZmStyleDialog::ZmStyleDialog(QWidget *parent) : QDialog(parent)
+ZmStyleDialog::ZmStyleDialog(QWidget *parent) : ZmFrameDialog(parent)
 {
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowMaximizeButtonHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    if (FrameEdge() != Edge::Shadow) {
+        return;
+    }
     auto *shadow = new QGraphicsDropShadowEffect(this);
     shadow->setOffset(0, 0);
     shadow->setColor(QColor(62, 137, 255, 20));

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QDialog>
+#include "ZmFrameDialog.h"
 
-// Base of the frameless dialogs: no platform frame, a translucent window and a soft blue shadow.
-// The dialogs draw their own body with ZmStyleShadow::Paint and carry a ZmStyleWidgetTitle.
-class ZmStyleDialog : public QDialog
+// A frame dialog that adds a soft blue drop shadow around its ring where the window is translucent.
+class ZmStyleDialog : public ZmFrameDialog
 {
     Q_OBJECT
 public:
@@ -12,7 +11,8 @@ public:
 };
 
 // Paints the white body and the five-step blue ring of a frameless translucent window; the window
-// calls Paint first in its paintEvent. The ring fades out over the 5-pixel margin of the forms.
+// calls Paint first in its paintEvent (ZmFrameDialog does so for dialogs). The ring fades out over
+// the 5-pixel margin of the forms.
 class ZmStyleShadow
 {
 public:

@@ -6,14 +6,10 @@
 
 #include <QUrl>
 
-ZmStyleMsgBox2Label::ZmStyleMsgBox2Label(QWidget *parent) : QDialog(parent), ui(new Ui::ZmStyleMsgBox2Label)
+ZmStyleMsgBox2Label::ZmStyleMsgBox2Label(QWidget *parent) : ZmFrameDialog(parent), ui(new Ui::ZmStyleMsgBox2Label)
 {
     ui->setupUi(this);
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowMaximizeButtonHint);
-    setAttribute(Qt::WA_TranslucentBackground);
-
-    ui->widget_title->setEnabledMouseDrag(this, QPoint(5, 5), true);
+    ui->widget_title->setEnabledMouseDrag(this, QPoint(FrameMargin(), FrameMargin()), true);
     m_strImagePath = gSkin.GetImagePath();
 
     ui->labelTop->setFont(gSkin.GetFontStyle(CSkin::eFont14));
@@ -66,10 +62,4 @@ void ZmStyleMsgBox2Label::SetImage(const QString &path)
 void ZmStyleMsgBox2Label::SlotLink(QString Url)
 {
     UrlOpener::openUrl(QUrl(Url, QUrl::TolerantMode));
-}
-
-void ZmStyleMsgBox2Label::paintEvent(QPaintEvent *event)
-{
-    ZmStyleShadow::Paint(this);
-    QDialog::paintEvent(event);
 }

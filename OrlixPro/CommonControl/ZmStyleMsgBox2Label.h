@@ -1,8 +1,6 @@
 #pragma once
 
-#include "ZmStyleDialog.h"
-
-#include <QDialog>
+#include "ZmFrameDialog.h"
 #include <QScopedPointer>
 
 namespace Ui {
@@ -11,7 +9,7 @@ class ZmStyleMsgBox2Label;
 
 // A second message dialog: a picture, a main text and a footer text (hidden until set), both of
 // which may hold links; its only button closes it. Links open through UrlOpener.
-class ZmStyleMsgBox2Label : public QDialog
+class ZmStyleMsgBox2Label : public ZmFrameDialog
 {
     Q_OBJECT
 public:
@@ -27,11 +25,7 @@ public:
 public slots:
     void SlotLink(QString Url);
 
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
 private:
     const QScopedPointer<Ui::ZmStyleMsgBox2Label> ui;
-    ZmStyleShadow m_shadow;
     QString m_strImagePath;
 };

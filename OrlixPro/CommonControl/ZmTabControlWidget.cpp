@@ -15,6 +15,9 @@
 namespace {
 const char kTabGrey[] = "#787878";
 const char kTabBlue[] = "#2990ff";
+// A selected tab's picture carries a 4-pixel accent bar at its left edge; the caption keeps clear of
+// it, and of the right edge by as much so it stays centred under the icon.
+const int kTabTextInset = 5;
 } // namespace
 
 ZmTabControlWidget::ZmTabControlWidget(QWidget *parent) : ZmTabControlWidget(parent, eTabVertical) {}
@@ -60,7 +63,9 @@ void ZmTabControlWidget::AddFunctionTab(const QString &text, const QString &norm
     tab->SetCustomButtonTextColor(grey, grey, blue, blue, grey);
     tab->SetBtnTextFont(gSkin.GetFontStyle(CSkin::eFont14));
     tab->setText(text);
-    tab->SetCustomButtonTextPos(QRect(QPoint(0, textTop), QPoint(m_nTabWidth, m_nTabHeight)));
+    tab->SetCustomButtonTextPos(
+        QRect(kTabTextInset, textTop, m_nTabWidth - 2 * kTabTextInset, m_nTabHeight - textTop));
+    tab->SetCustomButtonTextWordWrap(true);
     m_pLayout->addWidget(tab);
     tab->SetUserData(m_tabs.size());
     m_tabs.append(tab);

@@ -2,7 +2,6 @@
 #include "ui_CAbout.h"
 
 #include "AutoUpdate/libAutoUpdate.h"
-#include "CommonControl/ZmStyleDialog.h"
 #include "Global_Class/AppGlobals.h"
 #include "Platform/AppSettings.h"
 #include "Platform/UrlOpener.h"
@@ -14,16 +13,12 @@ namespace {
 
 const char kLinkTemplate[] = "<html><head/><body><p>< a href = \"%1\"><span style=\"line-height:20px;"
                              "text-decoration:none;color:#2290ff;\">%2</span></a></p></body></html>";
-const char kNoticeTemplate[] = "<html><head/><body><p><span style=\"line-height:20px;text-decoration:none;"
-                               "color:#484848;\">%1: </span>< a href = \"%2\"><span style=\"line-height:20px;"
-                               "text-decoration:none;color:#2290ff;\">%3</span></a></p></body></html>";
 const char kDescTemplate[] = "<html><head/><body><p style=\"line-height:20px;\">%1</p></body></html>";
 
 // The addresses come from orlix.conf, so they are escaped before they go into rich text.
-QString LinkHtml(const QString &address)
+QString LinkHtml(const QString &address, const QString &text)
 {
-    const QString escaped = address.toHtmlEscaped();
-    return QString::fromLatin1(kLinkTemplate).arg(escaped, escaped);
+    return QString::fromLatin1(kLinkTemplate).arg(address.toHtmlEscaped(), text.toHtmlEscaped());
 }
 
 void OpenLink(const QString &link)
@@ -34,13 +29,11 @@ void OpenLink(const QString &link)
 } // namespace
 
 CAbout::CAbout(QWidget *parent)
-    : QDialog(parent)
+    : ZmFrameDialog(parent)
     , ui(new Ui::CAbout)
 {
     ui->setupUi(this);
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint);
-    setAttribute(Qt::WA_TranslucentBackground);
-    ui->widget->setEnabledMouseDrag(this, QPoint(5, 5), true);
+    ui->widget->setEnabledMouseDrag(this, QPoint(FrameMargin(), FrameMargin()), true);
     InitData();
     InitImage();
 }
@@ -103,11 +96,13 @@ void CAbout::InitImage()
     ui->labelSupport->setText(tr("Support:"));
     ui->labelHome->setText(tr("Home:"));
 
-    ui->labelSupportLink->setText(LinkHtml(SupportAddress(g_sAppLanguage)));
-    ui->labelHomeLink->setText(LinkHtml(SiteRoot(g_sAppLanguage)));
-    const QString notice = NoticeAddress().toHtmlEscaped();
-    ui->labelThirdPartyLink->setText(QString::fromLatin1(kNoticeTemplate)
-                                         .arg(tr("Third Party Module Copyright Notice").toHtmlEscaped(), notice, notice));
+    const QString support = SupportAddress(g_sAppLanguage);
+    ui->labelSupportLink->setText(LinkHtml(support, support));
+    const QString home = SiteRoot(g_sAppLanguage);
+    ui->labelHomeLink->setText(LinkHtml(home, home));
+    // The notice's address is too long to follow its name on one line in every language: the name
+    // itself is the link.
+    ui->labelThirdPartyLink->setText(LinkHtml(NoticeAddress(), tr("Third Party Module Copyright Notice")));
 
     // Links open through UrlOpener, which opens web addresses only; the addresses come from a file.
     for (QLabel *link : {static_cast<QLabel *>(ui->labelSupportLink), static_cast<QLabel *>(ui->labelHomeLink),
@@ -117,10 +112,4 @@ void CAbout::InitImage()
         link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
         connect(link, &QLabel::linkActivated, this, &OpenLink);
     }
-}
-
-void CAbout::paintEvent(QPaintEvent *event)
-{
-    ZmStyleShadow::Paint(this);
-    QDialog::paintEvent(event);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "CommonControl/ZmFrameDialog.h"
+
 #include <QScopedPointer>
 
 namespace Ui {
@@ -10,7 +11,7 @@ class CAbout;
 // The modal "About" dialog: product icon, name and slogan, version, a word on the maker, links to
 // the maker's support and home pages in the interface language, the third-party notice and the
 // copyright line. The title bar's close button closes it.
-class CAbout : public QDialog
+class CAbout : public ZmFrameDialog
 {
     Q_OBJECT
 public:
@@ -21,9 +22,6 @@ public:
     static QString SiteRoot(const QString &language);
     static QString SupportAddress(const QString &language);
     static QString NoticeAddress();
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
 
 private:
     void InitData();

@@ -2,7 +2,6 @@
 #include "ui_LanguageSelectView.h"
 
 #include "CommonControl/ZmMessageBox.h"
-#include "CommonControl/ZmStyleDialog.h"
 #include "Platform/AppPaths.h"
 #include "Platform/PListFormat.h"
 #include "Platform/ProcessLauncher.h"
@@ -21,7 +20,7 @@ const char kCurrentLanguage[] = "CurrentLanguage";
 } // namespace
 
 LanguageSelectView::LanguageSelectView(QWidget *parent)
-    : QDialog(parent)
+    : ZmFrameDialog(parent)
     , ui(new Ui::LanguageSelectView)
 {
     ui->setupUi(this);
@@ -63,10 +62,8 @@ void LanguageSelectView::newProcess()
 
 void LanguageSelectView::InitView()
 {
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint);
-    setAttribute(Qt::WA_TranslucentBackground);
     ui->widget_2->setText(tr("Language"));
-    ui->widget_2->setEnabledMouseDrag(this, QPoint(5, 5), true);
+    ui->widget_2->setEnabledMouseDrag(this, QPoint(FrameMargin(), FrameMargin()), true);
 
     const QFont font14 = gSkin.GetFontStyle(CSkin::eFont14);
     ui->label->setFont(font14);
@@ -182,10 +179,4 @@ void LanguageSelectView::SlotWriteText()
     m_strCurrentKey = chosen;
     close();
     emit LanguageChangeCloseService();
-}
-
-void LanguageSelectView::paintEvent(QPaintEvent *event)
-{
-    ZmStyleShadow::Paint(this);
-    QDialog::paintEvent(event);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "CommonControl/ZmFrameDialog.h"
+
 #include <QMap>
 #include <QScopedPointer>
 #include <QString>
@@ -13,7 +14,7 @@ class LanguageSelectView;
 // preselects the current one and, on OK, stores a changed choice as "CurrentLanguage" in the
 // language property list and emits LanguageChangeCloseService(), on which the main window restarts
 // the program so that the start-up loader installs the new translation.
-class LanguageSelectView : public QDialog
+class LanguageSelectView : public ZmFrameDialog
 {
     Q_OBJECT
 public:
@@ -38,9 +39,6 @@ signals:
 
 public slots:
     void SlotWriteText();
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
 
 private:
     void InitView();

@@ -84,14 +84,12 @@ void openLink(int link)
 } // namespace
 
 EraseTipDialog::EraseTipDialog(DialogType type, QWidget *parent)
-    : QDialog(parent)
+    : ZmFrameDialog(parent)
     , m_ui(new Ui::EraseTipDialog)
     , m_eType(type)
 {
     m_ui->setupUi(this);
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint);
-    setAttribute(Qt::WA_TranslucentBackground);
-    m_ui->widget_title->setEnabledMouseDrag(this, QPoint(5, 5), true);
+    m_ui->widget_title->setEnabledMouseDrag(this, QPoint(FrameMargin(), FrameMargin()), true);
 
     connect(m_ui->label_link_findmyiphone, &QLabel::linkActivated, this, &EraseTipDialog::slotTurnOffFindMyiPhone);
     connect(m_ui->pushButton_continue, &QPushButton::clicked, this, &EraseTipDialog::slotContinue);
@@ -247,12 +245,6 @@ void EraseTipDialog::slotHowToTurnoffFindMyiPhone(QString url)
 void EraseTipDialog::slotCheckLock()
 {
     emit onCheckTimer();
-}
-
-void EraseTipDialog::paintEvent(QPaintEvent *event)
-{
-    m_shadow.Paint(this);
-    QDialog::paintEvent(event);
 }
 
 void EraseTipDialog::closeEvent(QCloseEvent *event)

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "CommonControl/ZmStyleDialog.h"
+#include "CommonControl/ZmFrameDialog.h"
 
-#include <QDialog>
 #include <QScopedPointer>
 
 class QTimer;
@@ -18,7 +17,7 @@ class EraseTipDialog;
 //   the main window builds it once, shows it with show() while the device is locked and closes it
 //   when it is unlocked.
 // Every way of closing a tip only hides it; exec() returns 0 however it was closed.
-class EraseTipDialog : public QDialog
+class EraseTipDialog : public ZmFrameDialog
 {
     Q_OBJECT
 public:
@@ -50,7 +49,6 @@ public slots:
     void slotCheckLock();
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -60,7 +58,6 @@ private:
 
     const QScopedPointer<Ui::EraseTipDialog> m_ui;
     const DialogType m_eType;
-    ZmStyleShadow m_shadow;
     // Made by the device-locked tip only; runs for the dialog's life, shown or not.
     QTimer *m_pCheckTimer = nullptr;
 };

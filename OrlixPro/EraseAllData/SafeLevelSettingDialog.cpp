@@ -30,14 +30,12 @@ int heightForLanguage(const QString &language)
 } // namespace
 
 SafeLevelSettingDialog::SafeLevelSettingDialog(QWidget *parent)
-    : QDialog(parent)
+    : ZmFrameDialog(parent)
     , m_ui(new Ui::SafeLevelSettingDialog)
 {
     m_ui->setupUi(this);
     setFixedSize(kWidth, heightForLanguage(g_sAppLanguage));
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint);
-    setAttribute(Qt::WA_TranslucentBackground);
-    m_ui->widget_title->setEnabledMouseDrag(this, QPoint(5, 5), true);
+    m_ui->widget_title->setEnabledMouseDrag(this, QPoint(FrameMargin(), FrameMargin()), true);
     m_ui->widget_title->setText(tr("Set security level"));
 
     m_pButtonGroup = new QButtonGroup(this);
@@ -140,10 +138,4 @@ int SafeLevelSettingDialog::exec()
         return result();
     }
     return QDialog::exec();
-}
-
-void SafeLevelSettingDialog::paintEvent(QPaintEvent *event)
-{
-    m_shadow.Paint(this);
-    QDialog::paintEvent(event);
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "CommonControl/ZmStyleDialog.h"
+#include "CommonControl/ZmFrameDialog.h"
 
-#include <QDialog>
 #include <QScopedPointer>
 
 class QButtonGroup;
@@ -19,7 +18,7 @@ class SafeLevelSettingDialog;
 //
 // Callers build it on the stack with themselves as parent, connect onSettingLevel, run exec() and
 // read nothing back.
-class SafeLevelSettingDialog : public QDialog
+class SafeLevelSettingDialog : public ZmFrameDialog
 {
     Q_OBJECT
 public:
@@ -38,13 +37,9 @@ public slots:
     int exec() override;
     void slotSettinLevel();
 
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
 private:
     void initView();
 
     const QScopedPointer<Ui::SafeLevelSettingDialog> m_ui;
     QButtonGroup *m_pButtonGroup = nullptr;
-    ZmStyleShadow m_shadow;
 };

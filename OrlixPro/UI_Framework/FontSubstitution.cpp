@@ -3,10 +3,15 @@
 #include <QFont>
 #include <QStringList>
 
+QString SubstituteFontFamily()
+{
+    return QStringLiteral("Liberation Sans");
+}
+
 void InstallFontSubstitutions()
 {
     const QStringList families{"Avenir", "Segoe UI", "Lucida Grande", "Tahoma"};
     for (const QString &family : families) {
-        QFont::insertSubstitution(family, QStringLiteral("DejaVu Sans"));
+        QFont::insertSubstitution(family, SubstituteFontFamily());
     }
 }

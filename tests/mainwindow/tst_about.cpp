@@ -3,12 +3,14 @@
 #include "Global_Class/AppGlobals.h"
 #include "Platform/UrlOpener.h"
 #include "TestDirFixture.h"
+#include "UI_Framework/FontSubstitution.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTranslator>
 
 #include <memory>
 
@@ -26,6 +28,8 @@ private slots:
     void addressesFromSettingsAreEscaped();
     void opensWebLinksOnly_data();
     void opensWebLinksOnly();
+    void textsFitInBothLanguages_data();
+    void textsFitInBothLanguages();
 
 private:
     static QStringList anchors(const QString &html);
@@ -163,6 +167,57 @@ void TestAbout::opensWebLinksOnly()
         if (opened) {
             QCOMPARE(captured.first(), QUrl(link));
         }
+    }
+}
+
+void TestAbout::textsFitInBothLanguages_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "English";
+    QTest::newRow("German") << "German";
+}
+
+// Shown in the window's fonts, every text of the box shows whole, the blocks from the maker's
+// paragraph down to the footer keep apart, and the notice link stays on one line.
+void TestAbout::textsFitInBothLanguages()
+{
+    QFETCH(QString, language);
+    InstallFontSubstitutions();
+    QTranslator translator;
+    if (language == QLatin1String("German")) {
+        QVERIFY(translator.load(QStringLiteral(ORLIX_BIN_DIR "/German.qm")));
+        QCoreApplication::installTranslator(&translator);
+    }
+    g_sAppLanguage = language;
+    CAbout about;
+    QCoreApplication::removeTranslator(&translator);
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+
+    QLabel *notice = label(about, "labelThirdPartyLink");
+    QVERIFY(notice);
+    // One line: as high at the label's width as with unlimited room.
+    QCOMPARE(notice->heightForWidth(notice->width()), notice->heightForWidth(10000));
+
+    // Top to bottom, each block shows whole and ends above the next.
+    const QStringList column{"labelDesc2", "labelSupport", "labelHome", "labelThirdPartyLink", "labelCom"};
+    int above = -1;
+    QString previous;
+    for (const QString &name : column) {
+        QLabel *block = label(about, qPrintable(name));
+        QVERIFY(block);
+        const QRect box(block->mapTo(&about, QPoint(0, 0)), block->size());
+        const int needed = block->hasHeightForWidth() ? block->heightForWidth(block->width())
+                                                      : block->sizeHint().height();
+        QVERIFY2(block->height() >= needed,
+                 qPrintable(QStringLiteral("%1 is %2 px high but needs %3").arg(name).arg(block->height()).arg(needed)));
+        QVERIFY2(block->sizeHint().width() <= block->width() || block->wordWrap(),
+                 qPrintable(QStringLiteral("%1 is cut at its right: %2 of %3").arg(name).arg(block->sizeHint().width()).arg(block->width())));
+        QVERIFY2(box.top() > above, qPrintable(QStringLiteral("%1 runs into %2").arg(previous, name)));
+        QVERIFY2(box.right() < about.width() && box.bottom() < about.height(),
+                 qPrintable(QStringLiteral("%1 leaves the box").arg(name)));
+        above = box.bottom() + (name == QLatin1String("labelDesc2") ? 6 : 0);
+        previous = name;
     }
 }
 

@@ -7,7 +7,11 @@
 #include "Plistparser/PListSerializer.h"
 #include "TestDirFixture.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QHoverEvent>
+#include <QImage>
+#include <QStyleOptionComboBox>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -15,6 +19,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 // The language dialog, run with the system locale de_DE (native name "Deutsch"): the list from
@@ -35,12 +41,17 @@ private slots:
     void failedWriteWarnsAndDoesNotRestart();
     void cancelWritesNothing();
     void newProcessClosesWindowsAndStartsThisProgram();
+    void comboKeepsFormWidthAndWholeArrow();
+    void highlightedEntriesAreReadable_data();
+    void highlightedEntriesAreReadable();
 
 private:
     void writeIni(const QStringList &entries);
     void writeStored(const QString &key);
     QString stored() const;
     static QStringList items(const QComboBox *combo);
+    static double contrast(QRgb a, QRgb b);
+    static QComboBox *showWithCombo(LanguageSelectView &view);
 
     std::unique_ptr<TestDirFixture> m_dir;
 };
@@ -96,6 +107,31 @@ QStringList TestLanguageDialog::items(const QComboBox *combo)
         list << combo->itemText(i);
     }
     return list;
+}
+
+// Shows the dialog and returns its language box; null when the window does not show.
+QComboBox *TestLanguageDialog::showWithCombo(LanguageSelectView &view)
+{
+    view.show();
+    if (!QTest::qWaitForWindowExposed(&view)) {
+        return nullptr;
+    }
+    return view.findChild<QComboBox *>(QStringLiteral("comboBox"));
+}
+
+// The contrast ratio of two colours as the accessibility guidelines define it (1 to 21).
+double TestLanguageDialog::contrast(QRgb a, QRgb b)
+{
+    auto luminance = [](QRgb rgb) {
+        auto channel = [](int value) {
+            const double c = value / 255.0;
+            return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 void TestLanguageDialog::shownNames_data()
@@ -289,6 +325,89 @@ void TestLanguageDialog::newProcessClosesWindowsAndStartsThisProgram()
     QCOMPARE(launched.size(), 1);
     QCOMPARE(launched.first().program, QCoreApplication::applicationFilePath());
     QVERIFY(launched.first().arguments.isEmpty());
+}
+
+// The box keeps the width its form gives it, and its drop-down arrow is drawn whole inside the button.
+void TestLanguageDialog::comboKeepsFormWidthAndWholeArrow()
+{
+    writeIni({"English=English", "German=Deutsch"});
+    LanguageSelectView view;
+    QComboBox *combo = showWithCombo(view);
+    QVERIFY(combo);
+    QCOMPARE(combo->width(), 150);
+
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = false;
+    option.subControls = QStyle::SC_All;
+    const QRect button = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, combo);
+    QVERIFY(!button.isEmpty());
+    const QImage image = combo->grab().toImage();
+    // The arrow is the only grey ink in the button; the box's border is a light blue.
+    QRect ink;
+    for (int y = button.top(); y <= button.bottom(); ++y) {
+        for (int x = button.left(); x <= button.right(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qGray(pixel) < 190 && qAbs(qBlue(pixel) - qRed(pixel)) < 40) {
+                ink |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    const QString where = QStringLiteral("arrow ink %1,%2 %3x%4 in button %5,%6 %7x%8")
+                              .arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())
+                              .arg(button.x()).arg(button.y()).arg(button.width()).arg(button.height());
+    QVERIFY2(!ink.isEmpty(), qPrintable(where));
+    QVERIFY2(button.adjusted(1, 1, -1, -1).contains(ink), qPrintable(where));
+    QVERIFY2(ink.width() <= 12 && ink.height() <= 8, qPrintable(where));
+    QVERIFY2(ink.right() < combo->width() - 2, qPrintable(where));
+}
+
+void TestLanguageDialog::highlightedEntriesAreReadable_data()
+{
+    QTest::addColumn<bool>("hovered");
+    QTest::newRow("selected") << false;
+    QTest::newRow("hovered") << true;
+}
+
+// The text of the selected or hovered entry and its ground, as the list paints them, differ by a
+// contrast ratio of at least 4.5:1.
+void TestLanguageDialog::highlightedEntriesAreReadable()
+{
+    QFETCH(bool, hovered);
+    writeIni({"English=English", "German=Deutsch"});
+    LanguageSelectView view;
+    QComboBox *combo = showWithCombo(view);
+    QVERIFY(combo);
+    combo->showPopup();
+    QAbstractItemView *list = combo->view();
+    QTRY_VERIFY(list->isVisible());
+    const int row = combo->findText(QStringLiteral("English"));
+    const QModelIndex index = list->model()->index(row, 0);
+    const QRect item = list->visualRect(index);
+    QVERIFY(!item.isEmpty());
+    if (hovered) {
+        list->clearSelection();
+        QHoverEvent hover(QEvent::HoverMove, item.center(), QPoint(-1, -1));
+        QCoreApplication::sendEvent(list->viewport(), &hover);
+    } else {
+        list->setCurrentIndex(index);
+    }
+    const QImage image = list->viewport()->grab().toImage();
+    const QRgb ground = image.pixel(item.left() + 1, item.top() + 1);
+    QVERIFY2(ground != qRgb(255, 255, 255), "the entry has no highlighted ground");
+    QRgb text = ground;
+    for (int y = item.top(); y <= item.bottom(); ++y) {
+        for (int x = item.left(); x <= item.right(); ++x) {
+            if (contrast(image.pixel(x, y), ground) > contrast(text, ground)) {
+                text = image.pixel(x, y);
+            }
+        }
+    }
+    const double ratio = contrast(text, ground);
+    QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("text %1 on %2: %3:1")
+                                          .arg(QColor(text).name(), QColor(ground).name())
+                                          .arg(ratio, 0, 'f', 2)));
+    combo->hidePopup();
 }
 
 QTEST_MAIN(TestLanguageDialog)

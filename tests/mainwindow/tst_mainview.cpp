@@ -11,14 +11,18 @@
 #include "StartUp.h"
 #include "TestDirFixture.h"
 #include "UI_Framework/CCustomWidget.h"
+#include "UI_Framework/CSkin.h"
 #include "UI_Framework/FontSubstitution.h"
 
 #include <QFile>
+#include <QFontInfo>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 
@@ -43,6 +47,8 @@ private slots:
     void lockingTabsKeepsCurrentTabUsable();
     void frenchCaptions_data();
     void frenchCaptions();
+    void tabCaptionsFitBesideAccentBar_data();
+    void tabCaptionsFitBesideAccentBar();
     void connectionGuideFlow();
 
 private:
@@ -293,6 +299,55 @@ void TestMainView::frenchCaptions()
     QCOMPARE(tabs()->GetTabBtnPointer(2)->text(), deleted);
     QCOMPARE(tabs()->GetTabBtnPointer(3)->text(), privateData);
     QCOMPARE(tabs()->GetTabBtnPointer(0)->text(), QStringLiteral("1-Click\n Free Up Space"));
+}
+
+void TestMainView::tabCaptionsFitBesideAccentBar_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "English";
+    QTest::newRow("German") << "German";
+    QTest::newRow("French") << "French";
+}
+
+// Every caption, in the font the window really uses, stays clear of the selected tab's accent bar and
+// of the tab's other edges.
+void TestMainView::tabCaptionsFitBesideAccentBar()
+{
+    QFETCH(QString, language);
+    QTranslator translator;
+    if (language == QLatin1String("German")) {
+        QVERIFY(translator.load(QStringLiteral(ORLIX_BIN_DIR "/German.qm")));
+        QCoreApplication::installTranslator(&translator);
+    }
+    g_sAppLanguage = language;
+    m_view.reset();
+    m_view = std::make_unique<MainView>();
+    QCoreApplication::removeTranslator(&translator);
+
+    ZmCustomNOButton *first = tabs()->GetTabBtnPointer(0);
+    QVERIFY(first);
+    QCOMPARE(QFontInfo(first->font()).family(), SubstituteFontFamily());
+    const QImage selected(gSkin.GetImagePath() + QLatin1Char('/') + first->BackgroundName(eBtnSelected));
+    QVERIFY(!selected.isNull());
+    const QRgb accent = selected.pixel(0, selected.height() / 2);
+    int accentWidth = 0;
+    while (accentWidth < selected.width() && selected.pixel(accentWidth, selected.height() / 2) == accent) {
+        ++accentWidth;
+    }
+    QVERIFY(accentWidth > 0 && accentWidth < selected.width() / 4);
+
+    QCOMPARE(tabs()->GetTabControlBtnNum(), 5);
+    for (int i = 0; i < tabs()->GetTabControlBtnNum(); ++i) {
+        ZmCustomNOButton *tab = tabs()->GetTabBtnPointer(i);
+        const QRect text = tab->TextBounds();
+        const QString where = QStringLiteral("tab %1 (%2): text spans %3..%4 of %5")
+                                  .arg(i)
+                                  .arg(tab->text(), QString::number(text.left()), QString::number(text.right()),
+                                       QString::number(tab->width()));
+        QVERIFY2(text.left() > accentWidth, qPrintable(where));
+        QVERIFY2(text.right() < tab->width() - 1, qPrintable(where));
+        QVERIFY2(text.top() >= 0 && text.bottom() < tab->height(), qPrintable(where));
+    }
 }
 
 void TestMainView::connectionGuideFlow()
