@@ -1,9 +1,8 @@
 #include "MainView.h"
 #include "StartUp.h"
-#include "Controller/Controller.h"
 #include "Controller/Task.h"
 #include "Global_Class/AppGlobals.h"
-#include "Network/HeadDownload.h"
+#include "Global_Class/StopGroup.h"
 #include "UI_Framework/CSkin.h"
 #include "UI_Framework/FontSubstitution.h"
 
@@ -44,8 +43,9 @@ int main(int argc, char *argv[])
     const int result = QApplication::exec();
 
     window.reset();
-    // Device work stops before the program ends.
-    CController::GetInstance()->StopThreads();
-    CHeadDownload::Shutdown(3000);
+    // Device work stops before the program ends, all threads within one bound.
+    StopGroup threads;
+    MainView::AddProgramThreads(threads);
+    threads.stop(3000);
     return result;
 }
