@@ -3,6 +3,7 @@
 #include "Controller/Task.h"
 #include "Global_Class/AppGlobals.h"
 #include "Global_Class/StopGroup.h"
+#include "Platform/AppPaths.h"
 #include "UI_Framework/CSkin.h"
 #include "UI_Framework/FontSubstitution.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Corvane"));
     QApplication::setApplicationName(QStringLiteral("OrlixPro"));
+    AppPaths::moveLegacyAppDataDir();
     InstallFontSubstitutions();
 
     // The whole virtual desktop (all screens together) against the default screen's pixel ratio.
