@@ -75,7 +75,11 @@ void TestExit::cleanupTestCase()
     ProcessLauncher::setCapture(nullptr);
     ProcessControl::setDouble(nullptr);
     ModalScript::Reset();
-    qputenv("HOME", m_savedHome);
+    if (m_savedHome.isNull()) {
+        qunsetenv("HOME");
+    } else {
+        qputenv("HOME", m_savedHome);
+    }
     m_dir.reset();
 }
 

@@ -49,7 +49,11 @@ void TestDataFolders::init()
 
 void TestDataFolders::cleanup()
 {
-    qputenv("HOME", m_savedHome);
+    if (m_savedHome.isNull()) {
+        qunsetenv("HOME");
+    } else {
+        qputenv("HOME", m_savedHome);
+    }
     SimControl::reset();
     m_dir.reset();
 }
