@@ -281,8 +281,9 @@ void MainView::SlotClose()
     if (box.GetClickedBtn() != ZmMessageBox::eOK) {
         return;
     }
-    // Sweeplet removes the backup cache. It starts once the device threads have stopped (or the
-    // bound has passed), so a backup that was still running cannot write the cache again after it.
+    // Sweeplet removes the backup cache. It starts after the device threads have stopped, so a backup
+    // still running at exit cannot write the cache again after the sweep; a thread stuck past the
+    // bound does not keep it from starting.
     StopHelpers();
     ProcessLauncher::startBesideExecutable(QStringLiteral("Sweeplet"));
     close();
