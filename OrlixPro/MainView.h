@@ -8,6 +8,7 @@ class EraseTipDialog;
 class QMenu;
 class QMenuBar;
 class QPushButton;
+class StopGroup;
 class ThreadForLockState;
 class ZmStyleMsgBox2Label;
 class libAutoUpdate;
@@ -57,6 +58,8 @@ public:
     static bool IsURL(const QString &text);
     // Whether the link file arms the silent update check at start-up (its switch is not 0).
     static bool IsStartUpCheckWanted();
+    // Adds the threads that outlive the window to a stop: the device threads, then the download workers.
+    static void AddProgramThreads(StopGroup &threads);
 
     static MainView *m_pThis;
     static bool m_bIsRestarting;
@@ -113,7 +116,8 @@ private:
     // Opens the link stored under key, or defaultUrl when there is none or it is no address.
     // Stored links are enciphered; with decipherAddresses false a stored plain address is used as is.
     void OpenLink(const QString &key, const QString &defaultUrl, bool decipherAddresses);
-    // Stops the crash reporter, the device threads and the download worker, each with a bounded wait.
+    // Stops the crash reporter, then the lock poller, the device threads and the download workers:
+    // all are asked first, then waited for within one bound of kStopWaitMs.
     void StopHelpers();
     void InitControlWidget();
     void InitModel();
@@ -130,7 +134,7 @@ private:
     bool PostConnectOnce();
     // Stops the lock-state poller and waits for it at most waitMs.
     void StopLockPoller(int waitMs);
-    // Bounded wait for each helper thread at exit and before a restart.
+    // Bounded wait for the helper threads at exit and before a restart.
     static const int kStopWaitMs = 3000;
 
     const QScopedPointer<Ui::MainView> ui;

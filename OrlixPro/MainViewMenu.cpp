@@ -13,11 +13,13 @@
 #include "Controller/TaskCallback.h"
 #include "EraseAllData/SafeLevelSettingDialog.h"
 #include "Global_Class/CommonTools.h"
+#include "Global_Class/StopGroup.h"
 #include "Network/HeadDownload.h"
 #include "Platform/AppSettings.h"
 #include "Platform/ProcessControl.h"
 #include "Platform/ProcessLauncher.h"
 #include "Platform/UrlOpener.h"
+#include "ThreadForLockState/ThreadForLockState.h"
 #include "UI_Framework/CSkin.h"
 
 #include <QAction>
@@ -235,9 +237,26 @@ void MainView::StopHelpers()
         ProcessControl::stopByPid(m_nWatchDogPid);
         m_nWatchDogPid = 0;
     }
-    StopLockPoller(kStopWaitMs);
-    CController::GetInstance()->StopThreads(kStopWaitMs);
-    CHeadDownload::Shutdown(kStopWaitMs);
+    // All threads are asked at once and waited for within one bound, so a few stuck threads cost
+    // the window one bound, not one each.
+    StopGroup threads;
+    threads.add(QStringLiteral("lock poller"),
+                [this] {
+                    if (m_pLockStateThread) {
+                        m_pLockStateThread->stopImmediately();
+                    }
+                },
+                [this](QDeadlineTimer deadline) { return !m_pLockStateThread || m_pLockStateThread->wait(deadline); });
+    AddProgramThreads(threads);
+    threads.stop(kStopWaitMs);
+}
+
+void MainView::AddProgramThreads(StopGroup &threads)
+{
+    CController *controller = CController::GetInstance();
+    threads.add(QStringLiteral("device threads"), [controller] { controller->RequestStopThreads(); },
+                [controller](QDeadlineTimer deadline) { return controller->WaitForThreads(deadline); });
+    threads.add(QStringLiteral("downloads"), &CHeadDownload::RequestShutdown, &CHeadDownload::WaitForShutdown);
 }
 
 // The new process starts only after this one's threads have stopped, so the two never drive the
@@ -262,9 +281,11 @@ void MainView::SlotClose()
     if (box.GetClickedBtn() != ZmMessageBox::eOK) {
         return;
     }
-    // Sweeplet removes the backup cache once this program has gone.
-    ProcessLauncher::startBesideExecutable(QStringLiteral("Sweeplet"));
+    // Sweeplet removes the backup cache. It starts after the device threads have stopped, so a backup
+    // still running at exit cannot write the cache again after the sweep; a thread stuck past the
+    // bound does not keep it from starting.
     StopHelpers();
+    ProcessLauncher::startBesideExecutable(QStringLiteral("Sweeplet"));
     close();
 }
 

@@ -1,9 +1,9 @@
 #include "MainView.h"
 #include "StartUp.h"
-#include "Controller/Controller.h"
 #include "Controller/Task.h"
 #include "Global_Class/AppGlobals.h"
-#include "Network/HeadDownload.h"
+#include "Global_Class/StopGroup.h"
+#include "Platform/AppPaths.h"
 #include "UI_Framework/CSkin.h"
 #include "UI_Framework/FontSubstitution.h"
 
@@ -18,6 +18,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Corvane"));
     QApplication::setApplicationName(QStringLiteral("OrlixPro"));
+    AppPaths::moveLegacyAppDataDir();
     InstallFontSubstitutions();
 
     // The whole virtual desktop (all screens together) against the default screen's pixel ratio.
@@ -44,8 +45,9 @@ int main(int argc, char *argv[])
     const int result = QApplication::exec();
 
     window.reset();
-    // Device work stops before the program ends.
-    CController::GetInstance()->StopThreads();
-    CHeadDownload::Shutdown(3000);
+    // Device work stops before the program ends, all threads within one bound.
+    StopGroup threads;
+    MainView::AddProgramThreads(threads);
+    threads.stop(3000);
     return result;
 }

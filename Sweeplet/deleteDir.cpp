@@ -48,15 +48,25 @@ int sweepBackupCache(const std::string &home, const std::tm &localTime, std::str
     return renamed;
 }
 
+std::string userHomeFolder()
+{
+    const char *home = getenv("HOME");
+    if (home && home[0] != '\0') {
+        return home;
+    }
+    const passwd *entry = getpwuid(getuid());
+    return entry && entry->pw_dir ? entry->pw_dir : "";
+}
+
 void deleteDir()
 {
     std::string line;
-    const passwd *entry = getpwuid(getuid());
-    if (entry && entry->pw_dir && entry->pw_dir[0] != '\0') {
+    const std::string home = userHomeFolder();
+    if (!home.empty()) {
         const std::time_t now = std::time(nullptr);
         std::tm local {};
         localtime_r(&now, &local);
-        sweepBackupCache(entry->pw_dir, local, line);
+        sweepBackupCache(home, local, line);
     } else {
         // Without a home folder there is no cache to name: nothing is removed.
         line = reportLine("rm -rf ", -1);

@@ -14,8 +14,13 @@ std::string formatTimeStamp(const std::tm &localTime);
 // folder. Returns the rename's result (0 or -1); line receives the report line, line break included.
 int sweepBackupCache(const std::string &home, const std::tm &localTime, std::string &line);
 
-// Sweeps the cache of the real user (home folder from the password database), prints the report line and
-// ends the process with exit code 0.
+// The user's home folder: $HOME when it is set, otherwise the password database's entry; empty when
+// neither names one. The simulated device finds the home the same way, and OrlixPro starts this
+// program with its own environment, so the sweep looks where the backup wrote.
+std::string userHomeFolder();
+
+// Sweeps the cache in the user's home folder (userHomeFolder), prints the report line and ends the
+// process with exit code 0.
 [[noreturn]] void deleteDir();
 
 // Helpers kept beside deleteDir; the launch path does not use them.

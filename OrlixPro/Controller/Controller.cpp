@@ -92,14 +92,30 @@ void CController::CancelExecutingTask()
 
 bool CController::StopThreads(unsigned long waitMs)
 {
+    RequestStopThreads();
+    return WaitForThreads(QDeadlineTimer(qint64(waitMs)));
+}
+
+void CController::RequestStopThreads()
+{
     m_bThreadsStopped = true;
+    if (m_pCtrlThread) {
+        m_pCtrlThread->RequestStop();
+    }
+    if (m_pCheckItunesThread) {
+        m_pCheckItunesThread->closeThread(true);
+    }
+}
+
+bool CController::WaitForThreads(QDeadlineTimer deadline)
+{
     // A thread that does not end in time stays allocated (QThread must not be deleted while it
     // runs); a later call waits for it again.
-    if (m_pCtrlThread && m_pCtrlThread->StopAndWait(waitMs)) {
+    if (m_pCtrlThread && m_pCtrlThread->WaitStopped(deadline)) {
         delete m_pCtrlThread;
         m_pCtrlThread = nullptr;
     }
-    if (m_pCheckItunesThread && m_pCheckItunesThread->StopAndWait(waitMs)) {
+    if (m_pCheckItunesThread && m_pCheckItunesThread->WaitStopped(deadline)) {
         delete m_pCheckItunesThread;
         m_pCheckItunesThread = nullptr;
     }

@@ -2,6 +2,7 @@
 
 #include "CtrlDefine.h"
 
+#include <QDeadlineTimer>
 #include <QMap>
 #include <QStringList>
 #include <QtGlobal>
@@ -34,10 +35,14 @@ public:
     void CancelTask(int type);
     void CancelExecutingTask();
 
-    // Asks the worker and the iTunes watcher to end, wakes them and waits at most waitMs for each.
+    // Asks the worker and the iTunes watcher to end, wakes them and waits at most waitMs for both.
     // A thread still inside a device job is left running to the end of the process. Returns whether
     // both have ended. Posted tasks are freed unrun from then on.
     bool StopThreads(unsigned long waitMs = 3000);
+    // The two halves of StopThreads, so that the program can ask all of its threads to stop before it
+    // waits for any: the request does not wait, and the wait shares one deadline between both threads.
+    void RequestStopThreads();
+    bool WaitForThreads(QDeadlineTimer deadline);
 
     CCtrlDevManager *GetCtrlDevManager() const { return m_pCtrlDevManager; }
 

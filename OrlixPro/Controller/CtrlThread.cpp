@@ -35,12 +35,25 @@ void CCtrlThread::AddTaskToList(CTask *task)
 
 bool CCtrlThread::StopAndWait(unsigned long waitMs)
 {
+    RequestStop();
+    // QThread::wait counts ULONG_MAX as no limit; so does this.
+    const QDeadlineTimer deadline
+        = waitMs == ULONG_MAX ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(qint64(waitMs));
+    return WaitStopped(deadline);
+}
+
+void CCtrlThread::RequestStop()
+{
     {
         QMutexLocker locker(&m_obMutex);
         m_bRunning.store(false);
     }
     m_obWaitCondition.wakeAll();
-    if (!wait(waitMs)) {
+}
+
+bool CCtrlThread::WaitStopped(QDeadlineTimer deadline)
+{
+    if (!wait(deadline)) {
         qWarning() << "task worker still inside a device job; leaving it to the end of the process";
         return false;
     }

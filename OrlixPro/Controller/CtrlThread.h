@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QMutex>
 #include <QThread>
 #include <QWaitCondition>
@@ -26,6 +27,9 @@ public:
     // Returns true when the thread has ended; the tasks still queued are then freed unrun. False means
     // a task is still inside the device library: the thread object must then be left alive.
     bool StopAndWait(unsigned long waitMs);
+    // The two halves of StopAndWait, so that several threads can be asked first and waited for after.
+    void RequestStop();
+    bool WaitStopped(QDeadlineTimer deadline);
 
 protected:
     void run() override;

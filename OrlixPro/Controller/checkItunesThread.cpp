@@ -90,6 +90,15 @@ bool CheckItunesThread::StopAndWait(unsigned long waitMs)
     return true;
 }
 
+bool CheckItunesThread::WaitStopped(QDeadlineTimer deadline)
+{
+    if (!wait(deadline)) {
+        qWarning() << "iTunes watcher did not end in time";
+        return false;
+    }
+    return true;
+}
+
 void CheckItunesThread::run()
 {
     while (m_bRunning.load()) {

@@ -2,6 +2,7 @@
 
 #include "CtrlDefine.h"
 
+#include <QDeadlineTimer>
 #include <QMutex>
 #include <QString>
 #include <QThread>
@@ -31,6 +32,8 @@ public:
 
     // Asks the loop to end, wakes it and waits at most waitMs milliseconds; true when it has ended.
     bool StopAndWait(unsigned long waitMs);
+    // Waits, after closeThread(true), until the loop has ended or the deadline has passed.
+    bool WaitStopped(QDeadlineTimer deadline);
 
     // Whether a command line ("program arguments...") runs the iTunes program itself: its program
     // path must equal the iTunes path exactly.

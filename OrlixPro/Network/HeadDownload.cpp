@@ -30,9 +30,23 @@ CHeadDownload *CHeadDownload::GetInitance()
 
 bool CHeadDownload::Shutdown(int waitMs)
 {
-    bool ended = CNetWorkManager::Shutdown(waitMs);
+    RequestShutdown();
+    return WaitForShutdown(QDeadlineTimer(waitMs));
+}
+
+void CHeadDownload::RequestShutdown()
+{
+    CNetWorkManager::RequestShutdown();
     if (CHeadDownload *front = createdFront) {
-        ended = front->m_pImageLoadThread->Shutdown(waitMs) && ended;
+        front->m_pImageLoadThread->RequestShutdown();
+    }
+}
+
+bool CHeadDownload::WaitForShutdown(QDeadlineTimer deadline)
+{
+    bool ended = CNetWorkManager::WaitForShutdown(deadline);
+    if (CHeadDownload *front = createdFront) {
+        ended = front->m_pImageLoadThread->WaitForShutdown(deadline) && ended;
     }
     return ended;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QString>
 
@@ -26,6 +27,10 @@ public:
     // Stops the download worker and the image-load worker, if they were created, aborting the
     // transfer in progress and dropping queued work. True when both ended within waitMs.
     static bool Shutdown(int waitMs);
+    // The two halves of Shutdown: the request asks both workers and does not wait; the wait shares
+    // one deadline between them.
+    static void RequestShutdown();
+    static bool WaitForShutdown(QDeadlineTimer deadline);
 
     void PostDownloadWeChatHeadImageTask(WeChatSession *conversation, void *tag);
     void PostDownloadWeChatEmojiTask(WeChatSMSBase *message, void *tag);

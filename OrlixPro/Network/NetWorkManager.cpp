@@ -49,8 +49,21 @@ CNetWorkManager *CNetWorkManager::GetInitance()
 
 bool CNetWorkManager::Shutdown(int waitMs)
 {
+    RequestShutdown();
+    return WaitForShutdown(QDeadlineTimer(waitMs));
+}
+
+void CNetWorkManager::RequestShutdown()
+{
+    if (CNetWorkManager *manager = createdManager) {
+        manager->m_pThread->RequestShutdown();
+    }
+}
+
+bool CNetWorkManager::WaitForShutdown(QDeadlineTimer deadline)
+{
     CNetWorkManager *manager = createdManager;
-    return !manager || manager->m_pThread->Shutdown(waitMs);
+    return !manager || manager->m_pThread->WaitForShutdown(deadline);
 }
 
 template <typename Record>

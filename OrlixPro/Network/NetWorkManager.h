@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QString>
 
@@ -20,6 +21,9 @@ public:
     // Stops the worker of the manager, if one was created: the transfer in progress is aborted and
     // queued downloads are dropped. True when the worker has ended within waitMs (or never ran).
     static bool Shutdown(int waitMs);
+    // The two halves of Shutdown: the request does not wait.
+    static void RequestShutdown();
+    static bool WaitForShutdown(QDeadlineTimer deadline);
 
     void CreateImageDownloadTask(WeChatSession *conversation, void *tag);
     void CreateEmojiDownloadTask(WeChatSMSBase *message, void *tag);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QList>
 #include <QMutex>
@@ -44,13 +45,22 @@ public:
     // the thread. When it has ended, the queued tasks are deleted. True when the thread has ended.
     bool Shutdown(int waitMs)
     {
+        RequestShutdown();
+        return WaitForShutdown(QDeadlineTimer(waitMs));
+    }
+
+    // The two halves of Shutdown, so that several workers can be asked first and waited for after.
+    void RequestShutdown()
+    {
         requestInterruption();
-        {
-            // Taking the lock orders the request before the worker's next look at it.
-            QMutexLocker locker(&m_mutex);
-            m_condition.wakeAll();
-        }
-        const bool ended = wait(waitMs);
+        // Taking the lock orders the request before the worker's next look at it.
+        QMutexLocker locker(&m_mutex);
+        m_condition.wakeAll();
+    }
+
+    bool WaitForShutdown(QDeadlineTimer deadline)
+    {
+        const bool ended = wait(deadline);
         if (ended) {
             DropQueuedTasks();
         }

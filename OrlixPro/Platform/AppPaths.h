@@ -29,9 +29,17 @@ public:
     static QString fromMacHome(const QString &homeRelative);
     // $XDG_CONFIG_HOME/fileName: the place of a file of the macOS Preferences folder.
     static QString preferencesFile(const QString &fileName);
-    // The application's data folder ($XDG_DATA_HOME/<organisation>/<application>), the Linux
-    // place that QStandardPaths::DataLocation names, following XDG_DATA_HOME also in tests.
+    // The maker's data folder, $XDG_DATA_HOME/corvane: lower case, as the backup and temporary
+    // folders below it are spelt.
+    static QString makerDataDir();
+    // The application's data folder, makerDataDir()/<application name>, following XDG_DATA_HOME
+    // also in tests.
     static QString appDataDir();
+    // Earlier versions kept the application's data folder below "Corvane" (the organisation name).
+    // Moves what is found there to appDataDir(), without overwriting: a file that already exists at
+    // the new place stays as it is, and its old copy stays behind in the old folder. Old folders
+    // left empty are removed, so the move happens once. Call before anything reads appDataDir().
+    static void moveLegacyAppDataDir();
 
     // Creates the folder that will hold filePath (with its parents). True when it exists afterwards.
     static bool ensureParentDir(const QString &filePath);

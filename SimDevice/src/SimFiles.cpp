@@ -6,11 +6,31 @@
 
 #include <cerrno>
 #include <csignal>
+#include <pwd.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 extern char **environ;
+
+QString simHomeFolder()
+{
+    const QByteArray home = qgetenv("HOME");
+    if (!home.isEmpty()) {
+        return QFile::decodeName(home);
+    }
+    const passwd *entry = getpwuid(getuid());
+    return entry && entry->pw_dir ? QFile::decodeName(entry->pw_dir) : QString();
+}
+
+QString simDataHome()
+{
+    const QString value = QFile::decodeName(qgetenv("XDG_DATA_HOME"));
+    if (!value.isEmpty() && QDir::isAbsolutePath(value)) {
+        return QDir::cleanPath(value);
+    }
+    return simHomeFolder() + QStringLiteral("/.local/share");
+}
 
 QString simSafeFileName(const std::string &deviceName)
 {

@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QStandardPaths>
 
 #include <algorithm>
 #include <chrono>
@@ -312,8 +311,7 @@ SimPhone::SimPhone(SimHub *hub, const SimDeviceSetup &setup)
 
 QString SimPhone::thumbnailFolder() const
 {
-    const QString root = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return QDir(root).filePath(QStringLiteral("corvane/simdevice/") + simSafeFileName(m_setup.deviceId));
+    return QDir(simDataHome()).filePath(QStringLiteral("corvane/simdevice/") + simSafeFileName(m_setup.deviceId));
 }
 
 void SimPhone::resetToSpec()
@@ -772,7 +770,7 @@ void SimPhone::runBackup(CCallBack *callback)
         manifest.insert(QStringLiteral("usedBytes"), static_cast<double>(m_state.totalBytes - m_state.freeBytes));
         manifest.insert(QStringLiteral("apps"), static_cast<int>(m_state.apps.size()));
     }
-    const QString folder = QDir(QDir::homePath()).filePath(QStringLiteral("Corvane_backup_cache/") + deviceId);
+    const QString folder = QDir(simHomeFolder()).filePath(QStringLiteral("Corvane_backup_cache/") + deviceId);
     QDir().mkpath(folder);
     QFile file(QDir(folder).filePath(QStringLiteral("Manifest.json")));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)

@@ -174,7 +174,7 @@ void TestLanguageFiles::linkFileOfCurrentLanguage()
 void TestLanguageFiles::userCopyPreferredOverBundle()
 {
     QCOMPARE(QDir::cleanPath(CommonTools::GetLanguageDir()), m_dir->path() + "/Resources/language/main");
-    QCOMPARE(CommonTools::GetLanguageAppDataDir(), m_dir->filePath("data") + "/Corvane/OrlixPro/language/main");
+    QCOMPARE(CommonTools::GetLanguageAppDataDir(), m_dir->filePath("data") + "/corvane/OrlixPro/language/main");
     QCOMPARE(CommonTools::GetLanguageDefaultURL(), CommonTools::GetLanguageDir());
 
     writeFile(bundleLanguageDir() + "/English_URL.xml", linkFile("<menu>" + entry("FAQ", "1", "bundle") + "</menu>"));

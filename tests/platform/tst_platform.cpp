@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -29,7 +30,9 @@ private slots:
     void fromMacHome_data();
     void fromMacHome();
     void xdgDefaultsWhenUnsetOrRelative();
-    void appDataDirUsesOrganisationAndName();
+    void appDataDirUsesLowerCaseMakerFolder();
+    void legacyAppDataDirMoves_data();
+    void legacyAppDataDirMoves();
     void ensureParentDirCreatesFolders();
 
     void settingsMissingFileGivesDefault();
@@ -142,11 +145,88 @@ void TestPlatform::xdgDefaultsWhenUnsetOrRelative()
     QCOMPARE(AppPaths::preferencesFile("a.plist"), QDir::homePath() + "/.config/a.plist");
 }
 
-void TestPlatform::appDataDirUsesOrganisationAndName()
+void TestPlatform::appDataDirUsesLowerCaseMakerFolder()
 {
+    // The program's organisation name is spelt with a capital; the folder is not.
     QCoreApplication::setOrganizationName("Corvane");
     QCoreApplication::setApplicationName("OrlixPro");
-    QCOMPARE(AppPaths::appDataDir(), m_dir->filePath("data") + "/Corvane/OrlixPro");
+    QCOMPARE(AppPaths::makerDataDir(), m_dir->filePath("data") + "/corvane");
+    QCOMPARE(AppPaths::appDataDir(), m_dir->filePath("data") + "/corvane/OrlixPro");
+}
+
+using FileTree = QMap<QString, QByteArray>; // path below the data home -> content
+
+Q_DECLARE_METATYPE(FileTree)
+
+void TestPlatform::legacyAppDataDirMoves_data()
+{
+    QTest::addColumn<FileTree>("before");
+    QTest::addColumn<FileTree>("after");
+
+    const QString oldCopy = "Corvane/OrlixPro/language/main/";
+    const QString newCopy = "corvane/OrlixPro/language/main/";
+    QTest::newRow("old place only: moved")
+        << FileTree{{oldCopy + "English_URL.xml", "old en"}, {oldCopy + "German_URL.xml", "old de"}}
+        << FileTree{{newCopy + "English_URL.xml", "old en"}, {newCopy + "German_URL.xml", "old de"}};
+    QTest::newRow("both places: new copy kept, the old one's extra files join it, clashes stay behind")
+        << FileTree{{oldCopy + "English_URL.xml", "old en"},
+                    {oldCopy + "French_URL.xml", "old fr"},
+                    {newCopy + "English_URL.xml", "new en"},
+                    {"corvane/backup/a.jpg", "photo"}}
+        << FileTree{{oldCopy + "English_URL.xml", "old en"},
+                    {newCopy + "English_URL.xml", "new en"},
+                    {newCopy + "French_URL.xml", "old fr"},
+                    {"corvane/backup/a.jpg", "photo"}};
+    QTest::newRow("both places, no clash: old folder gone")
+        << FileTree{{oldCopy + "French_URL.xml", "old fr"}, {newCopy + "English_URL.xml", "new en"}}
+        << FileTree{{newCopy + "English_URL.xml", "new en"}, {newCopy + "French_URL.xml", "old fr"}};
+    QTest::newRow("other programs in the old maker folder stay")
+        << FileTree{{oldCopy + "English_URL.xml", "old en"}, {"Corvane/Other/settings", "other"}}
+        << FileTree{{newCopy + "English_URL.xml", "old en"}, {"Corvane/Other/settings", "other"}};
+    QTest::newRow("new place only: untouched")
+        << FileTree{{newCopy + "English_URL.xml", "new en"}} << FileTree{{newCopy + "English_URL.xml", "new en"}};
+    QTest::newRow("neither: nothing made") << FileTree{} << FileTree{};
+}
+
+// The whole data home is compared after the move, and after a second start, which must change nothing.
+void TestPlatform::legacyAppDataDirMoves()
+{
+    QFETCH(FileTree, before);
+    QFETCH(FileTree, after);
+    QCoreApplication::setApplicationName("OrlixPro");
+    const QString data = m_dir->filePath("data");
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        QVERIFY(AppPaths::ensureParentDir(data + '/' + it.key()));
+        QFile file(data + '/' + it.key());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(it.value()), qint64(it.value().size()));
+    }
+
+    const auto tree = [&data] {
+        FileTree found;
+        QStringList folders;
+        QDirIterator it(data, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (it.fileInfo().isDir()) {
+                folders << path;
+                continue;
+            }
+            QFile file(path);
+            found.insert(QDir(data).relativeFilePath(path), file.open(QIODevice::ReadOnly) ? file.readAll() : "?");
+        }
+        // A folder left without files counts as a leftover.
+        for (const QString &folder : qAsConst(folders)) {
+            if (QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+                found.insert(QDir(data).relativeFilePath(folder) + '/', "");
+            }
+        }
+        return found;
+    };
+    for (int start = 1; start <= 2; ++start) {
+        AppPaths::moveLegacyAppDataDir();
+        QCOMPARE(tree(), after);
+    }
 }
 
 void TestPlatform::ensureParentDirCreatesFolders()

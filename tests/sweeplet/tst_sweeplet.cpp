@@ -1,11 +1,16 @@
 #include "deleteDir.h"
+#include "SimFiles.h"
 #include "TestDirFixture.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QtTest>
 
 #include <memory>
+
+#include <pwd.h>
+#include <unistd.h>
 
 namespace {
 
@@ -46,18 +51,28 @@ private slots:
     void secondRunInSameSecondFindsNothing();
     void linkedCacheKeepsItsTarget();
     void deleteFileEmptiesFolderButKeepsIt();
+    void homeFolderRule_data();
+    void homeFolderRule();
+    void programSweepsTheCacheInHome();
 
 private:
     std::unique_ptr<TestDirFixture> m_dir;
+    QByteArray m_savedHome;
 };
 
 void TestSweeplet::init()
 {
     m_dir = std::make_unique<TestDirFixture>();
+    m_savedHome = qgetenv("HOME");
 }
 
 void TestSweeplet::cleanup()
 {
+    if (m_savedHome.isNull()) {
+        qunsetenv("HOME");
+    } else {
+        qputenv("HOME", m_savedHome);
+    }
     m_dir.reset();
 }
 
@@ -184,6 +199,56 @@ void TestSweeplet::deleteFileEmptiesFolderButKeepsIt()
     QCOMPARE(path, std::string("/x/y"));
     get_file_path("/x/", "y", path);
     QCOMPARE(path, std::string("/x/y"));
+}
+
+void TestSweeplet::homeFolderRule_data()
+{
+    QTest::addColumn<bool>("set");
+    QTest::addColumn<QByteArray>("home");
+    QTest::addColumn<bool>("fromPasswordDatabase");
+
+    QTest::newRow("HOME set") << true << QByteArray("/tmp/some home") << false;
+    QTest::newRow("HOME empty") << true << QByteArray() << true;
+    QTest::newRow("HOME unset") << false << QByteArray() << true;
+}
+
+// Sweeplet and the simulated device find the home by one rule, so the sweep looks where a backup
+// wrote the cache.
+void TestSweeplet::homeFolderRule()
+{
+    QFETCH(bool, set);
+    QFETCH(QByteArray, home);
+    QFETCH(bool, fromPasswordDatabase);
+    if (set) {
+        qputenv("HOME", home);
+    } else {
+        qunsetenv("HOME");
+    }
+    const passwd *entry = getpwuid(getuid());
+    QVERIFY(entry && entry->pw_dir);
+    const std::string expected = fromPasswordDatabase ? std::string(entry->pw_dir) : home.toStdString();
+    QCOMPARE(userHomeFolder(), expected);
+    QCOMPARE(simHomeFolder().toStdString(), expected);
+}
+
+// The program as OrlixPro starts it: with the environment of the program, whose HOME names the
+// folder the backup cache was written to.
+void TestSweeplet::programSweepsTheCacheInHome()
+{
+    QDir root(m_dir->path());
+    QVERIFY(root.mkpath("home/Corvane_backup_cache/device"));
+    QVERIFY(writeFile(root.filePath("home/Corvane_backup_cache/device/Manifest.json"), "{}"));
+    QProcess sweeplet;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", root.filePath("home"));
+    sweeplet.setProcessEnvironment(environment);
+    sweeplet.start(QStringLiteral(SWEEPLET_PROGRAM), QStringList());
+    QVERIFY(sweeplet.waitForFinished(30000));
+    QCOMPARE(sweeplet.exitCode(), 0);
+    QVERIFY(QString::fromLocal8Bit(sweeplet.readAllStandardOutput())
+                .startsWith("cmd=========================rm -rf " + root.filePath("home/Corvane_backup_cache")));
+    QVERIFY(!QFileInfo::exists(root.filePath("home/Corvane_backup_cache")));
+    QVERIFY(QDir(root.filePath("home")).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 }
 
 QTEST_GUILESS_MAIN(TestSweeplet)
