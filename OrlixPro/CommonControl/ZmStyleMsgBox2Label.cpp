@@ -32,7 +32,8 @@ ZmStyleMsgBox2Label::ZmStyleMsgBox2Label(QWidget *parent) : QDialog(parent), ui(
 
     connect(ui->labelTop, &QLabel::linkActivated, this, &ZmStyleMsgBox2Label::SlotLink);
     connect(ui->labelFoot, &QLabel::linkActivated, this, &ZmStyleMsgBox2Label::SlotLink);
-    connect(ui->pushButton_OK, &QPushButton::clicked, this, &QWidget::close);
+    // OK accepts, so that exec() tells it apart from the title bar's close button and Escape.
+    connect(ui->pushButton_OK, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 ZmStyleMsgBox2Label::~ZmStyleMsgBox2Label() = default;
