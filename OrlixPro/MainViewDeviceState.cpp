@@ -87,6 +87,7 @@ void MainView::SlotGetDeviceState(int nConnectType, void *device)
         // Connected: a connect still waiting for an unlock is met, an open trust prompt is answered.
         m_bConnectJobQueued = false;
         m_bConnectWhenUnlocked = false;
+        m_bTrustPromptDismissed = false;
         EndTrustPromptOvertaken();
         CController::GetInstance()->GetIOSDeviceDetailInfo();
         if (m_bIsRestarting) {
@@ -98,6 +99,8 @@ void MainView::SlotGetDeviceState(int nConnectType, void *device)
     case 4:
         m_bConnectJobQueued = false;
         m_bConnectWhenUnlocked = false;
+        // The error replaces an open trust prompt; its poll would only repeat the error.
+        EndTrustPromptOvertaken();
         ShowConnectionError();
         break;
     default:
@@ -228,6 +231,8 @@ int MainView::ShowTrustPrompt()
 
 void MainView::EndTrustPromptOvertaken()
 {
+    // The prompt's event loop returns only once the caller's own boxes are closed: no polling meanwhile.
+    m_trustPollTimer.stop();
     if (m_pTrustPrompt && m_pTrustPrompt->isVisible()) {
         m_pTrustPrompt->done(kPromptOvertaken);
     }

@@ -15,6 +15,7 @@
 #include "EraseAllData/ZmEraseAllDataModel.h"
 #include "EraseFragmentData/ZmEraseFragmentDataModel.h"
 #include "Global_Class/CommonTools.h"
+#include "ScreenShot.h"
 #include "SimControl.h"
 #include "StartUp.h"
 #include "TestDirFixture.h"
@@ -51,6 +52,7 @@ private slots:
     void dismissedPromptWaitsForReplug_data();
     void dismissedPromptWaitsForReplug();
     void promptClosesWhenDeviceTrusts();
+    void connectionErrorEndsTrustPrompt();
     void removalMidJobCancelsAndReturns();
     void connectionErrorShowsYesOnly();
     void unknownStatesChangeNothing_data();
@@ -333,6 +335,7 @@ void TestDeviceState::dismissedPromptWaitsForReplug()
     onEachPrompt([&](ZmStyleMsgBox2Label *prompt, int count) {
         promptsShown = count;
         if (count == 1) {
+            saveScreenIfAsked(prompt, QStringLiteral("trust-prompt.png"));
             if (how == QLatin1String("escape")) {
                 QTest::keyClick(prompt, Qt::Key_Escape);
             } else if (how == QLatin1String("title bar")) {
@@ -420,6 +423,23 @@ void TestDeviceState::promptClosesWhenDeviceTrusts()
     QVERIFY(allTabsEnabled());
     QVERIFY(startedJobs("Connect") >= 2);
     QVERIFY(ModalScript::ShownDialogs().isEmpty());
+}
+
+// The poll's connect job fails: the error box takes the prompt's place, once, and nothing asks
+// the device again until it is plugged in anew.
+void TestDeviceState::connectionErrorEndsTrustPrompt()
+{
+    m_view->SetTrustPollInterval(10);
+    SimControl::setConnectOutcomes({CALLBACK_NEED_TRUST, CALLBACK_JOB_FAILED});
+    ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
+    SimControl::attach(0);
+
+    QTRY_COMPARE(ModalScript::ShownDialogs().size(), 1);
+    QTRY_COMPARE(prompts().size(), 0);
+    QCOMPARE(ModalScript::ShownDialogs().first().title, QStringLiteral("Warning"));
+    QCOMPARE(m_view->GetCurrentModelIndex(), int(eDeviceConnectModel));
+    QCOMPARE(currentPage(stack()->widget(eDeviceConnectModel)), 1);
+    QCOMPARE(startedJobs("Connect"), 2);
 }
 
 void TestDeviceState::removalMidJobCancelsAndReturns()

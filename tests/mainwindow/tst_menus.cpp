@@ -14,6 +14,7 @@
 #include "Platform/ProcessControl.h"
 #include "Platform/ProcessLauncher.h"
 #include "Platform/UrlOpener.h"
+#include "ScreenShot.h"
 #include "SimControl.h"
 #include "StartUp.h"
 #include "TestDirFixture.h"
@@ -386,9 +387,10 @@ void TestMenus::offlineUpdateCheckSaysSoInOneDialog()
     QVERIFY(dialog);
     auto *line = dialog->findChild<QLabel *>(QStringLiteral("label_what_new_text"));
     QVERIFY(line);
-    QTRY_COMPARE_WITH_TIMEOUT(
-        line->text(), QStringLiteral("Unable to check for updates. Please check your network connection and try again."),
-        30000);
+    const QString failed =
+        QStringLiteral("Unable to check for updates. Please check your network connection and try again.");
+    QTRY_COMPARE_WITH_TIMEOUT(line->text(), failed, 30000);
+    saveScreenIfAsked(dialog, QStringLiteral("update-offline.png"));
 
     check->trigger();
     QCOMPARE(m_view->findChildren<AutoUpdate *>().size(), 1);
