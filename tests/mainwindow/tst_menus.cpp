@@ -97,9 +97,15 @@ private:
     void makeView();
     QStringList menuTexts() const;
     QAction *action(const QString &text) const;
-    // Queues the user of the next modal dialog: once it shows, *text receives the message of a
-    // message box (with *selectable whether it can be selected), and the dialog is closed.
-    void closeNextModal(QString *text, bool *selectable, bool *done);
+    struct ModalSeen
+    {
+        QString text; // the message of a message box
+        bool selectable = false;
+        bool closed = false;
+    };
+    // Triggers the Help menu entry text with a user queued for the modal dialog it opens: once the
+    // dialog shows, what it says is noted in *seen and it is closed. False when there is no entry.
+    bool triggerClosingModal(const QString &text, ModalSeen *seen);
 
     std::unique_ptr<TestDirFixture> m_dir;
     std::unique_ptr<MainView> m_view;
@@ -192,20 +198,26 @@ QAction *TestMenus::action(const QString &text) const
     return nullptr;
 }
 
-void TestMenus::closeNextModal(QString *text, bool *selectable, bool *done)
+bool TestMenus::triggerClosingModal(const QString &text, ModalSeen *seen)
 {
-    QTimer::singleShot(0, this, [=] {
+    QAction *entry = action(text);
+    if (!entry) {
+        return false;
+    }
+    QTimer::singleShot(0, this, [seen] {
         QWidget *dialog = QApplication::activeModalWidget();
         QVERIFY(dialog);
         if (auto *box = qobject_cast<ZmMessageBox *>(dialog)) {
             auto *label = box->findChild<QLabel *>(QStringLiteral("label"));
             QVERIFY(label);
-            *text = label->text();
-            *selectable = label->textInteractionFlags().testFlag(Qt::TextSelectableByMouse);
+            seen->text = label->text();
+            seen->selectable = label->textInteractionFlags().testFlag(Qt::TextSelectableByMouse);
         }
         dialog->close();
-        *done = true;
+        seen->closed = true;
     });
+    entry->trigger();
+    return true;
 }
 
 void TestMenus::menuEntriesFollowTheLinkFile_data()
@@ -351,25 +363,19 @@ void TestMenus::failedOpenIsReported()
     } else {
         UrlOpener::failNext();
     }
-    QString message;
-    bool selectable = false;
-    bool done = false;
-    closeNextModal(&message, &selectable, &done);
+    ModalSeen seen;
+    QVERIFY(triggerClosingModal(text, &seen));
 
-    QAction *entry = action(text);
-    QVERIFY(entry);
-    entry->trigger();
-
-    QVERIFY(done);
-    QVERIFY2(message.endsWith(QLatin1String("\n\n") + detail), qPrintable(message));
-    QVERIFY(message.contains(program ? QStringLiteral("Feedback could not be opened")
-                                     : QStringLiteral("could not be opened in a web browser")));
-    QVERIFY(selectable);
+    QVERIFY(seen.closed);
+    QVERIFY2(seen.text.endsWith(QLatin1String("\n\n") + detail), qPrintable(seen.text));
+    QVERIFY(seen.text.contains(program ? QStringLiteral("Feedback could not be opened")
+                                       : QStringLiteral("could not be opened in a web browser")));
+    QVERIFY(seen.selectable);
     QVERIFY(m_opened.isEmpty());
     QVERIFY(m_launches.isEmpty());
 
     // The hook served one request: the next one opens without a word.
-    entry->trigger();
+    action(text)->trigger();
     QCOMPARE(m_opened.size() + m_launches.size(), 1);
 }
 
@@ -420,15 +426,10 @@ void TestMenus::menuDialogsAreFreedWhenClosed()
     makeView();
     m_view->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
-    QString message;
-    bool selectable = false;
-    bool done = false;
-    closeNextModal(&message, &selectable, &done);
-    QAction *entry = action(text);
-    QVERIFY(entry);
-    entry->trigger();
+    ModalSeen seen;
+    QVERIFY(triggerClosingModal(text, &seen));
 
-    QVERIFY(done);
+    QVERIFY(seen.closed);
     QVERIFY(!m_view->findChild<CAbout *>());
     QVERIFY(!m_view->findChild<LanguageSelectView *>());
 }
