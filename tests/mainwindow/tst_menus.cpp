@@ -205,8 +205,11 @@ bool TestMenus::triggerClosingModal(const QString &text, ModalSeen *seen)
         return false;
     }
     QTimer::singleShot(0, this, [seen] {
+        // No dialog: the entry opened none, and seen->closed tells the test so.
         QWidget *dialog = QApplication::activeModalWidget();
-        QVERIFY(dialog);
+        if (!dialog) {
+            return;
+        }
         if (auto *box = qobject_cast<ZmMessageBox *>(dialog)) {
             auto *label = box->findChild<QLabel *>(QStringLiteral("label"));
             QVERIFY(label);
