@@ -204,6 +204,8 @@ void MainView::InitConnection()
 {
     connect(ui->btnClose, &QPushButton::clicked, this, &MainView::SlotClose);
     connect(ui->btnMini, &QPushButton::clicked, this, &QWidget::showMinimized);
+    m_trustPollTimer.setInterval(kTrustPollIntervalMs);
+    connect(&m_trustPollTimer, &QTimer::timeout, this, [this] { PostConnectOnce(); });
     // Under Wayland a window cannot place itself; the compositor moves it instead.
     ui->widgetTitle->installEventFilter(this);
 }

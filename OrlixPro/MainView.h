@@ -2,8 +2,10 @@
 
 #include <QPointer>
 #include <QScopedPointer>
+#include <QTimer>
 #include <QWidget>
 
+class AutoUpdate;
 class EraseTipDialog;
 class QMenu;
 class QMenuBar;
@@ -48,6 +50,9 @@ public:
     void LookLoop(QWidget *parent);
     // Test seam: the pause of the lock-state pollers this window starts from now on.
     void SetLockPollInterval(int ms) { m_nLockPollIntervalMs = ms; }
+    // Test seam: how often the device is asked again, while the trust prompt is open, whether it
+    // trusts the computer now.
+    void SetTrustPollInterval(int ms) { m_trustPollTimer.setInterval(ms); }
 
     // The menu button of the title strip (the Help menu opens from it).
     QPushButton *MenuButton() const { return m_pMenuButton; }
@@ -127,7 +132,11 @@ private:
     // Device-state handling (MainViewDeviceState.cpp).
     void ShowDeviceRemoved();
     void ShowDeviceConnected();
-    void ShowTrustPrompt();
+    // Runs the trust prompt; returns QDialog::Accepted for OK, QDialog::Rejected when the user
+    // closed it otherwise (title bar, Escape, the window manager), or kPromptOvertaken.
+    int ShowTrustPrompt();
+    // Ends an open trust prompt without the user: the device trusts the computer now, or is gone.
+    void EndTrustPromptOvertaken();
     void ShowConnectionError();
     void ResumeAfterRestart();
     // Posts the connect job unless one is already queued; false when no usable device is listed.
@@ -136,17 +145,27 @@ private:
     void StopLockPoller(int waitMs);
     // Bounded wait for the helper threads at exit and before a restart.
     static const int kStopWaitMs = 3000;
+    static const int kTrustPollIntervalMs = 1000;
+    static const int kPromptOvertaken = 2;
 
     const QScopedPointer<Ui::MainView> ui;
     QMenuBar *m_pMenuBar = nullptr;
     QMenu *m_pHelpMenu = nullptr;
     libAutoUpdate *m_pAutoUpdate = nullptr;
+    // The open update dialog; it frees itself when closed.
+    QPointer<AutoUpdate> m_pUpdateDialog;
     EraseTipDialog *m_pLockTipDialog = nullptr;
     ThreadForLockState *m_pLockStateThread = nullptr;
     QPushButton *m_pMenuButton = nullptr;
     qint64 m_nWatchDogPid = 0; // the crash reporter this window started, 0 when none
     // The open trust prompt; a second locked report while it is open does not stack another.
     QPointer<ZmStyleMsgBox2Label> m_pTrustPrompt;
+    // While the trust prompt is open, a connect job is posted on each tick, so that a device
+    // trusting the computer meanwhile connects and ends the prompt.
+    QTimer m_trustPollTimer;
+    // The user closed the trust prompt without OK: further "not trusted" reports show no prompt
+    // and post no job until the device is plugged in again.
+    bool m_bTrustPromptDismissed = false;
     // A connect job is queued or running and has not reported yet: a second one would only report
     // the same state twice (two prompts, or a loop of jobs while a restarted device stays locked).
     bool m_bConnectJobQueued = false;

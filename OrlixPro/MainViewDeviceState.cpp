@@ -27,6 +27,8 @@ void MainView::SlotDevConnectToPC()
         }
         return;
     }
+    // Plugging the device in again asks anew, also after a trust prompt the user closed.
+    m_bTrustPromptDismissed = false;
     SwitchModel(eDeviceConnectModel);
     if (auto *connection = qobject_cast<DeviceConnectModel *>(ui->widgetMain->widget(eDeviceConnectModel))) {
         connection->SwitchPage(1);
@@ -47,6 +49,8 @@ void MainView::SlotGetDeviceState(int nConnectType, void *device)
         // A job of a device that is gone reports nothing more; the next arrival connects afresh.
         m_bConnectJobQueued = false;
         m_bConnectWhenUnlocked = false;
+        m_bTrustPromptDismissed = false;
+        EndTrustPromptOvertaken();
         // A removal while restarting is part of the reboot: pages and jobs stay as they are.
         if (!m_bIsRestarting) {
             ShowDeviceRemoved();
@@ -67,15 +71,24 @@ void MainView::SlotGetDeviceState(int nConnectType, void *device)
             // device waits for its passcode: the next job is posted once the poller sees it unlocked.
             m_bConnectWhenUnlocked = true;
             LookLoop(this);
-        } else if (!m_pTrustPrompt) {
-            ShowTrustPrompt();
-            PostConnectOnce();
+        } else if (!m_pTrustPrompt && !m_bTrustPromptDismissed) {
+            // OK asks the device again, and the prompt comes back while it still does not trust
+            // the computer. Closed otherwise, the prompt waits for the device to be plugged in
+            // again, so the window stays usable (its close button, the Help menu).
+            const int answer = ShowTrustPrompt();
+            if (answer == QDialog::Accepted) {
+                PostConnectOnce();
+            } else if (answer == QDialog::Rejected) {
+                m_bTrustPromptDismissed = true;
+            }
         }
         break;
     case 3:
-        // Connected: a connect still waiting for an unlock is met.
+        // Connected: a connect still waiting for an unlock is met, an open trust prompt is answered.
         m_bConnectJobQueued = false;
         m_bConnectWhenUnlocked = false;
+        m_bTrustPromptDismissed = false;
+        EndTrustPromptOvertaken();
         CController::GetInstance()->GetIOSDeviceDetailInfo();
         if (m_bIsRestarting) {
             ResumeAfterRestart();
@@ -86,6 +99,8 @@ void MainView::SlotGetDeviceState(int nConnectType, void *device)
     case 4:
         m_bConnectJobQueued = false;
         m_bConnectWhenUnlocked = false;
+        // The error replaces an open trust prompt; its poll would only repeat the error.
+        EndTrustPromptOvertaken();
         ShowConnectionError();
         break;
     default:
@@ -193,8 +208,9 @@ void MainView::ShowDeviceConnected()
 }
 
 // Asks the user to unlock the device and trust this computer. The prompt runs modally until OK,
-// its own close button or a removal (SignalCloseDlg) ends it; the caller then connects again.
-void MainView::ShowTrustPrompt()
+// its own close button, Escape, the device's connection or its removal ends it. Meanwhile the
+// device is asked again on each tick of the trust poll.
+int MainView::ShowTrustPrompt()
 {
     auto *prompt = new ZmStyleMsgBox2Label(this);
     m_pTrustPrompt = prompt;
@@ -204,9 +220,22 @@ void MainView::ShowTrustPrompt()
                                 "connected, please reconnect your device.)"));
     prompt->setModal(true);
     connect(this, &MainView::SignalCloseDlg, prompt, &QWidget::close);
-    prompt->exec();
+    m_trustPollTimer.start();
+    const int answer = prompt->exec();
+    m_trustPollTimer.stop();
     // The prompt may already be gone with its parent while its event loop ran.
+    const bool gone = m_pTrustPrompt.isNull();
     delete m_pTrustPrompt.data();
+    return gone ? int(kPromptOvertaken) : answer;
+}
+
+void MainView::EndTrustPromptOvertaken()
+{
+    // The prompt's event loop returns only once the caller's own boxes are closed: no polling meanwhile.
+    m_trustPollTimer.stop();
+    if (m_pTrustPrompt && m_pTrustPrompt->isVisible()) {
+        m_pTrustPrompt->done(kPromptOvertaken);
+    }
 }
 
 void MainView::ShowConnectionError()

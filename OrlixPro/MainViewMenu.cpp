@@ -6,6 +6,7 @@
 
 #include "AutoUpdate/AutoUpdate.h"
 #include "AutoUpdate/libAutoUpdate.h"
+#include "CommonControl/UserOpen.h"
 #include "CommonControl/ZmMessageBox.h"
 #include "CommonModule/CAbout.h"
 #include "CommonModule/LanguageSelectView.h"
@@ -120,7 +121,7 @@ void MainView::SlotFeedback()
     const QStringList arguments{QString::fromLatin1(contactMail), QCoreApplication::applicationFilePath(),
                                 QString(), QString::fromLatin1(supportMail),
                                 AppSettings::text(AppSettings::FeedbackToken), QStringLiteral("1")};
-    ProcessLauncher::startBesideExecutable(QStringLiteral("Feedback"), arguments);
+    UserOpen::program(QStringLiteral("Feedback"), arguments, tr("Feedback"), this);
 }
 
 bool MainView::IsURL(const QString &text)
@@ -144,11 +145,11 @@ void MainView::OpenLink(const QString &key, const QString &defaultUrl, bool deci
         }
         if (IsURL(link)) {
             // UrlOpener opens web addresses only; anything else gives way to the default.
-            UrlOpener::openUrl(link, defaultUrl);
+            UserOpen::link(UrlOpener::webUrlOr(link, defaultUrl), this);
             return;
         }
     }
-    UrlOpener::openUrl(QUrl(defaultUrl));
+    UserOpen::link(QUrl(defaultUrl), this);
 }
 
 void MainView::SlotLinkWebTutorial()
@@ -202,11 +203,19 @@ void MainView::SlotCheckUpdate(int nType, QString info)
     }
 }
 
+// One update dialog at a time: asking again brings the open one to the front.
 void MainView::SlotShowUpdateDlg()
 {
-    auto *dialog = new AutoUpdate(this);
+    if (m_pUpdateDialog) {
+        m_pUpdateDialog->show();
+        m_pUpdateDialog->raise();
+        m_pUpdateDialog->activateWindow();
+        return;
+    }
+    m_pUpdateDialog = new AutoUpdate(this);
+    m_pUpdateDialog->setAttribute(Qt::WA_DeleteOnClose);
     qDebug() << "*******AutoUpdate.";
-    dialog->show();
+    m_pUpdateDialog->show();
 }
 
 // The dialog writes the Level file and s_iSetLevel itself before it signals.
@@ -227,6 +236,7 @@ void MainView::slotMenuLevel(int level)
 void MainView::SlotLanguage()
 {
     auto *dialog = new LanguageSelectView(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &LanguageSelectView::LanguageChangeCloseService, this, &MainView::SlotLanguageChange);
     dialog->exec();
 }
@@ -270,6 +280,7 @@ void MainView::SlotLanguageChange()
 void MainView::SlotAbout()
 {
     auto *about = new CAbout(this);
+    about->setAttribute(Qt::WA_DeleteOnClose);
     about->exec();
 }
 

@@ -3,6 +3,7 @@
 #include "ui_AutoUpdate.h"
 
 #include "AutoUpdate/libAutoUpdate.h"
+#include "CommonControl/UserOpen.h"
 #include "Global_Class/AppGlobals.h"
 #include "Platform/AppSettings.h"
 #include "Platform/UrlOpener.h"
@@ -86,11 +87,21 @@ void AutoUpdate::EnableButton(QWidget *button)
 
 void AutoUpdate::slotRequestFailed()
 {
+    // Once the announcement is shown, a failed request for the download link leaves it in place.
+    if (state != 4) {
+        ui->label_what_new_text->setText(
+            tr("Unable to check for updates. Please check your network connection and try again."));
+    }
     EnableButton(ui->pushButton_skip);
 }
 
 void AutoUpdate::slotCheckUpdate(int type, QString info)
 {
+    // An error page served as the version answer, or an empty one, means the check failed.
+    if (type == eVersion && !libAutoUpdate::IsVersion(info)) {
+        slotRequestFailed();
+        return;
+    }
     if (info.isEmpty()) {
         return;
     }
@@ -152,13 +163,17 @@ void AutoUpdate::slotUpdateLink()
         return;
     }
     if (g_sAppLanguage.toLower() == QLatin1String("french")) {
-        UrlOpener::openUrl(QUrl(AppSettings::text(AppSettings::UpdateFrenchDownloadUrl), QUrl::TolerantMode));
+        UserOpen::link(QUrl(AppSettings::text(AppSettings::UpdateFrenchDownloadUrl), QUrl::TolerantMode), this);
         return;
     }
-    UrlOpener::openUrl(QUrl(link, QUrl::TolerantMode));
+    UserOpen::link(QUrl(link, QUrl::TolerantMode), this);
 }
 
 void AutoUpdate::slotOpenTextLink(const QString &address)
 {
-    UrlOpener::openUrl(QUrl(address, QUrl::TolerantMode));
+    // Only web pages are offered; any other address in the server's text is refused without a word.
+    const QUrl url(address, QUrl::TolerantMode);
+    if (UrlOpener::isWebUrl(url)) {
+        UserOpen::link(url, this);
+    }
 }

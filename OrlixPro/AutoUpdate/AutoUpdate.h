@@ -17,8 +17,10 @@ class AutoUpdate;
 //   "link"                          -> ask for "exinfo" (state 1)
 //   reply of the plain GET          -> show it, enable both buttons, ask for "plink" (state 4)
 //   "plink"                         -> the download link
-// Empty answers are ignored. Only http and https addresses are fetched or opened. When a request of
-// the chain fails, the close button is enabled so the user can leave.
+// A version answer that is not a version (an error page, an empty answer) counts as a failed request;
+// other empty answers are ignored. Only http and https addresses are fetched or opened. When a
+// request of the chain fails, the dialog says that the check failed (unless the announcement is
+// already shown) and enables the close button so the user can leave.
 class AutoUpdate : public ZmFrameDialog
 {
     Q_OBJECT

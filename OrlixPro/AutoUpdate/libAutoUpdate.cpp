@@ -92,22 +92,26 @@ void libAutoUpdate::slotGetInfo(QString url, QString body)
     emit signalGetInfo(type, body);
 }
 
+bool libAutoUpdate::IsVersion(const QString &text)
+{
+    return !dottedNumber(text.trimmed()).isEmpty();
+}
+
 bool libAutoUpdate::IsNewerVersion(const QString &candidate, const QString &current)
 {
-    const QString newer = candidate.trimmed();
-    const QString mine = current.trimmed();
-    const QStringList newerParts = dottedNumber(newer);
-    const QStringList mineParts = dottedNumber(mine);
-    if (!newerParts.isEmpty() && !mineParts.isEmpty()) {
-        const int count = qMax(newerParts.size(), mineParts.size());
-        for (int i = 0; i < count; ++i) {
-            const int order = compareNumberTexts(newerParts.value(i, QStringLiteral("0")),
-                                                 mineParts.value(i, QStringLiteral("0")));
-            if (order != 0) {
-                return order > 0;
-            }
-        }
+    const QStringList newerParts = dottedNumber(candidate.trimmed());
+    const QStringList mineParts = dottedNumber(current.trimmed());
+    // An error page served as an answer, or anything else that is no version, announces nothing.
+    if (newerParts.isEmpty() || mineParts.isEmpty()) {
         return false;
     }
-    return newer != mine && newer > mine;
+    const int count = qMax(newerParts.size(), mineParts.size());
+    for (int i = 0; i < count; ++i) {
+        const int order = compareNumberTexts(newerParts.value(i, QStringLiteral("0")),
+                                             mineParts.value(i, QStringLiteral("0")));
+        if (order != 0) {
+            return order > 0;
+        }
+    }
+    return false;
 }

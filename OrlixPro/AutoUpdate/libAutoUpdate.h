@@ -24,10 +24,12 @@ public:
     // The query address of a type (0 to 4) for a product; empty for any other type.
     static QString QueryUrl(const QString &pid, int type);
 
-    // True when the service's version is newer than the current one. When both are dotted numbers
-    // they compare number by number (6.0.3.10 is newer than 6.0.3.2, 6.1 equals 6.1.0); otherwise
-    // as text, character by character, the longer text winning when one is a prefix of the other.
-    // Surrounding white space (a trailing line break of the answer) is ignored.
+    // True when text is a dotted number ("6.0.3.10", "7"); surrounding white space is ignored.
+    static bool IsVersion(const QString &text);
+    // True when the service's version is newer than the current one. Both are dotted numbers and
+    // compare number by number (6.0.3.10 is newer than 6.0.3.2, 6.1 equals 6.1.0); a text that is
+    // not a version (an error page, an empty answer) is never newer. Surrounding white space (a
+    // trailing line break of the answer) is ignored.
     static bool IsNewerVersion(const QString &candidate, const QString &current);
 
     // The result of HttpGet::get; -1 for a type outside 0 to 4.

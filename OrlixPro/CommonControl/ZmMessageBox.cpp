@@ -95,6 +95,12 @@ void ZmMessageBox::changePlainText(const QString &text)
     ui->label->setText(text);
 }
 
+void ZmMessageBox::setTextSelectable()
+{
+    ui->label->setTextInteractionFlags(ui->label->textInteractionFlags() | Qt::TextSelectableByMouse
+                                       | Qt::TextSelectableByKeyboard);
+}
+
 int ZmMessageBox::GetClickedBtn()
 {
     return m_nClickedBtn;

@@ -28,6 +28,8 @@ public:
     void changeText(QString text);
     // Shows text literally, whatever markup it contains (for text from the device, files or network).
     void changePlainText(const QString &text);
+    // Lets the user select and copy the message (an address or a path to copy elsewhere).
+    void setTextSelectable();
     int GetClickedBtn();
 
     QString Title() const { return m_strTitle; }

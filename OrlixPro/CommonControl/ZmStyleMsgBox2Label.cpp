@@ -28,7 +28,8 @@ ZmStyleMsgBox2Label::ZmStyleMsgBox2Label(QWidget *parent) : ZmFrameDialog(parent
 
     connect(ui->labelTop, &QLabel::linkActivated, this, &ZmStyleMsgBox2Label::SlotLink);
     connect(ui->labelFoot, &QLabel::linkActivated, this, &ZmStyleMsgBox2Label::SlotLink);
-    connect(ui->pushButton_OK, &QPushButton::clicked, this, &QWidget::close);
+    // OK accepts, so that exec() tells it apart from the title bar's close button and Escape.
+    connect(ui->pushButton_OK, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 ZmStyleMsgBox2Label::~ZmStyleMsgBox2Label() = default;

@@ -8,7 +8,8 @@ class ZmStyleMsgBox2Label;
 }
 
 // A second message dialog: a picture, a main text and a footer text (hidden until set), both of
-// which may hold links; its only button closes it. Links open through UrlOpener.
+// which may hold links; its only button closes it with QDialog::Accepted (the title bar's close
+// button and Escape give QDialog::Rejected). Links open through UrlOpener.
 class ZmStyleMsgBox2Label : public ZmFrameDialog
 {
     Q_OBJECT

@@ -2,6 +2,7 @@
 
 #include "Platform/AppPaths.h"
 
+#include <QAtomicInt>
 #include <QAtomicPointer>
 #include <QDebug>
 #include <QFileInfo>
@@ -11,6 +12,7 @@
 namespace {
 
 QAtomicPointer<QList<ProcessLauncher::Launch>> installedCapture;
+QAtomicInt nextFails;
 
 bool isInstalled(const QString &program)
 {
@@ -28,12 +30,21 @@ QList<ProcessLauncher::Launch> *ProcessLauncher::setCapture(QList<Launch> *captu
     return installedCapture.fetchAndStoreOrdered(capture);
 }
 
+void ProcessLauncher::failNext()
+{
+    nextFails.storeRelease(1);
+}
+
 bool ProcessLauncher::startDetached(const QString &program, const QStringList &arguments, qint64 *pid)
 {
     if (pid) {
         *pid = 0;
     }
     if (program.isEmpty()) {
+        return false;
+    }
+    if (nextFails.testAndSetOrdered(1, 0)) {
+        qDebug() << "launch refused by the test hook:" << program;
         return false;
     }
     if (QList<Launch> *capture = installedCapture.loadAcquire()) {

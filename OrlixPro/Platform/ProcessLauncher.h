@@ -30,4 +30,7 @@ public:
 
     // Installs a capture list (nullptr removes it). Returns the one installed before.
     static QList<Launch> *setCapture(QList<Launch> *capture);
+    // Test seam: the next launch starts (and captures) nothing, as when its program is missing,
+    // and returns false. The hook clears after that one use.
+    static void failNext();
 };

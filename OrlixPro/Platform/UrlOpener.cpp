@@ -1,5 +1,6 @@
 #include "UrlOpener.h"
 
+#include <QAtomicInt>
 #include <QAtomicPointer>
 #include <QDebug>
 #include <QDesktopServices>
@@ -8,9 +9,14 @@
 namespace {
 
 QAtomicPointer<QList<QUrl>> installedCapture;
+QAtomicInt nextFails;
 
 bool open(const QUrl &url)
 {
+    if (nextFails.testAndSetOrdered(1, 0)) {
+        qDebug() << "open refused by the test hook";
+        return false;
+    }
     if (QList<QUrl> *capture = installedCapture.loadAcquire()) {
         capture->append(url);
         return true;
@@ -23,6 +29,11 @@ bool open(const QUrl &url)
 QList<QUrl> *UrlOpener::setCapture(QList<QUrl> *capture)
 {
     return installedCapture.fetchAndStoreOrdered(capture);
+}
+
+void UrlOpener::failNext()
+{
+    nextFails.storeRelease(1);
 }
 
 bool UrlOpener::isWebUrl(const QUrl &url)
@@ -43,11 +54,13 @@ bool UrlOpener::openUrl(const QUrl &url)
 
 bool UrlOpener::openUrl(const QString &link, const QString &fallback)
 {
+    return openUrl(webUrlOr(link, fallback));
+}
+
+QUrl UrlOpener::webUrlOr(const QString &link, const QString &fallback)
+{
     const QUrl url(link.trimmed(), QUrl::StrictMode);
-    if (isWebUrl(url)) {
-        return open(url);
-    }
-    return openUrl(QUrl(fallback, QUrl::StrictMode));
+    return isWebUrl(url) ? url : QUrl(fallback, QUrl::StrictMode);
 }
 
 bool UrlOpener::openFolder(const QString &path)

@@ -3,8 +3,11 @@
 #include "CommonControl/ModalScript.h"
 #include "CommonControl/ZmMessageBox.h"
 #include "CommonControl/ZmCustomNOButton.h"
+#include "CommonControl/ZmStyleButton.h"
 #include "CommonControl/ZmStyleMsgBox2Label.h"
+#include "CommonControl/ZmStyleWidgetTitle.h"
 #include "CommonControl/ZmTabControlWidget.h"
+#include "Controller/Controller.h"
 #include "Controller/CtrlCallback.h"
 #include "Controller/ProcessTask.h"
 #include "Controller/TaskCallback.h"
@@ -12,12 +15,15 @@
 #include "EraseAllData/ZmEraseAllDataModel.h"
 #include "EraseFragmentData/ZmEraseFragmentDataModel.h"
 #include "Global_Class/CommonTools.h"
+#include "ScreenShot.h"
 #include "SimControl.h"
 #include "StartUp.h"
 #include "TestDirFixture.h"
 #include "UI_Framework/FontSubstitution.h"
 #include "UI_Framework/ZmModel.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -43,6 +49,10 @@ private slots:
     void arrivalConnects();
     void untrustedDeviceAsksUntilTrusted();
     void removalClosesTrustPrompt();
+    void dismissedPromptWaitsForReplug_data();
+    void dismissedPromptWaitsForReplug();
+    void promptClosesWhenDeviceTrusts();
+    void connectionErrorEndsTrustPrompt();
     void removalMidJobCancelsAndReturns();
     void connectionErrorShowsYesOnly();
     void unknownStatesChangeNothing_data();
@@ -116,6 +126,8 @@ void TestDeviceState::init()
     s_lockedReports = 0;
     m_view = std::make_unique<MainView>();
     m_view->SetLockPollInterval(10);
+    // Connect jobs of the trust poll only where a test asks for them.
+    m_view->SetTrustPollInterval(3600 * 1000);
     m_view->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
 }
@@ -300,6 +312,134 @@ void TestDeviceState::removalClosesTrustPrompt()
     QVERIFY(!anyOtherTabEnabled(0));
     // The job posted after the prompt finds no device to connect to.
     QCOMPARE(startedJobs("Connect"), 1);
+}
+
+void TestDeviceState::dismissedPromptWaitsForReplug_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Escape") << QStringLiteral("escape");
+    QTest::newRow("title bar close button") << QStringLiteral("title bar");
+    QTest::newRow("window manager close") << QStringLiteral("close event");
+}
+
+// A prompt the user closes without OK does not come back for the device's next "not trusted"
+// report: the connecting page stays and nothing modal blocks the window. Plugging the device in
+// again asks anew, and OK then connects it.
+void TestDeviceState::dismissedPromptWaitsForReplug()
+{
+    QFETCH(QString, how);
+    SimControl::setConnectOutcomes(std::vector<int>(100, CALLBACK_NEED_TRUST));
+    bool dismissed = false;
+    bool replugged = false;
+    int promptsShown = 0;
+    onEachPrompt([&](ZmStyleMsgBox2Label *prompt, int count) {
+        promptsShown = count;
+        if (count == 1) {
+            saveScreenIfAsked(prompt, QStringLiteral("trust-prompt.png"));
+            if (how == QLatin1String("escape")) {
+                QTest::keyClick(prompt, Qt::Key_Escape);
+            } else if (how == QLatin1String("title bar")) {
+                auto *title = prompt->findChild<ZmStyleWidgetTitle *>(QStringLiteral("widget_title"));
+                QVERIFY(title && title->CloseButton());
+                QTest::mouseClick(title->CloseButton(), Qt::LeftButton);
+            } else {
+                prompt->close();
+            }
+            dismissed = true;
+        } else if (!replugged) {
+            // A prompt that came back without a re-plug: closed again, so that the test can report.
+            QTest::keyClick(prompt, Qt::Key_Escape);
+        } else {
+            SimControl::setConnectOutcomes({});
+            prompt->findChild<QPushButton *>(QStringLiteral("pushButton_OK"))->click();
+        }
+    });
+    SimControl::attach(0);
+    QTRY_VERIFY(dismissed);
+
+    // The device reports "not trusted" again (a connect job of the test's own); once the window has
+    // handled that report, every job it might have posted itself has reported before it.
+    int reports = 0;
+    QObject counter;
+    connect(CTaskCallback::GetInstance(), &CTaskCallback::signalConnToDev, &counter, [&reports] { ++reports; });
+    QVERIFY(CController::GetInstance()->PostConnectDevTask());
+    QTRY_VERIFY(reports >= 1);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(promptsShown, 1);
+    QCOMPARE(prompts().size(), 0);
+    QCOMPARE(m_view->GetCurrentModelIndex(), int(eDeviceConnectModel));
+    QCOMPARE(currentPage(stack()->widget(eDeviceConnectModel)), 1);
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(m_view->MenuButton()->isEnabled());
+    QCOMPARE(startedJobs("Connect"), 2);
+
+    replugged = true;
+    SimControl::detach(0);
+    QTRY_COMPARE(currentPage(stack()->widget(eDeviceConnectModel)), 0);
+    SimControl::attach(0);
+    QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel));
+    QVERIFY(allTabsEnabled());
+    QCOMPARE(promptsShown, 2);
+    QTRY_COMPARE(prompts().size(), 0);
+    // Arrival, the test's own, the re-plug, after OK.
+    QCOMPARE(startedJobs("Connect"), 4);
+}
+
+// The device trusts the computer while the prompt is open: the poll's connect job finds it, the
+// prompt closes by itself and the device is connected.
+void TestDeviceState::promptClosesWhenDeviceTrusts()
+{
+    m_view->SetTrustPollInterval(10);
+    SimControl::setConnectOutcomes(std::vector<int>(100, CALLBACK_NEED_TRUST));
+    QPointer<ZmStyleMsgBox2Label> shown;
+    bool okNeeded = false;
+    QElapsedTimer sinceTrusted;
+    QTimer watch;
+    watch.setInterval(5);
+    connect(&watch, &QTimer::timeout, this, [&] {
+        if (!shown) {
+            for (ZmStyleMsgBox2Label *prompt : prompts()) {
+                if (prompt->isVisible()) {
+                    shown = prompt;
+                    SimControl::setConnectOutcomes({});
+                    SimControl::setTrusted(true);
+                    sinceTrusted.start();
+                }
+            }
+        } else if (shown->isVisible() && sinceTrusted.elapsed() > 10000) {
+            // Without the poll nothing ends the prompt: answer it so that the test can report.
+            okNeeded = true;
+            shown->findChild<QPushButton *>(QStringLiteral("pushButton_OK"))->click();
+        }
+    });
+    watch.start();
+    SimControl::attach(0);
+
+    QTRY_COMPARE_WITH_TIMEOUT(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel), 15000);
+    QVERIFY(sinceTrusted.isValid());
+    QVERIFY(!okNeeded);
+    QTRY_COMPARE(prompts().size(), 0);
+    QVERIFY(allTabsEnabled());
+    QVERIFY(startedJobs("Connect") >= 2);
+    QVERIFY(ModalScript::ShownDialogs().isEmpty());
+}
+
+// The poll's connect job fails: the error box takes the prompt's place, once, and nothing asks
+// the device again until it is plugged in anew.
+void TestDeviceState::connectionErrorEndsTrustPrompt()
+{
+    m_view->SetTrustPollInterval(10);
+    SimControl::setConnectOutcomes({CALLBACK_NEED_TRUST, CALLBACK_JOB_FAILED});
+    ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
+    SimControl::attach(0);
+
+    QTRY_COMPARE(ModalScript::ShownDialogs().size(), 1);
+    QTRY_COMPARE(prompts().size(), 0);
+    QCOMPARE(ModalScript::ShownDialogs().first().title, QStringLiteral("Warning"));
+    QCOMPARE(m_view->GetCurrentModelIndex(), int(eDeviceConnectModel));
+    QCOMPARE(currentPage(stack()->widget(eDeviceConnectModel)), 1);
+    QCOMPARE(startedJobs("Connect"), 2);
 }
 
 void TestDeviceState::removalMidJobCancelsAndReturns()

@@ -2,6 +2,8 @@
 
 #include "AutoUpdate/AutoUpdate.h"
 #include "AutoUpdate/libAutoUpdate.h"
+#include "CommonModule/CAbout.h"
+#include "CommonModule/LanguageSelectView.h"
 #include "CommonControl/ModalScript.h"
 #include "CommonControl/ZmMessageBox.h"
 #include "Controller/TaskCallback.h"
@@ -12,17 +14,23 @@
 #include "Platform/ProcessControl.h"
 #include "Platform/ProcessLauncher.h"
 #include "Platform/UrlOpener.h"
+#include "ScreenShot.h"
 #include "SimControl.h"
 #include "StartUp.h"
 #include "TestDirFixture.h"
 #include "UI_Framework/FontSubstitution.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
+#include <QPointer>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -67,6 +75,11 @@ private slots:
     void helpActionsOpenTheirAddress_data();
     void helpActionsOpenTheirAddress();
     void crashReporterAndFeedbackStartWithTheirArguments();
+    void failedOpenIsReported_data();
+    void failedOpenIsReported();
+    void offlineUpdateCheckSaysSoInOneDialog();
+    void menuDialogsAreFreedWhenClosed_data();
+    void menuDialogsAreFreedWhenClosed();
     void updateReplyOpensDialogOnlyForNewerVersion_data();
     void updateReplyOpensDialogOnlyForNewerVersion();
     void startUpCheckArmedByLinkFile_data();
@@ -84,6 +97,15 @@ private:
     void makeView();
     QStringList menuTexts() const;
     QAction *action(const QString &text) const;
+    struct ModalSeen
+    {
+        QString text; // the message of a message box
+        bool selectable = false;
+        bool closed = false;
+    };
+    // Triggers the Help menu entry text with a user queued for the modal dialog it opens: once the
+    // dialog shows, what it says is noted in *seen and it is closed. False when there is no entry.
+    bool triggerClosingModal(const QString &text, ModalSeen *seen);
 
     std::unique_ptr<TestDirFixture> m_dir;
     std::unique_ptr<MainView> m_view;
@@ -174,6 +196,31 @@ QAction *TestMenus::action(const QString &text) const
         }
     }
     return nullptr;
+}
+
+bool TestMenus::triggerClosingModal(const QString &text, ModalSeen *seen)
+{
+    QAction *entry = action(text);
+    if (!entry) {
+        return false;
+    }
+    QTimer::singleShot(0, this, [seen] {
+        // No dialog: the entry opened none, and seen->closed tells the test so.
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (!dialog) {
+            return;
+        }
+        if (auto *box = qobject_cast<ZmMessageBox *>(dialog)) {
+            auto *label = box->findChild<QLabel *>(QStringLiteral("label"));
+            QVERIFY(label);
+            seen->text = label->text();
+            seen->selectable = label->textInteractionFlags().testFlag(Qt::TextSelectableByMouse);
+        }
+        dialog->close();
+        seen->closed = true;
+    });
+    entry->trigger();
+    return true;
 }
 
 void TestMenus::menuEntriesFollowTheLinkFile_data()
@@ -287,6 +334,109 @@ void TestMenus::crashReporterAndFeedbackStartWithTheirArguments()
                                                    QString::fromLatin1(token), "1"}));
 }
 
+void TestMenus::failedOpenIsReported_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<Entry>>("entries");
+    QTest::addColumn<bool>("program");
+    QTest::addColumn<QString>("detail"); // the address or the program's path, relative to the test folder
+
+    QTest::newRow("guide without a browser") << "User Guide" << QList<Entry>{} << false
+                                             << "https://www.corvane.com/brindle/guide/";
+    QTest::newRow("stored plain link without a browser")
+        << "Corvane Twitter" << QList<Entry>{{"Twitter", 1, "https://x.com/corvane_plain", false}} << false
+        << "https://x.com/corvane_plain";
+    QTest::newRow("feedback program missing") << "Feedback" << QList<Entry>{} << true << "/Feedback";
+}
+
+// A menu entry whose browser or program cannot be started says so in a box that shows the address
+// (or the program's path) as text the user can select and copy.
+void TestMenus::failedOpenIsReported()
+{
+    QFETCH(QString, text);
+    QFETCH(QList<Entry>, entries);
+    QFETCH(bool, program);
+    QFETCH(QString, detail);
+    writeLinkFile(entries);
+    makeView();
+    m_launches.clear();
+    if (program) {
+        ProcessLauncher::failNext();
+        detail.prepend(m_dir->appDir());
+    } else {
+        UrlOpener::failNext();
+    }
+    ModalSeen seen;
+    QVERIFY(triggerClosingModal(text, &seen));
+
+    QVERIFY(seen.closed);
+    QVERIFY2(seen.text.endsWith(QLatin1String("\n\n") + detail), qPrintable(seen.text));
+    QVERIFY(seen.text.contains(program ? QStringLiteral("Feedback could not be opened")
+                                       : QStringLiteral("could not be opened in a web browser")));
+    QVERIFY(seen.selectable);
+    QVERIFY(m_opened.isEmpty());
+    QVERIFY(m_launches.isEmpty());
+
+    // The hook served one request: the next one opens without a word.
+    action(text)->trigger();
+    QCOMPARE(m_opened.size() + m_launches.size(), 1);
+}
+
+// With the update service out of reach, the dialog opened from the menu says so; asking again
+// brings the same dialog forward, and closing it frees it.
+void TestMenus::offlineUpdateCheckSaysSoInOneDialog()
+{
+    makeView();
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    QAction *check = action(QStringLiteral("Check for updates"));
+    QVERIFY(check && check->isEnabled());
+    check->trigger();
+    QPointer<AutoUpdate> dialog = m_view->findChild<AutoUpdate *>();
+    QVERIFY(dialog);
+    auto *line = dialog->findChild<QLabel *>(QStringLiteral("label_what_new_text"));
+    QVERIFY(line);
+    const QString failed =
+        QStringLiteral("Unable to check for updates. Please check your network connection and try again.");
+    QTRY_COMPARE_WITH_TIMEOUT(line->text(), failed, 30000);
+    saveScreenIfAsked(dialog, QStringLiteral("update-offline.png"));
+
+    check->trigger();
+    QCOMPARE(m_view->findChildren<AutoUpdate *>().size(), 1);
+    QCOMPARE(m_view->findChild<AutoUpdate *>(), dialog.data());
+    QVERIFY(dialog->isVisible());
+
+    auto *skip = dialog->findChild<QPushButton *>(QStringLiteral("pushButton_skip"));
+    QVERIFY(skip && skip->isEnabled());
+    QTest::mouseClick(skip, Qt::LeftButton);
+    QTRY_VERIFY(dialog.isNull());
+
+    check->trigger();
+    QCOMPARE(m_view->findChildren<AutoUpdate *>().size(), 1);
+    QVERIFY(m_view->findChild<AutoUpdate *>()->isVisible());
+}
+
+void TestMenus::menuDialogsAreFreedWhenClosed_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("about box") << "About";
+    QTest::newRow("language dialog") << "Language";
+}
+
+void TestMenus::menuDialogsAreFreedWhenClosed()
+{
+    QFETCH(QString, text);
+    makeView();
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    ModalSeen seen;
+    QVERIFY(triggerClosingModal(text, &seen));
+
+    QVERIFY(seen.closed);
+    QVERIFY(!m_view->findChild<CAbout *>());
+    QVERIFY(!m_view->findChild<LanguageSelectView *>());
+}
+
 void TestMenus::updateReplyOpensDialogOnlyForNewerVersion_data()
 {
     QTest::addColumn<int>("type");
@@ -300,6 +450,10 @@ void TestMenus::updateReplyOpensDialogOnlyForNewerVersion_data()
     // Numbers, not characters: 10 comes after 3.
     QTest::newRow("two-digit part") << 0 << "6.0.10.0" << true;
     QTest::newRow("empty reply") << 0 << "" << false;
+    // An error page served with status 200 is no version, hence no update.
+    QTest::newRow("HTML error page") << 0 << "<html><head><title>Error</title></head><body>Gateway</body></html>"
+                                     << false;
+    QTest::newRow("version with a letter") << 0 << "6.0.3.2b" << false;
     QTest::newRow("other reply type") << 1 << "9.0.0.0" << false;
 }
 

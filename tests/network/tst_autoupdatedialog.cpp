@@ -1,5 +1,7 @@
 #include "AutoUpdate/AutoUpdate.h"
 #include "AutoUpdate/libAutoUpdate.h"
+#include "CommonControl/ModalScript.h"
+#include "CommonControl/ZmMessageBox.h"
 #include "CommonControl/ZmStyleButton.h"
 #include "CommonControl/ZmStyleWidgetTitle.h"
 #include "Global_Class/AppGlobals.h"
@@ -31,11 +33,12 @@ private slots:
     void linkStepAsksForFurtherText();
     void noNewerVersion_data();
     void noNewerVersion();
-    void failedChainLetsUserClose_data();
-    void failedChainLetsUserClose();
+    void failedCheckSaysSo_data();
+    void failedCheckSaysSo();
     void updateButtonClosesWithoutLink_data();
     void updateButtonClosesWithoutLink();
     void frenchInterfaceOpensFixedAddress();
+    void downloadWithoutBrowserShowsAddress();
     void emptyAnswersChangeNothing_data();
     void emptyAnswersChangeNothing();
     void secondTextIsIgnored();
@@ -52,7 +55,8 @@ private:
         QSignalSpy *answers = nullptr;
     };
 
-    void writeSettings(int timeoutMs);
+    // The update service at baseUrl, the local server when empty.
+    void writeSettings(int timeoutMs, const QString &baseUrl = QString());
     void serveChain(const QByteArray &version, const QByteArray &text, const QByteArray &plink);
     AutoUpdate *openDialog(Form *form);
     static bool hasAnswer(const QSignalSpy &spy, int type);
@@ -65,6 +69,7 @@ private:
 };
 
 const char waitingText[] = "Checking for update now, please wait...  ";
+const char failedText[] = "Unable to check for updates. Please check your network connection and try again.";
 const char frenchInstaller[] = "https://fr.example.com/telecharger/orlix.dmg";
 
 void TestAutoUpdateDialog::init()
@@ -88,10 +93,11 @@ void TestAutoUpdateDialog::cleanup()
     m_dir.reset();
 }
 
-void TestAutoUpdateDialog::writeSettings(int timeoutMs)
+void TestAutoUpdateDialog::writeSettings(int timeoutMs, const QString &baseUrl)
 {
     QSettings conf(QDir(m_dir->appDir()).filePath(QStringLiteral("orlix.conf")), QSettings::IniFormat);
-    conf.setValue(QStringLiteral("UpdateBaseUrl"), m_server->url(QStringLiteral("/verinfo?")));
+    conf.setValue(QStringLiteral("UpdateBaseUrl"),
+                  baseUrl.isEmpty() ? m_server->url(QStringLiteral("/verinfo?")) : baseUrl);
     conf.setValue(QStringLiteral("UpdateTimeoutMs"), timeoutMs);
     conf.setValue(QStringLiteral("UpdateFrenchDownloadUrl"), QString::fromLatin1(frenchInstaller));
     conf.sync();
@@ -217,34 +223,62 @@ void TestAutoUpdateDialog::noNewerVersion()
     QCOMPARE(m_server->targets(), QList<QByteArray>() << "/verinfo?pid=p25&type=ver");
 }
 
-void TestAutoUpdateDialog::failedChainLetsUserClose_data()
+void TestAutoUpdateDialog::failedCheckSaysSo_data()
 {
     QTest::addColumn<QString>("failure");
     QTest::addColumn<int>("requests");
+    QTest::addColumn<bool>("textShown"); // the announcement was shown before the failure
 
-    QTest::newRow("version query answers 500") << QStringLiteral("version error") << 1;
-    QTest::newRow("version query unanswered") << QStringLiteral("version timeout") << 1;
-    QTest::newRow("announcement address is a local file") << QStringLiteral("file address") << 2;
-    QTest::newRow("announcement text not found") << QStringLiteral("text missing") << 3;
+    QTest::newRow("connection refused") << QStringLiteral("refused") << 0 << false;
+    QTest::newRow("version query answers 404") << QStringLiteral("version 404") << 1 << false;
+    QTest::newRow("version query answers 500") << QStringLiteral("version 500") << 1 << false;
+    QTest::newRow("version query unanswered") << QStringLiteral("version timeout") << 1 << false;
+    QTest::newRow("error page served with 200") << QStringLiteral("error page") << 1 << false;
+    QTest::newRow("empty version answer") << QStringLiteral("empty version") << 1 << false;
+    QTest::newRow("announcement address is a local file") << QStringLiteral("file address") << 2 << false;
+    QTest::newRow("announcement text not found") << QStringLiteral("text missing") << 3 << false;
+    QTest::newRow("download link query fails") << QStringLiteral("link 404") << 4 << true;
 }
 
-void TestAutoUpdateDialog::failedChainLetsUserClose()
+// Whatever request of the check fails, the dialog says so (unless the announcement is already on
+// screen, which then stays) and the user can leave; nothing is opened.
+void TestAutoUpdateDialog::failedCheckSaysSo()
 {
     QFETCH(QString, failure);
     QFETCH(int, requests);
+    QFETCH(bool, textShown);
 
-    serveChain("6.0.3.3", "never shown", "https://download.example.com/x.dmg");
-    if (failure == QLatin1String("version error")) {
+    serveChain("6.0.3.3", "What is new", "https://download.example.com/x.dmg");
+    if (failure == QLatin1String("refused")) {
+        // A port that was just free on the loopback interface: nothing listens there any more.
+        QString address;
+        {
+            LocalHttpServer closed;
+            QVERIFY(closed.start());
+            address = closed.url(QStringLiteral("/verinfo?"));
+        }
+        writeSettings(30000, address);
+    } else if (failure == QLatin1String("version 404")) {
+        m_server->setStatus(QStringLiteral("/verinfo?pid=p25&type=ver"), 404);
+    } else if (failure == QLatin1String("version 500")) {
         m_server->setStatus(QStringLiteral("/verinfo?pid=p25&type=ver"), 500);
     } else if (failure == QLatin1String("version timeout")) {
         writeSettings(300);
         LocalHttpServer::Route route;
         route.neverAnswer = true;
         m_server->setRoute(QStringLiteral("/verinfo?pid=p25&type=ver"), route);
+    } else if (failure == QLatin1String("error page")) {
+        m_server->setBody(QStringLiteral("/verinfo?pid=p25&type=ver"),
+                          "<!DOCTYPE html><html><body><h1>Service Unavailable</h1></body></html>",
+                          "text/html");
+    } else if (failure == QLatin1String("empty version")) {
+        m_server->setBody(QStringLiteral("/verinfo?pid=p25&type=ver"), QByteArray());
     } else if (failure == QLatin1String("file address")) {
         m_server->setBody(QStringLiteral("/verinfo?pid=p25&type=info"), "file:///etc/hostname");
-    } else {
+    } else if (failure == QLatin1String("text missing")) {
         m_server->setStatus(QStringLiteral("/news.html"), 404);
+    } else {
+        m_server->setStatus(QStringLiteral("/verinfo?pid=p25&type=plink"), 404);
     }
     Form form;
     AutoUpdate *dialog = openDialog(&form);
@@ -252,10 +286,10 @@ void TestAutoUpdateDialog::failedChainLetsUserClose()
 
     QTRY_VERIFY_WITH_TIMEOUT(form.skip->isEnabled(), 30000);
 
-    QCOMPARE(form.text->text(), QString::fromLatin1(waitingText));
-    QVERIFY(!form.update->isEnabled());
+    QCOMPARE(form.text->text(), textShown ? QStringLiteral("What is new") : QString::fromLatin1(failedText));
+    QCOMPARE(form.update->isEnabled(), textShown);
     QCOMPARE(m_server->requestCount(), requests);
-    QTest::mouseClick(form.skip, Qt::LeftButton);
+    QTest::mouseClick(textShown ? form.update : form.skip, Qt::LeftButton);
     QVERIFY(!dialog->isVisible());
     QVERIFY(m_opened.isEmpty());
 }
@@ -311,11 +345,34 @@ void TestAutoUpdateDialog::frenchInterfaceOpensFixedAddress()
     QCOMPARE(m_opened, QList<QUrl>() << QUrl(QString::fromLatin1(frenchInstaller)));
 }
 
+// No browser opens the download link: a box says so and gives the address to copy.
+void TestAutoUpdateDialog::downloadWithoutBrowserShowsAddress()
+{
+    serveChain("6.0.3.3", "What is new", "https://download.example.com/orlix.dmg");
+    Form form;
+    AutoUpdate *dialog = openDialog(&form);
+    QVERIFY(form.answers);
+    QTRY_VERIFY_WITH_TIMEOUT(hasAnswer(*form.answers, 4), 30000);
+    ModalScript::Reset();
+    UrlOpener::failNext();
+    ZmMessageBox::SetNextAnswer(ZmMessageBox::eOK);
+
+    QTest::mouseClick(form.update, Qt::LeftButton);
+
+    QCOMPARE(ModalScript::ShownDialogs().size(), 1);
+    QVERIFY2(ModalScript::ShownDialogs().first().text.endsWith(
+                 QLatin1String("\n\nhttps://download.example.com/orlix.dmg")),
+             qPrintable(ModalScript::ShownDialogs().first().text));
+    QVERIFY(m_opened.isEmpty());
+    QVERIFY(dialog->isVisible());
+    ModalScript::Reset();
+}
+
 void TestAutoUpdateDialog::emptyAnswersChangeNothing_data()
 {
     QTest::addColumn<int>("type");
 
-    QTest::newRow("version") << 0;
+    // An empty version answer is a failed check (failedCheckSaysSo).
     QTest::newRow("announcement address") << 1;
     QTest::newRow("link step") << 2;
     QTest::newRow("further address") << 3;

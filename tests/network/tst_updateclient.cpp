@@ -257,31 +257,43 @@ void TestUpdateClient::typeOutsideTableIsRefused()
 void TestUpdateClient::versionComparison_data()
 {
     QTest::addColumn<QString>("candidate");
+    QTest::addColumn<bool>("isVersion");
     QTest::addColumn<bool>("newer");
 
-    QTest::newRow("same version") << QStringLiteral("6.0.3.2") << false;
-    QTest::newRow("same version with line break") << QStringLiteral("6.0.3.2\n") << false;
-    QTest::newRow("next build") << QStringLiteral("6.0.3.3") << true;
-    QTest::newRow("two-digit build is newer") << QStringLiteral("6.0.3.10") << true;
-    QTest::newRow("two-digit major is newer") << QStringLiteral("10.0") << true;
-    QTest::newRow("shorter newer") << QStringLiteral("6.1") << true;
-    QTest::newRow("major only") << QStringLiteral("7") << true;
-    QTest::newRow("older build") << QStringLiteral("6.0.3.1") << false;
-    QTest::newRow("older minor") << QStringLiteral("5.9.9.99") << false;
-    QTest::newRow("trailing zero part equal") << QStringLiteral("6.0.3.2.0") << false;
-    QTest::newRow("leading zeros") << QStringLiteral("6.0.3.02") << false;
-    QTest::newRow("huge number part") << QStringLiteral("6.0.3.99999999999999999999") << true;
-    QTest::newRow("text rule: suffix makes it longer") << QStringLiteral("6.0.3.2b") << true;
-    QTest::newRow("text rule: smaller first character") << QStringLiteral("5.x") << false;
-    QTest::newRow("text rule: letters sort after digits") << QStringLiteral("beta") << true;
-    QTest::newRow("empty part is text") << QStringLiteral("6..1") << false;
+    QTest::newRow("same version") << QStringLiteral("6.0.3.2") << true << false;
+    QTest::newRow("same version with line break") << QStringLiteral("6.0.3.2\n") << true << false;
+    QTest::newRow("next build") << QStringLiteral("6.0.3.3") << true << true;
+    QTest::newRow("two-digit build is newer") << QStringLiteral("6.0.3.10") << true << true;
+    QTest::newRow("two-digit major is newer") << QStringLiteral("10.0") << true << true;
+    QTest::newRow("shorter newer") << QStringLiteral("6.1") << true << true;
+    QTest::newRow("major only") << QStringLiteral("7") << true << true;
+    QTest::newRow("older build") << QStringLiteral("6.0.3.1") << true << false;
+    QTest::newRow("older minor") << QStringLiteral("5.9.9.99") << true << false;
+    QTest::newRow("trailing zero part equal") << QStringLiteral("6.0.3.2.0") << true << false;
+    QTest::newRow("leading zeros") << QStringLiteral("6.0.3.02") << true << false;
+    QTest::newRow("huge number part") << QStringLiteral("6.0.3.99999999999999999999") << true << true;
+    // Answers that are not versions announce nothing, whatever their text would sort as.
+    QTest::newRow("letter suffix") << QStringLiteral("6.0.3.2b") << false << false;
+    QTest::newRow("letter part") << QStringLiteral("7.x") << false << false;
+    QTest::newRow("word") << QStringLiteral("beta") << false << false;
+    QTest::newRow("empty part") << QStringLiteral("7..1") << false << false;
+    QTest::newRow("trailing dot") << QStringLiteral("7.") << false << false;
+    QTest::newRow("negative part") << QStringLiteral("7.-1") << false << false;
+    QTest::newRow("empty answer") << QString() << false << false;
+    QTest::newRow("white space only") << QStringLiteral(" \n") << false << false;
+    QTest::newRow("HTML error page")
+        << QStringLiteral("<!DOCTYPE html><html><head><title>502 Bad Gateway</title></head></html>") << false
+        << false;
+    QTest::newRow("plain error text") << QStringLiteral("Service Unavailable") << false << false;
 }
 
 void TestUpdateClient::versionComparison()
 {
     QFETCH(QString, candidate);
+    QFETCH(bool, isVersion);
     QFETCH(bool, newer);
 
+    QCOMPARE(libAutoUpdate::IsVersion(candidate), isVersion);
     QCOMPARE(libAutoUpdate::IsNewerVersion(candidate, libAutoUpdate::ProgramVersion()), newer);
 }
 

@@ -31,6 +31,10 @@
         <source>No update is available.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Unable to check for updates. Please check your network connection and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CAbout</name>
@@ -401,6 +405,17 @@ Fragments</translation>
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UserOpen</name>
+    <message>
+        <source>The web page could not be opened in a web browser. You can copy its address and open it yourself:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be opened because its program is missing or cannot be started:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -31,6 +31,10 @@
         <source>No update is available.</source>
         <translation>Es ist kein Update verfügbar.</translation>
     </message>
+    <message>
+        <source>Unable to check for updates. Please check your network connection and try again.</source>
+        <translation>Es konnte nicht nach Updates gesucht werden. Bitte überprüfen Sie Ihre Netzwerkverbindung und versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>CAbout</name>
@@ -406,6 +410,17 @@ löschen</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>UserOpen</name>
+    <message>
+        <source>The web page could not be opened in a web browser. You can copy its address and open it yourself:</source>
+        <translation>Die Webseite konnte nicht in einem Webbrowser geöffnet werden. Sie können ihre Adresse kopieren und sie selbst öffnen:</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened because its program is missing or cannot be started:</source>
+        <translation>%1 konnte nicht geöffnet werden, da das zugehörige Programm fehlt oder nicht gestartet werden kann:</translation>
     </message>
 </context>
 <context>
