@@ -32,6 +32,12 @@ bool UserOpen::link(const QUrl &url, QWidget *parent)
     return false;
 }
 
+bool UserOpen::textLink(const QString &link, QWidget *parent)
+{
+    const QUrl url(link, QUrl::TolerantMode);
+    return UrlOpener::isWebUrl(url) && UserOpen::link(url, parent);
+}
+
 bool UserOpen::program(const QString &name, const QStringList &arguments, const QString &what, QWidget *parent)
 {
     if (ProcessLauncher::startBesideExecutable(name, arguments)) {

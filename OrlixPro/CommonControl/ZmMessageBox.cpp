@@ -2,7 +2,7 @@
 #include "ui_ZmMessageBox.h"
 
 #include "ModalScript.h"
-#include "Platform/UrlOpener.h"
+#include "UserOpen.h"
 #include "UI_Framework/CSkin.h"
 
 #include <QApplication>
@@ -52,8 +52,8 @@ ZmMessageBox::ZmMessageBox(const QString &text, const QString &title, int button
     connect(ui->pushButton_no, &QPushButton::clicked, this, &ZmMessageBox::slotClose_no);
     connect(ui->pushButton_ok, &QPushButton::clicked, this, &ZmMessageBox::slotClose_ok);
     connect(ui->pushButton_cancel, &QPushButton::clicked, this, &ZmMessageBox::slotClose_cancel);
-    // Links in messages may come from outside; UrlOpener opens web addresses only.
-    connect(ui->label, &QLabel::linkActivated, this, [](const QString &link) { UrlOpener::openUrl(QUrl(link)); });
+    // Links in messages may come from outside: web addresses only.
+    connect(ui->label, &QLabel::linkActivated, this, [this](const QString &link) { UserOpen::textLink(link, this); });
 
     ui->pushButton_yes->setVisible(false);
     ui->pushButton_no->setVisible(false);

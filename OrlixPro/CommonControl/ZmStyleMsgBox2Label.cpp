@@ -1,10 +1,9 @@
 #include "ZmStyleMsgBox2Label.h"
 #include "ui_ZmStyleMsgBox2Label.h"
 
-#include "Platform/UrlOpener.h"
+#include "UserOpen.h"
 #include "UI_Framework/CSkin.h"
 
-#include <QUrl>
 
 ZmStyleMsgBox2Label::ZmStyleMsgBox2Label(QWidget *parent) : ZmFrameDialog(parent), ui(new Ui::ZmStyleMsgBox2Label)
 {
@@ -62,5 +61,5 @@ void ZmStyleMsgBox2Label::SetImage(const QString &path)
 
 void ZmStyleMsgBox2Label::SlotLink(QString Url)
 {
-    UrlOpener::openUrl(QUrl(Url, QUrl::TolerantMode));
+    UserOpen::textLink(Url, this);
 }

@@ -2,12 +2,11 @@
 #include "ui_CAbout.h"
 
 #include "AutoUpdate/libAutoUpdate.h"
+#include "CommonControl/UserOpen.h"
 #include "Global_Class/AppGlobals.h"
 #include "Platform/AppSettings.h"
-#include "Platform/UrlOpener.h"
 #include "UI_Framework/CSkin.h"
 
-#include <QUrl>
 
 namespace {
 
@@ -19,11 +18,6 @@ const char kDescTemplate[] = "<html><head/><body><p style=\"line-height:20px;\">
 QString LinkHtml(const QString &address, const QString &text)
 {
     return QString::fromLatin1(kLinkTemplate).arg(address.toHtmlEscaped(), text.toHtmlEscaped());
-}
-
-void OpenLink(const QString &link)
-{
-    UrlOpener::openUrl(QUrl(link));
 }
 
 } // namespace
@@ -104,12 +98,12 @@ void CAbout::InitImage()
     // itself is the link.
     ui->labelThirdPartyLink->setText(LinkHtml(NoticeAddress(), tr("Third Party Module Copyright Notice")));
 
-    // Links open through UrlOpener, which opens web addresses only; the addresses come from a file.
+    // The addresses come from a file: web addresses only.
     for (QLabel *link : {static_cast<QLabel *>(ui->labelSupportLink), static_cast<QLabel *>(ui->labelHomeLink),
                          ui->labelThirdPartyLink}) {
         link->setTextFormat(Qt::RichText);
         link->setOpenExternalLinks(false);
         link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-        connect(link, &QLabel::linkActivated, this, &OpenLink);
+        connect(link, &QLabel::linkActivated, this, [this](const QString &address) { UserOpen::textLink(address, this); });
     }
 }

@@ -1,10 +1,9 @@
 #include "CDevConnectGuide.h"
 #include "ui_CDevConnectGuide.h"
 
-#include "Platform/UrlOpener.h"
+#include "CommonControl/UserOpen.h"
 #include "UI_Framework/CSkin.h"
 
-#include <QUrl>
 
 CDevConnectGuide::CDevConnectGuide(QWidget *parent)
     : CCustomWidget(parent)
@@ -42,7 +41,7 @@ void CDevConnectGuide::InitConnect()
     // Links in the caption open in the browser, web addresses only.
     ui->labelCheckItunes->setOpenExternalLinks(false);
     connect(ui->labelCheckItunes, &QLabel::linkActivated, this,
-            [](const QString &link) { UrlOpener::openUrl(QUrl(link)); });
+            [this](const QString &link) { UserOpen::textLink(link, this); });
 }
 
 void CDevConnectGuide::SlotPushButtonBackClicked()

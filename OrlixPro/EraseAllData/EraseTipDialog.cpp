@@ -2,15 +2,14 @@
 #include "ui_EraseTipDialog.h"
 
 #include "CommonControl/ModalScript.h"
+#include "CommonControl/UserOpen.h"
 #include "Global_Class/AppGlobals.h"
 #include "Platform/AppSettings.h"
-#include "Platform/UrlOpener.h"
 #include "UI_Framework/CSkin.h"
 
 #include <QCloseEvent>
 #include <QPixmap>
 #include <QTimer>
-#include <QUrl>
 
 namespace {
 
@@ -75,10 +74,9 @@ QString shownAddress(int link)
     return address.toHtmlEscaped();
 }
 
-void openLink(int link)
+void openLink(int link, QWidget *parent)
 {
-    // The result is not looked at: an address that cannot be opened is ignored.
-    UrlOpener::openUrl(QUrl(linkAddress(link, g_sAppLanguage)));
+    UserOpen::textLink(linkAddress(link, g_sAppLanguage), parent);
 }
 
 } // namespace
@@ -227,19 +225,19 @@ void EraseTipDialog::slotContinue()
 void EraseTipDialog::slotTurnOffFindMyiPhone(QString url)
 {
     Q_UNUSED(url)
-    openLink(0);
+    openLink(0, this);
 }
 
 void EraseTipDialog::slotPopupFindMyiPhone(QString url)
 {
     Q_UNUSED(url)
-    openLink(1);
+    openLink(1, this);
 }
 
 void EraseTipDialog::slotHowToTurnoffFindMyiPhone(QString url)
 {
     Q_UNUSED(url)
-    openLink(2);
+    openLink(2, this);
 }
 
 void EraseTipDialog::slotCheckLock()

@@ -12,6 +12,8 @@
 #include "CommonControl/ZmStyleScrollArea.h"
 #include "CommonControl/ZmStyleWidgetTitle.h"
 #include "CommonControl/ZmTabControlWidget.h"
+#include "CommonModule/CAbout.h"
+#include "DeviceConnect/CDevConnectGuide.h"
 #include "Platform/UrlOpener.h"
 
 #include <QApplication>
@@ -25,6 +27,8 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+
+#include <memory>
 
 namespace {
 
@@ -105,6 +109,8 @@ private slots:
     void shadowPaintsBodyAndRing();
 
     void msgBox2LabelFooterAndLinks();
+    void failedTextLinkIsReported_data();
+    void failedTextLinkIsReported();
 
     void tabClicksMoveSelection();
     void tabStateImages();
@@ -402,6 +408,64 @@ void TestToolkitDialogs::msgBox2LabelFooterAndLinks()
     QVERIFY(ok);
     QTest::mouseClick(ok, Qt::LeftButton);
     QVERIFY(!dialog.isVisible());
+}
+
+void TestToolkitDialogs::failedTextLinkIsReported_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("label");
+
+    QTest::newRow("message box") << "ZmMessageBox" << "label";
+    QTest::newRow("notice, main text") << "ZmStyleMsgBox2Label" << "labelTop";
+    QTest::newRow("notice, footer") << "ZmStyleMsgBox2Label" << "labelFoot";
+    QTest::newRow("about, support") << "CAbout" << "labelSupportLink";
+    QTest::newRow("about, notice") << "CAbout" << "labelThirdPartyLink";
+    QTest::newRow("connection guide") << "CDevConnectGuide" << "labelCheckItunes";
+}
+
+// A web link in a dialog's text that no browser takes is answered by a box with the address to copy;
+// a link that is not a web address is ignored without a box.
+void TestToolkitDialogs::failedTextLinkIsReported()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QString, label);
+    std::unique_ptr<QWidget> widget;
+    if (dialog == QLatin1String("ZmMessageBox")) {
+        widget = std::make_unique<ZmMessageBox>(QStringLiteral("text"), QString(), 4, nullptr);
+    } else if (dialog == QLatin1String("ZmStyleMsgBox2Label")) {
+        widget = std::make_unique<ZmStyleMsgBox2Label>();
+    } else if (dialog == QLatin1String("CAbout")) {
+        widget = std::make_unique<CAbout>();
+    } else {
+        widget = std::make_unique<CDevConnectGuide>();
+    }
+    auto *link = widget->findChild<QLabel *>(label);
+    QVERIFY(link);
+
+    // The driver dies with the test, so a box that never came cannot leave it running into the next.
+    QString shown;
+    bool selectable = false;
+    QTimer driver;
+    driver.setSingleShot(true);
+    connect(&driver, &QTimer::timeout, this, [&] {
+        auto *box = qobject_cast<ZmMessageBox *>(QApplication::activeModalWidget());
+        auto *text = box ? box->findChild<QLabel *>(QStringLiteral("label")) : nullptr;
+        if (text) {
+            shown = text->text();
+            selectable = text->textInteractionFlags().testFlag(Qt::TextSelectableByMouse);
+            box->close();
+        }
+    });
+    driver.start(0);
+    UrlOpener::failNext();
+    emit link->linkActivated(QStringLiteral("https://example.com/help?a=1&b=2"));
+    QVERIFY2(shown.endsWith(QLatin1String("\n\nhttps://example.com/help?a=1&b=2")), qPrintable(shown));
+    QVERIFY(selectable);
+    QVERIFY(m_opened.isEmpty());
+
+    emit link->linkActivated(QStringLiteral("file:///etc/passwd"));
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(m_opened.isEmpty());
 }
 
 namespace {
