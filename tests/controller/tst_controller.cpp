@@ -159,10 +159,13 @@ void TestController::listeningListsTheAttachedDevice()
 void TestController::connectReportsConnected()
 {
     CController *controller = CController::GetInstance();
-    QSignalSpy states(CTaskCallback::GetInstance(), &CTaskCallback::signalConnToDev);
+    // Reports are received on this thread, as the window receives them.
+    QObject receiver;
+    QList<int> states;
+    connect(CTaskCallback::GetInstance(), &CTaskCallback::signalConnToDev, &receiver,
+            [&states](int state, void *) { states.append(state); });
     QVERIFY(controller->PostConnectDevTask());
-    QTRY_COMPARE(states.count(), 1);
-    QCOMPARE(states.at(0).at(0).toInt(), int(CONNECT_TYPE_CONNECTED));
+    QTRY_COMPARE(states, QList<int>{CONNECT_TYPE_CONNECTED});
     // The connect callback stored the model name of the device record.
     QVERIFY(!controller->GetIOSDeviceDetailInfo().strModelName.isEmpty());
 }
@@ -188,12 +191,14 @@ void TestController::removalMidJobEndsTheJob()
     CController *controller = CController::GetInstance();
     SimControl::setBackupProcessUsed(false);
     SimControl::setDetachAfter(SimControl::Job::Backup, 3);
-    QSignalSpy reports(CTaskCallback::GetInstance(), &CTaskCallback::signalBackupDevData);
+    QObject receiver;
+    QList<QPair<int, int>> reports;
+    connect(CTaskCallback::GetInstance(), &CTaskCallback::signalBackupDevData, &receiver,
+            [&reports](int type, int param) { reports.append({type, param}); });
     controller->PostBackupDevDataTask();
-    QTRY_VERIFY(!reports.isEmpty() && reports.last().at(0).toInt() != CALLBACK_BACKUP_PROGRESS);
-    QCOMPARE(reports.count(), 4);
-    QCOMPARE(reports.last().at(0).toInt(), int(CALLBACK_BACKUP_FAILED));
-    QCOMPARE(reports.last().at(1).toInt(), -10);
+    QTRY_VERIFY(!reports.isEmpty() && reports.last().first != CALLBACK_BACKUP_PROGRESS);
+    QCOMPARE(reports.size(), 4);
+    QCOMPARE(reports.last(), qMakePair(int(CALLBACK_BACKUP_FAILED), -10));
     // The window hears of the removal, the list is empty, and nothing more can be posted.
     QTRY_COMPARE(g_disconnects.loadAcquire(), 1);
     QVERIFY(!controller->GetCtrlDevManager()->GetDeviceFromList(0).pBaseDevice);

@@ -391,9 +391,11 @@ void TestControllerPost::scanAfterBackupReadsTheContactsOfThePhoneInUse()
         QVERIFY2(other > 0, qPrintable(error));
     }
     const QString number = QStringLiteral("+1 (555) 0100");
-    QSignalSpy loads(CTaskCallback::GetInstance(), &CTaskCallback::signalLoadCallLogData);
+    QObject receiver;
+    int loads = 0;
+    connect(CTaskCallback::GetInstance(), &CTaskCallback::signalLoadCallLogData, &receiver, [&loads] { ++loads; });
     m_controller->PostLoadCallLogDataTask();
-    QTRY_COMPARE(loads.count(), 1);
+    QTRY_COMPARE(loads, 1);
     QCOMPARE(callerNames(number), QStringList{QStringLiteral("Anna Schmidt")});
 
     // A backup starts a new round of work: the next scan reads the contacts again.
@@ -405,7 +407,7 @@ void TestControllerPost::scanAfterBackupReadsTheContactsOfThePhoneInUse()
     SimControl::attach(other);
     QTRY_COMPARE(m_controller->GetCtrlDevManager()->GetDeviceFromList(0).pBaseDevice, SimControl::device(other));
     m_controller->PostLoadCallLogDataTask();
-    QTRY_COMPARE(loads.count(), 2);
+    QTRY_COMPARE(loads, 2);
     // The other phone knows no one of that number: the call shows the number, not the first phone's
     // contact.
     QCOMPARE(callerNames(number), QStringList{number});
