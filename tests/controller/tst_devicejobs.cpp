@@ -10,7 +10,9 @@
 
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 
 namespace
 {
@@ -448,18 +450,17 @@ void TestDeviceJobs::deviceRecordReadWhileConnectWritesIt()
     const DEVICE_IDENTITY device = CController::GetInstance()->GetCtrlDevManager()->GetDeviceFromList(0);
 
     // The worker's connect callback stores the model name while the window reads the record.
-    QAtomicInt done;
-    QThread *worker = QThread::create([device, &done] {
+    std::atomic<bool> done{false};
+    std::thread worker([device, &done] {
         for (int i = 0; i < 200; ++i) {
             CCtrlDevConnCallback callback(&ignoredConnReport, device);
             callback.OnStateChange(CALLBACK_CONNECTED, 0, 0, nullptr);
         }
-        done.storeRelease(1);
+        done.store(true);
     });
-    worker->start();
     int reads = 0;
     int wrongNames = 0;
-    while (!done.loadAcquire() || reads < 20) {
+    while (!done.load() || reads < 20) {
         const DeviceDetailInfo info = CController::GetInstance()->GetIOSDeviceDetailInfo();
         if (info.strName != QLatin1String("Demo") || info.nTotalSize != (64LL << 30)) {
             ++wrongNames;
@@ -467,8 +468,7 @@ void TestDeviceJobs::deviceRecordReadWhileConnectWritesIt()
         CommonTools::getCacheSize();
         ++reads;
     }
-    QVERIFY(worker->wait(10000));
-    delete worker;
+    worker.join();
     QCOMPARE(wrongNames, 0);
     QCOMPARE(CController::GetInstance()->GetIOSDeviceDetailInfo().strModelName,
              CGlobalData::GetInstance()->m_obDeviceDetailInfo.strModelName);
