@@ -136,7 +136,7 @@ void CController::KillBackupProcess()
     CommonTools::KillProcess(QString::fromLatin1(kBackupProcessName));
 }
 
-const DeviceDetailInfo &CController::GetIOSDeviceDetailInfo()
+DeviceDetailInfo CController::GetIOSDeviceDetailInfo()
 {
     CGlobalData *global = CGlobalData::GetInstance();
     DeviceDetailInfo &record = global->m_obDeviceDetailInfo;
@@ -151,10 +151,10 @@ const DeviceDetailInfo &CController::GetIOSDeviceDetailInfo()
     }
     IOSDeviceDetail *detail = nullptr;
     device.pIDevice->GetDeviceDetailInfo(&detail);
+    QMutexLocker locker(&global->ListMutex());
     if (!detail) {
         return record;
     }
-    QMutexLocker locker(&global->ListMutex());
     record.strDeviceID = DeviceDetailText(*detail, IOSDeviceDetail::DeviceId);
     qDebug() << "strDeviceID" << record.strDeviceID;
     record.strName = DeviceDetailText(*detail, IOSDeviceDetail::DeviceName);

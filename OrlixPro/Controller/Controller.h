@@ -108,9 +108,10 @@ public:
     void PostCancalAllTask();
 
     // Synchronous questions to the device in use, answered on the calling thread.
-    // Refreshes and returns the device record of CGlobalData; without a device its name is emptied
-    // and its free size set to -1.
-    const DeviceDetailInfo &GetIOSDeviceDetailInfo();
+    // Refreshes the device record of CGlobalData and returns a copy taken under its lock (the
+    // connect callback writes the record on the worker); without a device its name is emptied and
+    // its free size set to -1.
+    DeviceDetailInfo GetIOSDeviceDetailInfo();
     bool TestDevLockState();
     bool TestDevFindMyiPhoneState();
     bool TestDevBackupEncryptionState();
@@ -138,5 +139,5 @@ private:
     CCtrlDevManager *m_pCtrlDevManager = nullptr;
     CCtrlThread *m_pCtrlThread = nullptr;
     CheckItunesThread *m_pCheckItunesThread = nullptr;
-    bool m_bThreadsStopped = false; // GUI thread only
+    std::atomic<bool> m_bThreadsStopped { false }; // set by StopThreads, read by AddTask on any thread
 };

@@ -13,6 +13,7 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutexLocker>
 #include <QSettings>
 
 #include <algorithm>
@@ -285,7 +286,13 @@ quint64 CommonTools::getCacheSize()
 {
     std::vector<tagLCInfo> records;
     ReadTimeConfig(records);
-    const DeviceDetailInfo device = CGlobalData::GetInstance()->m_obDeviceDetailInfo;
+    DeviceDetailInfo device;
+    {
+        // The connect callback writes the record on the worker.
+        CGlobalData *global = CGlobalData::GetInstance();
+        QMutexLocker locker(&global->ListMutex());
+        device = global->m_obDeviceDetailInfo;
+    }
 
     // Without a device (free space -1) or capacity nothing can be estimated; more free space than
     // capacity counts as nothing in use instead of wrapping around.

@@ -47,7 +47,8 @@ SimCleanKind kindOf(Manager manager, bool *ok)
 void reset()
 {
     SimHub *hub = SimHub::instance();
-    hub->dropScheduled();
+    // Notices of changes already made reach the listener; timed events of the old state never run.
+    hub->settle();
     hub->setStepDelayOverride(-1);
     hub->setBackupProcessUsed(true);
     for (int i = 0; i < hub->phoneCount(); ++i) {
@@ -105,8 +106,7 @@ void detach(int index)
 void announceArrival(int index)
 {
     if (SimPhone *phone = phoneAt(index)) {
-        SimHub *hub = SimHub::instance();
-        hub->schedule(0, [hub, phone] { hub->notifyListener(1, phone); });
+        SimHub::instance()->changePresence(phone, 1, [] {});
     }
 }
 

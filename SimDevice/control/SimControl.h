@@ -54,7 +54,8 @@ enum class Job {
 };
 
 // Every device back to its fixture state and attached as its fixture says, faults cleared, the
-// pace back to the speed scale, pending restarts dropped. Devices and handles stay the same.
+// pace back to the speed scale, pending restarts dropped. Notices already queued are delivered
+// first and the reset's own before it returns. Devices and handles stay the same.
 void reset();
 
 int deviceCount();

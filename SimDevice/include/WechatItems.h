@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,7 +18,8 @@ public:
 
 // One WeChat message or attachment item (attachments are the messages of kinds 3, 34, 43, 62
 // and 100049). The selection flag is the one field the program writes:
-// the WeChat viewer stores the row's tick there, and the erase jobs read it.
+// the WeChat viewer stores the row's tick there on the GUI thread, and the erase jobs read it on the
+// worker, hence atomic (same size and place as a plain 32-bit integer).
 class IWechat
 {
 public:
@@ -29,7 +31,7 @@ public:
     int32_t nDeleted = 0;                         // offset 64: non-zero for a deleted message
     std::string strText3;                         // offset 96: local path of the file or picture
     std::string strText4;                         // offset 120: local path of the thumbnail
-    int32_t nSelected = 0;                        // offset 160: selection flag
+    std::atomic<int32_t> nSelected{0};            // offset 160: selection flag
     std::string strText5;                         // offset 168
     std::string strText6;                         // offset 192
     std::string strText7;                         // offset 216
@@ -37,6 +39,8 @@ public:
     std::vector<IWeChatXmlMsgItem *> vXmlItems;   // offset 264
     std::string strFileName;                      // offset 288: file name (kinds 43 and 100049)
 };
+
+static_assert(sizeof(std::atomic<int32_t>) == sizeof(int32_t), "the selection flag keeps its size");
 
 // One WeChat conversation. Its messages are those of the last load of its account, newest first.
 class IWechatThread

@@ -65,6 +65,7 @@ SimHub::SimHub()
     : m_speed(speedFromEnvironment())
 {
     m_thread = std::thread([this] { loop(); });
+    m_threadId = m_thread.get_id();
     m_thread.detach();
     SimDeviceSetup setup;
     if (startingDevice(&setup)) {
@@ -91,17 +92,27 @@ int SimHub::addPhone(const SimDeviceSetup &setup)
 
 void SimHub::SetDeviceConnectCallBack(CDeviceConnectCallBack *callback, void *context)
 {
-    std::vector<SimPhone *> phones;
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_listener = callback;
-        m_listenerContext = context;
-        phones = m_phones;
-    }
-    for (SimPhone *each : phones) {
-        if (each->isAttached()) {
-            schedule(0, [this, each] { notifyListener(1, each); });
+        std::lock_guard<std::mutex> presence(m_presenceMutex);
+        std::vector<SimPhone *> phones;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_listener = callback;
+            m_listenerContext = context;
+            ++m_listenerGeneration;
+            phones = m_phones;
         }
+        for (SimPhone *each : phones) {
+            if (each->isAttached()) {
+                queueNotice(1, each);
+            }
+        }
+    }
+    // A notice already being delivered to the earlier listener ends before this returns, so the
+    // caller may let that listener go. (On the library's own thread that notice is the caller.)
+    if (std::this_thread::get_id() != m_threadId) {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_idle.wait(lock, [this] { return !m_running; });
     }
 }
 
@@ -133,24 +144,52 @@ void SimHub::schedule(int delayMs, std::function<void()> action)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         const Key key{Clock::now() + std::chrono::milliseconds(std::max(delayMs, 0)), m_sequence++};
-        m_queue.emplace(key, std::move(action));
+        m_queue.emplace(key, Scheduled{std::move(action), false});
     }
     m_wake.notify_all();
 }
 
-void SimHub::dropScheduled()
+void SimHub::changePresence(SimPhone *phone, int connectType, const std::function<void()> &change)
 {
-    std::unique_lock<std::mutex> lock(m_mutex);
-    m_queue.clear();
-    m_idle.wait(lock, [this] { return !m_running; });
+    std::lock_guard<std::mutex> presence(m_presenceMutex);
+    change();
+    queueNotice(connectType, phone);
 }
 
-void SimHub::notifyListener(int connectType, SimPhone *phone)
+void SimHub::queueNotice(int connectType, SimPhone *phone)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const uint64_t generation = m_listenerGeneration;
+        const Key key{Clock::now(), m_sequence++};
+        m_queue.emplace(key, Scheduled{[this, connectType, phone, generation] {
+                                           notifyListener(connectType, phone, generation);
+                                       },
+                                       true});
+        ++m_pendingNotices;
+    }
+    m_wake.notify_all();
+}
+
+void SimHub::settle()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    for (auto it = m_queue.begin(); it != m_queue.end();) {
+        it = it->second.notice ? std::next(it) : m_queue.erase(it);
+    }
+    m_wake.notify_all();
+    m_idle.wait(lock, [this] { return !m_running && m_pendingNotices == 0; });
+}
+
+void SimHub::notifyListener(int connectType, SimPhone *phone, uint64_t generation)
 {
     CDeviceConnectCallBack *listener = nullptr;
     void *context = nullptr;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        if (generation != m_listenerGeneration) {
+            return;
+        }
         listener = m_listener;
         context = m_listenerContext;
     }
@@ -169,18 +208,24 @@ void SimHub::loop()
             continue;
         }
         const auto first = m_queue.begin();
-        if (first->first.first > Clock::now()) {
+        // A copy: the entry may be dropped while this thread waits.
+        const Clock::time_point due = first->first.first;
+        if (due > Clock::now()) {
             m_idle.notify_all();
-            m_wake.wait_until(lock, first->first.first);
+            m_wake.wait_until(lock, due);
             continue;
         }
-        std::function<void()> action = std::move(first->second);
+        Scheduled next = std::move(first->second);
         m_queue.erase(first);
         m_running = true;
         lock.unlock();
-        action();
+        next.action();
         lock.lock();
         m_running = false;
+        if (next.notice) {
+            --m_pendingNotices;
+        }
+        m_idle.notify_all();
     }
 }
 

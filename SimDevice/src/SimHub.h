@@ -34,8 +34,12 @@ public:
 
     // Runs action on the library's thread after delayMs (already scaled); no lock is held then.
     void schedule(int delayMs, std::function<void()> action);
-    void dropScheduled();
-    void notifyListener(int connectType, SimPhone *phone); // called on the library's thread
+    // Runs change (a presence change of phone) and queues its notice for the listener of that
+    // moment, as one step against a change of listener: a listener set later has the device
+    // announced by SetDeviceConnectCallBack and never hears this notice as well.
+    void changePresence(SimPhone *phone, int connectType, const std::function<void()> &change);
+    // Drops the timed events not run yet and returns once every queued notice has been delivered.
+    void settle();
     void waitForNotices();
 
     // Pace: fixture milliseconds times ORLIX_SIM_SPEED, or the test override.
@@ -56,19 +60,34 @@ public:
 private:
     SimHub();
     void loop();
+    // Queues the notice with the listener generation of now; m_presenceMutex is held.
+    void queueNotice(int connectType, SimPhone *phone);
+    // Delivers a notice unless the listener it was meant for has been replaced since.
+    void notifyListener(int connectType, SimPhone *phone, uint64_t generation);
 
     using Clock = std::chrono::steady_clock;
     using Key = std::pair<Clock::time_point, uint64_t>;
+    struct Scheduled
+    {
+        std::function<void()> action;
+        bool notice = false; // a presence notice: a reset delivers it instead of dropping it
+    };
 
+    // Taken before m_mutex and the devices' mutexes; orders presence changes against a change of
+    // listener. Never held while a listener runs.
+    std::mutex m_presenceMutex;
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_idle;
-    std::map<Key, std::function<void()>> m_queue;
+    std::map<Key, Scheduled> m_queue;
     uint64_t m_sequence = 0;
     bool m_running = false;
+    int m_pendingNotices = 0; // queued or being delivered
+    std::thread::id m_threadId;
 
     CDeviceConnectCallBack *m_listener = nullptr;
     void *m_listenerContext = nullptr;
+    uint64_t m_listenerGeneration = 0; // one more on every SetDeviceConnectCallBack
     std::vector<SimPhone *> m_phones;
 
     double m_speed = 1.0;

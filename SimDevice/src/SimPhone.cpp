@@ -398,11 +398,10 @@ bool SimPhone::offersPrivacyClean()
 
 void SimPhone::setAttached(bool attached)
 {
-    {
+    m_hub->changePresence(this, attached ? 1 : 0, [this, attached] {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_state.attached = attached;
-    }
-    m_hub->schedule(0, [this, attached] { m_hub->notifyListener(attached ? 1 : 0, this); });
+    });
 }
 
 void SimPhone::setRestartOverride(int leaveMs, int returnMs, int unlockMs)
@@ -428,21 +427,16 @@ void SimPhone::scheduleRestart(int leaveMs, int returnMs, int unlockMs)
     }
     SimHub *hub = m_hub;
     hub->schedule(std::max(leaveMs, 0), [this, hub, returnMs, unlockMs] {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_state.attached = false;
-        }
-        hub->notifyListener(0, this);
+        setAttached(false);
         if (returnMs < 0) {
             return;
         }
         hub->schedule(returnMs, [this, hub, unlockMs] {
-            {
+            hub->changePresence(this, 1, [this] {
                 std::lock_guard<std::mutex> lock(m_mutex);
                 m_state.attached = true;
                 m_state.locked = true;
-            }
-            hub->notifyListener(1, this);
+            });
             if (unlockMs >= 0) {
                 hub->schedule(unlockMs, [this] {
                     std::lock_guard<std::mutex> lock(m_mutex);

@@ -3,13 +3,20 @@
 #include "Controller/CtrlThread.h"
 #include "Controller/ProcessTask.h"
 #include "Controller/Task.h"
+#include "Controller/TaskCallback.h"
 #include "Controller/checkItunesThread.h"
+#include "Global_Class/GlobalData.h"
 #include "Platform/ProcessControl.h"
 
+#include "TestDirFixture.h"
+
 #include <PhonePrivacyClean.h>
+#include <SimControl.h>
 
 #include <QSemaphore>
 #include <QtTest>
+
+#include <memory>
 
 namespace
 {
@@ -79,10 +86,14 @@ class TestController : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void singleInstance();
-    void viewHandlersReachTheDeviceList();
+    void listeningListsTheAttachedDevice();
+    void connectReportsConnected();
+    void secondDeviceLeavesTheDeviceInUseAlone();
+    void removalMidJobEndsTheJob();
     void cancelTask_data();
     void cancelTask();
     void cancelBitsAccumulate();
@@ -92,7 +103,17 @@ private slots:
 
 private:
     ProcessControl::Double m_double;
+    std::unique_ptr<TestDirFixture> m_dir;
 };
+
+void TestController::initTestCase()
+{
+    // The library writes its pictures under the home folder: one of the test's own.
+    m_dir = std::make_unique<TestDirFixture>();
+    qputenv("HOME", m_dir->path().toLocal8Bit());
+    qunsetenv("XDG_DATA_HOME");
+    CTaskCallback::GetInstance();
+}
 
 void TestController::init()
 {
@@ -117,21 +138,75 @@ void TestController::singleInstance()
     QVERIFY(!controller->GetCtrlDevManager()->GetDeviceFromList(0).pIDevice);
 }
 
-void TestController::viewHandlersReachTheDeviceList()
+void TestController::listeningListsTheAttachedDevice()
 {
     CController *controller = CController::GetInstance();
     controller->SetViewConnectCallback(&viewConnect, &g_context);
     controller->SetViewDisconnectCallback(&viewDisconnect, &g_context);
+    SimControl::reset(); // the demo device is plugged in
     QCOMPARE(controller->StartControllerListen(), 0);
 
+    // The plugged-in device is announced once: one entry, with its work interface.
+    QTRY_COMPARE(g_connects.loadAcquire(), 1);
+    const DEVICE_IDENTITY entry = controller->GetCtrlDevManager()->GetDeviceFromList(0);
+    QCOMPARE(entry.pBaseDevice, SimControl::device(0));
+    QVERIFY(entry.pIDevice);
+    QVERIFY(!controller->GetCtrlDevManager()->GetDeviceFromList(1).pBaseDevice);
+    QCOMPARE(g_disconnects.loadAcquire(), 0);
+    QCOMPARE(controller->GetIOSDeviceDetailInfo().strName, QStringLiteral("Demo iPhone"));
+}
+
+void TestController::connectReportsConnected()
+{
+    CController *controller = CController::GetInstance();
+    // Reports are received on this thread, as the window receives them.
+    QObject receiver;
+    QList<int> states;
+    connect(CTaskCallback::GetInstance(), &CTaskCallback::signalConnToDev, &receiver,
+            [&states](int state, void *) { states.append(state); });
+    QVERIFY(controller->PostConnectDevTask());
+    QTRY_COMPARE(states, QList<int>{CONNECT_TYPE_CONNECTED});
+    // The connect callback stored the model name of the device record.
+    QVERIFY(!controller->GetIOSDeviceDetailInfo().strModelName.isEmpty());
+}
+
+void TestController::secondDeviceLeavesTheDeviceInUseAlone()
+{
+    CController *controller = CController::GetInstance();
+    CCtrlDevManager *devices = controller->GetCtrlDevManager();
     FakeDevice device;
     CCtrlDevConnNotifyCallback notices;
-    notices.AppleDevCallback(1, &device, controller->GetCtrlDevManager());
-    QCOMPARE(controller->GetCtrlDevManager()->GetDeviceFromList(0).pBaseDevice, static_cast<IBaseDevice *>(&device));
-    notices.AppleDevCallback(0, &device, controller->GetCtrlDevManager());
+    notices.AppleDevCallback(1, &device, devices);
+    QCOMPARE(devices->GetDeviceFromList(0).pBaseDevice, SimControl::device(0));
+    QCOMPARE(devices->GetDeviceFromList(1).pBaseDevice, static_cast<IBaseDevice *>(&device));
+    notices.AppleDevCallback(0, &device, devices);
+    QVERIFY(!devices->GetDeviceFromList(1).pBaseDevice);
+    QCOMPARE(devices->GetDeviceFromList(0).pBaseDevice, SimControl::device(0));
+    QCOMPARE(g_connects.loadAcquire(), 2);
+    QCOMPARE(g_disconnects.loadAcquire(), 0);
+}
+
+void TestController::removalMidJobEndsTheJob()
+{
+    CController *controller = CController::GetInstance();
+    SimControl::setBackupProcessUsed(false);
+    SimControl::setDetachAfter(SimControl::Job::Backup, 3);
+    QObject receiver;
+    QList<QPair<int, int>> reports;
+    connect(CTaskCallback::GetInstance(), &CTaskCallback::signalBackupDevData, &receiver,
+            [&reports](int type, int param) { reports.append({type, param}); });
+    controller->PostBackupDevDataTask();
+    QTRY_VERIFY(!reports.isEmpty() && reports.last().first != CALLBACK_BACKUP_PROGRESS);
+    QCOMPARE(reports.size(), 4);
+    QCOMPARE(reports.last(), qMakePair(int(CALLBACK_BACKUP_FAILED), -10));
+    // The window hears of the removal, the list is empty, and nothing more can be posted.
+    QTRY_COMPARE(g_disconnects.loadAcquire(), 1);
     QVERIFY(!controller->GetCtrlDevManager()->GetDeviceFromList(0).pBaseDevice);
-    QCOMPARE(g_connects.loadAcquire(), 1);
-    QCOMPARE(g_disconnects.loadAcquire(), 1);
+    QVERIFY(!controller->PostConnectDevTask());
+
+    SimControl::attach(0);
+    QTRY_COMPARE(controller->GetCtrlDevManager()->GetDeviceFromList(0).pBaseDevice, SimControl::device(0));
+    QCOMPARE(g_connects.loadAcquire(), 3);
 }
 
 void TestController::cancelTask_data()

@@ -2,6 +2,7 @@
 #include "Controller/CtrlCallback.h"
 #include "Controller/CtrlDevManager.h"
 #include "Controller/Task.h"
+#include "Global_Class/CommonTools.h"
 #include "Global_Class/GlobalData.h"
 
 #include "FakePhone.h"
@@ -9,7 +10,9 @@
 
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 
 namespace
 {
@@ -39,6 +42,8 @@ void clearReport(int flag, int type, void *item)
 }
 
 void progressReport(QString, long long, void *) {}
+
+void ignoredConnReport(int, long long) {}
 
 QString testBackupPath()
 {
@@ -123,6 +128,7 @@ private slots:
     void cancelledQueuedJobsStayCancelled();
     void queriesWithoutDevice();
     void deviceDetails();
+    void deviceRecordReadWhileConnectWritesIt();
     void queriesPassAnswersOn_data();
     void queriesPassAnswersOn();
 
@@ -396,8 +402,9 @@ void TestDeviceJobs::queriesWithoutDevice()
     record.strDeviceID = QStringLiteral("old-device-key");
 
     // Nothing of the earlier device survives, so no history write lands in its group.
-    const DeviceDetailInfo &info = controller->GetIOSDeviceDetailInfo();
-    QCOMPARE(&info, &record);
+    const DeviceDetailInfo info = controller->GetIOSDeviceDetailInfo();
+    QVERIFY(record.strDeviceID.isEmpty());
+    QCOMPARE(record.nFreeSize, qint64(-1));
     QVERIFY(info.strName.isEmpty());
     QCOMPARE(info.nFreeSize, qint64(-1));
     QCOMPARE(info.nTotalSize, qint64(0));
@@ -431,6 +438,41 @@ void TestDeviceJobs::deviceDetails()
     QCOMPARE(info.nFreeSize, 20LL << 30);
     QCOMPARE(info.nTotalSize, 64LL << 30);
     QCOMPARE(info.strModelName, QStringLiteral("kept"));
+}
+
+void TestDeviceJobs::deviceRecordReadWhileConnectWritesIt()
+{
+    IOSDeviceDetail &detail = m_phone->detail;
+    qstrncpy(detail.szText[IOSDeviceDetail::DeviceName], "Demo", IOSDeviceDetail::kTextFieldSize);
+    qstrncpy(detail.szText[IOSDeviceDetail::ProductType], "iPhone12,1", IOSDeviceDetail::kTextFieldSize);
+    detail.llFreeSize = 20LL << 30;
+    detail.llTotalSize = 64LL << 30;
+    const DEVICE_IDENTITY device = CController::GetInstance()->GetCtrlDevManager()->GetDeviceFromList(0);
+
+    // The worker's connect callback stores the model name while the window reads the record.
+    std::atomic<bool> done{false};
+    std::thread worker([device, &done] {
+        for (int i = 0; i < 200; ++i) {
+            CCtrlDevConnCallback callback(&ignoredConnReport, device);
+            callback.OnStateChange(CALLBACK_CONNECTED, 0, 0, nullptr);
+        }
+        done.store(true);
+    });
+    int reads = 0;
+    int wrongNames = 0;
+    while (!done.load() || reads < 20) {
+        const DeviceDetailInfo info = CController::GetInstance()->GetIOSDeviceDetailInfo();
+        if (info.strName != QLatin1String("Demo") || info.nTotalSize != (64LL << 30)) {
+            ++wrongNames;
+        }
+        CommonTools::getCacheSize();
+        ++reads;
+    }
+    worker.join();
+    QCOMPARE(wrongNames, 0);
+    QCOMPARE(CController::GetInstance()->GetIOSDeviceDetailInfo().strModelName,
+             CGlobalData::GetInstance()->m_obDeviceDetailInfo.strModelName);
+    QVERIFY(!CGlobalData::GetInstance()->m_obDeviceDetailInfo.strModelName.isEmpty());
 }
 
 void TestDeviceJobs::queriesPassAnswersOn_data()

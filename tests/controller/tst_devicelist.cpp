@@ -242,18 +242,17 @@ void TestDeviceList::listeningWithTheLibrary()
     manager.SetViewDisconnectCallback(&recordDisconnect, &g_context);
     SimControl::reset(); // plugs the first simulated device in
     QCOMPARE(manager.StartListen(), 0);
-    SimControl::waitForNotices();
     // The device already attached is announced at once, with its work interface.
     QTRY_COMPARE(manager.GetDeviceFromList(0).pBaseDevice, SimControl::device(0));
     QVERIFY(manager.GetDeviceFromList(0).pIDevice);
 
     SimControl::detach(0);
-    SimControl::waitForNotices();
     QTRY_VERIFY(!manager.GetDeviceFromList(0).pBaseDevice);
     SimControl::attach(0);
-    SimControl::waitForNotices();
     QTRY_COMPARE(manager.GetDeviceFromList(0).pBaseDevice, SimControl::device(0));
     QTRY_COMPARE(viewCalls(), (QStringList { "connect ?", "disconnect ?", "connect ?" }));
+    // A list with one device: every notice came once.
+    QVERIFY(!manager.GetDeviceFromList(1).pBaseDevice);
 }
 
 QTEST_GUILESS_MAIN(TestDeviceList)

@@ -142,7 +142,6 @@ void TestSimJobs::init()
     CController *controller = CController::GetInstance();
     static const bool listening = controller->StartControllerListen() == 0;
     QVERIFY(listening);
-    SimControl::waitForNotices();
     QTRY_VERIFY(controller->GetCtrlDevManager()->GetDeviceFromList(0).pIDevice);
 }
 

@@ -67,6 +67,33 @@ QList<int> emptyLists()
 
 const QList<int> kJunkAndTemp{2, 32, 64, 128, 256, 512};
 
+// A second phone that was called from the demo device's first contact's number but knows no one.
+const char kOtherPhone[] = R"({
+ "identity": {"name": "Other iPhone", "productType": "iPhone10,1", "deviceId": "other-phone",
+              "activationState": "Activated"},
+ "storage": {"totalBytes": 1000000, "freeBytes": 1000},
+ "flags": {"privacyClean": true, "attached": false, "trusted": true},
+ "privateData": {
+  "contacts": [],
+  "callLog": [{"number": "+1 (555) 0100", "time": 789000000, "duration": 5, "callType": 1, "deleted": false}]
+ }
+})";
+
+// The names the last call history load gave the calls of number, each once.
+QStringList callerNames(const QString &number)
+{
+    CGlobalData *global = CGlobalData::GetInstance();
+    QMutexLocker locker(&global->ListMutex());
+    QStringList names;
+    for (const CALL_LOG_SESSION &call : qAsConst(global->m_obLCallLogSession)) {
+        if (call.strPhoneNumber == number) {
+            names.append(call.strContactName);
+        }
+    }
+    names.removeDuplicates();
+    return names;
+}
+
 } // namespace
 
 class TestControllerPost : public QObject
@@ -88,6 +115,7 @@ private slots:
     void leftOverCancelBitDoesNotCancelTheNextJob_data();
     void leftOverCancelBitDoesNotCancelTheNextJob();
     void withoutDeviceNothingIsPosted();
+    void scanAfterBackupReadsTheContactsOfThePhoneInUse();
 
 private:
     CController *m_controller = nullptr;
@@ -109,13 +137,7 @@ void TestControllerPost::initTestCase()
     CTaskCallback *bridge = CTaskCallback::GetInstance();
     CCtrlOneKeyScanCallback::SetAppPauseMs(0);
     m_controller = CController::GetInstance();
-    // The demo device's own arrival is due as the library starts: let it happen before the program
-    // listens, so that the device is announced once.
-    SimControl::waitForNotices();
     QCOMPARE(m_controller->StartControllerListen(), 0);
-    // The arrival of the plugged-in device is announced on the library's thread; a reset drops
-    // notices not yet delivered, so none may be pending when the first test resets.
-    QTRY_VERIFY(CController::GetInstance()->GetCtrlDevManager()->GetDeviceFromList(0).pIDevice);
     connect(bridge, &CTaskCallback::signalOneKeyScanRespond, this,
             [this](int flag, int count) { m_scanReports.append({flag, count}); });
     connect(bridge, &CTaskCallback::signalOneKeyClearRespond, this,
@@ -140,7 +162,6 @@ void TestControllerPost::init()
     ProcessControl::setDouble(&m_processes);
     SimControl::reset();
     SimControl::clearEraseLog();
-    SimControl::waitForNotices();
     QTRY_VERIFY(m_controller->GetCtrlDevManager()->GetDeviceFromList(0).pIDevice);
     m_scanReports.clear();
     m_clearReports.clear();
@@ -338,7 +359,6 @@ void TestControllerPost::withoutDeviceNothingIsPosted()
     global->m_obAddressBookManager.m_bIsLoaded = true;
     fillEveryList();
     SimControl::detach();
-    SimControl::waitForNotices();
     QTRY_VERIFY(!m_controller->GetCtrlDevManager()->GetDeviceFromList(0).pIDevice);
 
     QVERIFY(!m_controller->PostConnectDevTask());
@@ -352,7 +372,6 @@ void TestControllerPost::withoutDeviceNothingIsPosted()
     m_controller->PostEraseWeChatDataTask(ERASE_TYPE_EXISTING, accounts);
 
     SimControl::attach();
-    SimControl::waitForNotices();
     QTRY_VERIFY(m_controller->GetCtrlDevManager()->GetDeviceFromList(0).pIDevice);
     m_controller->PostEraseContactDataTask();
     QTRY_COMPARE(m_contactReports, 1);
@@ -361,6 +380,37 @@ void TestControllerPost::withoutDeviceNothingIsPosted()
     QCOMPARE(m_weChatReports, 0);
     QVERIFY(m_jobReports.isEmpty());
     global->m_obAddressBookManager.m_bIsLoaded = false;
+}
+
+void TestControllerPost::scanAfterBackupReadsTheContactsOfThePhoneInUse()
+{
+    static int other = -1;
+    if (other < 0) {
+        QString error;
+        other = SimControl::addDevice(QByteArray(kOtherPhone), QStringLiteral("other-phone.json"), &error);
+        QVERIFY2(other > 0, qPrintable(error));
+    }
+    const QString number = QStringLiteral("+1 (555) 0100");
+    QObject receiver;
+    int loads = 0;
+    connect(CTaskCallback::GetInstance(), &CTaskCallback::signalLoadCallLogData, &receiver, [&loads] { ++loads; });
+    m_controller->PostLoadCallLogDataTask();
+    QTRY_COMPARE(loads, 1);
+    QCOMPARE(callerNames(number), QStringList{QStringLiteral("Anna Schmidt")});
+
+    // A backup starts a new round of work: the next scan reads the contacts again.
+    SimControl::setBackupProcessUsed(false);
+    m_controller->PostBackupDevDataTask();
+    QTRY_VERIFY(!m_jobReports.isEmpty() && m_jobReports.last() == (QList<int>{0, CALLBACK_BACKUP_FINISHED}));
+
+    SimControl::detach(0);
+    SimControl::attach(other);
+    QTRY_COMPARE(m_controller->GetCtrlDevManager()->GetDeviceFromList(0).pBaseDevice, SimControl::device(other));
+    m_controller->PostLoadCallLogDataTask();
+    QTRY_COMPARE(loads, 2);
+    // The other phone knows no one of that number: the call shows the number, not the first phone's
+    // contact.
+    QCOMPARE(callerNames(number), QStringList{number});
 }
 
 QTEST_GUILESS_MAIN(TestControllerPost)

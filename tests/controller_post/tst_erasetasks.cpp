@@ -185,20 +185,13 @@ void TestEraseTasks::initTestCase()
     qputenv("HOME", m_dir->path().toLocal8Bit());
     qunsetenv("XDG_DATA_HOME");
     CTaskCallback::GetInstance();
-    // The demo device's own arrival is due as the library starts: let it happen before the program
-    // listens, so that the device is announced once.
-    SimControl::waitForNotices();
     QCOMPARE(CController::GetInstance()->StartControllerListen(), 0);
-    // The arrival of the plugged-in device is announced on the library's thread; a reset drops
-    // notices not yet delivered, so none may be pending when the first test resets.
-    QTRY_VERIFY(CController::GetInstance()->GetCtrlDevManager()->GetDeviceFromList(0).pIDevice);
 }
 
 void TestEraseTasks::init()
 {
     SimControl::reset();
     SimControl::clearEraseLog();
-    SimControl::waitForNotices();
     QTRY_VERIFY(CController::GetInstance()->GetCtrlDevManager()->GetDeviceFromList(0).pIDevice);
     g_reports = 0;
 }

@@ -105,7 +105,6 @@ void TestEndToEnd::initTestCase()
     // listens, so that the run starts with its arrival.
     SimControl::waitForNotices();
     SimControl::detach();
-    SimControl::waitForNotices();
     CController *controller = CController::GetInstance();
     controller->SetViewConnectCallback(&CTaskCallback::OnConnect, nullptr);
     controller->SetViewDisconnectCallback(&CTaskCallback::OnDisconnect, nullptr);

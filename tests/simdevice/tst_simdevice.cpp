@@ -117,6 +117,9 @@ private slots:
     void deviceManagerAnnouncesOnItsOwnThread();
     void presenceNoticesFollowAttachAndDetach();
     void secondDeviceAndDoubleArrival();
+    void listenerSetRightAfterAttachHearsOneArrival();
+    void resetDeliversNoticesAlreadyQueued();
+    void resetCancelsTimedEvents();
     void privacyCleanInterfaceIsStableAndValidated();
     void detailRecordHasTheFixtureIdentity();
     void connectOutcomes_data();
@@ -242,6 +245,59 @@ void TestSimDevice::secondDeviceAndDoubleArrival()
     QVERIFY(privacyClean(second) != privacyClean(0));
     SimControl::reset();
     QCOMPARE(m_listener->types().back(), 0); // the reset takes the second device off again
+}
+
+void TestSimDevice::listenerSetRightAfterAttachHearsOneArrival()
+{
+    IDeviceManager *manager = nullptr;
+    CreateDeviceManager(&manager);
+    // Outlives the test: the library keeps whatever listener it was given last.
+    static RecordingListener earlier(QThread::currentThread());
+    // The attach's notice is usually still queued when the new listener comes; several rounds
+    // give the library's thread the chance to be early or late.
+    for (int round = 0; round < 20; ++round) {
+        manager->SetDeviceConnectCallBack(&earlier, nullptr);
+        SimControl::detach();
+        SimControl::waitForNotices();
+        m_listener->clear();
+        SimControl::attach();
+        manager->SetDeviceConnectCallBack(m_listener, nullptr);
+        SimControl::waitForNotices();
+        QCOMPARE(m_listener->types(), std::vector<int>{1});
+    }
+}
+
+void TestSimDevice::resetDeliversNoticesAlreadyQueued()
+{
+    IDeviceManager *manager = nullptr;
+    CreateDeviceManager(&manager);
+    manager->SetDeviceConnectCallBack(m_listener, nullptr);
+    SimControl::waitForNotices();
+    for (int round = 0; round < 20; ++round) {
+        m_listener->clear();
+        SimControl::detach();
+        SimControl::reset(); // plugs the device in again
+        // The listener hears of the removal that happened before the reset, then of the arrival.
+        QCOMPARE(m_listener->types(), std::vector<int>({0, 1}));
+    }
+}
+
+void TestSimDevice::resetCancelsTimedEvents()
+{
+    IDeviceManager *manager = nullptr;
+    CreateDeviceManager(&manager);
+    manager->SetDeviceConnectCallBack(m_listener, nullptr);
+    SimControl::waitForNotices();
+    m_listener->clear();
+    // A restart far ahead is the library thread's next event when the reset comes.
+    SimControl::setRestartTimings(600000, 0, -1);
+    SimControl::reboot();
+    SimControl::reset();
+    QVERIFY(m_listener->types().empty());
+    // The library's thread goes on with later notices.
+    SimControl::detach();
+    SimControl::waitForNotices();
+    QCOMPARE(m_listener->types(), std::vector<int>{0});
 }
 
 void TestSimDevice::privacyCleanInterfaceIsStableAndValidated()

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <thread>
 
@@ -196,6 +197,7 @@ private slots:
     void deleteSelectedAttachments_data();
     void deleteSelectedAttachments();
     void weChatConversationErasePerAccount();
+    void weChatTickWhileEraseReadsIt();
     void weChatDeletedAndAttachmentErasePerAccount();
     void staleAndForeignHandlesAreIgnored_data();
     void staleAndForeignHandlesAreIgnored();
@@ -612,6 +614,25 @@ void TestSimDevicePrivate::weChatConversationErasePerAccount()
     QCOMPARE(threads[0]->GetMsg(0)->nMsgType, 3);
     QCOMPARE(wechatThreads(accounts[1]).size(), size_t(1));
     QCOMPARE(wechatThreads(accounts[1])[0]->GetMsgCount(), 2);
+}
+
+void TestSimDevicePrivate::weChatTickWhileEraseReadsIt()
+{
+    const auto accounts = wechatAccounts(m_device);
+    IWechat *message = wechatThreads(accounts[0])[0]->GetMsg(1);
+    // The viewer ticks a row on the GUI thread while an erase job reads the flags on the worker.
+    std::atomic<bool> stop{false};
+    std::thread viewer([message, &stop] {
+        while (!stop.load()) {
+            message->nSelected = 1 - message->nSelected;
+        }
+    });
+    RecordingCallback callback;
+    const bool ran = runJob(accounts[0]->DeleteSeletedRecode(wechatThreads(accounts[0]), &callback));
+    stop.store(true);
+    viewer.join();
+    QVERIFY(ran);
+    QCOMPARE(callback.types(), std::vector<int>{CALLBACK_JOB_FINISHED});
 }
 
 void TestSimDevicePrivate::weChatDeletedAndAttachmentErasePerAccount()
