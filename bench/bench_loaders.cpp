@@ -7,13 +7,14 @@
 // - For the categories with one or two dates a record: the time the loader's date texts take on
 //   their own, and the load without them.
 // - The records per second of all categories at full size together.
+// Every time is the best of three loads.
 //
 // Full size: 100 000 messages in 5 000 conversations, 20 000 calls, 5 000 notes, 20 000 Safari
 // history entries, 20 000 cookies, 2 000 cache sites of 5 files, 20 000 photos, 5 000 events,
 // 5 000 bookmarks, 2 000 voice memos, 50 000 messages each for WhatsApp and WeChat, 20 000 each for
 // Viber, LINE and Kik.
 //
-//   bench_loaders
+//   bench_loaders [category]   only the categories whose name contains the text (for profiling)
 
 #include "FakePrivateData.h"
 
@@ -466,38 +467,39 @@ double dateTextSeconds(const char *name, Device &d)
 {
     QElapsedTimer timer;
     timer.start();
-    const QString longFormat = LoaderHelpers::longDateFormat();
     int made = 0;
     const QString category = QString::fromLatin1(name);
     if (category == QLatin1String("messages")) {
+        const LoaderTime::DateTexts dates(LoaderHelpers::longDateFormat());
         auto *sms = static_cast<fake::SmsManager *>(d.privateData.sms);
         for (ISmsThread *thread : sms->items) {
             for (ISms *message : static_cast<fake::SmsThread *>(thread)->messages) {
-                made += LoaderTime::DateText(message->GetDate(), longFormat).size();
+                made += dates.Of(message->GetDate()).size();
             }
         }
     } else if (category == QLatin1String("call history")) {
+        const LoaderTime::DateTexts dates(LoaderHelpers::longDateFormat());
         for (CCalllog *call : static_cast<fake::CallLogManager *>(d.privateData.calls)->items) {
-            made += LoaderTime::DateText(call->nTime, longFormat).size();
+            made += dates.Of(call->nTime).size();
         }
     } else if (category == QLatin1String("cookies")) {
-        const QString format = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+        const LoaderTime::DateTexts dates(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
         for (CCookieContent *cookie : static_cast<fake::SafariCookieManager *>(d.privateData.cookies)->items) {
-            made += LoaderTime::DateTextOfSeconds(cookie->dCreated, format).size();
-            made += LoaderTime::DateTextOfSeconds(cookie->dExpires, format).size();
+            made += dates.OfSeconds(cookie->dCreated).size();
+            made += dates.OfSeconds(cookie->dExpires).size();
         }
     } else if (category == QLatin1String("photos")) {
-        const QString format = QStringLiteral("yyyy-MM-dd");
+        const LoaderTime::DateTexts dates(QStringLiteral("yyyy-MM-dd"));
         for (CScanFileInfo *photo : static_cast<fake::PhotoManager *>(d.privateData.photos)->items) {
-            made += LoaderTime::DateText(photo->llTime, format).size();
+            made += dates.Of(photo->llTime).size();
         }
     } else if (category == QLatin1String("WeChat")) {
-        const QString format = QStringLiteral("MM/dd/yyyy hh:mm:ss");
+        const LoaderTime::DateTexts dates(QStringLiteral("MM/dd/yyyy hh:mm:ss"));
         auto *accounts = static_cast<fake::WechatAccountManager *>(d.privateData.wechat);
         for (IWechatAccount *account : accounts->items) {
             for (IWechatThread *thread : static_cast<fake::WechatAccount *>(account)->items) {
                 for (IWechat *message : static_cast<fake::WechatThread *>(thread)->messages) {
-                    made += LoaderTime::DateText(message->llTime, format).size();
+                    made += dates.Of(message->llTime).size();
                 }
             }
         }
@@ -547,7 +549,13 @@ int main(int argc, char **argv)
     QTextStream out(stdout);
     qSetMessagePattern(QStringLiteral("%{if-warning}%{message}%{endif}")); // the loaders' trace lines are noise here
 
-    const std::vector<Category> all = categories();
+    const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    std::vector<Category> all;
+    for (const Category &category : categories()) {
+        if (QString::fromLatin1(category.name).contains(only, Qt::CaseInsensitive)) {
+            all.push_back(category);
+        }
+    }
     Device tenth(0.1);
     Device full(1);
     Device tenTimes(10);

@@ -6,12 +6,17 @@
 #include "Global_Class/Records.h"
 
 #include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QString>
 #include <QStringView>
 #include <QVector>
 
 #include <cstdint>
+#include <memory>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 class IPhonePrivacyClean;
 class IPrivateDataManager;
@@ -25,8 +30,11 @@ class CContactNameIndex
 public:
     explicit CContactNameIndex(const QList<CONTACT_INFO> &contacts);
 
-    // The matched contact name, or the empty string.
+    // The matched contact name, or the empty string. Not for two threads at once.
     QString MatchedName(const QString &phone);
+
+    // Whether the index was made from this very list, unchanged since.
+    bool IsIndexOf(const QList<CONTACT_INFO> &contacts) const { return m_obLContacts.isSharedWith(contacts); }
 
 private:
     using Position = std::pair<int, int>; // contact index, number index
@@ -40,15 +48,34 @@ private:
     // The keys of both tables look into the numbers of m_obLContacts, which is never changed.
     const QList<CONTACT_INFO> m_obLContacts;
     QHash<QStringView, Position> m_obHExact;            // number -> first position holding it
-    QHash<QStringView, QVector<Position>> m_obHPieces;  // six-character piece -> positions, in order
+    // A six-character piece of a number, its characters packed into integers, and its position.
+    struct Piece
+    {
+        quint64 high = 0; // the first four characters
+        quint32 low = 0;  // the last two
+        Position position;
+        bool operator<(const Piece &other) const
+        {
+            return std::tie(high, low, position) < std::tie(other.high, other.low, other.position);
+        }
+        bool operator==(const Piece &other) const
+        {
+            return high == other.high && low == other.low && position == other.position;
+        }
+    };
+    static Piece MakePiece(QStringView characters, const Position &position);
+
+    // Every six-character piece of every number with its position, by piece and then in list
+    // order, each pair once: one array rather than a list per piece, which costs an allocation each.
+    std::vector<Piece> m_vPieces;
     QHash<QString, QString> m_obHCache;                 // cleaned number -> result
 };
 
 // The loaders of the private-data categories. Each runs once on the task worker: it asks the
-// device library for the category's records, copies them into the category's lists of
-// CGlobalData and then calls its report function, unless the loaders were cancelled meanwhile.
-// The lists are changed under CGlobalData::ListMutex(), one record at a time, so a screen that
-// reads them under the same lock always sees whole records.
+// device library for the category's records, reads them into lists of its own and puts these in
+// place of the category's lists of CGlobalData, each under one hold of CGlobalData::ListMutex(), so
+// a screen that reads them under the same lock sees either no records or all that were read. Then
+// it calls its report function, unless the loaders were cancelled meanwhile.
 class CProcessLoadTask : public CProcessTask
 {
 public:
@@ -59,9 +86,22 @@ protected:
     // runs, one built before it stops at its next check and reports nothing.
     bool IsCancelled() const;
 
-    // The device in use (entry 0 of the device list), or null when there is none: the loader then
-    // stops without reporting. Writes the "===>called" line first.
-    IPhonePrivacyClean *StartLoad(const char *file, int line, const char *className) const;
+    // Writes the "===>called" line and returns the device in use (entry 0 of the device list),
+    // having emptied lists (the category's lists of CGlobalData) under the list lock. Returns null
+    // when the loaders were cancelled (then nothing is changed) and when the device is gone: the
+    // load then reports that it finished, with nothing loaded.
+    template<typename... Lists>
+    IPhonePrivacyClean *StartLoad(const char *file, int line, const char *className, Lists &...lists) const
+    {
+        if (!Started(file, line, className)) {
+            return nullptr;
+        }
+        {
+            QMutexLocker locker(&ListMutex());
+            (lists.clear(), ...);
+        }
+        return DeviceInUse();
+    }
 
     // The device's private-data manager, or null when it has none.
     static IPrivateDataManager *PrivateDataManager(IPhonePrivacyClean *device);
@@ -72,13 +112,29 @@ protected:
     // Calls the report function unless the loaders were cancelled.
     void Report() const;
 
+    // Replaces a list of CGlobalData by records read into a list of the loader, under the list lock.
+    template<typename List>
+    static void Publish(List &list, List &read)
+    {
+        QMutexLocker locker(&ListMutex());
+        list.swap(read);
+    }
+
     // Reads the device's contacts into CGlobalData once per scan; the list is marked loaded only
     // after a complete read. Returns false when the device offers no contacts to read.
     bool LoadContacts(IPhonePrivacyClean *device) const;
-    // Loads the contacts when needed and returns the index for matching names to numbers.
-    CContactNameIndex ContactIndex(IPhonePrivacyClean *device) const;
+    // Loads the contacts when needed and returns the index for matching names to numbers. The
+    // loaders run one at a time, so the index they share is used by one thread at a time.
+    std::shared_ptr<CContactNameIndex> ContactIndex(IPhonePrivacyClean *device) const;
 
     VOID_TASK_CALLBACK m_pfnReport = nullptr;
+
+private:
+    // Writes the "===>called" line; false when the loaders were cancelled.
+    bool Started(const char *file, int line, const char *className) const;
+    // The device in use; without one, reports the load as finished and gives null.
+    IPhonePrivacyClean *DeviceInUse() const;
+    static QRecursiveMutex &ListMutex();
 };
 
 // A loader of chat records that keeps deleted or existing messages by its erase type.
@@ -208,15 +264,44 @@ public:
 
 // Texts and numbers made from the library's times, which count seconds from 2001-01-01 UTC.
 namespace LoaderTime {
-// The date text of a time: its low 32 bits plus 978307200, as local time.
-QString DateText(qint64 secondsFrom2001, const QString &format);
 // Seconds as a double, truncated; 0 when they are not a finite number in the 64-bit range.
 qint64 TruncatedSeconds(double secondsFrom2001);
-// The date text of seconds given as a double: 978307200 added, truncated, low 32 bits.
-QString DateTextOfSeconds(double secondsFrom2001, const QString &format);
 // The same for a decimal time text.
 qint64 SecondsOfText(const QString &text);
-QString DateTextOfText(const QString &text, const QString &format);
 // A duration as hours:minutes:seconds, each at least two digits.
 QString DurationText(quint32 seconds);
+
+// The date texts of one load in one format. The time zone is read once, when the object is made
+// (a conversion that reads it for every record costs most of a load), and the format is taken
+// apart once. The texts are those of QDateTime::fromSecsSinceEpoch(t).toString(format) in the
+// process's time zone and the system locale, 2038 and later included (local time then follows the
+// rules of the same day in 2037).
+class DateTexts
+{
+public:
+    explicit DateTexts(const QString &format);
+
+    // The text of a time: its low 32 bits plus 978307200, as local time.
+    QString Of(qint64 secondsFrom2001) const;
+    // The text of seconds given as a double: 978307200 added, truncated, low 32 bits.
+    QString OfSeconds(double secondsFrom2001) const;
+    // The same for a decimal time text.
+    QString OfText(const QString &text) const;
+
+private:
+    // A piece of the format: a field of the date or time, or one literal character.
+    struct Piece
+    {
+        char field;  // 'y', 'M', 'd', 'H' (for "H" and "h"), 'm', 's', or 0 for the literal
+        int digits;  // the field's width: 1 (no leading zero), 2 or 4
+        QChar literal;
+    };
+
+    QString UnixText(quint32 unixTime) const;
+
+    QString m_strFormat;
+    QVector<Piece> m_vPieces;
+    int m_nMaxLength = 0;
+    bool m_bOwnFormatting = true; // false: the format or the locale needs Qt's formatting
+};
 } // namespace LoaderTime

@@ -6,10 +6,13 @@
 #include "Controller/LoadTasks.h"
 #include "Controller/TaskCallback.h"
 
+#include <QDateTime>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <ctime>
 #include <memory>
 
 using loadertest::g_reports;
@@ -105,6 +108,132 @@ int storedCount(int category)
     }
 }
 
+// The load tasks as the scan pages post them, one per loader.
+enum PostedCategory {
+    PostedAddressBook,
+    PostedSms,
+    PostedCallLog,
+    PostedNote,
+    PostedSafariHistory,
+    PostedSafariCookie,
+    PostedSafariCache,
+    PostedPhoto,
+    PostedCalendar,
+    PostedBookmark,
+    PostedVoiceMemo,
+    PostedWhatsApp,
+    PostedWeChat,
+    PostedViber,
+    PostedLine,
+    PostedKik,
+};
+
+std::unique_ptr<CTask> makePostedTask(int category)
+{
+    using loadertest::countReport;
+    switch (category) {
+    case PostedAddressBook:
+        return std::make_unique<CLoadAddressBookDataTask>(countReport);
+    case PostedSms:
+        return std::make_unique<CLoadSMSDataTask>(countReport);
+    case PostedCallLog:
+        return std::make_unique<CLoadCallLogDataTask>(countReport);
+    case PostedNote:
+        return std::make_unique<CLoadNoteDataTask>(countReport);
+    case PostedSafariHistory:
+        return std::make_unique<CLoadSafariHistoryDataTask>(countReport);
+    case PostedSafariCookie:
+        return std::make_unique<CLoadSafariCookieDataTask>(countReport);
+    case PostedSafariCache:
+        return std::make_unique<CLoadSafariCacheDataTask>(countReport);
+    case PostedPhoto:
+        return std::make_unique<CLoadPhotoAndVideoDataTask>(countReport);
+    case PostedCalendar:
+        return std::make_unique<CLoadCallendarDataTask>(countReport);
+    case PostedBookmark:
+        return std::make_unique<CLoadBookMarkDataTask>(countReport);
+    case PostedVoiceMemo:
+        return std::make_unique<CLoadVoiceMemosDataTask>(countReport);
+    case PostedWhatsApp:
+        return std::make_unique<CLoadWhatsAppDataTask>(countReport, ERASE_TYPE_EXISTING);
+    case PostedWeChat:
+        return std::make_unique<CLoadWeChatDataTask>(countReport, ERASE_TYPE_EXISTING);
+    case PostedViber:
+        return std::make_unique<CLoadViberDataTask>(countReport, ERASE_TYPE_EXISTING);
+    case PostedLine:
+        return std::make_unique<CLoadLineDataTask>(countReport, ERASE_TYPE_EXISTING);
+    default:
+        return std::make_unique<CLoadKikDataTask>(countReport, ERASE_TYPE_EXISTING);
+    }
+}
+
+// Records of an earlier load in every list a loader fills.
+void fillStaleRecords()
+{
+    CGlobalData *data = CGlobalData::GetInstance();
+    data->m_obLSmsSession.append(SMS_SESSION());
+    data->m_obLSmsAccessoryInfo.append(STSmsAccessoryInfo());
+    data->m_obLCallLogSession.append(CALL_LOG_SESSION());
+    data->m_obLNoteSession.append(STNoteSession());
+    data->m_obLNoteAttachment.append(STNoteAttachment());
+    data->m_obLSafariHistory.append(STSafariHistoryData());
+    data->m_obLSafariCookie.append(STSafariCookieData());
+    data->m_obLSafariCache.append(STSafariCacheSession());
+    data->m_obLPhotoInfo.append(PHOTO_INFO());
+    data->m_obLCalendarInfo.append(CALENDAR());
+    data->m_obLBookmark.append(BOOKMARK());
+    data->m_obLVoiceMemo.append(VOICEMEMO());
+    data->m_obLWhatsApp.append(OTHER_APP());
+    data->m_obLWhatsAppAttachment.append(OTHER_APP_ATTACHMENT());
+    data->m_obLWeChatAccount.append(WeChatAccount());
+    data->m_obLWeChatAttachment.append(WeChatAttachmentAccount());
+    data->m_obLViberSms.append(VIBER_SMS());
+    data->m_obLLineSms.append(LINE_SMS());
+    data->m_obLKikSms.append(KIK_SMS());
+    data->m_obLKikAttachment.append(KIK_ATTACHMENT());
+}
+
+// How many records the lists of a posted task's loader hold. The contacts are the scan's cache,
+// which posting a backup resets, so the contact loader's count is always 0.
+int postedStoredCount(int category)
+{
+    CGlobalData *data = CGlobalData::GetInstance();
+    switch (category) {
+    case PostedAddressBook:
+        return 0;
+    case PostedSms:
+        return data->m_obLSmsSession.size() + data->m_obLSmsAccessoryInfo.size();
+    case PostedCallLog:
+        return data->m_obLCallLogSession.size();
+    case PostedNote:
+        return data->m_obLNoteSession.size() + data->m_obLNoteAttachment.size();
+    case PostedSafariHistory:
+        return data->m_obLSafariHistory.size();
+    case PostedSafariCookie:
+        return data->m_obLSafariCookie.size();
+    case PostedSafariCache:
+        return data->m_obLSafariCache.size();
+    case PostedPhoto:
+        return data->m_obLPhotoInfo.size();
+    case PostedCalendar:
+        return data->m_obLCalendarInfo.size();
+    case PostedBookmark:
+        return data->m_obLBookmark.size();
+    case PostedVoiceMemo:
+        return data->m_obLVoiceMemo.size();
+    case PostedWhatsApp:
+        return data->m_obLWhatsApp.size() + data->m_obLWhatsAppAttachment.size();
+    case PostedWeChat:
+        return data->m_obLWeChatAccount.size() + data->m_obLWeChatAttachment.size();
+    case PostedViber:
+        return data->m_obLViberSms.size();
+    case PostedLine:
+        return data->m_obLLineSms.size();
+    default:
+        return data->m_obLKikSms.size() + data->m_obLKikAttachment.size();
+    }
+}
+
 } // namespace
 
 class TestLoaders : public QObject
@@ -126,10 +255,13 @@ private slots:
     void conversationWithoutMessagesDropped();
     void messageAttachmentsOfCategory();
     void cancelMidLoadReportsNothingAndNextLoadStartsClean();
-    void noDeviceDoesNothing();
+    void deviceGoneBeforeRunReportsEmptyLoad_data();
+    void deviceGoneBeforeRunReportsEmptyLoad();
     void loadTaskBuildsLoaderOnlyWithDevice();
     void missingPartsStillReport_data();
     void missingPartsStillReport();
+    void dateTextsMatchQtLocalTime_data();
+    void dateTextsMatchQtLocalTime();
     void callDurations_data();
     void callDurations();
     void callsOrderedNewestFirst();
@@ -480,21 +612,54 @@ void TestLoaders::cancelMidLoadReportsNothingAndNextLoadStartsClean()
     QCOMPARE(sessions.first().strAddress, QStringLiteral("3"));
 }
 
-void TestLoaders::noDeviceDoesNothing()
+void TestLoaders::deviceGoneBeforeRunReportsEmptyLoad_data()
 {
+    QTest::addColumn<int>("category");
+    QTest::addColumn<bool>("cancelled");
+
+    const QList<QPair<int, const char *>> loaders = {
+        {PostedAddressBook, "contacts"},  {PostedSms, "messages"},       {PostedCallLog, "call history"},
+        {PostedNote, "notes"},            {PostedSafariHistory, "history"}, {PostedSafariCookie, "cookies"},
+        {PostedSafariCache, "cache"},     {PostedPhoto, "photos"},       {PostedCalendar, "calendar"},
+        {PostedBookmark, "bookmarks"},    {PostedVoiceMemo, "voice memos"}, {PostedWhatsApp, "WhatsApp"},
+        {PostedWeChat, "WeChat"},         {PostedViber, "Viber"},        {PostedLine, "LINE"},
+        {PostedKik, "Kik"},
+    };
+    for (const auto &loader : loaders) {
+        QTest::newRow(loader.second) << loader.first << false;
+    }
+    QTest::newRow("messages, loaders cancelled") << int(PostedSms) << true;
+    QTest::newRow("WeChat, loaders cancelled") << int(PostedWeChat) << true;
+}
+
+void TestLoaders::deviceGoneBeforeRunReportsEmptyLoad()
+{
+    QFETCH(int, category);
+    QFETCH(bool, cancelled);
+
     auto *sms = m_fixture->Make<fake::SmsManager>();
     addConversation(sms, "1", {1});
     m_fixture->privateData.sms = sms;
-    CGlobalData::GetInstance()->m_obLSmsSession.append(SMS_SESSION());
+    fillStaleRecords();
+    const int stale = postedStoredCount(category);
+
+    const std::unique_ptr<CTask> task = makePostedTask(category);
     m_fixture->Detach();
-
-    CProcessLoadSMSTask(loadertest::countReport).ProcessTask();
-    CProcessLoadPhotoAndVideoTask(loadertest::countReport).ProcessTask();
-
-    QCOMPARE(g_reports, 0);
-    QCOMPARE(sms->job.runs, 0);
-    QCOMPARE(CGlobalData::GetInstance()->m_obLSmsSession.size(), 1); // nothing cleared either
+    if (cancelled) {
+        CProcessTask::CancelTask();
+    }
+    task->ProcessTask();
     m_fixture->Attach();
+
+    QCOMPARE(sms->job.runs, 0);
+    if (cancelled) {
+        // A cancelled load stays silent and leaves the lists as they are.
+        QCOMPARE(g_reports, 0);
+        QCOMPARE(postedStoredCount(category), stale);
+    } else {
+        QCOMPARE(g_reports, 1);
+        QCOMPARE(postedStoredCount(category), 0);
+    }
 }
 
 void TestLoaders::loadTaskBuildsLoaderOnlyWithDevice()
@@ -605,6 +770,79 @@ void TestLoaders::missingPartsStillReport()
 
     QCOMPARE(storedCount(category), 0);
     QCOMPARE(g_reports, 1);
+}
+
+void TestLoaders::dateTextsMatchQtLocalTime_data()
+{
+    QTest::addColumn<QByteArray>("zone"); // the TZ variable; empty: unset (the system's zone)
+
+    for (const char *zone : {"UTC", "Europe/Berlin", "America/New_York", "Australia/Lord_Howe", "Asia/Kolkata",
+                             "America/St_Johns", "CET-1CEST,M3.5.0,M10.5.0/3", ""}) {
+        QTest::newRow(*zone ? zone : "TZ unset") << QByteArray(zone);
+    }
+}
+
+void TestLoaders::dateTextsMatchQtLocalTime()
+{
+    QFETCH(QByteArray, zone);
+
+    const bool hadZone = qEnvironmentVariableIsSet("TZ");
+    const QByteArray oldZone = qgetenv("TZ");
+    const auto restoreZone = qScopeGuard([&] {
+        if (hadZone) {
+            qputenv("TZ", oldZone);
+        } else {
+            qunsetenv("TZ");
+        }
+        tzset();
+    });
+    if (zone.isEmpty()) {
+        qunsetenv("TZ");
+    } else {
+        qputenv("TZ", zone);
+    }
+
+    constexpr qint64 kFrom1970 = 978307200;
+    // Unix times: the ends of the range, daylight-saving changes (Berlin, New York, Lord Howe, each
+    // a second before, at and after), the last time converted with the C library (2037-12-31
+    // 23:59:59 UTC) and those after it, 2^31, a leap day after 2037 and the last 32-bit second.
+    QList<qint64> unixTimes = {0,          1,          kFrom1970 - 1, kFrom1970,  1616893199, 1616893200,
+                               1616893201, 1635641999, 1635642000,    1635642001, 1615705199, 1615705200,
+                               1615705201, 1636264799, 1636264800,    1636264801, 1617461999, 1617462000,
+                               1617462001, 1633188599, 1633188600,    1633188601, 2145916799, 2145916800,
+                               2147483647, 2147483648, 2214129600,    2216251800, 2216376000, 2540289600,
+                               4133979000, 4294967295};
+    QRandomGenerator random(9);
+    for (int i = 0; i < 3000; ++i) {
+        unixTimes << random.generate();
+    }
+    const QStringList formats = {QStringLiteral("MM/dd/yyyy HH:mm:ss"), QStringLiteral("MM/dd/yyyy hh:mm:ss"),
+                                 QStringLiteral("yyyy-MM-dd hh:mm:ss"), QStringLiteral("yyyy-MM-dd"),
+                                 QStringLiteral("MM/dd/yyyy hh:mm"),    QStringLiteral("d.M.yy H:m:s"),
+                                 QStringLiteral("ddd d MMM yyyy h:mm AP t")};
+
+    for (const QString &format : formats) {
+        const LoaderTime::DateTexts dates(format);
+        QStringList expected;
+        QStringList made;
+        const auto check = [&](qint64 unixTime, const QString &text) {
+            // Qt's conversion in local time, as the loaders made the texts before.
+            const QString qtText = QDateTime::fromSecsSinceEpoch(static_cast<quint32>(unixTime)).toString(format);
+            expected << QStringLiteral("%1: %2").arg(unixTime).arg(qtText);
+            made << QStringLiteral("%1: %2").arg(unixTime).arg(text);
+        };
+        for (qint64 unixTime : qAsConst(unixTimes)) {
+            // Seconds from 2001, negative ones and those beyond 32 bits included: the low 32 bits count.
+            check(unixTime, dates.Of(unixTime - kFrom1970));
+            check(unixTime, dates.Of(unixTime - kFrom1970 + (qint64(1) << 32)));
+            check(unixTime, dates.OfSeconds(static_cast<double>(unixTime - kFrom1970) + 0.75));
+        }
+        for (const char *text : {"-0.5", "123.75", "-978307200", "1e30", "nan", "not a time"}) {
+            const qint64 truncated = LoaderTime::TruncatedSeconds(QString::fromLatin1(text).toDouble() + kFrom1970);
+            check(static_cast<quint32>(truncated), dates.OfText(QString::fromLatin1(text)));
+        }
+        QCOMPARE(made, expected);
+    }
 }
 
 void TestLoaders::callDurations_data()
