@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <limits>
 
 namespace {
 
@@ -23,24 +24,24 @@ constexpr quint32 kLastLibraryTime = 2145916799u;
 constexpr qint64 kEpochJulianDay = 2440588;
 constexpr qint64 kSecondsPerDay = 86400;
 
-struct LocalParts
-{
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    int hour = 0;
-    int minute = 0;
-    int second = 0;
-};
+using LoaderTime::LocalParts;
 
-// The local time of the C library, with the zone as read by the last tzset(). False when the
-// library gives none, or a leap second (which QTime does not hold).
-bool libraryLocalTime(qint64 unixTime, LocalParts &parts)
+// The UTC days of the times up to kLastLibraryTime, and the marks of the days in m_vDayOffsets.
+constexpr size_t kLibraryDays = kLastLibraryTime / 86400 + 1;
+constexpr qint32 kDayNotSeen = std::numeric_limits<qint32>::min();
+constexpr qint32 kDayChanges = kDayNotSeen + 1; // the offset changes within the day
+
+// The local time of the C library, with the zone as read by the last tzset(), and its offset from
+// UTC. False when the library gives none, or a leap second (which QTime does not hold).
+bool libraryLocalTime(qint64 unixTime, LocalParts &parts, long *offset = nullptr)
 {
     const time_t time = static_cast<time_t>(unixTime);
     tm local{};
     if (!localtime_r(&time, &local) || local.tm_sec > 59) {
         return false;
+    }
+    if (offset) {
+        *offset = local.tm_gmtoff;
     }
     parts.year = local.tm_year + 1900;
     parts.month = local.tm_mon + 1;
@@ -73,17 +74,60 @@ bool qtLocalTime(quint32 unixTime, LocalParts &parts)
     return true;
 }
 
-// Writes value with exactly digits digits, or (digits 1) with one or two digits as needed.
+// The date and time of day of seconds from 1970-01-01 00:00 (no earlier than 1969-12-30), counted
+// without leap seconds.
+LocalParts civilTime(qint64 seconds)
+{
+    // Counted from 0000-03-01 of the proleptic Gregorian calendar, in eras of 400 years, so that
+    // the leap day ends a year; unsigned, the divisions by constants are multiplications.
+    constexpr quint64 kDaysTo1970 = 719468;
+    const quint64 shifted = static_cast<quint64>(seconds + static_cast<qint64>(kDaysTo1970) * kSecondsPerDay);
+    const quint32 days = static_cast<quint32>(shifted / kSecondsPerDay);
+    const quint32 ofDay = static_cast<quint32>(shifted - quint64(days) * kSecondsPerDay);
+    const quint32 era = days / 146097;
+    const quint32 dayOfEra = days - era * 146097;
+    const quint32 yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const quint32 dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const quint32 monthFromMarch = (5 * dayOfYear + 2) / 153;
+    LocalParts parts;
+    parts.day = static_cast<int>(dayOfYear - (153 * monthFromMarch + 2) / 5 + 1);
+    parts.month = static_cast<int>(monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9);
+    parts.year = static_cast<int>(yearOfEra + era * 400) + (parts.month <= 2 ? 1 : 0);
+    parts.hour = static_cast<int>(ofDay / 3600);
+    parts.minute = static_cast<int>(ofDay % 3600 / 60);
+    parts.second = static_cast<int>(ofDay % 60);
+    return parts;
+}
+
+bool operator==(const LocalParts &first, const LocalParts &second)
+{
+    return first.year == second.year && first.month == second.month && first.day == second.day
+        && first.hour == second.hour && first.minute == second.minute && first.second == second.second;
+}
+
+// Writes value (below 10 000) with exactly digits digits, or (digits 1) with one or two digits as
+// needed.
 QChar *writeNumber(QChar *out, int value, int digits)
 {
-    if (digits == 1) {
-        digits = value >= 10 ? 2 : 1;
+    const auto digit = [](int number) { return QLatin1Char(static_cast<char>('0' + number)); };
+    switch (digits) {
+    case 1:
+        if (value < 10) {
+            *out = digit(value);
+            return out + 1;
+        }
+        Q_FALLTHROUGH();
+    case 2:
+        out[0] = digit(value / 10 % 10);
+        out[1] = digit(value % 10);
+        return out + 2;
+    default:
+        out[0] = digit(value / 1000 % 10);
+        out[1] = digit(value / 100 % 10);
+        out[2] = digit(value / 10 % 10);
+        out[3] = digit(value % 10);
+        return out + 4;
     }
-    for (int place = digits - 1; place >= 0; --place) {
-        out[place] = QLatin1Char(static_cast<char>('0' + value % 10));
-        value /= 10;
-    }
-    return out + digits;
 }
 
 } // namespace
@@ -102,7 +146,7 @@ LoaderTime::DateTexts::DateTexts(const QString &format)
         while (at + run < format.size() && format.at(at + run) == c) {
             ++run;
         }
-        Piece piece{0, 0, c};
+        Piece piece{0, run, at};
         switch (c.unicode()) {
         case 'y':
             piece.field = 'y';
@@ -128,13 +172,13 @@ LoaderTime::DateTexts::DateTexts(const QString &format)
             break;
         }
         if (piece.field) {
-            piece.digits = run;
             m_vPieces.append(piece);
             m_nMaxLength += qMax(run, 2);
+        } else if (!m_vPieces.isEmpty() && !m_vPieces.last().field) {
+            m_vPieces.last().digits += run;
+            m_nMaxLength += run;
         } else {
-            for (int i = 0; i < run; ++i) {
-                m_vPieces.append(piece);
-            }
+            m_vPieces.append(piece);
             m_nMaxLength += run;
         }
         at += run;
@@ -157,10 +201,42 @@ QString LoaderTime::DateTexts::OfText(const QString &text) const
     return OfSeconds(text.toDouble());
 }
 
+bool LoaderTime::DateTexts::LocalTime(quint32 unixTime, LocalParts &parts) const
+{
+    if (unixTime > kLastLibraryTime) {
+        return qtLocalTime(unixTime, parts);
+    }
+    // Records come in clusters of days. A UTC day whose first and last second have the same
+    // offset, the C library's local time at both being UTC plus the offset, is taken to have it
+    // throughout: no zone changes its offset twice within a day and back.
+    if (m_vDayOffsets.empty()) {
+        m_vDayOffsets.assign(kLibraryDays, kDayNotSeen);
+    }
+    const qint64 day = unixTime / kSecondsPerDay;
+    qint32 &offset = m_vDayOffsets[static_cast<size_t>(day)];
+    if (offset == kDayNotSeen) {
+        const qint64 first = day * kSecondsPerDay;
+        const qint64 last = first + kSecondsPerDay - 1;
+        LocalParts atFirst;
+        LocalParts atLast;
+        long firstOffset = 0;
+        long lastOffset = 0;
+        const bool steady = libraryLocalTime(first, atFirst, &firstOffset)
+            && libraryLocalTime(last, atLast, &lastOffset) && firstOffset == lastOffset
+            && civilTime(first + firstOffset) == atFirst && civilTime(last + lastOffset) == atLast;
+        offset = steady ? static_cast<qint32>(firstOffset) : kDayChanges;
+    }
+    if (offset == kDayChanges) {
+        return libraryLocalTime(unixTime, parts);
+    }
+    parts = civilTime(static_cast<qint64>(unixTime) + offset);
+    return true;
+}
+
 QString LoaderTime::DateTexts::UnixText(quint32 unixTime) const
 {
     LocalParts parts;
-    if (!m_bOwnFormatting || !qtLocalTime(unixTime, parts)) {
+    if (!m_bOwnFormatting || !LocalTime(unixTime, parts)) {
         return QDateTime::fromSecsSinceEpoch(unixTime).toString(m_strFormat);
     }
     QString text(m_nMaxLength, Qt::Uninitialized);
@@ -187,7 +263,10 @@ QString LoaderTime::DateTexts::UnixText(quint32 unixTime) const
             out = writeNumber(out, parts.second, piece.digits);
             break;
         default:
-            *out++ = piece.literal;
+            for (const QChar *literal = m_strFormat.constData() + piece.from, *end = literal + piece.digits;
+                 literal != end; ++literal) {
+                *out++ = *literal;
+            }
             break;
         }
     }

@@ -271,11 +271,23 @@ qint64 SecondsOfText(const QString &text);
 // A duration as hours:minutes:seconds, each at least two digits.
 QString DurationText(quint32 seconds);
 
+// A local date and time of day.
+struct LocalParts
+{
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+};
+
 // The date texts of one load in one format. The time zone is read once, when the object is made
 // (a conversion that reads it for every record costs most of a load), and the format is taken
 // apart once. The texts are those of QDateTime::fromSecsSinceEpoch(t).toString(format) in the
 // process's time zone and the system locale, 2038 and later included (local time then follows the
-// rules of the same day in 2037).
+// rules of the same day in 2037). For one thread at a time: it remembers the offsets of the days
+// it converted.
 class DateTexts
 {
 public:
@@ -289,19 +301,25 @@ public:
     QString OfText(const QString &text) const;
 
 private:
-    // A piece of the format: a field of the date or time, or one literal character.
+    // A piece of the format: a field of the date or time, or a run of literal characters of the
+    // format.
     struct Piece
     {
-        char field;  // 'y', 'M', 'd', 'H' (for "H" and "h"), 'm', 's', or 0 for the literal
-        int digits;  // the field's width: 1 (no leading zero), 2 or 4
-        QChar literal;
+        char field;  // 'y', 'M', 'd', 'H' (for "H" and "h"), 'm', 's', or 0 for literal characters
+        int digits;  // the field's width: 1 (no leading zero), 2 or 4; or the literal's length
+        int from;    // where the literal starts in the format
     };
 
     QString UnixText(quint32 unixTime) const;
+    // The local time as QDateTime gives it; false when it gives none.
+    bool LocalTime(quint32 unixTime, LocalParts &parts) const;
 
     QString m_strFormat;
     QVector<Piece> m_vPieces;
     int m_nMaxLength = 0;
     bool m_bOwnFormatting = true; // false: the format or the locale needs Qt's formatting
+    // For each UTC day of the 32-bit times: the offset from UTC that the whole day has, or one of
+    // the marks below. Filled as the days come.
+    mutable std::vector<qint32> m_vDayOffsets;
 };
 } // namespace LoaderTime

@@ -812,6 +812,13 @@ void TestLoaders::dateTextsMatchQtLocalTime()
                                1617462001, 1633188599, 1633188600,    1633188601, 2145916799, 2145916800,
                                2147483647, 2147483648, 2214129600,    2216251800, 2216376000, 2540289600,
                                4133979000, 4294967295};
+    // Every 20 minutes around the changes, so that days with and without a change take many texts.
+    for (qint64 change : std::initializer_list<qint64>{1616893200, 1635642000, 1615705200, 1636264800, 1617462000,
+                                                       1633188600, 2216251800}) {
+        for (qint64 time = change - 86400; time <= change + 86400; time += 1200) {
+            unixTimes << time;
+        }
+    }
     QRandomGenerator random(9);
     for (int i = 0; i < 3000; ++i) {
         unixTimes << random.generate();
