@@ -260,6 +260,8 @@ private slots:
     void loadTaskBuildsLoaderOnlyWithDevice();
     void missingPartsStillReport_data();
     void missingPartsStillReport();
+    void listsTakeAllRecordsAtOnce_data();
+    void listsTakeAllRecordsAtOnce();
     void dateTextsMatchQtLocalTime_data();
     void dateTextsMatchQtLocalTime();
     void callDurations_data();
@@ -850,6 +852,86 @@ void TestLoaders::dateTextsMatchQtLocalTime()
         }
         QCOMPARE(made, expected);
     }
+}
+
+void TestLoaders::listsTakeAllRecordsAtOnce_data()
+{
+    QTest::addColumn<int>("category");
+
+    QTest::newRow("messages") << int(CategorySms);
+    QTest::newRow("call history") << int(CategoryCallLog);
+    QTest::newRow("notes") << int(CategoryNote);
+    QTest::newRow("Safari history") << int(CategorySafariHistory);
+    QTest::newRow("cookies") << int(CategorySafariCookie);
+    QTest::newRow("Safari cache") << int(CategorySafariCache);
+    QTest::newRow("photos") << int(CategoryPhoto);
+    QTest::newRow("calendar") << int(CategoryCalendar);
+    QTest::newRow("bookmarks") << int(CategoryBookmark);
+    QTest::newRow("voice memos") << int(CategoryVoiceMemo);
+}
+
+void TestLoaders::listsTakeAllRecordsAtOnce()
+{
+    QFETCH(int, category);
+
+    // Three records in every category; what a screen would see while the loader reads them.
+    constexpr int kRecords = 3;
+    QList<int> seenWhileReading;
+    const auto watch = [&seenWhileReading, category](int index) {
+        if (index > 0) {
+            QMutexLocker locker(&CGlobalData::GetInstance()->ListMutex());
+            seenWhileReading << storedCount(category);
+        }
+    };
+    fake::PrivateData &privateData = m_fixture->privateData;
+    auto *sms = m_fixture->Make<fake::SmsManager>();
+    auto *calls = m_fixture->Make<fake::CallLogManager>();
+    auto *notes = m_fixture->Make<fake::NoteManager>();
+    auto *history = m_fixture->Make<fake::SafariHistoryManager>();
+    auto *cookies = m_fixture->Make<fake::SafariCookieManager>();
+    auto *cache = m_fixture->Make<fake::SafariCacheManager>();
+    auto *photos = m_fixture->Make<fake::PhotoManager>();
+    auto *calendar = m_fixture->Make<fake::CalendarManager>();
+    auto *bookmarks = m_fixture->Make<fake::BookMarkManager>();
+    auto *memos = m_fixture->Make<fake::VoiceMemoManager>();
+    for (int i = 0; i < kRecords; ++i) {
+        addConversation(sms, std::to_string(i), {i + 1});
+        auto *call = m_fixture->Make<CCalllog>();
+        call->nTime = static_cast<uint32_t>(i);
+        calls->items.push_back(call);
+        auto *memo = m_fixture->Make<CMemo>();
+        memo->strBody = "body";
+        notes->items.push_back(memo);
+        auto *visit = m_fixture->Make<CSarfarHistory>();
+        visit->strUrl = "https://example.org/";
+        history->items.push_back(visit);
+        cookies->items.push_back(m_fixture->Make<CCookieContent>());
+        cache->items.push_back(m_fixture->Make<CacheGroupsModel>());
+        auto *photo = m_fixture->Make<CScanFileInfo>();
+        photo->strThumbPath = "/local/p.jpg";
+        photos->items.push_back(photo);
+        calendar->items.push_back(m_fixture->Make<CCalendar>());
+        bookmarks->items.push_back(m_fixture->Make<CBookMark>());
+        memos->items.push_back(m_fixture->Make<CVoiceMemo>());
+    }
+    sms->onItem = calls->onItem = notes->onItem = history->onItem = cookies->onItem = watch;
+    cache->onItem = photos->onItem = calendar->onItem = bookmarks->onItem = memos->onItem = watch;
+    privateData.sms = sms;
+    privateData.calls = calls;
+    privateData.notes = notes;
+    privateData.history = history;
+    privateData.cookies = cookies;
+    privateData.cache = cache;
+    privateData.photos = photos;
+    privateData.calendar = calendar;
+    privateData.bookmarks = bookmarks;
+    privateData.voiceMemos = memos;
+
+    makeLoader(category)->ProcessTask();
+
+    QCOMPARE(seenWhileReading, QList<int>({0, 0}));
+    QCOMPARE(storedCount(category), kRecords);
+    QCOMPARE(g_reports, 1);
 }
 
 void TestLoaders::callDurations_data()
