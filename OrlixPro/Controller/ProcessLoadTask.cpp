@@ -208,7 +208,8 @@ bool LoaderTime::DateTexts::LocalTime(quint32 unixTime, LocalParts &parts) const
     }
     // Records come in clusters of days. A UTC day whose first and last second have the same
     // offset, the C library's local time at both being UTC plus the offset, is taken to have it
-    // throughout: no zone changes its offset twice within a day and back.
+    // throughout: no zone of the time-zone database changes its offset and back within one UTC day
+    // between 1970 and 2106.
     if (m_vDayOffsets.empty()) {
         m_vDayOffsets.assign(kLibraryDays, kDayNotSeen);
     }

@@ -7,7 +7,6 @@
 #include <QString>
 
 #include <algorithm>
-#include <functional>
 #include <string>
 #include <vector>
 
