@@ -173,6 +173,9 @@ LoaderTime::DateTexts::DateTexts(const QString &format)
         }
         if (piece.field) {
             m_vPieces.append(piece);
+            m_bFixedWidth = m_bFixedWidth && run >= 2;
+            m_vFields.append(Piece{piece.field, run, m_strTemplate.size()});
+            m_strTemplate += QString(run, QLatin1Char('0'));
             m_nMaxLength += qMax(run, 2);
         } else if (!m_vPieces.isEmpty() && !m_vPieces.last().field) {
             m_vPieces.last().digits += run;
@@ -180,6 +183,9 @@ LoaderTime::DateTexts::DateTexts(const QString &format)
         } else {
             m_vPieces.append(piece);
             m_nMaxLength += run;
+        }
+        if (!piece.field) {
+            m_strTemplate += format.midRef(at, run);
         }
         at += run;
     }
@@ -239,6 +245,35 @@ QString LoaderTime::DateTexts::UnixText(quint32 unixTime) const
     LocalParts parts;
     if (!m_bOwnFormatting || !LocalTime(unixTime, parts)) {
         return QDateTime::fromSecsSinceEpoch(unixTime).toString(m_strFormat);
+    }
+    if (m_bFixedWidth) {
+        QString text(m_strTemplate.constData(), m_strTemplate.size());
+        QChar *const begin = text.data();
+        for (const Piece &field : m_vFields) {
+            int value = 0;
+            switch (field.field) {
+            case 'y':
+                value = field.digits == 2 ? parts.year % 100 : parts.year;
+                break;
+            case 'M':
+                value = parts.month;
+                break;
+            case 'd':
+                value = parts.day;
+                break;
+            case 'H':
+                value = parts.hour;
+                break;
+            case 'm':
+                value = parts.minute;
+                break;
+            default:
+                value = parts.second;
+                break;
+            }
+            writeNumber(begin + field.from, value, field.digits);
+        }
+        return text;
     }
     QString text(m_nMaxLength, Qt::Uninitialized);
     QChar *const begin = text.data();

@@ -33,8 +33,12 @@ public:
     // The matched contact name, or the empty string. Not for two threads at once.
     QString MatchedName(const QString &phone);
 
-    // Whether the index was made from this very list, unchanged since.
-    bool IsIndexOf(const QList<CONTACT_INFO> &contacts) const { return m_obLContacts.isSharedWith(contacts); }
+    // Whether the index was made from this very list, unchanged since (never for an empty list:
+    // all empty lists share one block, and the index of none is made at no cost).
+    bool IsIndexOf(const QList<CONTACT_INFO> &contacts) const
+    {
+        return !contacts.isEmpty() && m_obLContacts.isSharedWith(contacts);
+    }
 
 private:
     using Position = std::pair<int, int>; // contact index, number index
@@ -317,6 +321,11 @@ private:
     QString m_strFormat;
     QVector<Piece> m_vPieces;
     int m_nMaxLength = 0;
+    // When every field has a fixed width: the text with its literals in place, and the fields
+    // with where they go (in "from").
+    bool m_bFixedWidth = true;
+    QString m_strTemplate;
+    QVector<Piece> m_vFields;
     bool m_bOwnFormatting = true; // false: the format or the locale needs Qt's formatting
     // For each UTC day of the 32-bit times: the offset from UTC that the whole day has, or one of
     // the marks below. Filled as the days come.
