@@ -403,30 +403,80 @@ CContactNameIndex::CContactNameIndex(const QList<CONTACT_INFO> &contacts)
             if (stored.isEmpty()) {
                 continue;
             }
-            const Position position(contact, number);
             if (!m_obHExact.contains(stored)) {
-                m_obHExact.insert(stored, position);
+                m_obHExact.insert(stored, Position(contact, number));
             }
-            // Every stored number that contains a query of six or more characters contains the
-            // query's first six characters: index each six-character piece of every number.
+            if (stored.size() < 64) {
+                m_nShortLengths |= quint64(1) << stored.size();
+            }
+            m_nLongestNumber = qMax(m_nLongestNumber, static_cast<int>(stored.size()));
+        }
+    }
+}
+
+void CContactNameIndex::IndexPieces()
+{
+    size_t pieces = 0;
+    for (const CONTACT_INFO &contact : m_obLContacts) {
+        for (const QString &number : contact.obLPhoneNumbers) {
+            pieces += static_cast<size_t>(qMax(0, number.size() - kMinContainedLength + 1));
+        }
+    }
+    size_t slotCount = 16;
+    while (slotCount < 2 * pieces) {
+        slotCount *= 2;
+    }
+    m_vPieceSlots.resize(slotCount);
+    m_vPieceEntries.reserve(pieces);
+
+    // Every stored number that contains a query of six or more characters contains the query's
+    // first six characters: index each six-character piece of every number.
+    for (int contact = 0; contact < m_obLContacts.size(); ++contact) {
+        const QList<QString> &numbers = m_obLContacts.at(contact).obLPhoneNumbers;
+        for (int number = 0; number < numbers.size(); ++number) {
+            const QStringView stored(numbers.at(number));
+            const Position position(contact, number);
             for (int start = 0; start + kMinContainedLength <= stored.size(); ++start) {
-                m_vPieces.push_back(MakePiece(stored.mid(start, kMinContainedLength), position));
+                const PieceKey key = KeyOf(stored.mid(start, kMinContainedLength));
+                PieceSlot &slot = m_vPieceSlots[SlotOf(key)];
+                if (slot.first < 0) {
+                    slot.key = key;
+                    slot.first = static_cast<int>(m_vPieceEntries.size());
+                } else if (m_vPieceEntries[static_cast<size_t>(slot.last)].first == position) {
+                    continue; // the number holds the piece twice
+                } else {
+                    m_vPieceEntries[static_cast<size_t>(slot.last)].second = static_cast<int>(m_vPieceEntries.size());
+                }
+                slot.last = static_cast<int>(m_vPieceEntries.size());
+                m_vPieceEntries.emplace_back(position, -1);
             }
         }
     }
-    std::sort(m_vPieces.begin(), m_vPieces.end());
-    m_vPieces.erase(std::unique(m_vPieces.begin(), m_vPieces.end()), m_vPieces.end());
 }
 
-CContactNameIndex::Piece CContactNameIndex::MakePiece(QStringView characters, const Position &position)
+CContactNameIndex::PieceKey CContactNameIndex::KeyOf(QStringView characters)
 {
-    Piece piece;
+    PieceKey key;
     for (int i = 0; i < 4; ++i) {
-        piece.high = piece.high << 16 | characters.at(i).unicode();
+        key.high = key.high << 16 | characters.at(i).unicode();
     }
-    piece.low = static_cast<quint32>(characters.at(4).unicode()) << 16 | characters.at(5).unicode();
-    piece.position = position;
-    return piece;
+    key.low = static_cast<quint32>(characters.at(4).unicode()) << 16 | characters.at(5).unicode();
+    return key;
+}
+
+size_t CContactNameIndex::SlotOf(const PieceKey &key) const
+{
+    // The multiplications carry every character into the high bits, which pick the slot.
+    quint64 hash = (key.high * 0x9E3779B97F4A7C15ull) ^ key.low;
+    hash *= 0xC2B2AE3D27D4EB4Full;
+    hash ^= hash >> 32;
+    const size_t mask = m_vPieceSlots.size() - 1;
+    for (size_t slot = static_cast<size_t>(hash) & mask;; slot = (slot + 1) & mask) {
+        const PieceSlot &candidate = m_vPieceSlots[slot];
+        if (candidate.first < 0 || candidate.key == key) {
+            return slot;
+        }
+    }
 }
 
 QString CContactNameIndex::MatchedName(const QString &phone)
@@ -448,7 +498,7 @@ QString CContactNameIndex::LinearMatch(const QString &cleaned) const
     return contacts.GetMatchedContactName(cleaned);
 }
 
-QString CContactNameIndex::IndexedMatch(const QString &cleaned) const
+QString CContactNameIndex::IndexedMatch(const QString &cleaned)
 {
     const QStringView query(cleaned);
     const int length = query.size();
@@ -470,6 +520,9 @@ QString CContactNameIndex::IndexedMatch(const QString &cleaned) const
         }
     }
     for (int pieceLength = kMinContainedLength; pieceLength < length; ++pieceLength) {
+        if (!(m_nShortLengths >> pieceLength & 1)) {
+            continue; // no stored number of this length
+        }
         for (int start = 0; start + pieceLength <= length; ++start) {
             const auto piece = m_obHExact.constFind(query.mid(start, pieceLength));
             if (piece != m_obHExact.constEnd()) {
@@ -479,13 +532,13 @@ QString CContactNameIndex::IndexedMatch(const QString &cleaned) const
     }
 
     // Stored numbers longer than the query that contain it (queries of six or more characters).
-    if (length >= kMinContainedLength) {
-        // The first candidate is the piece with the smallest position.
-        const Piece wanted = MakePiece(query, Position(-1, -1));
-        for (auto candidate = std::lower_bound(m_vPieces.cbegin(), m_vPieces.cend(), wanted);
-             candidate != m_vPieces.cend() && candidate->high == wanted.high && candidate->low == wanted.low;
-             ++candidate) {
-            const Position &position = candidate->position;
+    if (length >= kMinContainedLength && length < m_nLongestNumber) {
+        if (m_vPieceSlots.empty()) {
+            IndexPieces();
+        }
+        for (int entry = m_vPieceSlots[SlotOf(KeyOf(query))].first; entry >= 0;
+             entry = m_vPieceEntries[static_cast<size_t>(entry)].second) {
+            const Position &position = m_vPieceEntries[static_cast<size_t>(entry)].first;
             if (found && best < position) {
                 break; // the candidates come in list order
             }

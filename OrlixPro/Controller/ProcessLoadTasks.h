@@ -14,7 +14,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -47,31 +46,38 @@ private:
     static constexpr int kMaxIndexedQueryLength = 64;
 
     QString LinearMatch(const QString &cleaned) const;
-    QString IndexedMatch(const QString &cleaned) const;
+    QString IndexedMatch(const QString &cleaned);
+    // Makes the table of pieces, when a query first needs it.
+    void IndexPieces();
 
     // The keys of both tables look into the numbers of m_obLContacts, which is never changed.
     const QList<CONTACT_INFO> m_obLContacts;
     QHash<QStringView, Position> m_obHExact;            // number -> first position holding it
-    // A six-character piece of a number, its characters packed into integers, and its position.
-    struct Piece
+    quint64 m_nShortLengths = 0; // bit n: some stored number has n characters (n below 64)
+    int m_nLongestNumber = 0;
+    // A six-character piece of a number, its characters packed into integers.
+    struct PieceKey
     {
         quint64 high = 0; // the first four characters
         quint32 low = 0;  // the last two
-        Position position;
-        bool operator<(const Piece &other) const
-        {
-            return std::tie(high, low, position) < std::tie(other.high, other.low, other.position);
-        }
-        bool operator==(const Piece &other) const
-        {
-            return high == other.high && low == other.low && position == other.position;
-        }
+        bool operator==(const PieceKey &other) const { return high == other.high && low == other.low; }
     };
-    static Piece MakePiece(QStringView characters, const Position &position);
+    static PieceKey KeyOf(QStringView characters);
+    // The slot of a piece in m_vPieceSlots, or the empty slot where it would go.
+    size_t SlotOf(const PieceKey &key) const;
 
-    // Every six-character piece of every number with its position, by piece and then in list
-    // order, each pair once: one array rather than a list per piece, which costs an allocation each.
-    std::vector<Piece> m_vPieces;
+    // Every six-character piece of every number, each with the positions of the numbers holding
+    // it in list order: a table of open addressing whose slots start and end a chain of
+    // m_vPieceEntries (position, next entry of the piece or -1). Arrays, as a list per piece costs
+    // an allocation each.
+    struct PieceSlot
+    {
+        PieceKey key;
+        int first = -1;
+        int last = -1;
+    };
+    std::vector<PieceSlot> m_vPieceSlots; // a power of two, at least twice the pieces; empty until made
+    std::vector<std::pair<Position, int>> m_vPieceEntries;
     QHash<QString, QString> m_obHCache;                 // cleaned number -> result
 };
 

@@ -250,6 +250,7 @@ private slots:
     void contactNamesAndNumbers_data();
     void contactNamesAndNumbers();
     void contactsReadOncePerScan();
+    void namesFollowContactsOfNewScan();
     void cancelledContactLoadStaysUnloaded();
     void messagesConverted();
     void conversationWithoutMessagesDropped();
@@ -466,6 +467,33 @@ void TestLoaders::contactsReadOncePerScan()
     QCOMPARE(contacts->job.runs, 2);
     QCOMPARE(CGlobalData::GetInstance()->m_obAddressBookManager.m_obLContactInfo.size(), 1);
     QCOMPARE(g_reports, 3);
+}
+
+void TestLoaders::namesFollowContactsOfNewScan()
+{
+    auto *contacts = m_fixture->Make<fake::AddressBookManager>();
+    CContact *ann = addContact(contacts, "Ann", "", {"5550001"});
+    auto *calls = m_fixture->Make<fake::CallLogManager>();
+    auto *call = m_fixture->Make<CCalllog>();
+    call->strNumber = "555-0001";
+    calls->items.push_back(call);
+    m_fixture->privateData.contacts = contacts;
+    m_fixture->privateData.calls = calls;
+    const auto callerName = [] {
+        CProcessLoadCallLogTask(loadertest::countReport).ProcessTask();
+        return CGlobalData::GetInstance()->m_obLCallLogSession.value(0).strContactName;
+    };
+
+    QCOMPARE(callerName(), QStringLiteral("Ann"));
+    QCOMPARE(callerName(), QStringLiteral("Ann"));
+
+    // Another phone's scan: its contacts name the caller, whatever the earlier loads looked up.
+    CGlobalData::GetInstance()->m_obAddressBookManager.m_bIsLoaded = false;
+    ann->strFirstName = "Bea";
+    QCOMPARE(callerName(), QStringLiteral("Bea"));
+    CGlobalData::GetInstance()->m_obAddressBookManager.m_bIsLoaded = false;
+    contacts->items.clear();
+    QCOMPARE(callerName(), QStringLiteral("555-0001"));
 }
 
 void TestLoaders::cancelledContactLoadStaysUnloaded()
