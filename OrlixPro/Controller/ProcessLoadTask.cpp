@@ -130,6 +130,25 @@ QChar *writeNumber(QChar *out, int value, int digits)
     }
 }
 
+// The number a field of the format shows ("yy": the year's last two digits).
+int fieldValue(const LocalParts &parts, char field, int digits)
+{
+    switch (field) {
+    case 'y':
+        return digits == 2 ? parts.year % 100 : parts.year;
+    case 'M':
+        return parts.month;
+    case 'd':
+        return parts.day;
+    case 'H':
+        return parts.hour;
+    case 'm':
+        return parts.minute;
+    default:
+        return parts.second;
+    }
+}
+
 } // namespace
 
 LoaderTime::DateTexts::DateTexts(const QString &format)
@@ -250,28 +269,7 @@ QString LoaderTime::DateTexts::UnixText(quint32 unixTime) const
         QString text(m_strTemplate.constData(), m_strTemplate.size());
         QChar *const begin = text.data();
         for (const Piece &field : m_vFields) {
-            int value = 0;
-            switch (field.field) {
-            case 'y':
-                value = field.digits == 2 ? parts.year % 100 : parts.year;
-                break;
-            case 'M':
-                value = parts.month;
-                break;
-            case 'd':
-                value = parts.day;
-                break;
-            case 'H':
-                value = parts.hour;
-                break;
-            case 'm':
-                value = parts.minute;
-                break;
-            default:
-                value = parts.second;
-                break;
-            }
-            writeNumber(begin + field.from, value, field.digits);
+            writeNumber(begin + field.from, fieldValue(parts, field.field, field.digits), field.digits);
         }
         return text;
     }
@@ -279,31 +277,10 @@ QString LoaderTime::DateTexts::UnixText(quint32 unixTime) const
     QChar *const begin = text.data();
     QChar *out = begin;
     for (const Piece &piece : m_vPieces) {
-        switch (piece.field) {
-        case 'y':
-            out = writeNumber(out, piece.digits == 2 ? parts.year % 100 : parts.year, piece.digits);
-            break;
-        case 'M':
-            out = writeNumber(out, parts.month, piece.digits);
-            break;
-        case 'd':
-            out = writeNumber(out, parts.day, piece.digits);
-            break;
-        case 'H':
-            out = writeNumber(out, parts.hour, piece.digits);
-            break;
-        case 'm':
-            out = writeNumber(out, parts.minute, piece.digits);
-            break;
-        case 's':
-            out = writeNumber(out, parts.second, piece.digits);
-            break;
-        default:
-            for (const QChar *literal = m_strFormat.constData() + piece.from, *end = literal + piece.digits;
-                 literal != end; ++literal) {
-                *out++ = *literal;
-            }
-            break;
+        if (piece.field) {
+            out = writeNumber(out, fieldValue(parts, piece.field, piece.digits), piece.digits);
+        } else {
+            out = std::copy_n(m_strFormat.constData() + piece.from, piece.digits, out);
         }
     }
     text.truncate(static_cast<int>(out - begin));

@@ -51,6 +51,13 @@ enum Category {
     CategoryCalendar,
     CategoryBookmark,
     CategoryVoiceMemo,
+    // Only as load tasks (makePostedTask):
+    CategoryAddressBook,
+    CategoryWhatsApp,
+    CategoryWeChat,
+    CategoryViber,
+    CategoryLine,
+    CategoryKik,
 };
 
 std::unique_ptr<CProcessTask> makeLoader(int category)
@@ -80,11 +87,24 @@ std::unique_ptr<CProcessTask> makeLoader(int category)
     }
 }
 
-// How many records the category's list holds.
+// How many records the category's lists hold. The contacts are the scan's cache, which posting a
+// backup resets: the contact loader's count is always 0.
 int storedCount(int category)
 {
     CGlobalData *data = CGlobalData::GetInstance();
     switch (category) {
+    case CategoryAddressBook:
+        return 0;
+    case CategoryWhatsApp:
+        return data->m_obLWhatsApp.size() + data->m_obLWhatsAppAttachment.size();
+    case CategoryWeChat:
+        return data->m_obLWeChatAccount.size() + data->m_obLWeChatAttachment.size();
+    case CategoryViber:
+        return data->m_obLViberSms.size();
+    case CategoryLine:
+        return data->m_obLLineSms.size();
+    case CategoryKik:
+        return data->m_obLKikSms.size() + data->m_obLKikAttachment.size();
     case CategorySms:
         return data->m_obLSmsSession.size() + data->m_obLSmsAccessoryInfo.size();
     case CategoryCallLog:
@@ -108,59 +128,40 @@ int storedCount(int category)
     }
 }
 
-// The load tasks as the scan pages post them, one per loader.
-enum PostedCategory {
-    PostedAddressBook,
-    PostedSms,
-    PostedCallLog,
-    PostedNote,
-    PostedSafariHistory,
-    PostedSafariCookie,
-    PostedSafariCache,
-    PostedPhoto,
-    PostedCalendar,
-    PostedBookmark,
-    PostedVoiceMemo,
-    PostedWhatsApp,
-    PostedWeChat,
-    PostedViber,
-    PostedLine,
-    PostedKik,
-};
-
+// The load task of a category as the scan pages post it.
 std::unique_ptr<CTask> makePostedTask(int category)
 {
     using loadertest::countReport;
     switch (category) {
-    case PostedAddressBook:
+    case CategoryAddressBook:
         return std::make_unique<CLoadAddressBookDataTask>(countReport);
-    case PostedSms:
+    case CategorySms:
         return std::make_unique<CLoadSMSDataTask>(countReport);
-    case PostedCallLog:
+    case CategoryCallLog:
         return std::make_unique<CLoadCallLogDataTask>(countReport);
-    case PostedNote:
+    case CategoryNote:
         return std::make_unique<CLoadNoteDataTask>(countReport);
-    case PostedSafariHistory:
+    case CategorySafariHistory:
         return std::make_unique<CLoadSafariHistoryDataTask>(countReport);
-    case PostedSafariCookie:
+    case CategorySafariCookie:
         return std::make_unique<CLoadSafariCookieDataTask>(countReport);
-    case PostedSafariCache:
+    case CategorySafariCache:
         return std::make_unique<CLoadSafariCacheDataTask>(countReport);
-    case PostedPhoto:
+    case CategoryPhoto:
         return std::make_unique<CLoadPhotoAndVideoDataTask>(countReport);
-    case PostedCalendar:
+    case CategoryCalendar:
         return std::make_unique<CLoadCallendarDataTask>(countReport);
-    case PostedBookmark:
+    case CategoryBookmark:
         return std::make_unique<CLoadBookMarkDataTask>(countReport);
-    case PostedVoiceMemo:
+    case CategoryVoiceMemo:
         return std::make_unique<CLoadVoiceMemosDataTask>(countReport);
-    case PostedWhatsApp:
+    case CategoryWhatsApp:
         return std::make_unique<CLoadWhatsAppDataTask>(countReport, ERASE_TYPE_EXISTING);
-    case PostedWeChat:
+    case CategoryWeChat:
         return std::make_unique<CLoadWeChatDataTask>(countReport, ERASE_TYPE_EXISTING);
-    case PostedViber:
+    case CategoryViber:
         return std::make_unique<CLoadViberDataTask>(countReport, ERASE_TYPE_EXISTING);
-    case PostedLine:
+    case CategoryLine:
         return std::make_unique<CLoadLineDataTask>(countReport, ERASE_TYPE_EXISTING);
     default:
         return std::make_unique<CLoadKikDataTask>(countReport, ERASE_TYPE_EXISTING);
@@ -191,47 +192,6 @@ void fillStaleRecords()
     data->m_obLLineSms.append(LINE_SMS());
     data->m_obLKikSms.append(KIK_SMS());
     data->m_obLKikAttachment.append(KIK_ATTACHMENT());
-}
-
-// How many records the lists of a posted task's loader hold. The contacts are the scan's cache,
-// which posting a backup resets, so the contact loader's count is always 0.
-int postedStoredCount(int category)
-{
-    CGlobalData *data = CGlobalData::GetInstance();
-    switch (category) {
-    case PostedAddressBook:
-        return 0;
-    case PostedSms:
-        return data->m_obLSmsSession.size() + data->m_obLSmsAccessoryInfo.size();
-    case PostedCallLog:
-        return data->m_obLCallLogSession.size();
-    case PostedNote:
-        return data->m_obLNoteSession.size() + data->m_obLNoteAttachment.size();
-    case PostedSafariHistory:
-        return data->m_obLSafariHistory.size();
-    case PostedSafariCookie:
-        return data->m_obLSafariCookie.size();
-    case PostedSafariCache:
-        return data->m_obLSafariCache.size();
-    case PostedPhoto:
-        return data->m_obLPhotoInfo.size();
-    case PostedCalendar:
-        return data->m_obLCalendarInfo.size();
-    case PostedBookmark:
-        return data->m_obLBookmark.size();
-    case PostedVoiceMemo:
-        return data->m_obLVoiceMemo.size();
-    case PostedWhatsApp:
-        return data->m_obLWhatsApp.size() + data->m_obLWhatsAppAttachment.size();
-    case PostedWeChat:
-        return data->m_obLWeChatAccount.size() + data->m_obLWeChatAttachment.size();
-    case PostedViber:
-        return data->m_obLViberSms.size();
-    case PostedLine:
-        return data->m_obLLineSms.size();
-    default:
-        return data->m_obLKikSms.size() + data->m_obLKikAttachment.size();
-    }
 }
 
 } // namespace
@@ -280,6 +240,42 @@ private slots:
     void bookmarksAndVoiceMemos();
 
 private:
+    // Managers of the categories of plain records, each giving the same number of records.
+    struct PlainManagers
+    {
+        fake::SmsManager *sms;
+        fake::CallLogManager *calls;
+        fake::NoteManager *notes;
+        fake::SafariHistoryManager *history;
+        fake::SafariCookieManager *cookies;
+        fake::SafariCacheManager *cache;
+        fake::PhotoManager *photos;
+        fake::CalendarManager *calendar;
+        fake::BookMarkManager *bookmarks;
+        fake::VoiceMemoManager *memos;
+
+        template<typename Change>
+        void forEachStore(Change change) const
+        {
+            change(sms), change(calls), change(notes), change(history), change(cookies);
+            change(cache), change(photos), change(calendar), change(bookmarks), change(memos);
+        }
+        void Install(fake::PrivateData &privateData) const
+        {
+            privateData.sms = sms;
+            privateData.calls = calls;
+            privateData.notes = notes;
+            privateData.history = history;
+            privateData.cookies = cookies;
+            privateData.cache = cache;
+            privateData.photos = photos;
+            privateData.calendar = calendar;
+            privateData.bookmarks = bookmarks;
+            privateData.voiceMemos = memos;
+        }
+    };
+    PlainManagers makePlainManagers(int records);
+
     fake::SmsThread *addConversation(fake::SmsManager *manager, const std::string &address,
                                      const std::vector<int64_t> &dates);
     CContact *addContact(fake::AddressBookManager *manager, const std::string &first, const std::string &second,
@@ -316,6 +312,36 @@ fake::SmsThread *TestLoaders::addConversation(fake::SmsManager *manager, const s
     }
     manager->items.push_back(thread);
     return thread;
+}
+
+TestLoaders::PlainManagers TestLoaders::makePlainManagers(int records)
+{
+    PlainManagers managers{m_fixture->Make<fake::SmsManager>(),        m_fixture->Make<fake::CallLogManager>(),
+                           m_fixture->Make<fake::NoteManager>(),       m_fixture->Make<fake::SafariHistoryManager>(),
+                           m_fixture->Make<fake::SafariCookieManager>(), m_fixture->Make<fake::SafariCacheManager>(),
+                           m_fixture->Make<fake::PhotoManager>(),      m_fixture->Make<fake::CalendarManager>(),
+                           m_fixture->Make<fake::BookMarkManager>(),   m_fixture->Make<fake::VoiceMemoManager>()};
+    for (int i = 0; i < records; ++i) {
+        addConversation(managers.sms, std::to_string(i), {i + 1});
+        auto *call = m_fixture->Make<CCalllog>();
+        call->nTime = static_cast<uint32_t>(i);
+        managers.calls->items.push_back(call);
+        auto *memo = m_fixture->Make<CMemo>();
+        memo->strBody = "body";
+        managers.notes->items.push_back(memo);
+        auto *visit = m_fixture->Make<CSarfarHistory>();
+        visit->strUrl = "https://example.org/";
+        managers.history->items.push_back(visit);
+        managers.cookies->items.push_back(m_fixture->Make<CCookieContent>());
+        managers.cache->items.push_back(m_fixture->Make<CacheGroupsModel>());
+        auto *photo = m_fixture->Make<CScanFileInfo>();
+        photo->strThumbPath = "/local/p.jpg";
+        managers.photos->items.push_back(photo);
+        managers.calendar->items.push_back(m_fixture->Make<CCalendar>());
+        managers.bookmarks->items.push_back(m_fixture->Make<CBookMark>());
+        managers.memos->items.push_back(m_fixture->Make<CVoiceMemo>());
+    }
+    return managers;
 }
 
 CContact *TestLoaders::addContact(fake::AddressBookManager *manager, const std::string &first,
@@ -648,18 +674,18 @@ void TestLoaders::deviceGoneBeforeRunReportsEmptyLoad_data()
     QTest::addColumn<bool>("cancelled");
 
     const QList<QPair<int, const char *>> loaders = {
-        {PostedAddressBook, "contacts"},  {PostedSms, "messages"},       {PostedCallLog, "call history"},
-        {PostedNote, "notes"},            {PostedSafariHistory, "history"}, {PostedSafariCookie, "cookies"},
-        {PostedSafariCache, "cache"},     {PostedPhoto, "photos"},       {PostedCalendar, "calendar"},
-        {PostedBookmark, "bookmarks"},    {PostedVoiceMemo, "voice memos"}, {PostedWhatsApp, "WhatsApp"},
-        {PostedWeChat, "WeChat"},         {PostedViber, "Viber"},        {PostedLine, "LINE"},
-        {PostedKik, "Kik"},
+        {CategoryAddressBook, "contacts"},  {CategorySms, "messages"},       {CategoryCallLog, "call history"},
+        {CategoryNote, "notes"},            {CategorySafariHistory, "history"}, {CategorySafariCookie, "cookies"},
+        {CategorySafariCache, "cache"},     {CategoryPhoto, "photos"},       {CategoryCalendar, "calendar"},
+        {CategoryBookmark, "bookmarks"},    {CategoryVoiceMemo, "voice memos"}, {CategoryWhatsApp, "WhatsApp"},
+        {CategoryWeChat, "WeChat"},         {CategoryViber, "Viber"},        {CategoryLine, "LINE"},
+        {CategoryKik, "Kik"},
     };
     for (const auto &loader : loaders) {
         QTest::newRow(loader.second) << loader.first << false;
     }
-    QTest::newRow("messages, loaders cancelled") << int(PostedSms) << true;
-    QTest::newRow("WeChat, loaders cancelled") << int(PostedWeChat) << true;
+    QTest::newRow("messages, loaders cancelled") << int(CategorySms) << true;
+    QTest::newRow("WeChat, loaders cancelled") << int(CategoryWeChat) << true;
 }
 
 void TestLoaders::deviceGoneBeforeRunReportsEmptyLoad()
@@ -671,7 +697,7 @@ void TestLoaders::deviceGoneBeforeRunReportsEmptyLoad()
     addConversation(sms, "1", {1});
     m_fixture->privateData.sms = sms;
     fillStaleRecords();
-    const int stale = postedStoredCount(category);
+    const int stale = storedCount(category);
 
     const std::unique_ptr<CTask> task = makePostedTask(category);
     m_fixture->Detach();
@@ -685,10 +711,10 @@ void TestLoaders::deviceGoneBeforeRunReportsEmptyLoad()
     if (cancelled) {
         // A cancelled load stays silent and leaves the lists as they are.
         QCOMPARE(g_reports, 0);
-        QCOMPARE(postedStoredCount(category), stale);
+        QCOMPARE(storedCount(category), stale);
     } else {
         QCOMPARE(g_reports, 1);
-        QCOMPARE(postedStoredCount(category), 0);
+        QCOMPARE(storedCount(category), 0);
     }
 }
 
@@ -749,48 +775,11 @@ void TestLoaders::missingPartsStillReport()
     QFETCH(QString, missing);
 
     // Managers that would give one record each, unless a part is missing.
-    auto *sms = m_fixture->Make<fake::SmsManager>();
-    addConversation(sms, "1", {1});
-    auto *calls = m_fixture->Make<fake::CallLogManager>();
-    calls->items.push_back(m_fixture->Make<CCalllog>());
-    auto *notes = m_fixture->Make<fake::NoteManager>();
-    auto *memo = m_fixture->Make<CMemo>();
-    memo->strBody = "body";
-    notes->items.push_back(memo);
-    auto *history = m_fixture->Make<fake::SafariHistoryManager>();
-    auto *visit = m_fixture->Make<CSarfarHistory>();
-    visit->strUrl = "https://example.org/";
-    history->items.push_back(visit);
-    auto *cookies = m_fixture->Make<fake::SafariCookieManager>();
-    cookies->items.push_back(m_fixture->Make<CCookieContent>());
-    auto *cache = m_fixture->Make<fake::SafariCacheManager>();
-    cache->items.push_back(m_fixture->Make<CacheGroupsModel>());
-    auto *photos = m_fixture->Make<fake::PhotoManager>();
-    auto *photo = m_fixture->Make<CScanFileInfo>();
-    photo->strThumbPath = "/local/p.jpg";
-    photos->items.push_back(photo);
-    auto *calendar = m_fixture->Make<fake::CalendarManager>();
-    calendar->items.push_back(m_fixture->Make<CCalendar>());
-    auto *bookmarks = m_fixture->Make<fake::BookMarkManager>();
-    bookmarks->items.push_back(m_fixture->Make<CBookMark>());
-    auto *memos = m_fixture->Make<fake::VoiceMemoManager>();
-    memos->items.push_back(m_fixture->Make<CVoiceMemo>());
-
+    const PlainManagers managers = makePlainManagers(1);
     const bool noJob = missing == QLatin1String("load job");
-    sms->noJob = calls->noJob = notes->noJob = history->noJob = cookies->noJob = noJob;
-    cache->noJob = photos->noJob = calendar->noJob = bookmarks->noJob = memos->noJob = noJob;
+    managers.forEachStore([noJob](auto *store) { store->noJob = noJob; });
     if (missing != QLatin1String("manager")) {
-        fake::PrivateData &privateData = m_fixture->privateData;
-        privateData.sms = sms;
-        privateData.calls = calls;
-        privateData.notes = notes;
-        privateData.history = history;
-        privateData.cookies = cookies;
-        privateData.cache = cache;
-        privateData.photos = photos;
-        privateData.calendar = calendar;
-        privateData.bookmarks = bookmarks;
-        privateData.voiceMemos = memos;
+        managers.Install(m_fixture->privateData);
     }
     if (missing == QLatin1String("private data")) {
         m_fixture->device.privateData = nullptr;
@@ -911,49 +900,9 @@ void TestLoaders::listsTakeAllRecordsAtOnce()
             seenWhileReading << storedCount(category);
         }
     };
-    fake::PrivateData &privateData = m_fixture->privateData;
-    auto *sms = m_fixture->Make<fake::SmsManager>();
-    auto *calls = m_fixture->Make<fake::CallLogManager>();
-    auto *notes = m_fixture->Make<fake::NoteManager>();
-    auto *history = m_fixture->Make<fake::SafariHistoryManager>();
-    auto *cookies = m_fixture->Make<fake::SafariCookieManager>();
-    auto *cache = m_fixture->Make<fake::SafariCacheManager>();
-    auto *photos = m_fixture->Make<fake::PhotoManager>();
-    auto *calendar = m_fixture->Make<fake::CalendarManager>();
-    auto *bookmarks = m_fixture->Make<fake::BookMarkManager>();
-    auto *memos = m_fixture->Make<fake::VoiceMemoManager>();
-    for (int i = 0; i < kRecords; ++i) {
-        addConversation(sms, std::to_string(i), {i + 1});
-        auto *call = m_fixture->Make<CCalllog>();
-        call->nTime = static_cast<uint32_t>(i);
-        calls->items.push_back(call);
-        auto *memo = m_fixture->Make<CMemo>();
-        memo->strBody = "body";
-        notes->items.push_back(memo);
-        auto *visit = m_fixture->Make<CSarfarHistory>();
-        visit->strUrl = "https://example.org/";
-        history->items.push_back(visit);
-        cookies->items.push_back(m_fixture->Make<CCookieContent>());
-        cache->items.push_back(m_fixture->Make<CacheGroupsModel>());
-        auto *photo = m_fixture->Make<CScanFileInfo>();
-        photo->strThumbPath = "/local/p.jpg";
-        photos->items.push_back(photo);
-        calendar->items.push_back(m_fixture->Make<CCalendar>());
-        bookmarks->items.push_back(m_fixture->Make<CBookMark>());
-        memos->items.push_back(m_fixture->Make<CVoiceMemo>());
-    }
-    sms->onItem = calls->onItem = notes->onItem = history->onItem = cookies->onItem = watch;
-    cache->onItem = photos->onItem = calendar->onItem = bookmarks->onItem = memos->onItem = watch;
-    privateData.sms = sms;
-    privateData.calls = calls;
-    privateData.notes = notes;
-    privateData.history = history;
-    privateData.cookies = cookies;
-    privateData.cache = cache;
-    privateData.photos = photos;
-    privateData.calendar = calendar;
-    privateData.bookmarks = bookmarks;
-    privateData.voiceMemos = memos;
+    const PlainManagers managers = makePlainManagers(kRecords);
+    managers.forEachStore([&watch](auto *store) { store->onItem = watch; });
+    managers.Install(m_fixture->privateData);
 
     makeLoader(category)->ProcessTask();
 
