@@ -1,14 +1,27 @@
-// Loader benchmark: loads a generated device (100 000 messages in 5 000 conversations, 20 000 calls,
-// 50 000 WeChat messages) once without contacts and once with 10 000 contacts of three numbers
-// each, and prints records per second and the peak memory of the process after each step.
+// Loader benchmark: generates devices and times every category's loader on them, in one run.
 //
-//   bench_loaders [scale]   scale divides every count (default 1), for a quick look
+// - Each category at 1/10 and at full size, and call history, cookies and photos also at 10 times
+//   full size; the line gives records per second and how the time grows with the records.
+// - Messages and calls at full size once without contacts and once with 10 000 contacts of three
+//   numbers each (half of the addresses belong to a contact).
+// - For the categories with one or two dates a record: the time the loader's date texts take on
+//   their own, and the load without them.
+// - The records per second of all categories at full size together.
+// Every time is the best of three loads.
+//
+// Full size: 100 000 messages in 5 000 conversations, 20 000 calls, 5 000 notes, 20 000 Safari
+// history entries, 20 000 cookies, 2 000 cache sites of 5 files, 20 000 photos, 5 000 events,
+// 5 000 bookmarks, 2 000 voice memos, 50 000 messages each for WhatsApp and WeChat, 20 000 each for
+// Viber, LINE and Kik.
+//
+//   bench_loaders [category]   only the categories whose name contains the text (for profiling)
 
 #include "FakePrivateData.h"
 
 #include "Controller/Controller.h"
 #include "Controller/CtrlDevManager.h"
 #include "Controller/ProcessLoadTasks.h"
+#include "Controller/LoaderHelpers.h"
 #include "Global_Class/GlobalData.h"
 
 #include <QCoreApplication>
@@ -19,7 +32,9 @@
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -46,93 +61,236 @@ std::string formatted(const std::string &number)
     return number.substr(0, 3) + " " + number.substr(3, 3) + "-" + number.substr(6);
 }
 
+// A time in seconds from 2001: about 22 years, so that a few times are equal.
+qint64 randomTime(QRandomGenerator &random)
+{
+    return random.bounded(700000000);
+}
+
+// One generated device; every category holds count(full size) * size records.
 struct Device
 {
+    explicit Device(double size)
+        : size(size)
+    {
+        privateData.contacts = contacts;
+    }
+
+    int count(int fullSize) const { return qMax(1, qRound(fullSize * size)); }
+
+    const double size;
     fake::Pool pool;
     fake::PrivateData privateData;
-    fake::Device device;
-    fake::BaseDevice base;
-    fake::AddressBookManager *contacts = nullptr;
-    fake::SmsManager *sms = nullptr;
-    fake::CallLogManager *calls = nullptr;
-    fake::WechatAccountManager *wechat = nullptr;
+    fake::AddressBookManager *contacts = pool.Make<fake::AddressBookManager>();
+    std::vector<std::string> known; // the contacts' numbers
 };
 
-void build(Device &d, int scale)
+void addContacts(Device &d, QRandomGenerator &random)
 {
-    QRandomGenerator random(7);
-    const int contactCount = 10000 / scale;
-    const int conversationCount = 5000 / scale;
-    const int messagesPerConversation = 20;
-    const int callCount = 20000 / scale;
-    const int wechatConversations = 500 / scale;
-    const int wechatPerConversation = 100;
-
-    std::vector<std::string> known;
-    d.contacts = d.pool.Make<fake::AddressBookManager>();
-    for (int i = 0; i < contactCount; ++i) {
+    for (int i = 0; i < d.count(10000); ++i) {
         auto *contact = d.pool.Make<CContact>();
         contact->strFirstName = "First" + std::to_string(i);
         contact->strLastName = "Last" + std::to_string(i);
         for (int n = 0; n < 3; ++n) {
             const std::string number = digits(random.generate());
-            known.push_back(number);
+            d.known.push_back(number);
             auto *entry = d.pool.Make<CContactNumber>();
             entry->strNumber = formatted(number);
             contact->vNumbers.push_back(entry);
         }
         d.contacts->items.push_back(contact);
     }
+}
 
-    // Half of the addresses belong to contacts (with a country prefix), half are unknown.
-    const auto address = [&random, &known]() {
-        if (!known.empty() && random.bounded(2) == 0) {
-            return "+1" + known[random.bounded(static_cast<quint32>(known.size()))];
-        }
-        return "+1" + digits(random.generate());
-    };
+// Half of the addresses belong to contacts (with a country prefix), half are unknown.
+std::string address(Device &d, QRandomGenerator &random)
+{
+    if (!d.known.empty() && random.bounded(2) == 0) {
+        return "+1" + d.known[random.bounded(static_cast<quint32>(d.known.size()))];
+    }
+    return "+1" + digits(random.generate());
+}
 
-    d.sms = d.pool.Make<fake::SmsManager>();
-    for (int c = 0; c < conversationCount; ++c) {
+void addMessages(Device &d, QRandomGenerator &random)
+{
+    auto *sms = d.pool.Make<fake::SmsManager>();
+    for (int c = 0; c < d.count(5000); ++c) {
         auto *thread = d.pool.Make<fake::SmsThread>();
-        thread->address = address();
+        thread->address = address(d, random);
         if (c % 10 == 0) {
-            thread->address += "," + address();
+            thread->address += "," + address(d, random);
         }
-        for (int m = 0; m < messagesPerConversation; ++m) {
+        for (int m = 0; m < 20; ++m) {
             auto *message = d.pool.Make<fake::Sms>();
-            message->date = random.bounded(700000000);
+            message->date = randomTime(random);
             message->text = "Message " + std::to_string(m) + " of a conversation about nothing much";
             message->fromMe = m % 2;
             thread->messages.push_back(message);
         }
-        d.sms->items.push_back(thread);
+        sms->items.push_back(thread);
     }
+    d.privateData.sms = sms;
+}
 
-    d.calls = d.pool.Make<fake::CallLogManager>();
-    std::vector<std::string> callNumbers;
-    for (int i = 0; i < callCount / 3; ++i) {
-        callNumbers.push_back(address());
+void addCalls(Device &d, QRandomGenerator &random)
+{
+    auto *calls = d.pool.Make<fake::CallLogManager>();
+    std::vector<std::string> numbers;
+    for (int i = 0; i < qMax(1, d.count(20000) / 3); ++i) {
+        numbers.push_back(address(d, random));
     }
-    for (int i = 0; i < callCount; ++i) {
+    for (int i = 0; i < d.count(20000); ++i) {
         auto *call = d.pool.Make<CCalllog>();
-        call->strNumber = callNumbers[random.bounded(static_cast<quint32>(callNumbers.size()))];
-        call->nTime = random.bounded(700000000);
+        call->strNumber = numbers[random.bounded(static_cast<quint32>(numbers.size()))];
+        call->nTime = static_cast<uint32_t>(randomTime(random));
         call->nDuration = random.bounded(7200);
-        d.calls->items.push_back(call);
+        calls->items.push_back(call);
     }
+    d.privateData.calls = calls;
+}
 
-    d.wechat = d.pool.Make<fake::WechatAccountManager>();
+void addNotes(Device &d, QRandomGenerator &random)
+{
+    auto *notes = d.pool.Make<fake::NoteManager>();
+    for (int i = 0; i < d.count(5000); ++i) {
+        auto *memo = d.pool.Make<CMemo>();
+        memo->strTitle = "Note " + std::to_string(i);
+        memo->strBody = "A note of some length, written on a phone and kept for a while.";
+        memo->nTime1 = static_cast<uint32_t>(randomTime(random));
+        memo->nTime2 = memo->nTime1 + random.bounded(100000);
+        notes->items.push_back(memo);
+    }
+    d.privateData.notes = notes;
+}
+
+void addHistory(Device &d, QRandomGenerator &)
+{
+    auto *history = d.pool.Make<fake::SafariHistoryManager>();
+    for (int i = 0; i < d.count(20000); ++i) {
+        auto *visit = d.pool.Make<CSarfarHistory>();
+        visit->strTitle = "Page " + std::to_string(i);
+        visit->strUrl = "https://www.example.org/articles/" + std::to_string(i);
+        history->items.push_back(visit);
+    }
+    d.privateData.history = history;
+}
+
+void addCookies(Device &d, QRandomGenerator &random)
+{
+    auto *cookies = d.pool.Make<fake::SafariCookieManager>();
+    for (int i = 0; i < d.count(20000); ++i) {
+        auto *cookie = d.pool.Make<CCookieContent>();
+        cookie->dCreated = randomTime(random) + random.bounded(1000) / 1000.0;
+        cookie->dExpires = cookie->dCreated + random.bounded(100000000);
+        cookie->nValue = random.bounded(4096);
+        cookie->strText1 = "site" + std::to_string(i % 500) + ".example";
+        cookie->strText2 = "session";
+        cookie->strText3 = "/";
+        cookies->items.push_back(cookie);
+    }
+    d.privateData.cookies = cookies;
+}
+
+void addCache(Device &d, QRandomGenerator &random)
+{
+    auto *cache = d.pool.Make<fake::SafariCacheManager>();
+    for (int i = 0; i < d.count(2000); ++i) {
+        auto *site = d.pool.Make<CacheGroupsModel>();
+        site->strSiteName = "site" + std::to_string(i) + ".example";
+        for (int r = 0; r < 5; ++r) {
+            auto *resource = d.pool.Make<ResourceDataModel>();
+            resource->nValue = random.bounded(100000);
+            resource->strUrl = L"https://site.example/image" + std::to_wstring(r) + L".png";
+            site->vResources.push_back(resource);
+        }
+        cache->items.push_back(site);
+    }
+    d.privateData.cache = cache;
+}
+
+void addPhotos(Device &d, QRandomGenerator &random)
+{
+    auto *photos = d.pool.Make<fake::PhotoManager>();
+    for (int i = 0; i < d.count(20000); ++i) {
+        auto *photo = d.pool.Make<CScanFileInfo>();
+        photo->strName = "IMG_" + std::to_string(i) + ".HEIC";
+        photo->strThumbPath = "/local/thumbs/IMG_" + std::to_string(i) + ".jpg";
+        photo->llTime = randomTime(random);
+        photo->llSize = random.bounded(5000000);
+        photos->items.push_back(photo);
+    }
+    d.privateData.photos = photos;
+}
+
+void addCalendar(Device &d, QRandomGenerator &random)
+{
+    auto *calendar = d.pool.Make<fake::CalendarManager>();
+    for (int i = 0; i < d.count(5000); ++i) {
+        auto *event = d.pool.Make<CCalendar>();
+        event->strTitle = "Meeting " + std::to_string(i);
+        event->llStartTime = randomTime(random);
+        event->llEndTime = event->llStartTime + 3600;
+        calendar->items.push_back(event);
+    }
+    d.privateData.calendar = calendar;
+}
+
+void addBookmarks(Device &d, QRandomGenerator &)
+{
+    auto *bookmarks = d.pool.Make<fake::BookMarkManager>();
+    for (int i = 0; i < d.count(5000); ++i) {
+        auto *bookmark = d.pool.Make<CBookMark>();
+        bookmark->strTitle = "Bookmark " + std::to_string(i);
+        bookmark->strUrl = "https://www.example.org/" + std::to_string(i);
+        bookmarks->items.push_back(bookmark);
+    }
+    d.privateData.bookmarks = bookmarks;
+}
+
+void addVoiceMemos(Device &d, QRandomGenerator &random)
+{
+    auto *memos = d.pool.Make<fake::VoiceMemoManager>();
+    for (int i = 0; i < d.count(2000); ++i) {
+        auto *memo = d.pool.Make<CVoiceMemo>();
+        memo->strId = std::to_string(i);
+        memo->strName = "Memo " + std::to_string(i);
+        memo->llValue1 = randomTime(random);
+        memos->items.push_back(memo);
+    }
+    d.privateData.voiceMemos = memos;
+}
+
+void addWhatsApp(Device &d, QRandomGenerator &random)
+{
+    auto *manager = d.pool.Make<fake::WhatsAppManager>();
+    for (int c = 0; c < d.count(500); ++c) {
+        auto *thread = d.pool.Make<fake::WhatsAppThread>();
+        thread->strName = "Chat " + std::to_string(c);
+        for (int m = 0; m < 100; ++m) {
+            auto *message = d.pool.Make<CWhatsAppSms>();
+            message->strTimeText = std::to_string(randomTime(random)) + ".25";
+            message->strText = "WhatsApp message text";
+            message->nFromMe = m % 2;
+            thread->messages.push_back(message);
+        }
+        manager->items.push_back(thread);
+    }
+    d.privateData.whatsApp = manager;
+}
+
+void addWeChat(Device &d, QRandomGenerator &random)
+{
+    auto *wechat = d.pool.Make<fake::WechatAccountManager>();
     auto *account = d.pool.Make<fake::WechatAccount>();
-    d.wechat->items.push_back(account);
+    wechat->items.push_back(account);
     const int types[] = {1, 1, 1, 3, 34, 43, 49, 100049};
-    for (int c = 0; c < wechatConversations; ++c) {
+    for (int c = 0; c < d.count(500); ++c) {
         auto *thread = d.pool.Make<fake::WechatThread>();
         thread->strName = "wxid_" + std::to_string(c);
-        for (int m = 0; m < wechatPerConversation; ++m) {
+        for (int m = 0; m < 100; ++m) {
             auto *message = d.pool.Make<IWechat>();
             message->nMsgType = types[m % 8];
-            message->llTime = random.bounded(700000000);
+            message->llTime = randomTime(random);
             message->strText2 = "WeChat message text";
             message->strText3 = "/local/wechat/file";
             message->strFileName = m % 16 == 7 ? "report.pdf" : "clip.mp4";
@@ -140,36 +298,245 @@ void build(Device &d, int scale)
         }
         account->items.push_back(thread);
     }
-
-    d.privateData.contacts = d.contacts;
-    d.privateData.sms = d.sms;
-    d.privateData.calls = d.calls;
-    d.privateData.wechat = d.wechat;
-    d.device.privateData = &d.privateData;
+    d.privateData.wechat = wechat;
 }
 
-// Loads messages and calls; returns the seconds taken.
+void addViber(Device &d, QRandomGenerator &random)
+{
+    auto *manager = d.pool.Make<fake::ViberManager>();
+    for (int c = 0; c < d.count(200); ++c) {
+        auto *thread = d.pool.Make<fake::ViberThread>();
+        thread->strName = "Viber " + std::to_string(c);
+        for (int m = 0; m < 100; ++m) {
+            auto *message = d.pool.Make<CViberSms>();
+            message->strTimeText = std::to_string(randomTime(random));
+            message->strText5 = "Viber message text";
+            thread->messages.push_back(message);
+        }
+        manager->items.push_back(thread);
+    }
+    d.privateData.viber = manager;
+}
+
+void addLine(Device &d, QRandomGenerator &random)
+{
+    auto *manager = d.pool.Make<fake::LineManager>();
+    for (int c = 0; c < d.count(200); ++c) {
+        auto *thread = d.pool.Make<fake::LineThread>();
+        thread->strName = "LINE " + std::to_string(c);
+        for (int m = 0; m < 100; ++m) {
+            auto *message = d.pool.Make<CLineSms>();
+            message->llTime = randomTime(random);
+            message->strText = "LINE message text";
+            thread->messages.push_back(message);
+        }
+        manager->items.push_back(thread);
+    }
+    d.privateData.line = manager;
+}
+
+void addKik(Device &d, QRandomGenerator &random)
+{
+    auto *manager = d.pool.Make<fake::KikManager>();
+    for (int c = 0; c < d.count(200); ++c) {
+        auto *thread = d.pool.Make<fake::KikThread>();
+        thread->strName = "Kik " + std::to_string(c);
+        for (int m = 0; m < 100; ++m) {
+            auto *message = d.pool.Make<CKikSms>();
+            message->strTimeText = std::to_string(randomTime(random)) + ".5";
+            message->strText = "Kik message text";
+            thread->messages.push_back(message);
+        }
+        manager->items.push_back(thread);
+    }
+    d.privateData.kik = manager;
+}
+
+int messageCount(const QList<SMS_SESSION> &sessions)
+{
+    int count = 0;
+    for (const SMS_SESSION &session : sessions) {
+        count += session.obLMessages.size();
+    }
+    return count;
+}
+
+template<typename List>
+int chatMessageCount(const List &conversations)
+{
+    int count = 0;
+    for (const auto &conversation : conversations) {
+        count += conversation.vMessages.size();
+    }
+    return count;
+}
+
+// A category: how to fill a device with it, run its loader, and count the records it stored.
+struct Category
+{
+    const char *name;
+    void (*fill)(Device &, QRandomGenerator &);
+    std::function<void()> load;
+    std::function<int()> stored;
+    bool tenTimes; // also loaded at 10 times full size
+};
+
+std::vector<Category> categories()
+{
+    CGlobalData *data = CGlobalData::GetInstance();
+    const ERASE_TYPE existing = ERASE_TYPE_EXISTING;
+    return {
+        {"messages", addMessages, [] { CProcessLoadSMSTask(noReport).ProcessTask(); },
+         [data] { return messageCount(data->m_obLSmsSession); }, false},
+        {"call history", addCalls, [] { CProcessLoadCallLogTask(noReport).ProcessTask(); },
+         [data] { return data->m_obLCallLogSession.size(); }, true},
+        {"notes", addNotes, [] { CProcessLoadNoteTask(noReport).ProcessTask(); },
+         [data] { return data->m_obLNoteSession.size(); }, false},
+        {"Safari history", addHistory, [] { CProcessLoadSafariHistoryTask(noReport).ProcessTask(); },
+         [data] { return data->m_obLSafariHistory.size(); }, false},
+        {"cookies", addCookies, [] { CProcessLoadSafariCookieTask(noReport).ProcessTask(); },
+         [data] { return data->m_obLSafariCookie.size(); }, true},
+        {"Safari cache", addCache, [] { CProcessLoadSafariCacheTask(noReport).ProcessTask(); },
+         [data] { return data->m_obLSafariCache.size(); }, false},
+        {"photos", addPhotos, [] { CProcessLoadPhotoAndVideoTask(noReport).ProcessTask(); },
+         [data] { return data->m_obLPhotoInfo.size(); }, true},
+        {"calendar", addCalendar, [] { CProcessLoadCallendarTask(noReport).ProcessTask(); },
+         [data] { return data->m_obLCalendarInfo.size(); }, false},
+        {"bookmarks", addBookmarks, [] { CProcessLoadBookMarkTask(noReport).ProcessTask(); },
+         [data] { return data->m_obLBookmark.size(); }, false},
+        {"voice memos", addVoiceMemos, [] { CProcessLoadVoiceMemosTask(noReport).ProcessTask(); },
+         [data] { return data->m_obLVoiceMemo.size(); }, false},
+        {"WhatsApp", addWhatsApp, [existing] { CProcessLoadWhatsAppTask(noReport, existing).ProcessTask(); },
+         [data] { return chatMessageCount(data->m_obLWhatsApp); }, false},
+        {"WeChat", addWeChat, [existing] { CProcessLoadWeChatTask(noReport, existing).ProcessTask(); },
+         [data] {
+             int count = 0;
+             for (const WeChatAccount &account : data->m_obLWeChatAccount) {
+                 for (const QSharedPointer<WeChatSession> &session : account.vSessions) {
+                     count += session->vWeChatMsgs.size();
+                 }
+             }
+             return count;
+         },
+         false},
+        {"Viber", addViber, [existing] { CProcessLoadViberTask(noReport, existing).ProcessTask(); },
+         [data] { return chatMessageCount(data->m_obLViberSms); }, false},
+        {"LINE", addLine, [existing] { CProcessLoadLineTask(noReport, existing).ProcessTask(); },
+         [data] { return chatMessageCount(data->m_obLLineSms); }, false},
+        {"Kik", addKik, [existing] { CProcessLoadKikTask(noReport, existing).ProcessTask(); },
+         [data] { return chatMessageCount(data->m_obLKikSms); }, false},
+    };
+}
+
+struct Measure
+{
+    int records = 0;
+    double seconds = 0;
+};
+
+// Loads a category of a device registered as the device in use: the best of three loads.
+Measure measure(fake::Device &device, Device &d, const Category &category)
+{
+    device.privateData = &d.privateData;
+    Measure best;
+    for (int round = 0; round < 3; ++round) {
+        CGlobalData::GetInstance()->m_obAddressBookManager.m_bIsLoaded = false;
+        QElapsedTimer timer;
+        timer.start();
+        category.load();
+        const double seconds = timer.nsecsElapsed() / 1e9;
+        if (round == 0 || seconds < best.seconds) {
+            best.seconds = seconds;
+        }
+        best.records = category.stored();
+    }
+    return best;
+}
+
+QString figure(const Measure &m)
+{
+    return QStringLiteral("%1 records %2 ms %3/s")
+        .arg(m.records, 7)
+        .arg(m.seconds * 1000, 8, 'f', 1)
+        .arg(qRound64(m.records / m.seconds), 9);
+}
+
+// The date texts a load of the category makes, made on their own; returns the seconds taken, or a
+// negative number for a category without dates.
+double dateTextSeconds(const char *name, Device &d)
+{
+    QElapsedTimer timer;
+    timer.start();
+    int made = 0;
+    const QString category = QString::fromLatin1(name);
+    if (category == QLatin1String("messages")) {
+        const LoaderTime::DateTexts dates(LoaderHelpers::longDateFormat());
+        auto *sms = static_cast<fake::SmsManager *>(d.privateData.sms);
+        for (ISmsThread *thread : sms->items) {
+            for (ISms *message : static_cast<fake::SmsThread *>(thread)->messages) {
+                made += dates.Of(message->GetDate()).size();
+            }
+        }
+    } else if (category == QLatin1String("call history")) {
+        const LoaderTime::DateTexts dates(LoaderHelpers::longDateFormat());
+        for (CCalllog *call : static_cast<fake::CallLogManager *>(d.privateData.calls)->items) {
+            made += dates.Of(call->nTime).size();
+        }
+    } else if (category == QLatin1String("cookies")) {
+        const LoaderTime::DateTexts dates(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        for (CCookieContent *cookie : static_cast<fake::SafariCookieManager *>(d.privateData.cookies)->items) {
+            made += dates.OfSeconds(cookie->dCreated).size();
+            made += dates.OfSeconds(cookie->dExpires).size();
+        }
+    } else if (category == QLatin1String("photos")) {
+        const LoaderTime::DateTexts dates(QStringLiteral("yyyy-MM-dd"));
+        for (CScanFileInfo *photo : static_cast<fake::PhotoManager *>(d.privateData.photos)->items) {
+            made += dates.Of(photo->llTime).size();
+        }
+    } else if (category == QLatin1String("WeChat")) {
+        const LoaderTime::DateTexts dates(QStringLiteral("MM/dd/yyyy hh:mm:ss"));
+        auto *accounts = static_cast<fake::WechatAccountManager *>(d.privateData.wechat);
+        for (IWechatAccount *account : accounts->items) {
+            for (IWechatThread *thread : static_cast<fake::WechatAccount *>(account)->items) {
+                for (IWechat *message : static_cast<fake::WechatThread *>(thread)->messages) {
+                    made += dates.Of(message->llTime).size();
+                }
+            }
+        }
+    } else {
+        return -1;
+    }
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    return made > 0 ? seconds : 0;
+}
+
+// Loads messages and calls, the contacts read anew each time; returns the seconds taken, the best
+// of three loads.
 double loadMessagesAndCalls(QTextStream &out, const char *label)
 {
     CGlobalData *data = CGlobalData::GetInstance();
-    data->m_obAddressBookManager.m_bIsLoaded = false;
-    QElapsedTimer timer;
-    timer.start();
-    CProcessLoadSMSTask(noReport).ProcessTask();
-    const qint64 afterSms = timer.nsecsElapsed();
-    CProcessLoadCallLogTask(noReport).ProcessTask();
-    const double seconds = timer.nsecsElapsed() / 1e9;
-
-    int messages = 0;
-    for (const SMS_SESSION &session : data->m_obLSmsSession) {
-        messages += session.obLMessages.size();
+    double seconds = 0;
+    qint64 afterSms = 0;
+    for (int round = 0; round < 3; ++round) {
+        data->m_obAddressBookManager.m_bIsLoaded = false;
+        QElapsedTimer timer;
+        timer.start();
+        CProcessLoadSMSTask(noReport).ProcessTask();
+        const qint64 smsDone = timer.nsecsElapsed();
+        CProcessLoadCallLogTask(noReport).ProcessTask();
+        const double elapsed = timer.nsecsElapsed() / 1e9;
+        if (round == 0 || elapsed < seconds) {
+            seconds = elapsed;
+            afterSms = smsDone;
+        }
     }
+
+    const int messages = messageCount(data->m_obLSmsSession);
     const int records = messages + data->m_obLCallLogSession.size();
     out << label << ": " << data->m_obAddressBookManager.m_obLContactInfo.size() << " contacts, " << messages
         << " messages in " << data->m_obLSmsSession.size() << " conversations ("
         << QString::number(afterSms / 1e6, 'f', 1) << " ms), " << data->m_obLCallLogSession.size() << " calls; "
-        << QString::number(seconds * 1000, 'f', 1) << " ms, " << qRound64(records / seconds) << " records/s, peak "
-        << peakMemoryKiB() / 1024 << " MiB\n";
+        << QString::number(seconds * 1000, 'f', 1) << " ms, " << qRound64(records / seconds) << " records/s\n";
     out.flush();
     return seconds;
 }
@@ -180,20 +547,83 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
-    const int scale = argc > 1 ? qMax(1, QString::fromLocal8Bit(argv[1]).toInt()) : 1;
     qSetMessagePattern(QStringLiteral("%{if-warning}%{message}%{endif}")); // the loaders' trace lines are noise here
 
-    Device device;
-    build(device, scale);
-    out << "generated device, peak " << peakMemoryKiB() / 1024 << " MiB\n";
-    CController::GetInstance()->GetCtrlDevManager()->AddDeviceToList(&device.base, &device.device);
+    const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    std::vector<Category> all;
+    for (const Category &category : categories()) {
+        if (QString::fromLatin1(category.name).contains(only, Qt::CaseInsensitive)) {
+            all.push_back(category);
+        }
+    }
+    Device tenth(0.1);
+    Device full(1);
+    Device tenTimes(10);
+    for (Device *d : {&tenth, &full, &tenTimes}) {
+        QRandomGenerator random(7);
+        if (d != &tenTimes) {
+            addContacts(*d, random);
+        }
+        for (const Category &category : all) {
+            if (d != &tenTimes || category.tenTimes) {
+                category.fill(*d, random);
+            }
+        }
+    }
+    out << "generated devices, peak " << peakMemoryKiB() / 1024 << " MiB\n";
 
+    fake::BaseDevice base;
+    fake::Device device;
+    CController::GetInstance()->GetCtrlDevManager()->AddDeviceToList(&base, &device);
+
+    // Contacts take part only in the contact matching below.
     std::vector<CContact *> contacts;
-    contacts.swap(device.contacts->items);
+    contacts.swap(full.contacts->items);
+    tenth.contacts->items.clear();
+
+    out << "category        size   records    time       records per second   growth of the time\n";
+    Measure total;
+    for (const Category &category : all) {
+        const Measure small = measure(device, tenth, category);
+        const Measure whole = measure(device, full, category);
+        out << QStringLiteral("%1 1/10 %2\n").arg(QString::fromLatin1(category.name), -15).arg(figure(small));
+        out << QStringLiteral("%1 full %2   %3x the time of 1/10\n")
+                   .arg(QString::fromLatin1(category.name), -15)
+                   .arg(figure(whole))
+                   .arg(whole.seconds / small.seconds, 0, 'f', 1);
+        if (category.tenTimes) {
+            const Measure large = measure(device, tenTimes, category);
+            out << QStringLiteral("%1 10x  %2   %3x the time of full (goal: at most 12x)\n")
+                       .arg(QString::fromLatin1(category.name), -15)
+                       .arg(figure(large))
+                       .arg(large.seconds / whole.seconds, 0, 'f', 1);
+        }
+        device.privateData = &full.privateData;
+        double dates = dateTextSeconds(category.name, full);
+        for (int round = 1; round < 3 && dates > 0; ++round) {
+            dates = qMin(dates, dateTextSeconds(category.name, full));
+        }
+        if (dates >= 0) {
+            out << QStringLiteral("%1 date texts alone %2 ms, %3 % of the load; load without them %4 ms\n")
+                       .arg(QString::fromLatin1(category.name), -15)
+                       .arg(dates * 1000, 0, 'f', 1)
+                       .arg(100 * dates / whole.seconds, 0, 'f', 0)
+                       .arg(qMax(0.0, whole.seconds - dates) * 1000, 0, 'f', 1);
+        }
+        out.flush();
+        total.records += whole.records;
+        total.seconds += whole.seconds;
+    }
+    out << "all categories at full size: " << total.records << " records in "
+        << QString::number(total.seconds * 1000, 'f', 1) << " ms, " << qRound64(total.records / total.seconds)
+        << " records/s, peak " << peakMemoryKiB() / 1024 << " MiB\n";
+
+    device.privateData = &full.privateData;
     const double without = loadMessagesAndCalls(out, "without contacts");
-    device.contacts->items.swap(contacts);
+    full.contacts->items.swap(contacts);
     const double with = loadMessagesAndCalls(out, "with contacts");
-    out << "contact matching: " << QString::number(with / without, 'f', 2) << "x the load without contacts\n";
+    out << "contact matching: " << QString::number(with / without, 'f', 2)
+        << "x the load without contacts (goal: at most 1.5x)\n";
 
     // The first-match walk over the whole list, on a sample of the call numbers, for comparison.
     {
@@ -206,31 +636,12 @@ int main(int argc, char **argv)
         }
         const double perNumber = sample ? timer.nsecsElapsed() / 1e9 / sample : 0;
         out << "walk over the list without an index: " << QString::number(perNumber * 1e6, 'f', 0)
-            << " us per number, about " << QString::number(perNumber * (data->m_obLCallLogSession.size() + 5500 / scale), 'f', 1)
+            << " us per number, about "
+            << QString::number(perNumber * (data->m_obLCallLogSession.size() + 5500), 'f', 1)
             << " s for this device's numbers\n";
     }
 
-    QElapsedTimer timer;
-    timer.start();
-    CProcessLoadWeChatTask(noReport, ERASE_TYPE_EXISTING).ProcessTask();
-    const double seconds = timer.nsecsElapsed() / 1e9;
-    int stored = 0;
-    for (const WeChatAccount &account : CGlobalData::GetInstance()->m_obLWeChatAccount) {
-        for (const QSharedPointer<WeChatSession> &session : account.vSessions) {
-            stored += session->vWeChatMsgs.size();
-        }
-    }
-    out << "WeChat: " << stored << " messages kept of " << 50000 / scale << "; "
-        << QString::number(seconds * 1000, 'f', 1) << " ms, " << qRound64(50000 / scale / seconds)
-        << " messages/s read, peak " << peakMemoryKiB() / 1024 << " MiB\n";
-
-    // A second load replaces the first and frees it.
-    timer.restart();
-    CProcessLoadWeChatTask(noReport, ERASE_TYPE_EXISTING).ProcessTask();
-    out << "WeChat reload: " << QString::number(timer.nsecsElapsed() / 1e6, 'f', 1) << " ms, peak "
-        << peakMemoryKiB() / 1024 << " MiB\n";
-
-    CController::GetInstance()->GetCtrlDevManager()->RemoveDeviceFromList(&device.base);
+    CController::GetInstance()->GetCtrlDevManager()->RemoveDeviceFromList(&base);
     CController::GetInstance()->StopThreads();
     return 0;
 }

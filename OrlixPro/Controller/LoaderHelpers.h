@@ -1,15 +1,11 @@
 #pragma once
 
 // The steps the category loaders (ProcessLoad*.cpp) have in common: fetching a category's manager,
-// walking its items, and changing the lists of CGlobalData under CGlobalData::ListMutex(), one
-// record at a time. Each loader keeps what differs: which records it makes, what it leaves out,
-// where it checks for a cancel and how it orders its lists.
-
-#include "Global_Class/GlobalData.h"
+// walking its items and gathering chat conversations. Each loader keeps what differs: which records
+// it makes, what it leaves out, where it checks for a cancel and how it orders its lists.
 
 #include <DeviceLibrary.h>
 
-#include <QMutexLocker>
 #include <QString>
 
 #include <algorithm>
@@ -102,30 +98,6 @@ bool forEachAttachment(Manager *manager, Cancelled cancelled, Visit visit)
     return true;
 }
 
-// Empties lists of CGlobalData together, under the list lock.
-template<typename... Lists>
-void clearLocked(Lists &...lists)
-{
-    QMutexLocker locker(&CGlobalData::GetInstance()->ListMutex());
-    (lists.clear(), ...);
-}
-
-// Adds a record to a list of CGlobalData under the list lock.
-template<typename List, typename Record>
-void appendLocked(List &list, const Record &record)
-{
-    QMutexLocker locker(&CGlobalData::GetInstance()->ListMutex());
-    list.append(record);
-}
-
-// Sorts a list of CGlobalData under the list lock; equal records keep their order.
-template<typename List, typename Less>
-void stableSortLocked(List &list, Less less)
-{
-    QMutexLocker locker(&CGlobalData::GetInstance()->ListMutex());
-    std::stable_sort(list.begin(), list.end(), less);
-}
-
 // Adds to messages, in the thread's order, the records of a chat thread's messages whose deleted
 // flag is wantDeleted. Messages that are null or for which hasContent says false are left out;
 // makeMessage(message, deleted) makes a message's record.
@@ -147,12 +119,12 @@ void appendKeptMessages(Thread *thread, bool wantDeleted, Messages &messages, Ha
     }
 }
 
-// Adds a chat conversation to a list of CGlobalData, unless it kept no message.
+// Adds a chat conversation to a list, unless it kept no message.
 template<typename List, typename Conversation>
 void storeConversation(List &list, const Conversation &conversation)
 {
     if (!conversation.vMessages.isEmpty()) {
-        appendLocked(list, conversation);
+        list.append(conversation);
     }
 }
 

@@ -82,19 +82,27 @@ CProcessLoadWhatsAppTask::CProcessLoadWhatsAppTask(VOID_TASK_CALLBACK report, ER
 void CProcessLoadWhatsAppTask::ProcessTask()
 {
     const bool wantDeleted = WantedDeletedFlag();
-    IPhonePrivacyClean *device = StartLoad(__FILE__, __LINE__, "CProcessLoadWhatsAppTask");
+    CGlobalData *data = CGlobalData::GetInstance();
+    IPhonePrivacyClean *device = StartLoad(__FILE__, __LINE__, "CProcessLoadWhatsAppTask", data->m_obLWhatsApp,
+                                           data->m_obLWhatsAppAttachment);
     if (!device) {
         return;
     }
-    CGlobalData *data = CGlobalData::GetInstance();
-    clearLocked(data->m_obLWhatsApp, data->m_obLWhatsAppAttachment);
     IWhatsAppManager *manager = loadedManager(PrivateDataManager(device), &IPrivateDataManager::GetWhatsAppManager);
     if (!manager) {
         Report();
         return;
     }
     const auto cancelled = [this] { return IsCancelled(); };
+    const LoaderTime::DateTexts dates(longDateFormat());
 
+    // What was read before a cancel is kept, as read.
+    QList<OTHER_APP> conversations;
+    QList<OTHER_APP_ATTACHMENT> attachments;
+    const auto publish = [&] {
+        Publish(data->m_obLWhatsApp, conversations);
+        Publish(data->m_obLWhatsAppAttachment, attachments);
+    };
     const bool read = forEachItem(manager, cancelled, [&](IWhatsAppSmsThread *thread) {
         OTHER_APP conversation;
         conversation.nID = itemID(thread);
@@ -104,9 +112,9 @@ void CProcessLoadWhatsAppTask::ProcessTask()
         appendKeptMessages(
             thread, wantDeleted, conversation.vMessages,
             [](const CWhatsAppSms &sms) { return !sms.strText.empty() || sms.pAttachment; },
-            [](const CWhatsAppSms &sms, bool deleted) {
+            [&dates](const CWhatsAppSms &sms, bool deleted) {
                 OTHER_APP_INFO message;
-                message.strDate = LoaderTime::DateTextOfText(fromDevice(sms.strTimeText), longDateFormat());
+                message.strDate = dates.OfText(fromDevice(sms.strTimeText));
                 message.bIsFromMe = sms.nFromMe != 0;
                 message.nValue1 = sms.nValue1;
                 message.nValue2 = sms.nValue2;
@@ -117,17 +125,17 @@ void CProcessLoadWhatsAppTask::ProcessTask()
                 if (isWhatsAppAttachment(sms.pAttachment)) {
                     message.bHasAttachment = true;
                     fillWhatsAppAttachment(*sms.pAttachment, message.obAttachment);
-                    message.obAttachment.strDate =
-                        LoaderTime::DateTextOfText(fromDevice(sms.pAttachment->strTimeText), longDateFormat());
+                    message.obAttachment.strDate = dates.OfText(fromDevice(sms.pAttachment->strTimeText));
                 }
                 return message;
             });
-        storeConversation(data->m_obLWhatsApp, std::move(conversation), CompareWhatsAppInByDate);
+        storeConversation(conversations, std::move(conversation), CompareWhatsAppInByDate);
     });
     if (!read) {
+        publish();
         return;
     }
-    stableSortLocked(data->m_obLWhatsApp, CompareWhatsAppOutByDate);
+    std::stable_sort(conversations.begin(), conversations.end(), CompareWhatsAppOutByDate);
 
     const bool attachmentsRead = forEachAttachment(manager, cancelled, [&](const CWhatsAppAttachment &attachment) {
         if (!isWhatsAppAttachment(&attachment)) {
@@ -137,8 +145,9 @@ void CProcessLoadWhatsAppTask::ProcessTask()
         record.nID = itemID(&attachment);
         fillWhatsAppAttachment(attachment, record);
         record.strDate = fromDevice(attachment.strTimeText);
-        appendLocked(data->m_obLWhatsAppAttachment, record);
+        attachments.append(record);
     });
+    publish();
     if (attachmentsRead) {
         Report();
     }
@@ -152,22 +161,21 @@ CProcessLoadWeChatTask::CProcessLoadWeChatTask(VOID_TASK_CALLBACK report, ERASE_
 void CProcessLoadWeChatTask::ProcessTask()
 {
     const bool wantDeleted = WantedDeletedFlag();
-    IPhonePrivacyClean *device = StartLoad(__FILE__, __LINE__, "CProcessLoadWeChatTask");
-    if (!device) {
-        return;
-    }
     CGlobalData *data = CGlobalData::GetInstance();
-    {
-        // The conversations and messages are shared: a viewer holding a copy of the old list keeps
-        // them alive until it lets go, and the last holder frees them.
+    if (!IsCancelled()) {
         QMutexLocker locker(&data->ListMutex());
         for (const WeChatAccount &account : qAsConst(data->m_obLWeChatAccount)) {
             for (const QSharedPointer<WeChatSession> &session : account.vSessions) {
                 qDebug() << "pSession->vWeChatMsgs.size()===" << session->vWeChatMsgs.size();
             }
         }
-        data->m_obLWeChatAccount.clear();
-        data->m_obLWeChatAttachment.clear();
+    }
+    // The conversations and messages are shared: a viewer holding a copy of the old list keeps
+    // them alive until it lets go, and the last holder frees them.
+    IPhonePrivacyClean *device = StartLoad(__FILE__, __LINE__, "CProcessLoadWeChatTask", data->m_obLWeChatAccount,
+                                           data->m_obLWeChatAttachment);
+    if (!device) {
+        return;
     }
 
     IPrivateDataManager *privateData = PrivateDataManager(device);
@@ -185,6 +193,7 @@ void CProcessLoadWeChatTask::ProcessTask()
         Report();
         return;
     }
+    const LoaderTime::DateTexts dates(QStringLiteral("MM/dd/yyyy hh:mm:ss"));
     const int accountCount = accounts->GetCount();
     qDebug() << "nNum====" << accountCount;
 
@@ -253,7 +262,7 @@ void CProcessLoadWeChatTask::ProcessTask()
                 message->strText8 = text8;
                 message->strText9 = fromDevice(item->strText4);
                 message->llTime = item->llTime;
-                message->strDate = LoaderTime::DateText(item->llTime, QStringLiteral("MM/dd/yyyy hh:mm:ss"));
+                message->strDate = dates.Of(item->llTime);
                 message->bIsChecked = item->nSelected != 0;
                 message->strText7 = fromDevice(item->strText1);
                 message->strText1 = fromDevice(item->strText2);
@@ -287,14 +296,13 @@ void CProcessLoadWeChatTask::ProcessTask()
                 withoutMessages.append(session);
                 continue;
             }
-            // Newest first by the first message's time; equal times keep their arrival order.
-            const qint64 time = firstTime(*session);
-            const auto place = std::find_if(account.vSessions.begin(), account.vSessions.end(),
-                                            [time](const QSharedPointer<WeChatSession> &other) {
-                                                return firstTime(*other) < time;
-                                            });
-            account.vSessions.insert(place, session);
+            account.vSessions.append(session);
         }
+        // Newest first by the first message's time; equal times keep their arrival order.
+        std::stable_sort(account.vSessions.begin(), account.vSessions.end(),
+                         [](const QSharedPointer<WeChatSession> &first, const QSharedPointer<WeChatSession> &second) {
+                             return firstTime(*first) > firstTime(*second);
+                         });
         account.vSessions += withoutMessages;
         if (!account.vSessions.isEmpty()) {
             QMutexLocker locker(&data->ListMutex());
@@ -313,13 +321,14 @@ CProcessLoadViberTask::CProcessLoadViberTask(VOID_TASK_CALLBACK report, ERASE_TY
 void CProcessLoadViberTask::ProcessTask()
 {
     const bool wantDeleted = WantedDeletedFlag();
-    IPhonePrivacyClean *device = StartLoad(__FILE__, __LINE__, "CProcessLoadViberTask");
+    CGlobalData *data = CGlobalData::GetInstance();
+    IPhonePrivacyClean *device = StartLoad(__FILE__, __LINE__, "CProcessLoadViberTask", data->m_obLViberSms);
     if (!device) {
         return;
     }
-    CGlobalData *data = CGlobalData::GetInstance();
-    clearLocked(data->m_obLViberSms);
     IViberManager *manager = loadedManager(PrivateDataManager(device), &IPrivateDataManager::GetViberManager);
+    const LoaderTime::DateTexts dates(longDateFormat());
+    QList<VIBER_SMS> conversations;
     const bool read = forEachItem(manager, [this] { return IsCancelled(); }, [&](IViberSmsThread *thread) {
         VIBER_SMS conversation;
         conversation.nID = itemID(thread);
@@ -330,12 +339,12 @@ void CProcessLoadViberTask::ProcessTask()
         conversation.strText4 = fromDevice(thread->strText4);
         appendKeptMessages(
             thread, wantDeleted, conversation.vMessages, [](const CViberSms &sms) { return !sms.strText5.empty(); },
-            [](const CViberSms &sms, bool deleted) {
+            [&dates](const CViberSms &sms, bool deleted) {
                 VIBER_SMS_INFO message;
                 const QString time = fromDevice(sms.strTimeText);
                 message.nValue1 = sms.nValue1;
                 message.nValue2 = sms.nValue2;
-                message.strDate = LoaderTime::DateTextOfText(time, longDateFormat());
+                message.strDate = dates.OfText(time);
                 message.nTime = static_cast<uint>(LoaderTime::SecondsOfText(time));
                 message.strText1 = fromDevice(sms.strText1);
                 message.strText2 = fromDevice(sms.strText2);
@@ -347,13 +356,16 @@ void CProcessLoadViberTask::ProcessTask()
                 message.strText6 = fromDevice(sms.strText6);
                 return message;
             });
-        storeConversation(data->m_obLViberSms, std::move(conversation), CompareViberInByDate);
+        storeConversation(conversations, std::move(conversation), CompareViberInByDate);
     });
-    if (!read) {
-        return;
+    // What was read before a cancel is kept, as read.
+    if (read) {
+        std::stable_sort(conversations.begin(), conversations.end(), CompareViberOutByDate);
     }
-    stableSortLocked(data->m_obLViberSms, CompareViberOutByDate);
-    Report();
+    Publish(data->m_obLViberSms, conversations);
+    if (read) {
+        Report();
+    }
 }
 
 CProcessLoadLineTask::CProcessLoadLineTask(VOID_TASK_CALLBACK report, ERASE_TYPE eraseType)
@@ -364,14 +376,15 @@ CProcessLoadLineTask::CProcessLoadLineTask(VOID_TASK_CALLBACK report, ERASE_TYPE
 void CProcessLoadLineTask::ProcessTask()
 {
     const bool wantDeleted = WantedDeletedFlag();
-    IPhonePrivacyClean *device = StartLoad(__FILE__, __LINE__, "CProcessLoadLineTask");
+    CGlobalData *data = CGlobalData::GetInstance();
+    IPhonePrivacyClean *device = StartLoad(__FILE__, __LINE__, "CProcessLoadLineTask", data->m_obLLineSms);
     if (!device) {
         return;
     }
-    CGlobalData *data = CGlobalData::GetInstance();
-    clearLocked(data->m_obLLineSms);
     // Without a LINE manager the load still reports, with an empty list, so the scan can finish.
     ILineManager *manager = loadedManager(PrivateDataManager(device), &IPrivateDataManager::GetLineManager);
+    const LoaderTime::DateTexts dates(longDateFormat());
+    QList<LINE_SMS> conversations;
     const bool read = forEachItem(manager, [this] { return IsCancelled(); }, [&](ILineSmsThread *thread) {
         LINE_SMS conversation;
         conversation.nID = itemID(thread);
@@ -386,9 +399,9 @@ void CProcessLoadLineTask::ProcessTask()
         appendKeptMessages(
             thread, wantDeleted, conversation.vMessages,
             [](const CLineSms &sms) { return sms.nValue3 != 0 || !sms.strText.empty(); },
-            [](const CLineSms &sms, bool deleted) {
+            [&dates](const CLineSms &sms, bool deleted) {
                 LINE_SMS_INFO message;
-                message.strDate = LoaderTime::DateTextOfText(QString::number(sms.llTime), longDateFormat());
+                message.strDate = dates.OfText(QString::number(sms.llTime));
                 message.nValue1 = sms.nValue1;
                 message.nValue2 = sms.nValue2;
                 message.nValue3 = sms.nValue3;
@@ -398,8 +411,10 @@ void CProcessLoadLineTask::ProcessTask()
                 return message;
             });
         // LINE messages keep the library's order.
-        storeConversation(data->m_obLLineSms, conversation);
+        storeConversation(conversations, conversation);
     });
+    // What was read before a cancel is kept.
+    Publish(data->m_obLLineSms, conversations);
     if (read) {
         Report();
     }
@@ -413,19 +428,27 @@ CProcessLoadKikTask::CProcessLoadKikTask(VOID_TASK_CALLBACK report, ERASE_TYPE e
 void CProcessLoadKikTask::ProcessTask()
 {
     const bool wantDeleted = WantedDeletedFlag();
-    IPhonePrivacyClean *device = StartLoad(__FILE__, __LINE__, "CProcessLoadKikTask");
+    CGlobalData *data = CGlobalData::GetInstance();
+    IPhonePrivacyClean *device =
+        StartLoad(__FILE__, __LINE__, "CProcessLoadKikTask", data->m_obLKikSms, data->m_obLKikAttachment);
     if (!device) {
         return;
     }
-    CGlobalData *data = CGlobalData::GetInstance();
-    clearLocked(data->m_obLKikSms, data->m_obLKikAttachment);
     IKikManager *manager = loadedManager(PrivateDataManager(device), &IPrivateDataManager::GetKikManager);
     if (!manager) {
         Report();
         return;
     }
     const auto cancelled = [this] { return IsCancelled(); };
+    const LoaderTime::DateTexts dates(longDateFormat());
 
+    // What was read before a cancel is kept, as read.
+    QList<KIK_SMS> conversations;
+    QList<KIK_ATTACHMENT> attachments;
+    const auto publish = [&] {
+        Publish(data->m_obLKikSms, conversations);
+        Publish(data->m_obLKikAttachment, attachments);
+    };
     const bool read = forEachItem(manager, cancelled, [&](IKikSmsThread *thread) {
         KIK_SMS conversation;
         conversation.nID = itemID(thread);
@@ -441,10 +464,10 @@ void CProcessLoadKikTask::ProcessTask()
         appendKeptMessages(
             thread, wantDeleted, conversation.vMessages,
             [](const CKikSms &sms) { return !sms.strText.empty() || sms.pAttachment; },
-            [](const CKikSms &sms, bool deleted) {
+            [&dates](const CKikSms &sms, bool deleted) {
                 KIK_SMS_INFO message;
                 const QString time = fromDevice(sms.strTimeText);
-                message.strDate = LoaderTime::DateTextOfText(time, longDateFormat());
+                message.strDate = dates.OfText(time);
                 message.nTime = static_cast<uint>(LoaderTime::SecondsOfText(time));
                 message.nValue1 = sms.nValue1;
                 message.nValue2 = sms.nValue2;
@@ -459,20 +482,23 @@ void CProcessLoadKikTask::ProcessTask()
                 }
                 return message;
             });
-        storeConversation(data->m_obLKikSms, std::move(conversation), CompareKikInByDate);
+        storeConversation(conversations, std::move(conversation), CompareKikInByDate);
     });
     if (!read) {
+        publish();
         return;
     }
 
     const bool attachmentsRead = forEachAttachment(manager, cancelled, [&](const CKikAttachment &attachment) {
         KIK_ATTACHMENT record;
         fillKikAttachment(attachment, record);
-        appendLocked(data->m_obLKikAttachment, record);
+        attachments.append(record);
     });
-    if (!attachmentsRead) {
-        return;
+    if (attachmentsRead) {
+        std::stable_sort(conversations.begin(), conversations.end(), CompareKikOutByDate);
     }
-    stableSortLocked(data->m_obLKikSms, CompareKikOutByDate);
-    Report();
+    publish();
+    if (attachmentsRead) {
+        Report();
+    }
 }

@@ -76,6 +76,8 @@ CProcessLoadAddressBookTask::CProcessLoadAddressBookTask(VOID_TASK_CALLBACK repo
 
 void CProcessLoadAddressBookTask::ProcessTask()
 {
+    // Without a device the contacts stay as they are: they belong to the scan, which posting a
+    // backup starts anew.
     IPhonePrivacyClean *device = StartLoad(__FILE__, __LINE__, "CProcessLoadAddressBookTask");
     if (device && !LoadContacts(device)) {
         Report();
@@ -100,6 +102,7 @@ bool CProcessLoadTask::LoadContacts(IPhonePrivacyClean *device) const
         return false;
     }
 
+    QList<CONTACT_INFO> contacts;
     const bool read = forEachItem(manager, [this] { return IsCancelled(); }, [&](const CContact *item) {
         CONTACT_INFO contact;
         const QString first = fromDevice(item->strFirstName);
@@ -118,23 +121,33 @@ bool CProcessLoadTask::LoadContacts(IPhonePrivacyClean *device) const
                 contact.obLPhoneNumbers.append(CAddressBookManager::CleanPhoneNumber(fromDevice(number->strNumber)));
             }
         }
-        appendLocked(book.m_obLContactInfo, contact);
+        contacts.append(contact);
     });
-    if (!read) {
-        return true; // the list stays marked as not loaded, so the next load reads it again
-    }
 
+    // A cancelled read leaves the list marked as not loaded, so the next load reads it again.
     QMutexLocker locker(&data->ListMutex());
-    book.m_bIsLoaded = true;
+    book.m_obLContactInfo.swap(contacts);
+    book.m_bIsLoaded = read;
     return true;
 }
 
-CContactNameIndex CProcessLoadTask::ContactIndex(IPhonePrivacyClean *device) const
+std::shared_ptr<CContactNameIndex> CProcessLoadTask::ContactIndex(IPhonePrivacyClean *device) const
 {
+    // The index of the last load serves the next one while the contacts are the same list: the
+    // message and call loaders of a scan build it once. Any change to the list detaches it from
+    // the index's copy.
+    static QMutex indexLock;
+    static std::shared_ptr<CContactNameIndex> lastIndex;
+
     LoadContacts(device);
     CGlobalData *data = CGlobalData::GetInstance();
     QMutexLocker locker(&data->ListMutex());
-    return CContactNameIndex(data->m_obAddressBookManager.m_obLContactInfo);
+    const QList<CONTACT_INFO> &contacts = data->m_obAddressBookManager.m_obLContactInfo;
+    QMutexLocker indexLocker(&indexLock);
+    if (!lastIndex || !lastIndex->IsIndexOf(contacts)) {
+        lastIndex = std::make_shared<CContactNameIndex>(contacts);
+    }
+    return lastIndex;
 }
 
 CProcessLoadSMSTask::CProcessLoadSMSTask(VOID_TASK_CALLBACK report)
@@ -144,13 +157,13 @@ CProcessLoadSMSTask::CProcessLoadSMSTask(VOID_TASK_CALLBACK report)
 
 void CProcessLoadSMSTask::ProcessTask()
 {
-    IPhonePrivacyClean *device = StartLoad(__FILE__, __LINE__, "CProcessLoadSMSTask");
+    CGlobalData *data = CGlobalData::GetInstance();
+    IPhonePrivacyClean *device = StartLoad(__FILE__, __LINE__, "CProcessLoadSMSTask", data->m_obLSmsSession,
+                                           data->m_obLSmsAccessoryInfo);
     if (!device) {
         return;
     }
-    CGlobalData *data = CGlobalData::GetInstance();
-    clearLocked(data->m_obLSmsSession, data->m_obLSmsAccessoryInfo);
-    CContactNameIndex contacts = ContactIndex(device);
+    const std::shared_ptr<CContactNameIndex> contacts = ContactIndex(device);
 
     ISmsManager *manager = loadedManager(PrivateDataManager(device), &IPrivateDataManager::GetSmsManager);
     if (!manager) {
@@ -158,12 +171,21 @@ void CProcessLoadSMSTask::ProcessTask()
         return;
     }
     const auto cancelled = [this] { return IsCancelled(); };
+    const LoaderTime::DateTexts messageDates(longDateFormat());
+    const LoaderTime::DateTexts attachmentDates(QStringLiteral("yyyy-MM-dd"));
 
+    // What was read before a cancel is kept, as read.
+    QList<SMS_SESSION> sessions;
+    QList<STSmsAccessoryInfo> attachments;
+    const auto publish = [&] {
+        Publish(data->m_obLSmsSession, sessions);
+        Publish(data->m_obLSmsAccessoryInfo, attachments);
+    };
     const bool read = forEachItem(manager, cancelled, [&](ISmsThread *thread) {
         SMS_SESSION session;
         session.nID = itemID(thread);
         session.strAddress = fromDevice(thread->GetAddress());
-        session.strContactName = contactNames(contacts, session.strAddress);
+        session.strContactName = contactNames(*contacts, session.strAddress);
 
         const int messages = thread->GetMsgCount();
         for (int position = 0; position < messages; ++position) {
@@ -178,7 +200,7 @@ void CProcessLoadSMSTask::ProcessTask()
             }
             message.bIsFromMe = sms->IsFromMe() != 0;
             const int64_t date = sms->GetDate();
-            message.strDate = LoaderTime::DateText(date, longDateFormat());
+            message.strDate = messageDates.Of(date);
             message.bIsDeleted = sms->IsDeleted() != 0;
             message.llTime = static_cast<quint64>(date);
             for (const SMSAttachment *attachment : sms->vAttachments) {
@@ -196,9 +218,10 @@ void CProcessLoadSMSTask::ProcessTask()
             return;
         }
         std::stable_sort(session.obLMessages.begin(), session.obLMessages.end(), CompareMSGInByDate);
-        appendLocked(data->m_obLSmsSession, session);
+        sessions.append(session);
     });
     if (!read) {
+        publish();
         return;
     }
 
@@ -211,15 +234,17 @@ void CProcessLoadSMSTask::ProcessTask()
         info.nID = itemID(&attachment);
         info.strName = fromDevice(detail->strPath);
         info.strPath = fromDevice(detail->strName);
-        info.strDate = LoaderTime::DateText(attachment.nTime, QStringLiteral("yyyy-MM-dd"));
+        info.strDate = attachmentDates.Of(attachment.nTime);
         info.llValue = attachment.nTime;
-        appendLocked(data->m_obLSmsAccessoryInfo, info);
+        attachments.append(info);
     });
-    if (!attachmentsRead) {
-        return;
+    if (attachmentsRead) {
+        std::stable_sort(sessions.begin(), sessions.end(), CompareMSGOutByDate);
     }
-    stableSortLocked(data->m_obLSmsSession, CompareMSGOutByDate);
-    Report();
+    publish();
+    if (attachmentsRead) {
+        Report();
+    }
 }
 
 CProcessLoadCallLogTask::CProcessLoadCallLogTask(VOID_TASK_CALLBACK report)
@@ -229,13 +254,13 @@ CProcessLoadCallLogTask::CProcessLoadCallLogTask(VOID_TASK_CALLBACK report)
 
 void CProcessLoadCallLogTask::ProcessTask()
 {
-    IPhonePrivacyClean *device = StartLoad(__FILE__, __LINE__, "CProcessLoadCallLogTask");
+    CGlobalData *data = CGlobalData::GetInstance();
+    IPhonePrivacyClean *device =
+        StartLoad(__FILE__, __LINE__, "CProcessLoadCallLogTask", data->m_obLCallLogSession);
     if (!device) {
         return;
     }
-    CGlobalData *data = CGlobalData::GetInstance();
-    clearLocked(data->m_obLCallLogSession);
-    CContactNameIndex contacts = ContactIndex(device);
+    const std::shared_ptr<CContactNameIndex> contacts = ContactIndex(device);
 
     ICallLogManager *manager = loadedManager(PrivateDataManager(device), &IPrivateDataManager::GetCallLogManager);
     if (!manager) {
@@ -243,20 +268,25 @@ void CProcessLoadCallLogTask::ProcessTask()
         return;
     }
 
+    const LoaderTime::DateTexts dates(longDateFormat());
+    QList<CALL_LOG_SESSION> calls;
+    calls.reserve(manager->GetCount());
     const bool read = forEachItem(manager, [this] { return IsCancelled(); }, [&](const CCalllog *item) {
         CALL_LOG_SESSION call;
         call.nID = itemID(item);
         call.strPhoneNumber = fromDevice(item->strNumber);
-        const QString name = contacts.MatchedName(call.strPhoneNumber);
+        const QString name = contacts->MatchedName(call.strPhoneNumber);
         call.strContactName = name.isEmpty() ? call.strPhoneNumber : name;
         call.nTime = item->nTime;
-        call.strDate = LoaderTime::DateText(item->nTime, longDateFormat());
+        call.strDate = dates.Of(item->nTime);
         call.strDuration = LoaderTime::DurationText(item->nDuration);
         call.nCallType = item->nCallType;
         call.bFlag = item->nFlag != 0;
-        QMutexLocker locker(&data->ListMutex());
-        CommonTools::SortInsert(data->m_obLCallLogSession, call);
+        calls.append(call);
     });
+    // What was read before a cancel is kept, in order.
+    CommonTools::SortNewestFirst(calls);
+    Publish(data->m_obLCallLogSession, calls);
     if (read) {
         Report();
     }
@@ -269,13 +299,13 @@ CProcessLoadNoteTask::CProcessLoadNoteTask(VOID_TASK_CALLBACK report)
 
 void CProcessLoadNoteTask::ProcessTask()
 {
-    IPhonePrivacyClean *device = StartLoad(__FILE__, __LINE__, "CProcessLoadNoteTask");
+    CGlobalData *data = CGlobalData::GetInstance();
+    // The body parts are shared: a viewer still holding a copy of an old note keeps them.
+    IPhonePrivacyClean *device = StartLoad(__FILE__, __LINE__, "CProcessLoadNoteTask", data->m_obLNoteSession,
+                                           data->m_obLNoteAttachment);
     if (!device) {
         return;
     }
-    CGlobalData *data = CGlobalData::GetInstance();
-    // The body parts are shared: a viewer still holding a copy of an old note keeps them.
-    clearLocked(data->m_obLNoteSession, data->m_obLNoteAttachment);
 
     INoteManager *manager = loadedManager(PrivateDataManager(device), &IPrivateDataManager::GetNoteManager);
     if (!manager) {
@@ -283,6 +313,8 @@ void CProcessLoadNoteTask::ProcessTask()
         return;
     }
 
+    const LoaderTime::DateTexts dates(longDateFormat());
+    QList<STNoteSession> notes;
     const bool read = forEachItem(manager, [this] { return IsCancelled(); }, [&](const CMemo *item) {
         const QString title = fromDevice(item->strTitle);
         QString body = fromDevice(item->strBody);
@@ -296,25 +328,29 @@ void CProcessLoadNoteTask::ProcessTask()
         note.nID = itemID(item);
         note.strTitle = title;
         note.strContent = body;
-        note.strDate1 = LoaderTime::DateText(item->nTime1, longDateFormat());
-        note.strDate2 = LoaderTime::DateText(item->nTime2, longDateFormat());
+        note.strDate1 = dates.Of(item->nTime1);
+        note.strDate2 = dates.Of(item->nTime2);
         note.nTime = item->nTime2;
         note.bFlag = item->nFlag != 0;
         note.obLRecords = noteParts(body, item->vAttachments);
-        QMutexLocker locker(&data->ListMutex());
-        CommonTools::SortInsert(data->m_obLNoteSession, note);
+        notes.append(note);
     });
+    // What was read before a cancel is kept, in order.
+    CommonTools::SortNewestFirst(notes);
+    Publish(data->m_obLNoteSession, notes);
     if (!read) {
         return;
     }
 
+    QList<STNoteAttachment> attachments;
     forEachAttachment(manager, neverCancelled, [&](const NoteAttachment &attachment) {
         STNoteAttachment info;
         info.nID = itemID(&attachment);
         info.strName = noteAttachmentName(&attachment);
         info.strPath = fromDevice(attachment.strText);
         info.llValue = attachment.llValue;
-        appendLocked(data->m_obLNoteAttachment, info);
+        attachments.append(info);
     });
+    Publish(data->m_obLNoteAttachment, attachments);
     Report();
 }

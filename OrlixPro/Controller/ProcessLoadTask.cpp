@@ -8,24 +8,283 @@
 
 #include <QDateTime>
 #include <QDebug>
+#include <QLocale>
 
+#include <algorithm>
 #include <cmath>
+#include <ctime>
+#include <limits>
 
 namespace {
 
 // Seconds between 1970-01-01 and 2001-01-01.
 constexpr quint32 kEpochOffset = 978307200u;
+// The last time QDateTime converts to local time with the C library (2037-12-31 23:59:59 UTC).
+constexpr quint32 kLastLibraryTime = 2145916799u;
+constexpr qint64 kEpochJulianDay = 2440588;
+constexpr qint64 kSecondsPerDay = 86400;
 
-QString unixDateText(quint32 unixTime, const QString &format)
+using LoaderTime::LocalParts;
+
+// The UTC days of the times up to kLastLibraryTime, and the marks of the days in m_vDayOffsets.
+constexpr size_t kLibraryDays = kLastLibraryTime / 86400 + 1;
+constexpr qint32 kDayNotSeen = std::numeric_limits<qint32>::min();
+constexpr qint32 kDayChanges = kDayNotSeen + 1; // the offset changes within the day
+
+// The local time of the C library, with the zone as read by the last tzset(), and its offset from
+// UTC. False when the library gives none, or a leap second (which QTime does not hold).
+bool libraryLocalTime(qint64 unixTime, LocalParts &parts, long *offset = nullptr)
 {
-    return QDateTime::fromSecsSinceEpoch(unixTime).toString(format);
+    const time_t time = static_cast<time_t>(unixTime);
+    tm local{};
+    if (!localtime_r(&time, &local) || local.tm_sec > 59) {
+        return false;
+    }
+    if (offset) {
+        *offset = local.tm_gmtoff;
+    }
+    parts.year = local.tm_year + 1900;
+    parts.month = local.tm_mon + 1;
+    parts.day = local.tm_mday;
+    parts.hour = local.tm_hour;
+    parts.minute = local.tm_min;
+    parts.second = local.tm_sec;
+    return true;
+}
+
+// The local time QDateTime gives for a time. Past 2037 it converts the same month, day and time of
+// day in 2037 (29 February as the 28th) and moves the local date by the days in between.
+bool qtLocalTime(quint32 unixTime, LocalParts &parts)
+{
+    if (unixTime <= kLastLibraryTime) {
+        return libraryLocalTime(unixTime, parts);
+    }
+    const QDate utcDate = QDate::fromJulianDay(kEpochJulianDay + unixTime / kSecondsPerDay);
+    const QDate sameDayIn2037(2037, utcDate.month(),
+                              utcDate.month() == 2 && utcDate.day() == 29 ? 28 : utcDate.day());
+    const qint64 timeIn2037 =
+        (sameDayIn2037.toJulianDay() - kEpochJulianDay) * kSecondsPerDay + unixTime % kSecondsPerDay;
+    if (!libraryLocalTime(timeIn2037, parts)) {
+        return false;
+    }
+    const QDate localDate = QDate(parts.year, parts.month, parts.day).addDays(sameDayIn2037.daysTo(utcDate));
+    parts.year = localDate.year();
+    parts.month = localDate.month();
+    parts.day = localDate.day();
+    return true;
+}
+
+// The date and time of day of seconds from 1970-01-01 00:00 (no earlier than 1969-12-30), counted
+// without leap seconds.
+LocalParts civilTime(qint64 seconds)
+{
+    // Counted from 0000-03-01 of the proleptic Gregorian calendar, in eras of 400 years, so that
+    // the leap day ends a year; unsigned, the divisions by constants are multiplications.
+    constexpr quint64 kDaysTo1970 = 719468;
+    const quint64 shifted = static_cast<quint64>(seconds + static_cast<qint64>(kDaysTo1970) * kSecondsPerDay);
+    const quint32 days = static_cast<quint32>(shifted / kSecondsPerDay);
+    const quint32 ofDay = static_cast<quint32>(shifted - quint64(days) * kSecondsPerDay);
+    const quint32 era = days / 146097;
+    const quint32 dayOfEra = days - era * 146097;
+    const quint32 yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const quint32 dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const quint32 monthFromMarch = (5 * dayOfYear + 2) / 153;
+    LocalParts parts;
+    parts.day = static_cast<int>(dayOfYear - (153 * monthFromMarch + 2) / 5 + 1);
+    parts.month = static_cast<int>(monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9);
+    parts.year = static_cast<int>(yearOfEra + era * 400) + (parts.month <= 2 ? 1 : 0);
+    parts.hour = static_cast<int>(ofDay / 3600);
+    parts.minute = static_cast<int>(ofDay % 3600 / 60);
+    parts.second = static_cast<int>(ofDay % 60);
+    return parts;
+}
+
+bool operator==(const LocalParts &first, const LocalParts &second)
+{
+    return first.year == second.year && first.month == second.month && first.day == second.day
+        && first.hour == second.hour && first.minute == second.minute && first.second == second.second;
+}
+
+// Writes value (below 10 000) with exactly digits digits, or (digits 1) with one or two digits as
+// needed.
+QChar *writeNumber(QChar *out, int value, int digits)
+{
+    const auto digit = [](int number) { return QLatin1Char(static_cast<char>('0' + number)); };
+    switch (digits) {
+    case 1:
+        if (value < 10) {
+            *out = digit(value);
+            return out + 1;
+        }
+        Q_FALLTHROUGH();
+    case 2:
+        out[0] = digit(value / 10 % 10);
+        out[1] = digit(value % 10);
+        return out + 2;
+    default:
+        out[0] = digit(value / 1000 % 10);
+        out[1] = digit(value / 100 % 10);
+        out[2] = digit(value / 10 % 10);
+        out[3] = digit(value % 10);
+        return out + 4;
+    }
+}
+
+// The number a field of the format shows ("yy": the year's last two digits).
+int fieldValue(const LocalParts &parts, char field, int digits)
+{
+    switch (field) {
+    case 'y':
+        return digits == 2 ? parts.year % 100 : parts.year;
+    case 'M':
+        return parts.month;
+    case 'd':
+        return parts.day;
+    case 'H':
+        return parts.hour;
+    case 'm':
+        return parts.minute;
+    default:
+        return parts.second;
+    }
 }
 
 } // namespace
 
-QString LoaderTime::DateText(qint64 secondsFrom2001, const QString &format)
+LoaderTime::DateTexts::DateTexts(const QString &format)
+    : m_strFormat(format)
 {
-    return unixDateText(static_cast<quint32>(secondsFrom2001) + kEpochOffset, format);
+    // localtime_r, unlike the conversion of QDateTime, does not read the zone again on each call.
+    tzset();
+
+    // Qt writes the numbers with the system locale's digits; the own formatting has only ASCII ones.
+    m_bOwnFormatting = QLocale::system().zeroDigit() == QLatin1Char('0');
+    for (int at = 0; at < format.size() && m_bOwnFormatting;) {
+        const QChar c = format.at(at);
+        int run = 1;
+        while (at + run < format.size() && format.at(at + run) == c) {
+            ++run;
+        }
+        Piece piece{0, run, at};
+        switch (c.unicode()) {
+        case 'y':
+            piece.field = 'y';
+            m_bOwnFormatting = run == 2 || run == 4;
+            break;
+        case 'M':
+        case 'd':
+        case 'H':
+        case 'h': // 24 hours: a format with "a" or "A" (12 hours) takes Qt's formatting
+        case 'm':
+        case 's':
+            piece.field = c.unicode() == 'h' ? 'H' : static_cast<char>(c.unicode());
+            m_bOwnFormatting = run <= 2;
+            break;
+        case 'a':
+        case 'A':
+        case 'z':
+        case 't':
+        case '\'':
+            m_bOwnFormatting = false;
+            break;
+        default:
+            break;
+        }
+        if (piece.field) {
+            m_vPieces.append(piece);
+            m_bFixedWidth = m_bFixedWidth && run >= 2;
+            m_vFields.append(Piece{piece.field, run, m_strTemplate.size()});
+            m_strTemplate += QString(run, QLatin1Char('0'));
+            m_nMaxLength += qMax(run, 2);
+        } else if (!m_vPieces.isEmpty() && !m_vPieces.last().field) {
+            m_vPieces.last().digits += run;
+            m_nMaxLength += run;
+        } else {
+            m_vPieces.append(piece);
+            m_nMaxLength += run;
+        }
+        if (!piece.field) {
+            m_strTemplate += format.midRef(at, run);
+        }
+        at += run;
+    }
+}
+
+QString LoaderTime::DateTexts::Of(qint64 secondsFrom2001) const
+{
+    return UnixText(static_cast<quint32>(secondsFrom2001) + kEpochOffset);
+}
+
+QString LoaderTime::DateTexts::OfSeconds(double secondsFrom2001) const
+{
+    const qint64 unixTime = TruncatedSeconds(secondsFrom2001 + static_cast<double>(kEpochOffset));
+    return UnixText(static_cast<quint32>(unixTime));
+}
+
+QString LoaderTime::DateTexts::OfText(const QString &text) const
+{
+    return OfSeconds(text.toDouble());
+}
+
+bool LoaderTime::DateTexts::LocalTime(quint32 unixTime, LocalParts &parts) const
+{
+    if (unixTime > kLastLibraryTime) {
+        return qtLocalTime(unixTime, parts);
+    }
+    // Records come in clusters of days. A UTC day whose first and last second have the same
+    // offset, the C library's local time at both being UTC plus the offset, is taken to have it
+    // throughout: no zone of the time-zone database changes its offset and back within one UTC day
+    // between 1970 and 2106.
+    if (m_vDayOffsets.empty()) {
+        m_vDayOffsets.assign(kLibraryDays, kDayNotSeen);
+    }
+    const qint64 day = unixTime / kSecondsPerDay;
+    qint32 &offset = m_vDayOffsets[static_cast<size_t>(day)];
+    if (offset == kDayNotSeen) {
+        const qint64 first = day * kSecondsPerDay;
+        const qint64 last = first + kSecondsPerDay - 1;
+        LocalParts atFirst;
+        LocalParts atLast;
+        long firstOffset = 0;
+        long lastOffset = 0;
+        const bool steady = libraryLocalTime(first, atFirst, &firstOffset)
+            && libraryLocalTime(last, atLast, &lastOffset) && firstOffset == lastOffset
+            && civilTime(first + firstOffset) == atFirst && civilTime(last + lastOffset) == atLast;
+        offset = steady ? static_cast<qint32>(firstOffset) : kDayChanges;
+    }
+    if (offset == kDayChanges) {
+        return libraryLocalTime(unixTime, parts);
+    }
+    parts = civilTime(static_cast<qint64>(unixTime) + offset);
+    return true;
+}
+
+QString LoaderTime::DateTexts::UnixText(quint32 unixTime) const
+{
+    LocalParts parts;
+    if (!m_bOwnFormatting || !LocalTime(unixTime, parts)) {
+        return QDateTime::fromSecsSinceEpoch(unixTime).toString(m_strFormat);
+    }
+    if (m_bFixedWidth) {
+        QString text(m_strTemplate.constData(), m_strTemplate.size());
+        QChar *const begin = text.data();
+        for (const Piece &field : m_vFields) {
+            writeNumber(begin + field.from, fieldValue(parts, field.field, field.digits), field.digits);
+        }
+        return text;
+    }
+    QString text(m_nMaxLength, Qt::Uninitialized);
+    QChar *const begin = text.data();
+    QChar *out = begin;
+    for (const Piece &piece : m_vPieces) {
+        if (piece.field) {
+            out = writeNumber(out, fieldValue(parts, piece.field, piece.digits), piece.digits);
+        } else {
+            out = std::copy_n(m_strFormat.constData() + piece.from, piece.digits, out);
+        }
+    }
+    text.truncate(static_cast<int>(out - begin));
+    return text;
 }
 
 qint64 LoaderTime::TruncatedSeconds(double secondsFrom2001)
@@ -36,20 +295,9 @@ qint64 LoaderTime::TruncatedSeconds(double secondsFrom2001)
     return static_cast<qint64>(secondsFrom2001);
 }
 
-QString LoaderTime::DateTextOfSeconds(double secondsFrom2001, const QString &format)
-{
-    const qint64 unixTime = TruncatedSeconds(secondsFrom2001 + static_cast<double>(kEpochOffset));
-    return unixDateText(static_cast<quint32>(unixTime), format);
-}
-
 qint64 LoaderTime::SecondsOfText(const QString &text)
 {
     return TruncatedSeconds(text.toDouble());
-}
-
-QString LoaderTime::DateTextOfText(const QString &text, const QString &format)
-{
-    return DateTextOfSeconds(text.toDouble(), format);
 }
 
 QString LoaderTime::DurationText(quint32 seconds)
@@ -71,14 +319,26 @@ bool CProcessLoadTask::IsCancelled() const
     return IsLoaderCancelled();
 }
 
-IPhonePrivacyClean *CProcessLoadTask::StartLoad(const char *file, int line, const char *className) const
+bool CProcessLoadTask::Started(const char *file, int line, const char *className) const
 {
     qDebug().noquote() << QStringLiteral("%1:%2").arg(QString::fromLatin1(file)).arg(line)
                        << QStringLiteral("%1===>called").arg(QString::fromLatin1(className));
-    if (IsCancelled()) {
-        return nullptr;
+    return !IsCancelled();
+}
+
+IPhonePrivacyClean *CProcessLoadTask::DeviceInUse() const
+{
+    IPhonePrivacyClean *device = CController::GetInstance()->GetCtrlDevManager()->GetDeviceFromList(0).pIDevice;
+    if (!device) {
+        // The device went away after the load was posted; a scan page waits for every report.
+        Report();
     }
-    return CController::GetInstance()->GetCtrlDevManager()->GetDeviceFromList(0).pIDevice;
+    return device;
+}
+
+QRecursiveMutex &CProcessLoadTask::ListMutex()
+{
+    return CGlobalData::GetInstance()->ListMutex();
 }
 
 IPrivateDataManager *CProcessLoadTask::PrivateDataManager(IPhonePrivacyClean *device)
@@ -120,18 +380,78 @@ CContactNameIndex::CContactNameIndex(const QList<CONTACT_INFO> &contacts)
             if (stored.isEmpty()) {
                 continue;
             }
-            const Position position(contact, number);
             if (!m_obHExact.contains(stored)) {
-                m_obHExact.insert(stored, position);
+                m_obHExact.insert(stored, Position(contact, number));
             }
-            // Every stored number that contains a query of six or more characters contains the
-            // query's first six characters: index each six-character piece of every number.
+            if (stored.size() < 64) {
+                m_nShortLengths |= quint64(1) << stored.size();
+            }
+            m_nLongestNumber = qMax(m_nLongestNumber, static_cast<int>(stored.size()));
+        }
+    }
+}
+
+void CContactNameIndex::IndexPieces()
+{
+    size_t pieces = 0;
+    for (const CONTACT_INFO &contact : m_obLContacts) {
+        for (const QString &number : contact.obLPhoneNumbers) {
+            pieces += static_cast<size_t>(qMax(0, number.size() - kMinContainedLength + 1));
+        }
+    }
+    size_t slotCount = 16;
+    while (slotCount < 2 * pieces) {
+        slotCount *= 2;
+    }
+    m_vPieceSlots.resize(slotCount);
+    m_vPieceEntries.reserve(pieces);
+
+    // Every stored number that contains a query of six or more characters contains the query's
+    // first six characters: index each six-character piece of every number.
+    for (int contact = 0; contact < m_obLContacts.size(); ++contact) {
+        const QList<QString> &numbers = m_obLContacts.at(contact).obLPhoneNumbers;
+        for (int number = 0; number < numbers.size(); ++number) {
+            const QStringView stored(numbers.at(number));
+            const Position position(contact, number);
             for (int start = 0; start + kMinContainedLength <= stored.size(); ++start) {
-                QVector<Position> &positions = m_obHPieces[stored.mid(start, kMinContainedLength)];
-                if (positions.isEmpty() || positions.last() != position) {
-                    positions.append(position);
+                const PieceKey key = KeyOf(stored.mid(start, kMinContainedLength));
+                PieceSlot &slot = m_vPieceSlots[SlotOf(key)];
+                if (slot.first < 0) {
+                    slot.key = key;
+                    slot.first = static_cast<int>(m_vPieceEntries.size());
+                } else if (m_vPieceEntries[static_cast<size_t>(slot.last)].first == position) {
+                    continue; // the number holds the piece twice
+                } else {
+                    m_vPieceEntries[static_cast<size_t>(slot.last)].second = static_cast<int>(m_vPieceEntries.size());
                 }
+                slot.last = static_cast<int>(m_vPieceEntries.size());
+                m_vPieceEntries.emplace_back(position, -1);
             }
+        }
+    }
+}
+
+CContactNameIndex::PieceKey CContactNameIndex::KeyOf(QStringView characters)
+{
+    PieceKey key;
+    for (int i = 0; i < 4; ++i) {
+        key.high = key.high << 16 | characters.at(i).unicode();
+    }
+    key.low = static_cast<quint32>(characters.at(4).unicode()) << 16 | characters.at(5).unicode();
+    return key;
+}
+
+size_t CContactNameIndex::SlotOf(const PieceKey &key) const
+{
+    // The multiplications carry every character into the high bits, which pick the slot.
+    quint64 hash = (key.high * 0x9E3779B97F4A7C15ull) ^ key.low;
+    hash *= 0xC2B2AE3D27D4EB4Full;
+    hash ^= hash >> 32;
+    const size_t mask = m_vPieceSlots.size() - 1;
+    for (size_t slot = static_cast<size_t>(hash) & mask;; slot = (slot + 1) & mask) {
+        const PieceSlot &candidate = m_vPieceSlots[slot];
+        if (candidate.first < 0 || candidate.key == key) {
+            return slot;
         }
     }
 }
@@ -155,7 +475,7 @@ QString CContactNameIndex::LinearMatch(const QString &cleaned) const
     return contacts.GetMatchedContactName(cleaned);
 }
 
-QString CContactNameIndex::IndexedMatch(const QString &cleaned) const
+QString CContactNameIndex::IndexedMatch(const QString &cleaned)
 {
     const QStringView query(cleaned);
     const int length = query.size();
@@ -177,6 +497,9 @@ QString CContactNameIndex::IndexedMatch(const QString &cleaned) const
         }
     }
     for (int pieceLength = kMinContainedLength; pieceLength < length; ++pieceLength) {
+        if (!(m_nShortLengths >> pieceLength & 1)) {
+            continue; // no stored number of this length
+        }
         for (int start = 0; start + pieceLength <= length; ++start) {
             const auto piece = m_obHExact.constFind(query.mid(start, pieceLength));
             if (piece != m_obHExact.constEnd()) {
@@ -186,18 +509,20 @@ QString CContactNameIndex::IndexedMatch(const QString &cleaned) const
     }
 
     // Stored numbers longer than the query that contain it (queries of six or more characters).
-    if (length >= kMinContainedLength) {
-        const auto candidates = m_obHPieces.constFind(query.left(kMinContainedLength));
-        if (candidates != m_obHPieces.constEnd()) {
-            for (const Position &position : candidates.value()) {
-                if (found && best < position) {
-                    break; // the candidates come in list order
-                }
-                const QString &stored = m_obLContacts.at(position.first).obLPhoneNumbers.at(position.second);
-                if (stored.size() > length && stored.contains(cleaned)) {
-                    consider(position);
-                    break;
-                }
+    if (length >= kMinContainedLength && length < m_nLongestNumber) {
+        if (m_vPieceSlots.empty()) {
+            IndexPieces();
+        }
+        for (int entry = m_vPieceSlots[SlotOf(KeyOf(query))].first; entry >= 0;
+             entry = m_vPieceEntries[static_cast<size_t>(entry)].second) {
+            const Position &position = m_vPieceEntries[static_cast<size_t>(entry)].first;
+            if (found && best < position) {
+                break; // the candidates come in list order
+            }
+            const QString &stored = m_obLContacts.at(position.first).obLPhoneNumbers.at(position.second);
+            if (stored.size() > length && stored.contains(cleaned)) {
+                consider(position);
+                break;
             }
         }
     }

@@ -6,12 +6,16 @@
 #include "Global_Class/Records.h"
 
 #include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QString>
 #include <QStringView>
 #include <QVector>
 
 #include <cstdint>
+#include <memory>
 #include <utility>
+#include <vector>
 
 class IPhonePrivacyClean;
 class IPrivateDataManager;
@@ -25,8 +29,15 @@ class CContactNameIndex
 public:
     explicit CContactNameIndex(const QList<CONTACT_INFO> &contacts);
 
-    // The matched contact name, or the empty string.
+    // The matched contact name, or the empty string. Not for two threads at once.
     QString MatchedName(const QString &phone);
+
+    // Whether the index was made from this very list, unchanged since (never for an empty list:
+    // all empty lists share one block, and the index of none is made at no cost).
+    bool IsIndexOf(const QList<CONTACT_INFO> &contacts) const
+    {
+        return !contacts.isEmpty() && m_obLContacts.isSharedWith(contacts);
+    }
 
 private:
     using Position = std::pair<int, int>; // contact index, number index
@@ -35,20 +46,46 @@ private:
     static constexpr int kMaxIndexedQueryLength = 64;
 
     QString LinearMatch(const QString &cleaned) const;
-    QString IndexedMatch(const QString &cleaned) const;
+    QString IndexedMatch(const QString &cleaned);
+    // Makes the table of pieces, when a query first needs it.
+    void IndexPieces();
 
     // The keys of both tables look into the numbers of m_obLContacts, which is never changed.
     const QList<CONTACT_INFO> m_obLContacts;
     QHash<QStringView, Position> m_obHExact;            // number -> first position holding it
-    QHash<QStringView, QVector<Position>> m_obHPieces;  // six-character piece -> positions, in order
+    quint64 m_nShortLengths = 0; // bit n: some stored number has n characters (n below 64)
+    int m_nLongestNumber = 0;
+    // A six-character piece of a number, its characters packed into integers.
+    struct PieceKey
+    {
+        quint64 high = 0; // the first four characters
+        quint32 low = 0;  // the last two
+        bool operator==(const PieceKey &other) const { return high == other.high && low == other.low; }
+    };
+    static PieceKey KeyOf(QStringView characters);
+    // The slot of a piece in m_vPieceSlots, or the empty slot where it would go.
+    size_t SlotOf(const PieceKey &key) const;
+
+    // Every six-character piece of every number, each with the positions of the numbers holding
+    // it in list order: a table of open addressing whose slots start and end a chain of
+    // m_vPieceEntries (position, next entry of the piece or -1). Arrays, as a list per piece costs
+    // an allocation each.
+    struct PieceSlot
+    {
+        PieceKey key;
+        int first = -1;
+        int last = -1;
+    };
+    std::vector<PieceSlot> m_vPieceSlots; // a power of two, at least twice the pieces; empty until made
+    std::vector<std::pair<Position, int>> m_vPieceEntries;
     QHash<QString, QString> m_obHCache;                 // cleaned number -> result
 };
 
 // The loaders of the private-data categories. Each runs once on the task worker: it asks the
-// device library for the category's records, copies them into the category's lists of
-// CGlobalData and then calls its report function, unless the loaders were cancelled meanwhile.
-// The lists are changed under CGlobalData::ListMutex(), one record at a time, so a screen that
-// reads them under the same lock always sees whole records.
+// device library for the category's records, reads them into lists of its own and puts these in
+// place of the category's lists of CGlobalData, each under one hold of CGlobalData::ListMutex(), so
+// a screen that reads them under the same lock sees either no records or all that were read. Then
+// it calls its report function, unless the loaders were cancelled meanwhile.
 class CProcessLoadTask : public CProcessTask
 {
 public:
@@ -59,9 +96,22 @@ protected:
     // runs, one built before it stops at its next check and reports nothing.
     bool IsCancelled() const;
 
-    // The device in use (entry 0 of the device list), or null when there is none: the loader then
-    // stops without reporting. Writes the "===>called" line first.
-    IPhonePrivacyClean *StartLoad(const char *file, int line, const char *className) const;
+    // Writes the "===>called" line and returns the device in use (entry 0 of the device list),
+    // having emptied lists (the category's lists of CGlobalData) under the list lock. Returns null
+    // when the loaders were cancelled (then nothing is changed) and when the device is gone: the
+    // load then reports that it finished, with nothing loaded.
+    template<typename... Lists>
+    IPhonePrivacyClean *StartLoad(const char *file, int line, const char *className, Lists &...lists) const
+    {
+        if (!Started(file, line, className)) {
+            return nullptr;
+        }
+        {
+            QMutexLocker locker(&ListMutex());
+            (lists.clear(), ...);
+        }
+        return DeviceInUse();
+    }
 
     // The device's private-data manager, or null when it has none.
     static IPrivateDataManager *PrivateDataManager(IPhonePrivacyClean *device);
@@ -72,13 +122,29 @@ protected:
     // Calls the report function unless the loaders were cancelled.
     void Report() const;
 
+    // Replaces a list of CGlobalData by records read into a list of the loader, under the list lock.
+    template<typename List>
+    static void Publish(List &list, List &read)
+    {
+        QMutexLocker locker(&ListMutex());
+        list.swap(read);
+    }
+
     // Reads the device's contacts into CGlobalData once per scan; the list is marked loaded only
     // after a complete read. Returns false when the device offers no contacts to read.
     bool LoadContacts(IPhonePrivacyClean *device) const;
-    // Loads the contacts when needed and returns the index for matching names to numbers.
-    CContactNameIndex ContactIndex(IPhonePrivacyClean *device) const;
+    // Loads the contacts when needed and returns the index for matching names to numbers. The
+    // loaders run one at a time, so the index they share is used by one thread at a time.
+    std::shared_ptr<CContactNameIndex> ContactIndex(IPhonePrivacyClean *device) const;
 
     VOID_TASK_CALLBACK m_pfnReport = nullptr;
+
+private:
+    // Writes the "===>called" line; false when the loaders were cancelled.
+    bool Started(const char *file, int line, const char *className) const;
+    // The device in use; without one, reports the load as finished and gives null.
+    IPhonePrivacyClean *DeviceInUse() const;
+    static QRecursiveMutex &ListMutex();
 };
 
 // A loader of chat records that keeps deleted or existing messages by its erase type.
@@ -208,15 +274,67 @@ public:
 
 // Texts and numbers made from the library's times, which count seconds from 2001-01-01 UTC.
 namespace LoaderTime {
-// The date text of a time: its low 32 bits plus 978307200, as local time.
-QString DateText(qint64 secondsFrom2001, const QString &format);
 // Seconds as a double, truncated; 0 when they are not a finite number in the 64-bit range.
 qint64 TruncatedSeconds(double secondsFrom2001);
-// The date text of seconds given as a double: 978307200 added, truncated, low 32 bits.
-QString DateTextOfSeconds(double secondsFrom2001, const QString &format);
 // The same for a decimal time text.
 qint64 SecondsOfText(const QString &text);
-QString DateTextOfText(const QString &text, const QString &format);
 // A duration as hours:minutes:seconds, each at least two digits.
 QString DurationText(quint32 seconds);
+
+// A local date and time of day.
+struct LocalParts
+{
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+};
+
+// The date texts of one load in one format. The time zone is read once, when the object is made
+// (a conversion that reads it for every record costs most of a load), and the format is taken
+// apart once. The texts are those of QDateTime::fromSecsSinceEpoch(t).toString(format) in the
+// process's time zone and the system locale, 2038 and later included (local time then follows the
+// rules of the same day in 2037). For one thread at a time: it remembers the offsets of the days
+// it converted.
+class DateTexts
+{
+public:
+    explicit DateTexts(const QString &format);
+
+    // The text of a time: its low 32 bits plus 978307200, as local time.
+    QString Of(qint64 secondsFrom2001) const;
+    // The text of seconds given as a double: 978307200 added, truncated, low 32 bits.
+    QString OfSeconds(double secondsFrom2001) const;
+    // The same for a decimal time text.
+    QString OfText(const QString &text) const;
+
+private:
+    // A piece of the format: a field of the date or time, or a run of literal characters of the
+    // format.
+    struct Piece
+    {
+        char field;  // 'y', 'M', 'd', 'H' (for "H" and "h"), 'm', 's', or 0 for literal characters
+        int digits;  // the field's width: 1 (no leading zero), 2 or 4; or the literal's length
+        int from;    // where the literal starts in the format
+    };
+
+    QString UnixText(quint32 unixTime) const;
+    // The local time as QDateTime gives it; false when it gives none.
+    bool LocalTime(quint32 unixTime, LocalParts &parts) const;
+
+    QString m_strFormat;
+    QVector<Piece> m_vPieces;
+    int m_nMaxLength = 0;
+    // When every field has a fixed width: the text with its literals in place, and the fields
+    // with where they go (in "from").
+    bool m_bFixedWidth = true;
+    QString m_strTemplate;
+    QVector<Piece> m_vFields;
+    bool m_bOwnFormatting = true; // false: the format or the locale needs Qt's formatting
+    // For each UTC day of the 32-bit times: the offset from UTC that the whole day has, or one of
+    // the marks below. Filled as the days come.
+    mutable std::vector<qint32> m_vDayOffsets;
+};
 } // namespace LoaderTime

@@ -14,10 +14,12 @@ class TestRecords : public QObject
 private slots:
     void defaults();
     void identityOperators();
-    void sortInsertKeepsNewestFirst_data();
-    void sortInsertKeepsNewestFirst();
-    void sortInsertEqualKeyLandsBeforeEqual();
-    void sortInsertAllRecordKinds();
+    void sortKeepsNewestFirst_data();
+    void sortKeepsNewestFirst();
+    void sortPutsEqualKeyBeforeEqualReached();
+    void sortAllRecordKinds();
+    void sortMatchesOneByOneInserts_data();
+    void sortMatchesOneByOneInserts();
     void messageComparatorsOrderNewestFirst();
     void calendarComparator_data();
     void calendarComparator();
@@ -89,9 +91,54 @@ CALL_LOG_SESSION call(uint time, const QString &number = QString())
     return record;
 }
 
+QList<CALL_LOG_SESSION> sortedCalls(const QList<uint> &read)
+{
+    QList<CALL_LOG_SESSION> list;
+    for (uint key : read) {
+        list << call(key, QString::number(list.size()));
+    }
+    CommonTools::SortNewestFirst(list);
+    return list;
+}
+
+// The order the lists had when each record was inserted on its own as it was read: a halving
+// search from the middle of the list, kept newest first, that stops at the first element with an
+// equal key and puts the record before it.
+QList<CALL_LOG_SESSION> insertedOneByOne(const QList<uint> &read)
+{
+    QList<CALL_LOG_SESSION> list;
+    for (uint key : read) {
+        int lo = 0;
+        int hi = list.size();
+        int mid = (lo + hi) / 2;
+        while (lo != hi) {
+            const uint current = list.at(mid).nTime;
+            if (current > key) {
+                lo = mid + 1;
+            } else if (current == key) {
+                break;
+            } else {
+                hi = mid;
+            }
+            mid = (lo + hi) / 2;
+        }
+        list.insert(mid, call(key, QString::number(list.size())));
+    }
+    return list;
+}
+
+QStringList readPositions(const QList<CALL_LOG_SESSION> &list)
+{
+    QStringList positions;
+    for (const CALL_LOG_SESSION &record : list) {
+        positions << record.strPhoneNumber;
+    }
+    return positions;
+}
+
 } // namespace
 
-void TestRecords::sortInsertKeepsNewestFirst_data()
+void TestRecords::sortKeepsNewestFirst_data()
 {
     QTest::addColumn<QList<uint>>("inserted");
     QTest::addColumn<QList<uint>>("expected");
@@ -106,33 +153,33 @@ void TestRecords::sortInsertKeepsNewestFirst_data()
         << QList<uint>{0xFFFFFFF0u, 0x80000000u, 2147483647u, 100};
 }
 
-void TestRecords::sortInsertKeepsNewestFirst()
+void TestRecords::sortKeepsNewestFirst()
 {
     QFETCH(QList<uint>, inserted);
     QFETCH(QList<uint>, expected);
-    QList<CALL_LOG_SESSION> list;
-    for (uint key : inserted) {
-        CommonTools::SortInsert(list, call(key));
-    }
-    QCOMPARE(keysOf(list), expected);
+    QCOMPARE(keysOf(sortedCalls(inserted)), expected);
 }
 
-void TestRecords::sortInsertEqualKeyLandsBeforeEqual()
+void TestRecords::sortPutsEqualKeyBeforeEqualReached()
 {
-    QList<CALL_LOG_SESSION> list{call(9, "a"), call(5, "b"), call(1, "c")};
-    CommonTools::SortInsert(list, call(5, "new"));
+    QList<CALL_LOG_SESSION> list{call(9, "a"), call(5, "b"), call(1, "c"), call(5, "new")};
+    CommonTools::SortNewestFirst(list);
     QCOMPARE(list.at(1).strPhoneNumber, QString("new"));
     QCOMPARE(list.at(2).strPhoneNumber, QString("b"));
+
+    // Three equal keys: the third lands between the second (first reached) and the first.
+    QCOMPARE(readPositions(sortedCalls({7, 7, 7})), QStringList({"1", "2", "0"}));
 }
 
-void TestRecords::sortInsertAllRecordKinds()
+void TestRecords::sortAllRecordKinds()
 {
     QList<STNoteSession> notes;
     for (uint key : {2u, 8u, 5u}) {
         STNoteSession note;
         note.nTime = key;
-        CommonTools::SortInsert(notes, note);
+        notes << note;
     }
+    CommonTools::SortNewestFirst(notes);
     QCOMPARE(notes.at(0).nTime, 8u);
     QCOMPARE(notes.at(2).nTime, 2u);
 
@@ -140,8 +187,9 @@ void TestRecords::sortInsertAllRecordKinds()
     for (uint key : {1u, 3u, 2u}) {
         STSafariCookieData cookie;
         cookie.nOrderKey = key;
-        CommonTools::SortInsert(cookies, cookie);
+        cookies << cookie;
     }
+    CommonTools::SortNewestFirst(cookies);
     QCOMPARE(cookies.at(0).nOrderKey, 3u);
     QCOMPARE(cookies.at(2).nOrderKey, 1u);
 
@@ -149,9 +197,49 @@ void TestRecords::sortInsertAllRecordKinds()
     for (uint key : {0xF0000000u, 7u}) {
         PHOTO_INFO photo;
         photo.nTime = key;
-        CommonTools::SortInsert(photos, photo);
+        photos << photo;
     }
+    CommonTools::SortNewestFirst(photos);
     QCOMPARE(photos.at(0).nTime, 0xF0000000u);
+}
+
+void TestRecords::sortMatchesOneByOneInserts_data()
+{
+    QTest::addColumn<QList<uint>>("read");
+
+    QTest::newRow("empty") << QList<uint>{};
+    QTest::newRow("one") << QList<uint>{3};
+    QTest::newRow("equal pair") << QList<uint>{4, 4};
+    QTest::newRow("runs of equal keys between others") << QList<uint>{5, 5, 9, 5, 1, 5, 9, 1, 5, 5, 9, 0};
+    QTest::newRow("keys above 2^31 with ties") << QList<uint>{0xFFFFFFFFu, 1, 0x80000000u, 0xFFFFFFFFu, 1, 0x80000000u};
+
+    // Read orders of several sizes, with keys from all distinct down to all equal.
+    std::mt19937 random(54);
+    for (int size : {31, 257, 2000}) {
+        for (uint keys : {1u, 3u, 40u, 0xFFFFFFFFu}) {
+            std::uniform_int_distribution<uint> key(0, keys - 1);
+            QList<uint> read;
+            for (int i = 0; i < size; ++i) {
+                read << (keys == 0xFFFFFFFFu ? static_cast<uint>(random()) : key(random));
+            }
+            QTest::newRow(qPrintable(QStringLiteral("%1 records, %2 distinct keys at most").arg(size).arg(keys)))
+                << read;
+        }
+    }
+    QList<uint> ascending;
+    QList<uint> descending;
+    for (uint i = 0; i < 500; ++i) {
+        ascending << i / 4;
+        descending << (500 - i) / 4;
+    }
+    QTest::newRow("ascending in fours") << ascending;
+    QTest::newRow("descending in fours") << descending;
+}
+
+void TestRecords::sortMatchesOneByOneInserts()
+{
+    QFETCH(QList<uint>, read);
+    QCOMPARE(readPositions(sortedCalls(read)), readPositions(insertedOneByOne(read)));
 }
 
 void TestRecords::messageComparatorsOrderNewestFirst()

@@ -6,10 +6,13 @@
 #include "Controller/LoadTasks.h"
 #include "Controller/TaskCallback.h"
 
+#include <QDateTime>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <ctime>
 #include <memory>
 
 using loadertest::g_reports;
@@ -48,6 +51,13 @@ enum Category {
     CategoryCalendar,
     CategoryBookmark,
     CategoryVoiceMemo,
+    // Only as load tasks (makePostedTask):
+    CategoryAddressBook,
+    CategoryWhatsApp,
+    CategoryWeChat,
+    CategoryViber,
+    CategoryLine,
+    CategoryKik,
 };
 
 std::unique_ptr<CProcessTask> makeLoader(int category)
@@ -77,11 +87,24 @@ std::unique_ptr<CProcessTask> makeLoader(int category)
     }
 }
 
-// How many records the category's list holds.
+// How many records the category's lists hold. The contacts are the scan's cache, which posting a
+// backup resets: the contact loader's count is always 0.
 int storedCount(int category)
 {
     CGlobalData *data = CGlobalData::GetInstance();
     switch (category) {
+    case CategoryAddressBook:
+        return 0;
+    case CategoryWhatsApp:
+        return data->m_obLWhatsApp.size() + data->m_obLWhatsAppAttachment.size();
+    case CategoryWeChat:
+        return data->m_obLWeChatAccount.size() + data->m_obLWeChatAttachment.size();
+    case CategoryViber:
+        return data->m_obLViberSms.size();
+    case CategoryLine:
+        return data->m_obLLineSms.size();
+    case CategoryKik:
+        return data->m_obLKikSms.size() + data->m_obLKikAttachment.size();
     case CategorySms:
         return data->m_obLSmsSession.size() + data->m_obLSmsAccessoryInfo.size();
     case CategoryCallLog:
@@ -105,6 +128,72 @@ int storedCount(int category)
     }
 }
 
+// The load task of a category as the scan pages post it.
+std::unique_ptr<CTask> makePostedTask(int category)
+{
+    using loadertest::countReport;
+    switch (category) {
+    case CategoryAddressBook:
+        return std::make_unique<CLoadAddressBookDataTask>(countReport);
+    case CategorySms:
+        return std::make_unique<CLoadSMSDataTask>(countReport);
+    case CategoryCallLog:
+        return std::make_unique<CLoadCallLogDataTask>(countReport);
+    case CategoryNote:
+        return std::make_unique<CLoadNoteDataTask>(countReport);
+    case CategorySafariHistory:
+        return std::make_unique<CLoadSafariHistoryDataTask>(countReport);
+    case CategorySafariCookie:
+        return std::make_unique<CLoadSafariCookieDataTask>(countReport);
+    case CategorySafariCache:
+        return std::make_unique<CLoadSafariCacheDataTask>(countReport);
+    case CategoryPhoto:
+        return std::make_unique<CLoadPhotoAndVideoDataTask>(countReport);
+    case CategoryCalendar:
+        return std::make_unique<CLoadCallendarDataTask>(countReport);
+    case CategoryBookmark:
+        return std::make_unique<CLoadBookMarkDataTask>(countReport);
+    case CategoryVoiceMemo:
+        return std::make_unique<CLoadVoiceMemosDataTask>(countReport);
+    case CategoryWhatsApp:
+        return std::make_unique<CLoadWhatsAppDataTask>(countReport, ERASE_TYPE_EXISTING);
+    case CategoryWeChat:
+        return std::make_unique<CLoadWeChatDataTask>(countReport, ERASE_TYPE_EXISTING);
+    case CategoryViber:
+        return std::make_unique<CLoadViberDataTask>(countReport, ERASE_TYPE_EXISTING);
+    case CategoryLine:
+        return std::make_unique<CLoadLineDataTask>(countReport, ERASE_TYPE_EXISTING);
+    default:
+        return std::make_unique<CLoadKikDataTask>(countReport, ERASE_TYPE_EXISTING);
+    }
+}
+
+// Records of an earlier load in every list a loader fills.
+void fillStaleRecords()
+{
+    CGlobalData *data = CGlobalData::GetInstance();
+    data->m_obLSmsSession.append(SMS_SESSION());
+    data->m_obLSmsAccessoryInfo.append(STSmsAccessoryInfo());
+    data->m_obLCallLogSession.append(CALL_LOG_SESSION());
+    data->m_obLNoteSession.append(STNoteSession());
+    data->m_obLNoteAttachment.append(STNoteAttachment());
+    data->m_obLSafariHistory.append(STSafariHistoryData());
+    data->m_obLSafariCookie.append(STSafariCookieData());
+    data->m_obLSafariCache.append(STSafariCacheSession());
+    data->m_obLPhotoInfo.append(PHOTO_INFO());
+    data->m_obLCalendarInfo.append(CALENDAR());
+    data->m_obLBookmark.append(BOOKMARK());
+    data->m_obLVoiceMemo.append(VOICEMEMO());
+    data->m_obLWhatsApp.append(OTHER_APP());
+    data->m_obLWhatsAppAttachment.append(OTHER_APP_ATTACHMENT());
+    data->m_obLWeChatAccount.append(WeChatAccount());
+    data->m_obLWeChatAttachment.append(WeChatAttachmentAccount());
+    data->m_obLViberSms.append(VIBER_SMS());
+    data->m_obLLineSms.append(LINE_SMS());
+    data->m_obLKikSms.append(KIK_SMS());
+    data->m_obLKikAttachment.append(KIK_ATTACHMENT());
+}
+
 } // namespace
 
 class TestLoaders : public QObject
@@ -121,15 +210,21 @@ private slots:
     void contactNamesAndNumbers_data();
     void contactNamesAndNumbers();
     void contactsReadOncePerScan();
+    void namesFollowContactsOfNewScan();
     void cancelledContactLoadStaysUnloaded();
     void messagesConverted();
     void conversationWithoutMessagesDropped();
     void messageAttachmentsOfCategory();
     void cancelMidLoadReportsNothingAndNextLoadStartsClean();
-    void noDeviceDoesNothing();
+    void deviceGoneBeforeRunReportsEmptyLoad_data();
+    void deviceGoneBeforeRunReportsEmptyLoad();
     void loadTaskBuildsLoaderOnlyWithDevice();
     void missingPartsStillReport_data();
     void missingPartsStillReport();
+    void listsTakeAllRecordsAtOnce_data();
+    void listsTakeAllRecordsAtOnce();
+    void dateTextsMatchQtLocalTime_data();
+    void dateTextsMatchQtLocalTime();
     void callDurations_data();
     void callDurations();
     void callsOrderedNewestFirst();
@@ -145,6 +240,42 @@ private slots:
     void bookmarksAndVoiceMemos();
 
 private:
+    // Managers of the categories of plain records, each giving the same number of records.
+    struct PlainManagers
+    {
+        fake::SmsManager *sms;
+        fake::CallLogManager *calls;
+        fake::NoteManager *notes;
+        fake::SafariHistoryManager *history;
+        fake::SafariCookieManager *cookies;
+        fake::SafariCacheManager *cache;
+        fake::PhotoManager *photos;
+        fake::CalendarManager *calendar;
+        fake::BookMarkManager *bookmarks;
+        fake::VoiceMemoManager *memos;
+
+        template<typename Change>
+        void forEachStore(Change change) const
+        {
+            change(sms), change(calls), change(notes), change(history), change(cookies);
+            change(cache), change(photos), change(calendar), change(bookmarks), change(memos);
+        }
+        void Install(fake::PrivateData &privateData) const
+        {
+            privateData.sms = sms;
+            privateData.calls = calls;
+            privateData.notes = notes;
+            privateData.history = history;
+            privateData.cookies = cookies;
+            privateData.cache = cache;
+            privateData.photos = photos;
+            privateData.calendar = calendar;
+            privateData.bookmarks = bookmarks;
+            privateData.voiceMemos = memos;
+        }
+    };
+    PlainManagers makePlainManagers(int records);
+
     fake::SmsThread *addConversation(fake::SmsManager *manager, const std::string &address,
                                      const std::vector<int64_t> &dates);
     CContact *addContact(fake::AddressBookManager *manager, const std::string &first, const std::string &second,
@@ -181,6 +312,36 @@ fake::SmsThread *TestLoaders::addConversation(fake::SmsManager *manager, const s
     }
     manager->items.push_back(thread);
     return thread;
+}
+
+TestLoaders::PlainManagers TestLoaders::makePlainManagers(int records)
+{
+    PlainManagers managers{m_fixture->Make<fake::SmsManager>(),        m_fixture->Make<fake::CallLogManager>(),
+                           m_fixture->Make<fake::NoteManager>(),       m_fixture->Make<fake::SafariHistoryManager>(),
+                           m_fixture->Make<fake::SafariCookieManager>(), m_fixture->Make<fake::SafariCacheManager>(),
+                           m_fixture->Make<fake::PhotoManager>(),      m_fixture->Make<fake::CalendarManager>(),
+                           m_fixture->Make<fake::BookMarkManager>(),   m_fixture->Make<fake::VoiceMemoManager>()};
+    for (int i = 0; i < records; ++i) {
+        addConversation(managers.sms, std::to_string(i), {i + 1});
+        auto *call = m_fixture->Make<CCalllog>();
+        call->nTime = static_cast<uint32_t>(i);
+        managers.calls->items.push_back(call);
+        auto *memo = m_fixture->Make<CMemo>();
+        memo->strBody = "body";
+        managers.notes->items.push_back(memo);
+        auto *visit = m_fixture->Make<CSarfarHistory>();
+        visit->strUrl = "https://example.org/";
+        managers.history->items.push_back(visit);
+        managers.cookies->items.push_back(m_fixture->Make<CCookieContent>());
+        managers.cache->items.push_back(m_fixture->Make<CacheGroupsModel>());
+        auto *photo = m_fixture->Make<CScanFileInfo>();
+        photo->strThumbPath = "/local/p.jpg";
+        managers.photos->items.push_back(photo);
+        managers.calendar->items.push_back(m_fixture->Make<CCalendar>());
+        managers.bookmarks->items.push_back(m_fixture->Make<CBookMark>());
+        managers.memos->items.push_back(m_fixture->Make<CVoiceMemo>());
+    }
+    return managers;
 }
 
 CContact *TestLoaders::addContact(fake::AddressBookManager *manager, const std::string &first,
@@ -334,6 +495,33 @@ void TestLoaders::contactsReadOncePerScan()
     QCOMPARE(g_reports, 3);
 }
 
+void TestLoaders::namesFollowContactsOfNewScan()
+{
+    auto *contacts = m_fixture->Make<fake::AddressBookManager>();
+    CContact *ann = addContact(contacts, "Ann", "", {"5550001"});
+    auto *calls = m_fixture->Make<fake::CallLogManager>();
+    auto *call = m_fixture->Make<CCalllog>();
+    call->strNumber = "555-0001";
+    calls->items.push_back(call);
+    m_fixture->privateData.contacts = contacts;
+    m_fixture->privateData.calls = calls;
+    const auto callerName = [] {
+        CProcessLoadCallLogTask(loadertest::countReport).ProcessTask();
+        return CGlobalData::GetInstance()->m_obLCallLogSession.value(0).strContactName;
+    };
+
+    QCOMPARE(callerName(), QStringLiteral("Ann"));
+    QCOMPARE(callerName(), QStringLiteral("Ann"));
+
+    // Another phone's scan: its contacts name the caller, whatever the earlier loads looked up.
+    CGlobalData::GetInstance()->m_obAddressBookManager.m_bIsLoaded = false;
+    ann->strFirstName = "Bea";
+    QCOMPARE(callerName(), QStringLiteral("Bea"));
+    CGlobalData::GetInstance()->m_obAddressBookManager.m_bIsLoaded = false;
+    contacts->items.clear();
+    QCOMPARE(callerName(), QStringLiteral("555-0001"));
+}
+
 void TestLoaders::cancelledContactLoadStaysUnloaded()
 {
     auto *contacts = m_fixture->Make<fake::AddressBookManager>();
@@ -480,21 +668,54 @@ void TestLoaders::cancelMidLoadReportsNothingAndNextLoadStartsClean()
     QCOMPARE(sessions.first().strAddress, QStringLiteral("3"));
 }
 
-void TestLoaders::noDeviceDoesNothing()
+void TestLoaders::deviceGoneBeforeRunReportsEmptyLoad_data()
 {
+    QTest::addColumn<int>("category");
+    QTest::addColumn<bool>("cancelled");
+
+    const QList<QPair<int, const char *>> loaders = {
+        {CategoryAddressBook, "contacts"},  {CategorySms, "messages"},       {CategoryCallLog, "call history"},
+        {CategoryNote, "notes"},            {CategorySafariHistory, "history"}, {CategorySafariCookie, "cookies"},
+        {CategorySafariCache, "cache"},     {CategoryPhoto, "photos"},       {CategoryCalendar, "calendar"},
+        {CategoryBookmark, "bookmarks"},    {CategoryVoiceMemo, "voice memos"}, {CategoryWhatsApp, "WhatsApp"},
+        {CategoryWeChat, "WeChat"},         {CategoryViber, "Viber"},        {CategoryLine, "LINE"},
+        {CategoryKik, "Kik"},
+    };
+    for (const auto &loader : loaders) {
+        QTest::newRow(loader.second) << loader.first << false;
+    }
+    QTest::newRow("messages, loaders cancelled") << int(CategorySms) << true;
+    QTest::newRow("WeChat, loaders cancelled") << int(CategoryWeChat) << true;
+}
+
+void TestLoaders::deviceGoneBeforeRunReportsEmptyLoad()
+{
+    QFETCH(int, category);
+    QFETCH(bool, cancelled);
+
     auto *sms = m_fixture->Make<fake::SmsManager>();
     addConversation(sms, "1", {1});
     m_fixture->privateData.sms = sms;
-    CGlobalData::GetInstance()->m_obLSmsSession.append(SMS_SESSION());
+    fillStaleRecords();
+    const int stale = storedCount(category);
+
+    const std::unique_ptr<CTask> task = makePostedTask(category);
     m_fixture->Detach();
-
-    CProcessLoadSMSTask(loadertest::countReport).ProcessTask();
-    CProcessLoadPhotoAndVideoTask(loadertest::countReport).ProcessTask();
-
-    QCOMPARE(g_reports, 0);
-    QCOMPARE(sms->job.runs, 0);
-    QCOMPARE(CGlobalData::GetInstance()->m_obLSmsSession.size(), 1); // nothing cleared either
+    if (cancelled) {
+        CProcessTask::CancelTask();
+    }
+    task->ProcessTask();
     m_fixture->Attach();
+
+    QCOMPARE(sms->job.runs, 0);
+    if (cancelled) {
+        // A cancelled load stays silent and leaves the lists as they are.
+        QCOMPARE(g_reports, 0);
+        QCOMPARE(storedCount(category), stale);
+    } else {
+        QCOMPARE(g_reports, 1);
+        QCOMPARE(storedCount(category), 0);
+    }
 }
 
 void TestLoaders::loadTaskBuildsLoaderOnlyWithDevice()
@@ -554,48 +775,11 @@ void TestLoaders::missingPartsStillReport()
     QFETCH(QString, missing);
 
     // Managers that would give one record each, unless a part is missing.
-    auto *sms = m_fixture->Make<fake::SmsManager>();
-    addConversation(sms, "1", {1});
-    auto *calls = m_fixture->Make<fake::CallLogManager>();
-    calls->items.push_back(m_fixture->Make<CCalllog>());
-    auto *notes = m_fixture->Make<fake::NoteManager>();
-    auto *memo = m_fixture->Make<CMemo>();
-    memo->strBody = "body";
-    notes->items.push_back(memo);
-    auto *history = m_fixture->Make<fake::SafariHistoryManager>();
-    auto *visit = m_fixture->Make<CSarfarHistory>();
-    visit->strUrl = "https://example.org/";
-    history->items.push_back(visit);
-    auto *cookies = m_fixture->Make<fake::SafariCookieManager>();
-    cookies->items.push_back(m_fixture->Make<CCookieContent>());
-    auto *cache = m_fixture->Make<fake::SafariCacheManager>();
-    cache->items.push_back(m_fixture->Make<CacheGroupsModel>());
-    auto *photos = m_fixture->Make<fake::PhotoManager>();
-    auto *photo = m_fixture->Make<CScanFileInfo>();
-    photo->strThumbPath = "/local/p.jpg";
-    photos->items.push_back(photo);
-    auto *calendar = m_fixture->Make<fake::CalendarManager>();
-    calendar->items.push_back(m_fixture->Make<CCalendar>());
-    auto *bookmarks = m_fixture->Make<fake::BookMarkManager>();
-    bookmarks->items.push_back(m_fixture->Make<CBookMark>());
-    auto *memos = m_fixture->Make<fake::VoiceMemoManager>();
-    memos->items.push_back(m_fixture->Make<CVoiceMemo>());
-
+    const PlainManagers managers = makePlainManagers(1);
     const bool noJob = missing == QLatin1String("load job");
-    sms->noJob = calls->noJob = notes->noJob = history->noJob = cookies->noJob = noJob;
-    cache->noJob = photos->noJob = calendar->noJob = bookmarks->noJob = memos->noJob = noJob;
+    managers.forEachStore([noJob](auto *store) { store->noJob = noJob; });
     if (missing != QLatin1String("manager")) {
-        fake::PrivateData &privateData = m_fixture->privateData;
-        privateData.sms = sms;
-        privateData.calls = calls;
-        privateData.notes = notes;
-        privateData.history = history;
-        privateData.cookies = cookies;
-        privateData.cache = cache;
-        privateData.photos = photos;
-        privateData.calendar = calendar;
-        privateData.bookmarks = bookmarks;
-        privateData.voiceMemos = memos;
+        managers.Install(m_fixture->privateData);
     }
     if (missing == QLatin1String("private data")) {
         m_fixture->device.privateData = nullptr;
@@ -604,6 +788,126 @@ void TestLoaders::missingPartsStillReport()
     makeLoader(category)->ProcessTask();
 
     QCOMPARE(storedCount(category), 0);
+    QCOMPARE(g_reports, 1);
+}
+
+void TestLoaders::dateTextsMatchQtLocalTime_data()
+{
+    QTest::addColumn<QByteArray>("zone"); // the TZ variable; empty: unset (the system's zone)
+
+    for (const char *zone : {"UTC", "Europe/Berlin", "America/New_York", "Australia/Lord_Howe", "Asia/Kolkata",
+                             "America/St_Johns", "CET-1CEST,M3.5.0,M10.5.0/3", ""}) {
+        QTest::newRow(*zone ? zone : "TZ unset") << QByteArray(zone);
+    }
+}
+
+void TestLoaders::dateTextsMatchQtLocalTime()
+{
+    QFETCH(QByteArray, zone);
+
+    const bool hadZone = qEnvironmentVariableIsSet("TZ");
+    const QByteArray oldZone = qgetenv("TZ");
+    const auto restoreZone = qScopeGuard([&] {
+        if (hadZone) {
+            qputenv("TZ", oldZone);
+        } else {
+            qunsetenv("TZ");
+        }
+        tzset();
+    });
+    if (zone.isEmpty()) {
+        qunsetenv("TZ");
+    } else {
+        qputenv("TZ", zone);
+    }
+
+    constexpr qint64 kFrom1970 = 978307200;
+    // Unix times: the ends of the range, daylight-saving changes (Berlin, New York, Lord Howe, each
+    // a second before, at and after), the last time converted with the C library (2037-12-31
+    // 23:59:59 UTC) and those after it, 2^31, a leap day after 2037 and the last 32-bit second.
+    QList<qint64> unixTimes = {0,          1,          kFrom1970 - 1, kFrom1970,  1616893199, 1616893200,
+                               1616893201, 1635641999, 1635642000,    1635642001, 1615705199, 1615705200,
+                               1615705201, 1636264799, 1636264800,    1636264801, 1617461999, 1617462000,
+                               1617462001, 1633188599, 1633188600,    1633188601, 2145916799, 2145916800,
+                               2147483647, 2147483648, 2214129600,    2216251800, 2216376000, 2540289600,
+                               4133979000, 4294967295};
+    // Every 20 minutes around the changes, so that days with and without a change take many texts.
+    for (qint64 change : std::initializer_list<qint64>{1616893200, 1635642000, 1615705200, 1636264800, 1617462000,
+                                                       1633188600, 2216251800}) {
+        for (qint64 time = change - 86400; time <= change + 86400; time += 1200) {
+            unixTimes << time;
+        }
+    }
+    QRandomGenerator random(9);
+    for (int i = 0; i < 3000; ++i) {
+        unixTimes << random.generate();
+    }
+    const QStringList formats = {QStringLiteral("MM/dd/yyyy HH:mm:ss"), QStringLiteral("MM/dd/yyyy hh:mm:ss"),
+                                 QStringLiteral("yyyy-MM-dd hh:mm:ss"), QStringLiteral("yyyy-MM-dd"),
+                                 QStringLiteral("MM/dd/yyyy hh:mm"),    QStringLiteral("d.M.yy H:m:s"),
+                                 QStringLiteral("ddd d MMM yyyy h:mm AP t")};
+
+    for (const QString &format : formats) {
+        const LoaderTime::DateTexts dates(format);
+        QStringList expected;
+        QStringList made;
+        const auto check = [&](qint64 unixTime, const QString &text) {
+            // Qt's conversion in local time, as the loaders made the texts before.
+            const QString qtText = QDateTime::fromSecsSinceEpoch(static_cast<quint32>(unixTime)).toString(format);
+            expected << QStringLiteral("%1: %2").arg(unixTime).arg(qtText);
+            made << QStringLiteral("%1: %2").arg(unixTime).arg(text);
+        };
+        for (qint64 unixTime : qAsConst(unixTimes)) {
+            // Seconds from 2001, negative ones and those beyond 32 bits included: the low 32 bits count.
+            check(unixTime, dates.Of(unixTime - kFrom1970));
+            check(unixTime, dates.Of(unixTime - kFrom1970 + (qint64(1) << 32)));
+            check(unixTime, dates.OfSeconds(static_cast<double>(unixTime - kFrom1970) + 0.75));
+        }
+        for (const char *text : {"-0.5", "123.75", "-978307200", "1e30", "nan", "not a time"}) {
+            const qint64 truncated = LoaderTime::TruncatedSeconds(QString::fromLatin1(text).toDouble() + kFrom1970);
+            check(static_cast<quint32>(truncated), dates.OfText(QString::fromLatin1(text)));
+        }
+        QCOMPARE(made, expected);
+    }
+}
+
+void TestLoaders::listsTakeAllRecordsAtOnce_data()
+{
+    QTest::addColumn<int>("category");
+
+    QTest::newRow("messages") << int(CategorySms);
+    QTest::newRow("call history") << int(CategoryCallLog);
+    QTest::newRow("notes") << int(CategoryNote);
+    QTest::newRow("Safari history") << int(CategorySafariHistory);
+    QTest::newRow("cookies") << int(CategorySafariCookie);
+    QTest::newRow("Safari cache") << int(CategorySafariCache);
+    QTest::newRow("photos") << int(CategoryPhoto);
+    QTest::newRow("calendar") << int(CategoryCalendar);
+    QTest::newRow("bookmarks") << int(CategoryBookmark);
+    QTest::newRow("voice memos") << int(CategoryVoiceMemo);
+}
+
+void TestLoaders::listsTakeAllRecordsAtOnce()
+{
+    QFETCH(int, category);
+
+    // Three records in every category; what a screen would see while the loader reads them.
+    constexpr int kRecords = 3;
+    QList<int> seenWhileReading;
+    const auto watch = [&seenWhileReading, category](int index) {
+        if (index > 0) {
+            QMutexLocker locker(&CGlobalData::GetInstance()->ListMutex());
+            seenWhileReading << storedCount(category);
+        }
+    };
+    const PlainManagers managers = makePlainManagers(kRecords);
+    managers.forEachStore([&watch](auto *store) { store->onItem = watch; });
+    managers.Install(m_fixture->privateData);
+
+    makeLoader(category)->ProcessTask();
+
+    QCOMPARE(seenWhileReading, QList<int>({0, 0}));
+    QCOMPARE(storedCount(category), kRecords);
     QCOMPARE(g_reports, 1);
 }
 
