@@ -10,6 +10,7 @@
 #include "SimControl.h"
 #include "StartUp.h"
 #include "TestDirFixture.h"
+#include "WorkerMessages.h"
 #include "UI_Framework/CCustomWidget.h"
 #include "UI_Framework/FontSubstitution.h"
 
@@ -57,6 +58,7 @@ private:
 
 void TestMainView::initTestCase()
 {
+    WorkerMessages::install(); // the controller's worker logs each task after its last report
     InstallFontSubstitutions();
     InitSkinDefaults();
 }
