@@ -34,6 +34,17 @@ Function qtOwn(const char *symbol)
     return reinterpret_cast<Function>(address);
 }
 
+// Calls Qt's own function; when it succeeded, what was released on sync before is seen from here on.
+template <class Function, class... Args>
+bool acquireIfSucceeded(void *sync, Function own, Args... args)
+{
+    const bool succeeded = own(args...);
+    if (succeeded) {
+        __tsan_acquire(sync);
+    }
+    return succeeded;
+}
+
 // The common point of signals emitted and events delivered.
 char g_signalsAndEvents;
 
@@ -69,11 +80,7 @@ void QMutex::lock() QT_MUTEX_LOCK_NOEXCEPT
 bool QMutex::tryLock(int timeout) QT_MUTEX_LOCK_NOEXCEPT
 {
     static const auto own = qtOwn<bool (*)(QMutex *, int)>("_ZN6QMutex7tryLockEi");
-    const bool locked = own(this, timeout);
-    if (locked) {
-        __tsan_acquire(this);
-    }
-    return locked;
+    return acquireIfSucceeded(this, own, this, timeout);
 }
 
 void QMutex::unlock() noexcept
@@ -116,21 +123,13 @@ void QThread::start(Priority priority)
 bool QThread::wait(QDeadlineTimer deadline)
 {
     static const auto own = qtOwn<bool (*)(QThread *, QDeadlineTimer)>("_ZN7QThread4waitE14QDeadlineTimer");
-    const bool ended = own(this, deadline);
-    if (ended) {
-        __tsan_acquire(this);
-    }
-    return ended;
+    return acquireIfSucceeded(this, own, this, deadline);
 }
 
 bool QThread::wait(unsigned long time)
 {
     static const auto own = qtOwn<bool (*)(QThread *, unsigned long)>("_ZN7QThread4waitEm");
-    const bool ended = own(this, time);
-    if (ended) {
-        __tsan_acquire(this);
-    }
-    return ended;
+    return acquireIfSucceeded(this, own, this, time);
 }
 
 // What a thread did before a release is seen by the thread whose acquire takes that count.
@@ -151,19 +150,11 @@ void QSemaphore::acquire(int n)
 bool QSemaphore::tryAcquire(int n)
 {
     static const auto own = qtOwn<bool (*)(QSemaphore *, int)>("_ZN10QSemaphore10tryAcquireEi");
-    const bool acquired = own(this, n);
-    if (acquired) {
-        __tsan_acquire(this);
-    }
-    return acquired;
+    return acquireIfSucceeded(this, own, this, n);
 }
 
 bool QSemaphore::tryAcquire(int n, int timeout)
 {
     static const auto own = qtOwn<bool (*)(QSemaphore *, int, int)>("_ZN10QSemaphore10tryAcquireEii");
-    const bool acquired = own(this, n, timeout);
-    if (acquired) {
-        __tsan_acquire(this);
-    }
-    return acquired;
+    return acquireIfSucceeded(this, own, this, n, timeout);
 }
