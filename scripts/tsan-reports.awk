@@ -3,12 +3,14 @@
 # QtTest, which runs only for our tests (a worker that logs through it while the test thread moves
 # on). Code inlined from Qt's headers counts for the frame that called it. An access made inside
 # Qt's other libraries, which are not built with ThreadSanitizer, cannot be ordered by it and is
-# only counted. Ends with a line "<ours> <qt-only>".
+# only counted; so is a race with memory that Qt has just allocated inside itself (a queued signal's
+# arguments), which reaches our code only through Qt's event queue. Ends with a line
+# "<ours> <qt-only>".
 function flush() {
     if (!inReport) {
         return
     }
-    if (ours) {
+    if (ours && !qtAllocation) {
         printf "%s", block
         ++ourCount
     } else {
@@ -24,8 +26,10 @@ function flush() {
     # For a data race, each access stack decides; any other kind of report counts as ours.
     dataRace = ($0 ~ /data race/)
     ours = !dataRace
+    qtAllocation = 0
     looking = 0
     sawFrame = 0
+    allocating = 0
 }
 
 inReport {
@@ -39,6 +43,7 @@ inReport && /^  [A-Z]/ {
     }
     looking = dataRace && $0 ~ /^  (Read|Write|Atomic|Previous) /
     sawFrame = 0
+    allocating = 0
     next
 }
 
@@ -48,11 +53,16 @@ inReport && looking && /^    #[0-9]+ / {
     module = parts[n]
     sub(/\+0x.*$/, "", module)
     if (module ~ /^libtsan/ || $0 ~ /\/include\/[^ ]*\/qt5\//) {
+        if ($0 ~ /^    #0 (operator new|malloc|calloc)\(/) {
+            allocating = 1
+        }
         next
     }
     looking = 0
     if (module !~ /\.so/ || module ~ /^libQt5Test\.so/) {
         ours = 1
+    } else if (allocating) {
+        qtAllocation = 1
     }
 }
 
