@@ -274,4 +274,10 @@ void clearStartedJobs()
     SimHub::instance()->clearStartedJobs();
 }
 
+Job runningJob()
+{
+    const int kind = simRunningJob();
+    return kind < 0 ? Job::Count : static_cast<Job>(kind);
+}
+
 } // namespace SimControl

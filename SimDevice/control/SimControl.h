@@ -114,5 +114,8 @@ bool stopBackupProcess();
 // Job operations in the order their jobs started running, e.g. "Scan:largeFiles".
 std::vector<std::string> startedJobs();
 void clearStartedJobs();
+// The device job running on the calling thread (Job::Count outside one; private-data jobs are not
+// device jobs). A recorder asks it to tell which item type a notification's data points to.
+Job runningJob();
 
 } // namespace SimControl

@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
+#include <algorithm>
 #include <cmath>
 
 // Resources of a static library are registered by hand.
@@ -103,6 +104,18 @@ public:
         *out = static_cast<int64_t>(number);
     }
 
+    // Adds a size to the fixture's total; refused once the total passes kSimMaxTotalBytes.
+    void countSize(const QString &field, int64_t bytes)
+    {
+        if (m_totalBytes > kSimMaxTotalBytes) {
+            return; // refused already; one size more could overflow the total itself
+        }
+        m_totalBytes += std::max<int64_t>(bytes, 0);
+        if (m_totalBytes > kSimMaxTotalBytes) {
+            fail(field, QStringLiteral("sizes add up to more than %1 bytes").arg(kSimMaxTotalBytes));
+        }
+    }
+
     void smallNumber(const QJsonObject &parent, const QString &path, const QString &key, int minimum, int *out)
     {
         int64_t value = *out;
@@ -137,6 +150,7 @@ public:
 private:
     QString m_fileName;
     QString m_error;
+    int64_t m_totalBytes = 0;
 };
 
 } // namespace
@@ -224,9 +238,11 @@ bool parseSimFixture(const QByteArray &json, const QString &fileName, SimDeviceS
             if (!file.image.isEmpty() && simEmbeddedImage(file.image).isEmpty()) {
                 reader.fail(FixtureReader::join(path, QStringLiteral("image")), QStringLiteral("unknown picture"));
             }
+            const QString sizeField = FixtureReader::join(path, QStringLiteral("size"));
             if (file.size < 0) {
-                reader.fail(FixtureReader::join(path, QStringLiteral("size")), QStringLiteral("must not be negative"));
+                reader.fail(sizeField, QStringLiteral("must not be negative"));
             }
+            reader.countSize(sizeField, file.size);
             result.items[kind].push_back(file);
         }
     }
@@ -245,6 +261,8 @@ bool parseSimFixture(const QByteArray &json, const QString &fileName, SimDeviceS
         reader.text(entry, path, QStringLiteral("version"), false, &app.version);
         reader.number(entry, path, QStringLiteral("appSize"), true, &app.appSize);
         reader.number(entry, path, QStringLiteral("dataSize"), true, &app.dataSize);
+        reader.countSize(FixtureReader::join(path, QStringLiteral("appSize")), app.appSize);
+        reader.countSize(FixtureReader::join(path, QStringLiteral("dataSize")), app.dataSize);
         result.apps.push_back(app);
     }
 

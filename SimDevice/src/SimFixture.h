@@ -55,6 +55,11 @@ struct SimTimings
     int lockNoticeMs = 200;    // between two lock notices of an app scan
 };
 
+// The sizes a fixture gives add up to at most this many bytes, counted once over the items and
+// apps and once over the private data (each size from 0). Free space and every sum of sizes the
+// library makes (a clean, a record erase, the wipe of erase-all) then stay far from overflow.
+constexpr int64_t kSimMaxTotalBytes = 9000000000000000LL;
+
 // Everything a fixture says about one device.
 struct SimDeviceSetup
 {

@@ -32,6 +32,10 @@ constexpr int kManagerCache = 12;
 constexpr int kManagerPhoto = 13;
 constexpr int kManagerITunesCaches = 14;
 
+// The kind of the device job whose body runs on this thread (-1 outside one), so that the test
+// control can tell which job a notification comes from.
+thread_local int t_runningJob = -1;
+
 // Extra time granted after the backup process dies, so that a cancel request made together with
 // the stop is in place before the job reports.
 constexpr int kStopGraceMs = 200;
@@ -53,6 +57,13 @@ void fillText(IOSDeviceDetail *detail, int field, const std::string &text)
     const size_t length = std::min(text.size(), static_cast<size_t>(IOSDeviceDetail::kTextFieldSize - 1));
     std::memcpy(detail->szText[field], text.data(), length);
     detail->szText[field][length] = '\0';
+}
+
+// Field by field: the bytes between the texts and the numbers are padding, which holds anything.
+bool sameDetail(const IOSDeviceDetail &a, const IOSDeviceDetail &b)
+{
+    return std::memcmp(a.szText, b.szText, sizeof(a.szText)) == 0 && a.llFreeSize == b.llFreeSize
+        && a.llTotalSize == b.llTotalSize;
 }
 
 // One run of a job: counts notifications, applies the removal fault and paces the steps.
@@ -126,6 +137,11 @@ uint64_t errorParam(int code)
 }
 
 } // namespace
+
+int simRunningJob()
+{
+    return t_runningJob;
+}
 
 SimTask::SimTask(std::function<void()> body)
     : m_body(std::move(body))
@@ -454,9 +470,12 @@ ITask *SimPhone::makeJob(SimJobKind kind, const std::string &label, std::functio
         return nullptr;
     }
     SimHub *hub = m_hub;
-    return m_taskArena.make([hub, label, body] {
+    return m_taskArena.make([hub, kind, label, body] {
         hub->recordJobStart(label);
+        const int outer = t_runningJob;
+        t_runningJob = kind;
         body();
+        t_runningJob = outer;
     });
 }
 
@@ -483,7 +502,7 @@ IOSDeviceDetail *SimPhone::currentDetail()
     detail.llTotalSize = m_state.totalBytes;
     // A record handed out is never rewritten (another thread may be reading it): a change gives
     // a new record.
-    if (!m_lastDetail || std::memcmp(m_lastDetail, &detail, sizeof(detail)) != 0) {
+    if (!m_lastDetail || !sameDetail(*m_lastDetail, detail)) {
         m_lastDetail = m_detailArena.make(detail);
     }
     return m_lastDetail;

@@ -35,6 +35,9 @@ enum SimJobKind {
     SimJobUninstall,
 };
 
+// The kind of the device job running on the calling thread, -1 outside one.
+int simRunningJob();
+
 // A job: its body runs once, inside Run, on the calling thread.
 class SimTask final : public ITask
 {

@@ -175,9 +175,26 @@ public:
         return number(parent, path, key, -kMaxWhole, kMaxWhole);
     }
 
+    // The bytes a record takes on the device, fallback when the field is missing.
     int64_t bytes(const QJsonObject &parent, const QString &path, int64_t fallback)
     {
-        return number(parent, path, "bytes", 0, kMaxWhole, fallback);
+        return size(parent, path, "bytes", kMaxWhole, fallback);
+    }
+
+    // A size from 0 to maximum. Every size of the section is added up, and the section is refused
+    // once the total passes kSimMaxTotalBytes (see there).
+    int64_t size(const QJsonObject &parent, const QString &path, const char *key, int64_t maximum,
+                 int64_t fallback = 0)
+    {
+        const int64_t bytes = number(parent, path, key, 0, maximum, fallback);
+        if (m_totalBytes <= kSimMaxTotalBytes) {
+            m_totalBytes += bytes;
+            if (m_totalBytes > kSimMaxTotalBytes) {
+                fail(join(path, QLatin1String(key)),
+                     QStringLiteral("sizes add up to more than %1 bytes").arg(kSimMaxTotalBytes));
+            }
+        }
+        return bytes;
     }
 
     double real(const QJsonObject &parent, const QString &path, const char *key)
@@ -222,6 +239,22 @@ public:
         }
         return QString::number(value.toDouble(), 'f', std::floor(value.toDouble()) == value.toDouble() ? 0 : 3)
             .toStdString();
+    }
+
+    // The whole seconds of a time read by timeText, for a 32-bit unsigned field. A number outside
+    // that range is refused; a text that is no number counts as 0.
+    uint32_t seconds32(const std::string &timeText, const QString &path, const char *key)
+    {
+        bool isNumber = false;
+        const double value = QString::fromStdString(timeText).toDouble(&isNumber);
+        if (!isNumber) {
+            return 0;
+        }
+        if (!(value >= 0 && value <= static_cast<double>(kMaxUint32))) {
+            fail(join(path, QLatin1String(key)), QStringLiteral("out of range"));
+            return 0;
+        }
+        return static_cast<uint32_t>(value);
     }
 
     // A local file path. "image:NAME" is a picture of the library (written to the picture folder),
@@ -276,6 +309,7 @@ private:
     QString m_pictureFolder;
     bool m_writePictures;
     QString m_error;
+    int64_t m_totalBytes = 0;
 };
 
 const QString kRoot = QStringLiteral("privateData");
@@ -440,7 +474,7 @@ public:
                 CScanFileInfo *photo = a.photos.make();
                 photo->strName = r.text(json, path, "name");
                 photo->llTime = r.int64(json, path, "time");
-                photo->llSize = r.number(json, path, "size", 0, kMaxWhole);
+                photo->llSize = r.size(json, path, "size", kMaxWhole);
                 photo->strThumbPath = r.picture(json, path, "path");
                 photo->nValue3 = r.flag(json, path, "video") ? 1 : 0;
                 const bool deleted = r.flag(json, path, "deleted");
@@ -461,7 +495,7 @@ public:
             {"size", "created", "expires", "domain", "name", "path", "deleted", "null"},
             [&](const QJsonObject &json, const QString &path) {
                 CCookieContent *cookie = a.cookies.make();
-                cookie->nValue = static_cast<int32_t>(r.number(json, path, "size", 0, kMaxInt32));
+                cookie->nValue = static_cast<int32_t>(r.size(json, path, "size", kMaxInt32));
                 cookie->dCreated = r.real(json, path, "created");
                 cookie->dExpires = r.real(json, path, "expires");
                 cookie->strText1 = r.text(json, path, "domain");
@@ -480,7 +514,7 @@ public:
                 CacheGroupsModel *site = a.cacheSites.make();
                 site->nValue0 = r.int32(json, path, "value0");
                 site->nValue4 = r.int32(json, path, "value4");
-                site->nValue8 = static_cast<int32_t>(r.number(json, path, "size", 0, kMaxInt32));
+                site->nValue8 = static_cast<int32_t>(r.size(json, path, "size", kMaxInt32));
                 site->strSiteName = r.text(json, path, "siteName");
                 each(json, path, "resources", {"size", "url"}, [&](const QJsonObject &rj, const QString &rp) {
                     ResourceDataModel *resource = a.cacheResources.make();
@@ -551,7 +585,7 @@ public:
             [&](const QJsonObject &mj, const QString &mp) {
                 CWhatsAppSms *message = a.whatsAppMessages.make();
                 message->strTimeText = r.timeText(mj, mp, "time");
-                message->nTime = static_cast<uint32_t>(QString::fromStdString(message->strTimeText).toDouble());
+                message->nTime = r.seconds32(message->strTimeText, mp, "time");
                 message->nFromMe = r.flag(mj, mp, "fromMe") ? 1 : 0;
                 message->nValue1 = r.int32(mj, mp, "value1");
                 message->nValue2 = r.int32(mj, mp, "value2");
@@ -564,7 +598,7 @@ public:
                         CWhatsAppAttachment *attachment = a.whatsAppAttachments.make();
                         attachment->strText1 = r.text(aj, ap, "text1");
                         attachment->nKind = r.int32(aj, ap, "kind");
-                        attachment->llSize = r.number(aj, ap, "size", 0, kMaxWhole);
+                        attachment->llSize = r.size(aj, ap, "size", kMaxWhole);
                         attachment->strText2 = r.text(aj, ap, "name");
                         attachment->strText3 = r.text(aj, ap, "text3");
                         attachment->strText4 = r.picture(aj, ap, "path");
@@ -788,7 +822,7 @@ public:
             picture.insert(QStringLiteral("path"), QStringLiteral("image:") + pictures.at(i % pictures.size()));
             CScanFileInfo *photo = a.photos.make();
             photo->strName = QStringLiteral("IMG_%1.JPG").arg(i, 5, 10, QLatin1Char('0')).toStdString();
-            photo->llTime = start + i * 3600;
+            photo->llTime = start + static_cast<int64_t>(i) * 3600;
             photo->llSize = 1500000 + (i % 7) * 100000;
             photo->strThumbPath = r.picture(picture, path, "path");
             photo->nValue3 = i % 20 == 0 ? 1 : 0;

@@ -24,10 +24,12 @@ public:
         QMutexLocker locker(&m_mutex);
         m_events.append(event);
     }
+    // A list of its own, not a shared copy: implicit sharing lets the worker's next add grow the
+    // shared list in place once this thread's copy is gone, unordered with this thread's reads.
     QStringList events() const
     {
         QMutexLocker locker(&m_mutex);
-        return m_events;
+        return QStringList(m_events.cbegin(), m_events.cend());
     }
 
 private:

@@ -8,6 +8,7 @@
 
 #include "SimPrivateData.h"
 #include "TestDirFixture.h"
+#include "WorkerMessages.h"
 
 #include <SimControl.h>
 #include <SimPrivateControl.h>
@@ -130,6 +131,7 @@ private:
 
 void TestControllerPost::initTestCase()
 {
+    WorkerMessages::install(); // the controller's worker logs each task after its last report
     // The library writes its pictures and backups under the home folder: one of the test's own.
     m_dir = std::make_unique<TestDirFixture>();
     qputenv("HOME", m_dir->path().toLocal8Bit());
@@ -158,7 +160,7 @@ void TestControllerPost::initTestCase()
 
 void TestControllerPost::init()
 {
-    m_processes = ProcessControl::Double();
+    // The double is never rewritten: a watcher thread of the program may be reading it.
     ProcessControl::setDouble(&m_processes);
     SimControl::reset();
     SimControl::clearEraseLog();

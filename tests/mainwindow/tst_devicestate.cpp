@@ -19,6 +19,7 @@
 #include "SimControl.h"
 #include "StartUp.h"
 #include "TestDirFixture.h"
+#include "WorkerMessages.h"
 #include "UI_Framework/FontSubstitution.h"
 #include "UI_Framework/ZmModel.h"
 
@@ -109,6 +110,7 @@ static void countPollers(QtMsgType type, const QMessageLogContext &context, cons
 
 void TestDeviceState::initTestCase()
 {
+    WorkerMessages::install(); // the controller's worker logs each task after its last report
     InstallFontSubstitutions();
     InitSkinDefaults();
     s_previousHandler = qInstallMessageHandler(countPollers);
@@ -517,9 +519,12 @@ void TestDeviceState::removalWhileRestartingKeepsRestartPage()
     QSignalSpy discView(m_view.get(), &MainView::SignalSwitchToDiscView);
     const unsigned generations = cancelGenerations();
     SimControl::setRestartTimings(1, -1, -1);
-    QSignalSpy removed(CTaskCallback::GetInstance(), &CTaskCallback::singalDevDisconnFromPC);
+    // The removal is signalled on the library's thread: counted here once it reaches this one.
+    int removed = 0;
+    QObject counter;
+    connect(CTaskCallback::GetInstance(), &CTaskCallback::singalDevDisconnFromPC, &counter, [&removed] { ++removed; });
     SimControl::reboot(0);
-    QTRY_COMPARE(removed.count(), 1);
+    QTRY_COMPARE(removed, 1);
     QCoreApplication::processEvents();
 
     QCOMPARE(m_view->GetCurrentModelIndex(), int(eEraseDeletedDataModel));

@@ -10,6 +10,7 @@
 #include "SimControl.h"
 #include "StartUp.h"
 #include "TestDirFixture.h"
+#include "WorkerMessages.h"
 #include "UI_Framework/CCustomWidget.h"
 #include "UI_Framework/CSkin.h"
 #include "UI_Framework/FontSubstitution.h"
@@ -63,6 +64,7 @@ private:
 
 void TestMainView::initTestCase()
 {
+    WorkerMessages::install(); // the controller's worker logs each task after its last report
     InstallFontSubstitutions();
     InitSkinDefaults();
 }

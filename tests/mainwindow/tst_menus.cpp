@@ -18,6 +18,7 @@
 #include "SimControl.h"
 #include "StartUp.h"
 #include "TestDirFixture.h"
+#include "WorkerMessages.h"
 #include "UI_Framework/FontSubstitution.h"
 
 #include <QAction>
@@ -32,6 +33,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <deque>
 #include <memory>
 
 namespace {
@@ -111,11 +113,14 @@ private:
     std::unique_ptr<MainView> m_view;
     QList<QUrl> m_opened;
     QList<ProcessLauncher::Launch> m_launches;
-    ProcessControl::Double m_processes;
+    // A fresh double per test, never rewritten: a watcher thread may still read the one before.
+    std::deque<ProcessControl::Double> m_doubles;
+    ProcessControl::Double *m_processes = nullptr;
 };
 
 void TestMenus::initTestCase()
 {
+    WorkerMessages::install(); // the controller's worker logs each task after its last report
     InstallFontSubstitutions();
     InitSkinDefaults();
 }
@@ -130,10 +135,11 @@ void TestMenus::init()
     g_sAppLanguage = QStringLiteral("English");
     m_opened.clear();
     m_launches.clear();
-    m_processes = ProcessControl::Double();
+    m_doubles.emplace_back();
+    m_processes = &m_doubles.back();
     UrlOpener::setCapture(&m_opened);
     ProcessLauncher::setCapture(&m_launches);
-    ProcessControl::setDouble(&m_processes);
+    ProcessControl::setDouble(m_processes);
 
     // The update service address leads nowhere, so no check leaves the machine.
     QFile conf(m_dir->appDir() + QStringLiteral("/orlix.conf"));
@@ -561,7 +567,7 @@ void TestMenus::exitCancelledDoesNothing()
     QCOMPARE(shown[0].buttons, int(ZmMessageBox::eOK | ZmMessageBox::eCancel));
     QVERIFY(m_view->isVisible());
     QVERIFY(m_launches.isEmpty());
-    QVERIFY(m_processes.stoppedPids.isEmpty());
+    QVERIFY(m_processes->stoppedPids.isEmpty());
 }
 
 void TestMenus::exitConfirmedOpensSweepletAndStops()
@@ -576,8 +582,8 @@ void TestMenus::exitConfirmedOpensSweepletAndStops()
     QCOMPARE(m_launches[1].program, m_dir->appDir() + QStringLiteral("/Sweeplet"));
     QVERIFY(m_launches[1].arguments.isEmpty());
     // The crash reporter (the first launch) is stopped by its own id, not by name.
-    QCOMPARE(m_processes.stoppedPids, QList<qint64>{ProcessLauncher::capturedPidBase});
-    QVERIFY(m_processes.stoppedNames.isEmpty());
+    QCOMPARE(m_processes->stoppedPids, QList<qint64>{ProcessLauncher::capturedPidBase});
+    QVERIFY(m_processes->stoppedNames.isEmpty());
     QVERIFY(!m_view->isVisible());
 }
 
@@ -588,7 +594,7 @@ void TestMenus::languageChangeRestartsAfterShutdown()
     QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
     m_view->SlotLanguageChange();
 
-    QCOMPARE(m_processes.stoppedPids, QList<qint64>{ProcessLauncher::capturedPidBase});
+    QCOMPARE(m_processes->stoppedPids, QList<qint64>{ProcessLauncher::capturedPidBase});
     QCOMPARE(m_launches.size(), 2);
     QCOMPARE(m_launches[1].program, QCoreApplication::applicationFilePath());
     QVERIFY(m_launches[1].arguments.isEmpty());

@@ -24,13 +24,14 @@ struct Notice
 };
 
 // Records every notification and answers with the given rule (index of the notification, type).
+// The job that sends a notification says what its data points to: the app jobs hand out apps,
+// every other job files. A job may run on another thread while the test reads the record.
 class RecordingCallback final : public CCallBack
 {
 public:
     using Rule = std::function<int(int index, int type)>;
-    explicit RecordingCallback(Rule rule = {}, bool itemsAreApps = false)
+    explicit RecordingCallback(Rule rule = {})
         : m_rule(std::move(rule))
-        , m_apps(itemsAreApps)
     {
     }
 
@@ -41,7 +42,8 @@ public:
         notice.param1 = static_cast<int64_t>(param1);
         notice.param2 = param2;
         notice.data = data;
-        if (data && m_apps) {
+        const SimControl::Job job = SimControl::runningJob();
+        if (data && (job == SimControl::Job::AppScan || job == SimControl::Job::Uninstall)) {
             const auto *app = static_cast<const CScanAppInfo *>(data);
             notice.name = app->strName;
             notice.path = app->strID;
@@ -56,25 +58,38 @@ public:
         if (m_onNotice) {
             m_onNotice(notice);
         }
-        notices.push_back(notice);
-        return m_rule ? m_rule(static_cast<int>(notices.size()) - 1, type) : 0;
+        int index = 0;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_notices.push_back(notice);
+            index = static_cast<int>(m_notices.size()) - 1;
+        }
+        return m_rule ? m_rule(index, type) : 0;
+    }
+
+    // A copy of what has been recorded so far.
+    std::vector<Notice> notices() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_notices;
     }
 
     std::vector<int> types() const
     {
         std::vector<int> result;
-        for (const Notice &n : notices) {
+        for (const Notice &n : notices()) {
             result.push_back(n.type);
         }
         return result;
     }
 
-    std::vector<Notice> notices;
+    // Called with each notification on the job's thread; set before the job runs.
     std::function<void(const Notice &)> m_onNotice;
 
 private:
     Rule m_rule;
-    bool m_apps;
+    mutable std::mutex m_mutex;
+    std::vector<Notice> m_notices;
 };
 
 // Records presence notices with the thread they came on.

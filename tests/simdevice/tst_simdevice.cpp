@@ -377,8 +377,8 @@ void TestSimDevice::connectOutcomes()
     for (size_t i = 0; i < expected.size(); ++i) {
         RecordingCallback callback;
         run(privacyClean()->Connect(&callback));
-        QCOMPARE(callback.notices.size(), size_t(1)); // exactly one notification
-        got.push_back(callback.notices[0].type);
+        QCOMPARE(callback.notices().size(), size_t(1)); // exactly one notification
+        got.push_back(callback.notices()[0].type);
         if (!trusted) {
             SimControl::setTrusted(false); // keep it untrusted for the next round
         }
@@ -406,15 +406,15 @@ void TestSimDevice::backupProgressThenFinished()
     QVERIFY(backup);
     RecordingCallback callback;
     ITask *task = backup->Backup(&callback);
-    QVERIFY(callback.notices.empty()); // nothing before Run
+    QVERIFY(callback.notices().empty()); // nothing before Run
     run(task);
     QCOMPARE(callback.types(), repeated(73, 21, {25}));
     for (int i = 0; i <= 20; ++i) {
-        QCOMPARE(callback.notices[i].param1, int64_t(i * 5));
+        QCOMPARE(callback.notices()[i].param1, int64_t(i * 5));
     }
     QVERIFY(QFileInfo::exists(m_home.filePath(QStringLiteral("Corvane_backup_cache/00008030-001A2B3C4D5E6F70/Manifest.json"))));
     task->Run(); // a job runs once
-    QCOMPARE(callback.notices.size(), size_t(22));
+    QCOMPARE(callback.notices().size(), size_t(22));
 }
 
 void TestSimDevice::backupFailureCodes_data()
@@ -434,7 +434,7 @@ void TestSimDevice::backupFailureCodes()
     RecordingCallback callback;
     run(backup->Backup(&callback));
     QCOMPARE(callback.types(), repeated(73, 10, {29}));
-    QCOMPARE(callback.notices.back().param1, int64_t(code));
+    QCOMPARE(callback.notices().back().param1, int64_t(code));
 }
 
 void TestSimDevice::backupCancelEndsWithCancelledOnce_data()
@@ -460,7 +460,7 @@ void TestSimDevice::backupCancelEndsWithCancelledOnce()
     run(backup->Backup(&callback));
     QCOMPARE(callback.types(), expected);
     if (expected.back() == 29) {
-        QCOMPARE(callback.notices.back().param1, int64_t(1003));
+        QCOMPARE(callback.notices().back().param1, int64_t(1003));
     }
 }
 
@@ -491,15 +491,15 @@ void TestSimDevice::backupProcessStopCancelsBackupAndRestore()
     QCOMPARE(comm.readAll().trimmed(), QByteArray("ZureroRireduZed"));
     QVERIFY(SimControl::stopBackupProcess());
     worker.join();
-    QVERIFY(!callback.notices.empty());
-    QCOMPARE(callback.notices.back().type, restore ? 28 : 29);
-    QCOMPARE(callback.notices.back().param1, int64_t(1003));
+    QVERIFY(!callback.notices().empty());
+    QCOMPARE(callback.notices().back().type, restore ? 28 : 29);
+    QCOMPARE(callback.notices().back().param1, int64_t(1003));
     QCOMPARE(SimControl::backupProcessId(), int64_t(0));
     int progress = 0;
-    for (const Notice &n : callback.notices) {
+    for (const Notice &n : callback.notices()) {
         progress += n.type == (restore ? 75 : 73) ? 1 : 0;
     }
-    QCOMPARE(progress, int(callback.notices.size()) - 1);
+    QCOMPARE(progress, int(callback.notices().size()) - 1);
     QVERIFY(progress < 21);
 }
 
@@ -517,7 +517,7 @@ void TestSimDevice::restoreRestartsTheDevice()
     RecordingCallback callback;
     run(restorer->Restore(0, &callback));
     QCOMPARE(callback.types(), repeated(75, 21, {27}));
-    QCOMPARE(callback.notices[20].param1, int64_t(100));
+    QCOMPARE(callback.notices()[20].param1, int64_t(100));
     QCOMPARE(SimControl::startedJobs(), std::vector<std::string>{"Restore:0"});
 
     SimControl::waitForNotices();
@@ -539,7 +539,7 @@ void TestSimDevice::restoreFailureAndCancel()
     RecordingCallback failed;
     run(restorer->Restore(1, &failed));
     QCOMPARE(failed.types(), repeated(75, 10, {28}));
-    QCOMPARE(failed.notices.back().param1, int64_t(-36));
+    QCOMPARE(failed.notices().back().param1, int64_t(-36));
 
     SimControl::setFailure(SimControl::Job::Restore, 0);
     RecordingCallback cancelled([](int index, int) { return index == 3 ? -1 : 0; });
@@ -552,7 +552,7 @@ void TestSimDevice::restoreFailureAndCancel()
     RecordingCallback locked;
     run(restorer->Restore(1, &locked));
     QCOMPARE(locked.types(), std::vector<int>{28});
-    QCOMPARE(locked.notices.back().param1, int64_t(-35));
+    QCOMPARE(locked.notices().back().param1, int64_t(-35));
 }
 
 void TestSimDevice::fillPassUsesAndReturnsFreeSpace()
@@ -568,7 +568,7 @@ void TestSimDevice::fillPassUsesAndReturnsFreeSpace()
     QCOMPARE(callback.types(), repeated(18, 20, {14}));
     uint64_t last = 0;
     for (int i = 0; i < 20; ++i) {
-        const Notice &n = callback.notices[i];
+        const Notice n = callback.notices()[i];
         QCOMPARE(n.param2, uint64_t(freeBefore));
         QVERIFY(uint64_t(n.param1) > last);
         last = uint64_t(n.param1);
@@ -592,7 +592,7 @@ void TestSimDevice::fillCancelAndFailure()
     RecordingCallback failed;
     run(fill->FillData(&failed));
     QCOMPARE(failed.types(), repeated(18, 9, {98}));
-    QCOMPARE(failed.notices.back().param1, int64_t(7));
+    QCOMPARE(failed.notices().back().param1, int64_t(7));
     QCOMPARE(SimControl::freeBytes(), freeBefore);
 }
 
@@ -643,9 +643,9 @@ void TestSimDevice::quickScanOfEveryKind()
     const int count = SimControl::itemCount(controlKind(flag));
     QVERIFY(count > 0);
     QCOMPARE(callback.types(), repeated(17, count, {99}));
-    QCOMPARE(callback.notices.back().data, nullptr);
+    QCOMPARE(callback.notices().back().data, nullptr);
     for (int i = 0; i < count; ++i) {
-        const Notice &n = callback.notices[i];
+        const Notice n = callback.notices()[i];
         QVERIFY(!n.name.empty());
         QVERIFY(!n.path.empty());
         if (!n.thumb.empty()) {
@@ -656,7 +656,7 @@ void TestSimDevice::quickScanOfEveryKind()
     }
     if (flag == 1024 || flag == 2048) {
         for (int i = 0; i < count; ++i) {
-            QVERIFY(!callback.notices[i].thumb.empty());
+            QVERIFY(!callback.notices()[i].thumb.empty());
         }
     }
 }
@@ -674,7 +674,7 @@ void TestSimDevice::scanCancelSendsOneFinal()
 {
     QFETCH(int, flag);
     QFETCH(int, cancelAt);
-    RecordingCallback callback([=](int index, int) { return index >= cancelAt ? -1 : 0; }, flag == 16);
+    RecordingCallback callback([=](int index, int) { return index >= cancelAt ? -1 : 0; });
     if (flag == 16) {
         IAppManager *apps = nullptr;
         privacyClean()->GetAppManager(&apps);
@@ -704,13 +704,13 @@ void TestSimDevice::cleanRemovesTheKindAndFreesSpace()
     QCOMPARE(callback.types(), repeated(18, count, {99}));
     int64_t released = 0;
     for (int i = 0; i < count; ++i) {
-        released += callback.notices[i].size;
+        released += callback.notices()[i].size;
     }
     QCOMPARE(SimControl::freeBytes(), freeBefore + released);
     QCOMPARE(SimControl::itemCount(controlKind(flag)), 0);
     // The reported items stay readable after the job (the program reads their sizes later).
-    const auto *first = static_cast<const CScanFileInfo *>(callback.notices[0].data);
-    QCOMPARE(first->llSize, callback.notices[0].size);
+    const auto *first = static_cast<const CScanFileInfo *>(callback.notices()[0].data);
+    QCOMPARE(first->llSize, callback.notices()[0].size);
     RecordingCallback rescan;
     run(manager->Scan(&rescan));
     QCOMPARE(rescan.types(), std::vector<int>{99});
@@ -721,12 +721,12 @@ void TestSimDevice::compressionExportsThenCompresses()
     IOneKeyCleanManager *manager = cleanManager(privacyClean(), 2048);
     RecordingCallback scan;
     run(manager->Scan(&scan));
-    const int count = int(scan.notices.size()) - 1;
+    const int count = int(scan.notices().size()) - 1;
     const QString backupRoot = m_home.filePath(QStringLiteral("export"));
     manager->SetBackupPath(backupRoot.toStdString());
     CScanFileInfo item;
     for (int i = 0; i < count; ++i) {
-        item = *static_cast<const CScanFileInfo *>(scan.notices[i].data);
+        item = *static_cast<const CScanFileInfo *>(scan.notices()[i].data);
         manager->AddSelectedItem(&item);
     }
     CScanFileInfo stranger;
@@ -745,8 +745,8 @@ void TestSimDevice::compressionExportsThenCompresses()
     QCOMPARE(callback.types(), expected);
     int64_t saved = 0;
     for (int i = 0; i < count; ++i) {
-        const Notice &original = callback.notices[2 * i];
-        const Notice &compressed = callback.notices[2 * i + 1];
+        const Notice original = callback.notices()[2 * i];
+        const Notice compressed = callback.notices()[2 * i + 1];
         QCOMPARE(compressed.path, original.path);
         QCOMPARE(compressed.size, original.size / 4);
         saved += original.size - compressed.size;
@@ -766,11 +766,11 @@ void TestSimDevice::selectedItemsAreCopiedUnderSafeNames()
     IOneKeyCleanManager *manager = cleanManager(privacyClean(second), 8);
     RecordingCallback scan;
     run(manager->Scan(&scan));
-    QCOMPARE(scan.notices.size(), size_t(5));
+    QCOMPARE(scan.notices().size(), size_t(5));
     QTemporaryDir target(m_home.filePath(QStringLiteral("safe-XXXXXX")));
     manager->SetBackupPath(target.path().toStdString());
     for (int i = 0; i < 4; ++i) {
-        CScanFileInfo item = *static_cast<const CScanFileInfo *>(scan.notices[i].data);
+        CScanFileInfo item = *static_cast<const CScanFileInfo *>(scan.notices()[i].data);
         manager->AddSelectedItem(&item);
     }
     RecordingCallback callback;
@@ -811,7 +811,7 @@ void TestSimDevice::exportAndProcessOfLargeFilesAndPhotos()
     manager->SetBackupPath(target.path().toStdString());
     int64_t selectedBytes = 0;
     for (int i : {0, 2}) {
-        CScanFileInfo item = *static_cast<const CScanFileInfo *>(scan.notices[i].data);
+        CScanFileInfo item = *static_cast<const CScanFileInfo *>(scan.notices()[i].data);
         selectedBytes += item.llSize;
         manager->AddSelectedItem(&item);
     }
@@ -819,8 +819,8 @@ void TestSimDevice::exportAndProcessOfLargeFilesAndPhotos()
     RecordingCallback callback;
     run(process ? manager->ProcessSelected(&callback) : manager->ExportSelected(&callback));
     QCOMPARE(callback.types(), std::vector<int>({18, 18, 99}));
-    QCOMPARE(callback.notices[0].path, scan.notices[0].path);
-    QCOMPARE(callback.notices[1].path, scan.notices[2].path);
+    QCOMPARE(callback.notices()[0].path, scan.notices()[0].path);
+    QCOMPARE(callback.notices()[1].path, scan.notices()[2].path);
     const QDir out(target.path() + QStringLiteral("/00008030-001A2B3C4D5E6F70/") + folder);
     QCOMPARE(out.entryList(QDir::Files).size(), 2);
     QCOMPARE(SimControl::itemCount(controlKind(flag)), process ? before - 2 : before);
@@ -837,13 +837,13 @@ void TestSimDevice::appScanListsFragmentApps()
     IAppManager *apps = nullptr;
     privacyClean()->GetAppManager(&apps);
     QVERIFY(apps);
-    RecordingCallback callback({}, true);
+    RecordingCallback callback;
     run(apps->Scan(&callback));
-    QCOMPARE(callback.notices.back().type, 99);
+    QCOMPARE(callback.notices().back().type, 99);
     QStringList names;
-    for (size_t i = 0; i + 1 < callback.notices.size(); ++i) {
-        QCOMPARE(callback.notices[i].type, 17);
-        names << QString::fromStdString(callback.notices[i].name);
+    for (size_t i = 0; i + 1 < callback.notices().size(); ++i) {
+        QCOMPARE(callback.notices()[i].type, 17);
+        names << QString::fromStdString(callback.notices()[i].name);
     }
     for (const char *name : {"WhatsApp", "微信", "Snapchat", "Kik", "Spotify", "Instagram", "Facebook", "Twitter",
                              "YouTube", "Telegram", "Viber", "Skype", "Chrome", "LINE", "Firefox", "Tango",
@@ -878,7 +878,7 @@ void TestSimDevice::appScanLockExchange()
             return 0;
         }
         return *lockIndex < answers.size() ? answers[(*lockIndex)++] : 0;
-    }, true);
+    });
     IAppManager *apps = nullptr;
     privacyClean()->GetAppManager(&apps);
     run(apps->Scan(&callback));
@@ -897,26 +897,26 @@ void TestSimDevice::uninstallRemovesOneApp()
 {
     IAppManager *apps = nullptr;
     privacyClean()->GetAppManager(&apps);
-    RecordingCallback scan({}, true);
+    RecordingCallback scan;
     run(apps->Scan(&scan));
     const int before = SimControl::appCount();
-    CScanAppInfo chosen = *static_cast<const CScanAppInfo *>(scan.notices[0].data);
+    CScanAppInfo chosen = *static_cast<const CScanAppInfo *>(scan.notices()[0].data);
     const int64_t freeBefore = SimControl::freeBytes();
-    RecordingCallback callback({}, true);
+    RecordingCallback callback;
     ITask *task = apps->Uninstall(&callback, &chosen);
     chosen.strID = "changed.after.the.call"; // the library kept its own copy
     run(task);
     QCOMPARE(callback.types(), std::vector<int>{99});
-    QCOMPARE(callback.notices[0].path, scan.notices[0].path);
+    QCOMPARE(callback.notices()[0].path, scan.notices()[0].path);
     QCOMPARE(SimControl::appCount(), before - 1);
-    QCOMPARE(SimControl::freeBytes(), freeBefore + scan.notices[0].size);
+    QCOMPARE(SimControl::freeBytes(), freeBefore + scan.notices()[0].size);
 
     CScanAppInfo unknown;
     unknown.strID = "com.example.not.installed";
-    RecordingCallback missing({}, true);
+    RecordingCallback missing;
     run(apps->Uninstall(&missing, &unknown));
     QCOMPARE(missing.types(), std::vector<int>{98});
-    QCOMPARE(missing.notices[0].path, std::string("com.example.not.installed"));
+    QCOMPARE(missing.notices()[0].path, std::string("com.example.not.installed"));
     QCOMPARE(SimControl::appCount(), before - 1);
     QCOMPARE(apps->Uninstall(&missing, nullptr), nullptr);
 }
@@ -985,7 +985,7 @@ void TestSimDevice::nullManagersAndJobs()
     SimControl::setNullJob(job, false);
     SimControl::setNullManager(manager, true);
     QVERIFY(!getJob(&callback).first);
-    QVERIFY(callback.notices.empty());
+    QVERIFY(callback.notices().empty());
     IPrivateDataManager *privateData = nullptr;
     device->GetPrivateDataManager(&privateData);
     QVERIFY(privateData);
@@ -1037,9 +1037,9 @@ void TestSimDevice::removalMidJob()
         task = cleanManager(device, 64)->Clean(&callback);
     }
     run(task);
-    QCOMPARE(int(callback.notices.size()), after + 1);
-    QCOMPARE(callback.notices.back().type, finalType);
-    QCOMPARE(callback.notices.back().param1, int64_t(finalCode));
+    QCOMPARE(int(callback.notices().size()), after + 1);
+    QCOMPARE(callback.notices().back().type, finalType);
+    QCOMPARE(callback.notices().back().param1, int64_t(finalCode));
     SimControl::waitForNotices();
     QCOMPARE(m_listener->types(), std::vector<int>{0});
 }
@@ -1079,7 +1079,10 @@ void TestSimDevice::failureCodesOfOtherJobs()
     const int appsBefore = SimControl::appCount();
     run(task);
     QCOMPARE(callback.types(), expected);
-    QCOMPARE(callback.notices.back().param1, int64_t(42));
+    QCOMPARE(callback.notices().back().param1, int64_t(42));
+    if (job == SimControl::Job::Uninstall) {
+        QCOMPARE(callback.notices().back().path, app.strID); // the failure hands back the request
+    }
     QCOMPARE(SimControl::appCount(), appsBefore);
 }
 
@@ -1136,7 +1139,7 @@ void TestSimDevice::concurrentQueriesWhileAJobRuns()
     cleanManager(device, 32)->Scan(&scan)->Run();
     RecordingCallback clean;
     cleanManager(device, 32)->Clean(&clean)->Run();
-    RecordingCallback apps({}, true);
+    RecordingCallback apps;
     IAppManager *appManager = nullptr;
     device->GetAppManager(&appManager);
     appManager->Scan(&apps)->Run();
@@ -1145,8 +1148,8 @@ void TestSimDevice::concurrentQueriesWhileAJobRuns()
     b.join();
     c.join();
     QVERIFY(queries.load() > 0);
-    QCOMPARE(clean.notices.back().type, 99);
-    QCOMPARE(scan.notices.size(), clean.notices.size());
+    QCOMPARE(clean.notices().back().type, 99);
+    QCOMPARE(scan.notices().size(), clean.notices().size());
 }
 
 // A quick scan of every kind, a clean of the junk kinds, an app removal: the free space grows by
@@ -1161,7 +1164,7 @@ void TestSimDevice::quickCleanCycleFiguresAddUp()
         RecordingCallback scan;
         run(cleanManager(device, flag)->Scan(&scan));
         if (flag <= 512 && flag != 8) {
-            for (const Notice &n : scan.notices) {
+            for (const Notice &n : scan.notices()) {
                 junkBytes += n.type == 17 ? n.size : 0;
             }
         }
@@ -1172,10 +1175,10 @@ void TestSimDevice::quickCleanCycleFiguresAddUp()
     }
     IAppManager *apps = nullptr;
     device->GetAppManager(&apps);
-    RecordingCallback appScan({}, true);
+    RecordingCallback appScan;
     run(apps->Scan(&appScan));
-    CScanAppInfo app = *static_cast<const CScanAppInfo *>(appScan.notices[1].data);
-    RecordingCallback removal({}, true);
+    CScanAppInfo app = *static_cast<const CScanAppInfo *>(appScan.notices()[1].data);
+    RecordingCallback removal;
     run(apps->Uninstall(&removal, &app));
     const IOSDeviceDetail *after = detail(device);
     QCOMPARE(after->llTotalSize, total);
@@ -1198,7 +1201,7 @@ void TestSimDevice::backupRestoreFillCycle()
     device->GetFillDataManager(&fill);
     RecordingCallback b;
     run(backup->Backup(&b));
-    QCOMPARE(b.notices.back().type, 25);
+    QCOMPARE(b.notices().back().type, 25);
     RecordingCallback e1, e2, e3, e4;
     run(erase->EraseStep1(&e1));
     run(erase->EraseStep2(&e2));
@@ -1210,12 +1213,12 @@ void TestSimDevice::backupRestoreFillCycle()
     QVERIFY(freeErased > freeStart);
     RecordingCallback r;
     run(restore->Restore(0, &r));
-    QCOMPARE(r.notices.back().type, 27);
+    QCOMPARE(r.notices().back().type, 27);
     SimControl::waitForNotices();
     QVERIFY(!device->needInputPassword());
     RecordingCallback f;
     run(fill->FillData(&f));
-    QCOMPARE(f.notices.back().type, 14);
+    QCOMPARE(f.notices().back().type, 14);
     QCOMPARE(detail(device)->llFreeSize, freeErased);
     QCOMPARE(SimControl::startedJobs(),
              std::vector<std::string>({"Backup", "EraseStep1", "EraseStep2", "EraseStep3", "EraseStep4", "Restore:0",
@@ -1255,6 +1258,13 @@ void TestSimDevice::fixtureErrorsNameFileAndField_data()
     QTest::newRow("negative step")
         << QByteArray("{" + identity + "," + storage + R"(, "timings": {"stepMs": -5}})")
         << QStringLiteral("f.json: timings.stepMs: out of range");
+    // Erase-all adds up every size the device holds; the fixture keeps that sum in range.
+    QTest::newRow("item sizes add up beyond the limit")
+        << QByteArray("{" + identity + "," + storage + R"(, "items": {"largeFiles": [{"name": "a", "path": "/a", "size": 5000000000000000}, {"name": "b", "path": "/b", "size": 5000000000000000}]}})")
+        << QStringLiteral("f.json: items.largeFiles[1].size: sizes add up to more than 9000000000000000 bytes");
+    QTest::newRow("app sizes add up beyond the limit")
+        << QByteArray("{" + identity + "," + storage + R"(, "items": {"tempFiles": [{"name": "a", "path": "/a", "size": 4000000000000000}]}, "apps": [{"id": "x", "name": "x", "appSize": 4000000000000000, "dataSize": 2000000000000000}]})")
+        << QStringLiteral("f.json: apps[0].dataSize: sizes add up to more than 9000000000000000 bytes");
 }
 
 void TestSimDevice::fixtureErrorsNameFileAndField()

@@ -58,10 +58,10 @@ void TestSimDeviceProcessStop::killProcessEndsTheJob()
     } join{worker};
     QTRY_VERIFY(SimControl::backupProcessId() > 0);
     CommonTools::KillProcess(QStringLiteral("ZureroRireduZed"));
-    QTRY_VERIFY(!callback.notices.empty() && callback.notices.back().type == finalType);
+    QTRY_VERIFY(!callback.notices().empty() && callback.notices().back().type == finalType);
     QTRY_COMPARE(SimControl::backupProcessId(), int64_t(0));
-    QCOMPARE(callback.notices.back().param1, int64_t(1003));
-    QVERIFY(callback.notices.size() < 21);
+    QCOMPARE(callback.notices().back().param1, int64_t(1003));
+    QVERIFY(callback.notices().size() < 21);
 }
 
 QTEST_GUILESS_MAIN(TestSimDeviceProcessStop)

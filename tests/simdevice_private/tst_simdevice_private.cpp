@@ -519,7 +519,7 @@ void TestSimDevicePrivate::deleteSelectedRecords()
     RecordingCallback callback;
     QVERIFY(runJob(erase(m_device, &callback)));
     QCOMPARE(callback.types(), std::vector<int>{CALLBACK_JOB_FINISHED});
-    QCOMPARE(callback.notices[0].param1, int64_t(1));
+    QCOMPARE(callback.notices()[0].param1, int64_t(1));
     QCOMPARE(loadCategory(category, m_device), countAfter);
     QCOMPARE(SimControl::privateRecords(category, false, m_device), existingAfter);
     const auto log = SimControl::eraseLog(m_device);
@@ -714,7 +714,7 @@ void TestSimDevicePrivate::staleAndForeignHandlesAreIgnored()
     RecordingCallback callback;
     QVERIFY(runJob(erase(m_device, &callback)));
     QCOMPARE(callback.types(), std::vector<int>{CALLBACK_JOB_FINISHED});
-    QCOMPARE(callback.notices[0].param1, int64_t(0));
+    QCOMPARE(callback.notices()[0].param1, int64_t(0));
     const auto log = SimControl::eraseLog(m_device);
     QCOMPARE(log.back().ignored, size_t(ignored));
     QCOMPARE(log.back().erased, size_t(0));
@@ -784,8 +784,8 @@ void TestSimDevicePrivate::cancelDuringErase()
     RecordingCallback cancelling([](int, int type) { return type == CALLBACK_ITEM_DONE ? -1 : 0; });
     QVERIFY(runJob(calls->DeleteSeletedRecode(all, &cancelling)));
     QCOMPARE(cancelling.types(), std::vector<int>{CALLBACK_ITEM_DONE});
-    QCOMPARE(cancelling.notices[0].param1, int64_t(0));
-    QCOMPARE(cancelling.notices[0].param2, uint64_t(3));
+    QCOMPARE(cancelling.notices()[0].param1, int64_t(0));
+    QCOMPARE(cancelling.notices()[0].param2, uint64_t(3));
     QVERIFY(SimControl::eraseLog(m_device).back().cancelled);
     QCOMPARE(loadCategory(Category::CallLog, m_device), 3);
 
@@ -793,7 +793,7 @@ void TestSimDevicePrivate::cancelDuringErase()
     QVERIFY(runJob(calls->DeleteSeletedRecode(all, &patient)));
     QCOMPARE(patient.types(),
              (std::vector<int>{CALLBACK_ITEM_DONE, CALLBACK_ITEM_DONE, CALLBACK_ITEM_DONE, CALLBACK_JOB_FINISHED}));
-    QCOMPARE(patient.notices[3].param1, int64_t(3));
+    QCOMPARE(patient.notices()[3].param1, int64_t(3));
     QCOMPARE(loadCategory(Category::CallLog, m_device), 0);
 }
 
@@ -803,7 +803,7 @@ void TestSimDevicePrivate::eraseFailureChangesNothing()
     RecordingCallback callback;
     QVERIFY(runJob(manager(m_device, &IPrivateDataManager::GetAddressBookManager)->EraseDeletedRecords(&callback)));
     QCOMPARE(callback.types(), std::vector<int>{CALLBACK_JOB_FAILED});
-    QCOMPARE(callback.notices[0].param1, int64_t(-36));
+    QCOMPARE(callback.notices()[0].param1, int64_t(-36));
     QCOMPARE(SimControl::privateRecords(Category::Contacts, true, m_device), 1);
 }
 
@@ -839,10 +839,10 @@ void TestSimDevicePrivate::chatEraseShrinksAppDataAndFreesSpace()
     auto dataSizes = [this] {
         IAppManager *apps = nullptr;
         privacyClean(m_device)->GetAppManager(&apps);
-        RecordingCallback scan({}, true);
+        RecordingCallback scan;
         runJob(apps->Scan(&scan));
         std::map<std::string, int64_t> sizes;
-        for (const Notice &notice : scan.notices) {
+        for (const Notice &notice : scan.notices()) {
             if (notice.type == CALLBACK_ITEM_FOUND) {
                 sizes[notice.name] = notice.size;
             }
@@ -883,6 +883,20 @@ void TestSimDevicePrivate::fixtureRejectsBadPrivateData_data()
         << R"({"messages": [{"address": 5}]})" << "privateData.messages[0].address: must be a string";
     QTest::newRow("time out of 32 bits")
         << R"({"callLog": [{"time": 5000000000}]})" << "privateData.callLog[0].time: out of range";
+    QTest::newRow("chat time beyond 32 bits")
+        << R"({"whatsApp": [{"messages": [{"time": 70000000000}]}]})"
+        << "privateData.whatsApp[0].messages[0].time: out of range";
+    QTest::newRow("chat time as negative text")
+        << R"({"whatsApp": [{"messages": [{"time": "-1"}]}]})"
+        << "privateData.whatsApp[0].messages[0].time: out of range";
+    // Record erases and erase-all add sizes up; the fixture keeps every such sum in range.
+    QTest::newRow("sizes add up beyond the limit")
+        << R"({"photos": [{"size": 5000000000000000}, {"size": 5000000000000000}]})"
+        << "privateData.photos[1].size: sizes add up to more than 9000000000000000 bytes";
+    QTest::newRow("sizes of several categories add up beyond the limit")
+        << R"({"contacts": [{"bytes": 5000000000000000}],
+               "whatsApp": [{"messages": [{"attachment": {"size": 5000000000000000}}]}]})"
+        << "privateData.whatsApp[0].messages[0].attachment.size: sizes add up to more than";
     QTest::newRow("fractional whole number")
         << R"({"contacts": [{"bytes": 1.5}]})" << "privateData.contacts[0].bytes: must be a whole number";
     QTest::newRow("flag not a boolean")
