@@ -224,6 +224,22 @@ public:
             .toStdString();
     }
 
+    // The seconds of a time text (timeText above) as the 32-bit count the record keeps: 0 for a text
+    // that is no number, and an error for a number the count cannot hold.
+    uint32_t timeSeconds(const std::string &timeText, const QString &path, const char *key)
+    {
+        bool ok = false;
+        const double seconds = QString::fromStdString(timeText).toDouble(&ok);
+        if (!ok) {
+            return 0;
+        }
+        if (!(seconds >= 0 && seconds < static_cast<double>(kMaxUint32) + 1)) {
+            fail(join(path, QLatin1String(key)), QStringLiteral("out of range"));
+            return 0;
+        }
+        return static_cast<uint32_t>(seconds);
+    }
+
     // A local file path. "image:NAME" is a picture of the library (written to the picture folder),
     // "missing:NAME" a path in that folder where no file is, "corrupt:NAME" a file there that is
     // not a picture; any other text is taken as it is.
@@ -551,7 +567,7 @@ public:
             [&](const QJsonObject &mj, const QString &mp) {
                 CWhatsAppSms *message = a.whatsAppMessages.make();
                 message->strTimeText = r.timeText(mj, mp, "time");
-                message->nTime = static_cast<uint32_t>(QString::fromStdString(message->strTimeText).toDouble());
+                message->nTime = r.timeSeconds(message->strTimeText, mp, "time");
                 message->nFromMe = r.flag(mj, mp, "fromMe") ? 1 : 0;
                 message->nValue1 = r.int32(mj, mp, "value1");
                 message->nValue2 = r.int32(mj, mp, "value2");
