@@ -31,6 +31,14 @@ QString scratchFolder()
 
 } // namespace
 
+// Every input whose parse leaked (see below) makes libFuzzer run a full leak check, and a check walks the
+// whole heap, freed blocks held in quarantine included. A 16 MB quarantine (256 MB by default) still keeps
+// far more than one input frees, so a use after free stays caught, and the checks cost a quarter.
+extern "C" const char *__asan_default_options()
+{
+    return "quarantine_size_mb=16";
+}
+
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     qInstallMessageHandler(dropMessages);
