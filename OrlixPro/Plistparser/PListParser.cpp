@@ -4,6 +4,40 @@
 #include <QDebug>
 #include <QDomDocument>
 #include <QIODevice>
+#include <QXmlStreamReader>
+
+#include <limits>
+
+namespace {
+
+// An "integer" element's text: decimal, or hexadecimal after "0x", either with a sign. A value that fits an int
+// stays an int (as callers read it); larger ones are qlonglong, and those only an unsigned 64-bit type holds are
+// qulonglong. Text that is no number, or lies beyond 64 bits, reads as 0.
+QVariant integerValue(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    const QString digits = trimmed.startsWith(QLatin1Char('-')) || trimmed.startsWith(QLatin1Char('+'))
+        ? trimmed.mid(1)
+        : trimmed;
+    const int base = digits.startsWith(QLatin1String("0x"), Qt::CaseInsensitive) ? 16 : 10;
+    bool ok = false;
+    const qlonglong value = trimmed.toLongLong(&ok, base);
+    if (ok) {
+        if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()) {
+            return int(value);
+        }
+        return value;
+    }
+    if (!trimmed.startsWith(QLatin1Char('-'))) {
+        const qulonglong large = trimmed.toULongLong(&ok, base);
+        if (ok) {
+            return large;
+        }
+    }
+    return 0;
+}
+
+} // namespace
 
 QVariant PListParser::parsePList(QIODevice *device, bool *ok)
 {
@@ -14,7 +48,10 @@ QVariant PListParser::parsePList(QIODevice *device, bool *ok)
     QString errorMessage;
     int errorLine = 0;
     int errorColumn = 0;
-    if (!device || !doc.setContent(device, false, &errorMessage, &errorLine, &errorColumn)) {
+    // Read through QXmlStreamReader: it turns a character reference beyond U+FFFF into its surrogate pair,
+    // where the document's own reader keeps only the low 16 bits.
+    QXmlStreamReader reader(device);
+    if (!device || !doc.setContent(&reader, false, &errorMessage, &errorLine, &errorColumn)) {
         qDebug() << "PListParser Warning: Could not parse PList file!";
         qDebug() << "Error message: " << errorMessage;
         qDebug() << "Error line: " << errorLine;
@@ -51,7 +88,7 @@ QVariant PListParser::parseElement(const QDomElement &element, int depth)
         return QByteArray::fromBase64(element.text().toUtf8());
     }
     if (tag == QLatin1String("integer")) {
-        return element.text().toInt();
+        return integerValue(element.text());
     }
     if (tag == QLatin1String("real")) {
         return element.text().toDouble();

@@ -6,8 +6,9 @@
 class QIODevice;
 
 // Reads an XML property list into a QVariant tree: "dict" -> QVariantMap, "array" -> QVariantList,
-// "string" -> QString, "data" -> QByteArray, "integer" -> int, "real" -> double, "true"/"false" ->
-// bool, "date" -> QDateTime. Any other tag reads as an invalid value. Stateless.
+// "string" -> QString, "data" -> QByteArray, "integer" -> int (qlonglong, or qulonglong above its
+// range, when an int cannot hold it), "real" -> double, "true"/"false" -> bool, "date" -> QDateTime.
+// Any other tag reads as an invalid value. Stateless.
 class PListParser
 {
 public:

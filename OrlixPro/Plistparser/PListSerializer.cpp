@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDomImplementation>
+#include <QLocale>
 #include <QSaveFile>
 #include <QTextStream>
 
@@ -74,12 +75,23 @@ QDomElement PListSerializer::serializePrimitive(QDomDocument &doc, const QVarian
     case QMetaType::QString:
         return textElement(doc, QStringLiteral("string"), variant.toString());
     case QMetaType::Int:
-        return textElement(doc, QStringLiteral("integer"), QString::number(variant.toInt()));
+    case QMetaType::Short:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::SChar:
+        return textElement(doc, QStringLiteral("integer"), QString::number(variant.toLongLong()));
+    case QMetaType::UInt:
+    case QMetaType::UShort:
+    case QMetaType::ULong:
+    case QMetaType::ULongLong:
+    case QMetaType::UChar:
+        return textElement(doc, QStringLiteral("integer"), QString::number(variant.toULongLong()));
     default:
         break;
     }
     if (variant.isValid() && variant.canConvert<double>()) {
-        return textElement(doc, QStringLiteral("real"), QString::number(variant.toDouble(), 'g', 6));
+        return textElement(doc, QStringLiteral("real"),
+                           QString::number(variant.toDouble(), 'g', QLocale::FloatingPointShortest));
     }
     return {};
 }

@@ -8,8 +8,9 @@ class QIODevice;
 
 // Writes a QVariant tree as an XML property list: maps as "dict" (keys ascending), lists as
 // "array", bool as "true"/"false", QDate and QDateTime as ISO 8601 "date", QByteArray as Base64
-// "data", QString as "string", int as "integer", anything else convertible to a number as "real"
-// ('g', 6 digits). Other values produce no element. The document is UTF-8 and says so. Stateless.
+// "data", QString as "string", every integer type up to 64 bits as "integer", anything else
+// convertible to a number as "real" (the shortest text that reads back as the same double). Other
+// values produce no element. The document is UTF-8 and says so. Stateless.
 class PListSerializer
 {
 public:

@@ -168,6 +168,11 @@ bool parseSimFixture(const QByteArray &json, const QString &fileName, SimDeviceS
         *error = QStringLiteral("%1: offset %2: %3").arg(fileName).arg(parseError.offset).arg(parseError.errorString());
         return false;
     }
+    return readSimFixture(document, fileName, setup, error);
+}
+
+bool readSimFixture(const QJsonDocument &document, const QString &fileName, SimDeviceSetup *setup, QString *error)
+{
     if (!document.isObject()) {
         *error = QStringLiteral("%1: (document): must be an object").arg(fileName);
         return false;

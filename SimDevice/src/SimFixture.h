@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
 
@@ -91,6 +92,8 @@ struct SimDeviceSetup
 // Reads a device fixture. On failure returns false and sets error to a text naming the file and
 // the field ("demo.json: identity.name: missing").
 bool parseSimFixture(const QByteArray &json, const QString &fileName, SimDeviceSetup *setup, QString *error);
+// The same for a document already parsed.
+bool readSimFixture(const QJsonDocument &document, const QString &fileName, SimDeviceSetup *setup, QString *error);
 
 // The demo iPhone compiled into the library.
 SimDeviceSetup simDemoDeviceSpec();

@@ -15,7 +15,9 @@
 #include <atomic>
 #include <memory>
 
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <sys/wait.h>
 
 namespace {
@@ -89,6 +91,7 @@ private slots:
     void deleteDirRefusedPaths_data();
     void deleteDirRefusedPaths();
     void deleteDirRefusesParentComponent();
+    void deleteDirRefusesHomeFolder();
     void ensureDirCreatesThreeLevels();
     void readBufEmptyAndSmall();
     void dirInfoWalk();
@@ -98,7 +101,9 @@ private slots:
     void writeBufReportsFailedOpen();
     void copyAndRenameFolders();
 
-    void systemRunsShellAndReportsStatus();
+    void splitCommandLine_data();
+    void splitCommandLine();
+    void systemRunsProgramWithoutShell();
     void killAllWithoutNameStartsNothing();
     void processLookupUsesKernelCommandName();
     void killProcessStopsChild();
@@ -464,6 +469,21 @@ void TestDeltoolLib::deleteDirRefusedPaths_data()
     QTest::newRow("parent folder with slash") << "../" << true;
     QTest::newRow("ends in parent component") << "/tmp/a/.." << true;
     QTest::newRow("ends in current component") << "/tmp/a/." << true;
+    QTest::newRow("eleven slashes") << QString(11, '/') << true;
+    QTest::newRow("twelve backslashes") << QString(12, '\\') << true;
+    QTest::newRow("thirty-two slashes") << QString(32, '/') << true;
+    QTest::newRow("mixed separators") << "\\/\\//\\" << true;
+    QTest::newRow("root dot") << "/." << true;
+    QTest::newRow("root parent") << "/.." << true;
+    QTest::newRow("doubled root dot") << "//./" << true;
+    QTest::newRow("dot between slash runs") << "/./////" << true;
+    QTest::newRow("parent between slash runs") << "///..///" << true;
+    QTest::newRow("backslash dot forms") << "\\.\\..\\\\" << true;
+    QTest::newRow("folder and its parent then slashes") << "/tmp/..//" << true;
+    QTest::newRow("two parents above root") << "/tmp/../../////" << true;
+    QTest::newRow("parent part inside keeps the rest") << "/tmp/x/../y" << false;
+    QTest::newRow("slash runs inside a folder path") << "///tmp///x///" << false;
+    QTest::newRow("relative parent part") << "a/../b" << false;
     QTest::newRow("three dots is a name") << "..." << false;
     QTest::newRow("dot file is a name") << "/tmp/.cache" << false;
     QTest::newRow("plain folder") << "/tmp/x" << false;
@@ -486,6 +506,37 @@ void TestDeltoolLib::deleteDirRefusesParentComponent()
     QVERIFY(!STD_FILE_DeleteDirA(str(root.filePath("kept")) + "/."));
     QVERIFY(root.exists("kept/sub"));
     QVERIFY(root.exists("kept/file"));
+}
+
+void TestDeltoolLib::deleteDirRefusesHomeFolder()
+{
+    const QByteArray savedHome = qgetenv("HOME");
+    const QString home = m_dir->filePath("home");
+    QVERIFY(QDir().mkpath(home + "/inner"));
+    QVERIFY(writeFile(home + "/inner/file", "x"));
+    qputenv("HOME", QFile::encodeName(home));
+    const QStringList refused = {home, home + "/", home + "//", "//" + home + "///", home + "/inner/..//",
+                                 home + "/./", QString(home).replace('/', '\\')};
+    QStringList wronglyAllowed;
+    for (const QString &path : refused) {
+        if (!STD_FILE_IsRemovalRefusedA(str(path))) {
+            wronglyAllowed << path;
+        }
+    }
+    const bool childRefused = STD_FILE_IsRemovalRefusedA(str(home + "/inner"));
+    const bool homeRemoved = STD_FILE_DeleteDirA(str(home + "//"));
+    const struct passwd *entry = getpwuid(getuid());
+    const bool databaseHomeRefused = !entry || STD_FILE_IsRemovalRefusedA(std::string(entry->pw_dir) + "//");
+    qputenv("HOME", savedHome);
+
+    QCOMPARE(wronglyAllowed, QStringList());
+    QVERIFY(!childRefused);
+    QVERIFY(!homeRemoved);
+    QVERIFY(QFileInfo::exists(home + "/inner/file"));
+    // The password database's home folder is refused as well, whatever $HOME says.
+    QVERIFY(databaseHomeRefused);
+    QVERIFY(STD_FILE_DeleteDirA(str(home + "/inner")));
+    QVERIFY(!QFileInfo::exists(home + "/inner"));
 }
 
 void TestDeltoolLib::ensureDirCreatesThreeLevels()
@@ -630,18 +681,69 @@ void TestDeltoolLib::copyAndRenameFolders()
     QVERIFY(root.exists("moved/inner/f"));
 }
 
-void TestDeltoolLib::systemRunsShellAndReportsStatus()
+void TestDeltoolLib::splitCommandLine_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("empty") << "" << QStringList();
+    QTest::newRow("only blanks") << " \t \n" << QStringList();
+    QTest::newRow("blanks separate") << "  a\tbb   c " << QStringList{"a", "bb", "c"};
+    QTest::newRow("double quotes keep blanks") << "sh -c \"exit 3\"" << QStringList{"sh", "-c", "exit 3"};
+    QTest::newRow("single quotes keep double quotes") << "'say \"hi\"' x" << QStringList{"say \"hi\"", "x"};
+    QTest::newRow("quoted parts join their word") << "a\"b c\"d'e f'" << QStringList{"ab cde f"};
+    QTest::newRow("empty quotes are an argument") << "a \"\" ''" << QStringList{"a", "", ""};
+    QTest::newRow("unclosed quote runs to the end") << "a \"b c" << QStringList{"a", "b c"};
+    QTest::newRow("shell characters are text") << "a;b $(c) `d` e|f $HOME *"
+                                              << QStringList{"a;b", "$(c)", "`d`", "e|f", "$HOME", "*"};
+    QTest::newRow("backslash is text") << "a\\ b" << QStringList{"a\\", "b"};
+}
+
+void TestDeltoolLib::splitCommandLine()
+{
+    QFETCH(QString, command);
+    QFETCH(QStringList, arguments);
+    QCOMPARE(toList(STD_SplitCommandLineA(str(command))), arguments);
+}
+
+void TestDeltoolLib::systemRunsProgramWithoutShell()
 {
     int processNumber = -5;
     int status = -5;
     QCOMPARE(STD_OBJC_System(nullptr, &processNumber, true, &status), -1);
+    QCOMPARE(STD_OBJC_System("   ", &processNumber, true, &status), -1);
+    QCOMPARE(STD_OBJC_System(std::vector<std::string>(), &processNumber, true, &status), -1);
+    // A shell's own command is no program.
+    QCOMPARE(STD_OBJC_System("exit 3", &processNumber, true, &status), -2);
     QCOMPARE(processNumber, -5);
-    QCOMPARE(STD_OBJC_System("exit 3", &processNumber, true, &status), 0);
+    QCOMPARE(STD_OBJC_System("sh -c 'exit 3'", &processNumber, true, &status), 0);
     QVERIFY(processNumber > 0);
     QVERIFY(WIFEXITED(status));
     QCOMPARE(WEXITSTATUS(status), 3);
-    QVERIFY(ps_createProcess("exit 0", &processNumber, true));
+
+    // Every argument reaches touch as it is written, so each becomes one file of exactly that name.
+    const QStringList names = {"a;b", "c$(touch d)e", "f|g", "h&&i", "$HOME", "*", "with space", "`id`", "j>k"};
+    const QString dir = m_dir->filePath("made");
+    QVERIFY(QDir().mkpath(dir));
+    QString command = "touch";
+    for (const QString &name : names) {
+        command += " '" + dir + "/" + name + "'";
+    }
+    QCOMPARE(STD_OBJC_System(str(command).c_str(), &processNumber, true, &status), 0);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+    QStringList made = QDir(dir).entryList(QDir::Files);
+    made.sort();
+    QStringList expected = names;
+    expected.sort();
+    QCOMPARE(made, expected);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList());
+
+    const QString unquoted = "touch " + dir + "/l;m " + dir + "/n$(touch " + m_dir->filePath("o") + ")";
+    QVERIFY(ps_createProcess(str(unquoted).c_str(), &processNumber, true));
     QVERIFY(processNumber > 0);
+    QVERIFY(QFileInfo::exists(dir + "/l;m"));
+    QVERIFY(!QFileInfo::exists(m_dir->filePath("o")));
+    QVERIFY(!ps_createProcess("no-such-program-anywhere x", &processNumber, true));
 }
 
 void TestDeltoolLib::killAllWithoutNameStartsNothing()

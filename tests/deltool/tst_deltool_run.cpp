@@ -1,3 +1,4 @@
+#include "std_file.h"
 #include "TestDirFixture.h"
 
 #include <QDir>
@@ -40,11 +41,13 @@ private slots:
     void firstDeleteFileTokenActsOnLowerCasedPath();
     void removesSpecialCharacterPathLiterally();
     void refusesCurrentAndParentFolder();
+    void refusesRootAndHomeForms();
     void syntaxErrorRemovesNothingButList();
     void missingListLeavesNoFile();
 
 private:
-    RunResult run(const QStringList &arguments);
+    RunResult run(const QStringList &arguments,
+                  const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
     QByteArray listFor(const QStringList &folders, const QByteArray &section = "DELETE_DIR") const;
 
     std::unique_ptr<TestDirFixture> m_dir;
@@ -63,10 +66,11 @@ void TestDeltoolRun::cleanup()
     m_dir.reset();
 }
 
-RunResult TestDeltoolRun::run(const QStringList &arguments)
+RunResult TestDeltoolRun::run(const QStringList &arguments, const QProcessEnvironment &environment)
 {
     QProcess process;
     process.setWorkingDirectory(m_work);
+    process.setProcessEnvironment(environment);
     process.start(DELTOOL_BINARY, arguments);
     RunResult result;
     if (!process.waitForStarted() || !process.waitForFinished(60000)) {
@@ -181,6 +185,37 @@ void TestDeltoolRun::refusesCurrentAndParentFolder()
     QCOMPARE(result.exitCode, 0);
     QVERIFY(QFileInfo::exists(m_work + "/precious"));
     QVERIFY(QFileInfo::exists(m_dir->filePath("precious")));
+    QVERIFY(!QFileInfo::exists(m_work + "/list.ini"));
+}
+
+void TestDeltoolRun::refusesRootAndHomeForms()
+{
+    // Lines whose normal form is the root. A program that took one of them would start removing at "/", so the
+    // library's refusal is checked here first and the program is not started at all unless every line is refused.
+    const QStringList rootLines = {QString(11, '/'), QString(12, '\\'), "/./////", "///..///", "//./", "/tmp/..//"};
+    for (const QString &line : rootLines) {
+        if (!STD_FILE_IsRemovalRefusedA(line.toStdString())) {
+            QFAIL(qPrintable("not run: the removal of " + line + " would start at the root"));
+        }
+    }
+    const QString home = m_dir->filePath("home");
+    QVERIFY(QDir().mkpath(home + "/inner"));
+    QVERIFY(writeFile(home + "/inner/precious", "x"));
+    QVERIFY(writeFile(m_work + "/precious", "x"));
+    QVERIFY(writeFile(m_dir->filePath("precious"), "x"));
+    QVERIFY(QDir().mkpath(m_dir->filePath("removed")));
+    const QStringList lines = rootLines + QStringList{home + "//", home + "/inner/..", m_dir->filePath("removed")};
+    QVERIFY(writeFile(m_work + "/list.ini", listFor(lines)));
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", home);
+    const RunResult result = run({"-deletefile|list.ini"}, environment);
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY(QFileInfo::exists(home + "/inner/precious"));
+    QVERIFY(QFileInfo::exists(m_work + "/precious"));
+    QVERIFY(QFileInfo::exists(m_dir->filePath("precious")));
+    // The list is read to its end: the ordinary folder after the refused lines is removed, then the list.
+    QVERIFY(!QFileInfo::exists(m_dir->filePath("removed")));
     QVERIFY(!QFileInfo::exists(m_work + "/list.ini"));
 }
 

@@ -3,6 +3,7 @@
 #include "std_path.h"
 #include "std_str.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdarg>
@@ -12,6 +13,7 @@
 #include <memory>
 
 #include <dirent.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -122,6 +124,55 @@ std::string withoutSlash(std::string path)
     return path;
 }
 
+// The path with both separators read as "/", runs of them as one, "." parts dropped and ".." parts taking away
+// the part before them (at the root they stay at the root). Only the text is looked at, never the file system.
+std::string lexicallyNormal(const std::string &path)
+{
+    const bool absolute = !path.empty() && (path.front() == '/' || path.front() == '\\');
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (start <= path.size()) {
+        const size_t end = std::min(path.find_first_of("/\\", start), path.size());
+        const std::string part = path.substr(start, end - start);
+        start = end + 1;
+        if (part.empty() || part == ".") {
+            continue;
+        }
+        if (part == "..") {
+            if (!parts.empty() && parts.back() != "..") {
+                parts.pop_back();
+                continue;
+            }
+            if (absolute) {
+                continue;
+            }
+        }
+        parts.push_back(part);
+    }
+    std::string normal = absolute ? "/" : "";
+    for (size_t i = 0; i < parts.size(); ++i) {
+        normal += (i == 0 ? "" : "/") + parts[i];
+    }
+    return normal;
+}
+
+// The user's home folder as the environment names it and as the password database has it; the two can differ.
+std::vector<std::string> homeFolders()
+{
+    std::vector<std::string> homes;
+    if (const char *home = getenv("HOME")) {
+        if (*home != '\0') {
+            homes.emplace_back(home);
+        }
+    }
+    if (const passwd *entry = getpwuid(getuid())) {
+        if (entry->pw_dir && *entry->pw_dir != '\0') {
+            homes.emplace_back(entry->pw_dir);
+        }
+    }
+    return homes;
+}
+
 int sizeOfFile(const std::string &path, const char *mode)
 {
     FILE *file = fopen(path.c_str(), mode);
@@ -175,12 +226,25 @@ bool STD_FILE_DeleteFileW(const std::wstring &)
 bool STD_FILE_IsRemovalRefusedA(const std::string &folder)
 {
     const std::string path = withoutSlash(folder);
-    if (path.empty() || path == "/") {
+    if (path.empty()) {
         return true;
     }
     const size_t last = path.rfind('/');
     const std::string name = last == std::string::npos ? path : path.substr(last + 1);
-    return name == "." || name == "..";
+    if (name == "." || name == "..") {
+        return true;
+    }
+    // The formatter halves runs of separators only once, so the comparisons use the lexical normal form.
+    const std::string normal = lexicallyNormal(path);
+    if (normal.empty() || normal == "/") {
+        return true;
+    }
+    for (const std::string &home : homeFolders()) {
+        if (normal == lexicallyNormal(home)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool STD_FILE_DeleteDirA(const std::string &folder)

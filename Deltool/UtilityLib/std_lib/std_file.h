@@ -16,7 +16,9 @@ FILE *STD_FILE_OpenW(const std::wstring &path, const wchar_t *mode);
 bool STD_FILE_DeleteFileA(const std::string &path);
 bool STD_FILE_DeleteFileW(const std::wstring &path);
 
-// True for the folder texts a recursive removal refuses: empty, "/", and a last component "." or "..".
+// True for the folder texts a recursive removal refuses: empty, a last component "." or "..", and every text
+// whose lexical normal form (either separator, runs of them, "." and ".." parts resolved) is the root or the
+// user's home folder ($HOME or the password database's entry).
 bool STD_FILE_IsRemovalRefusedA(const std::string &folder);
 
 bool STD_FILE_DeleteDirA(const std::string &folder);

@@ -1,5 +1,7 @@
 #include "std_objc_native.h"
 
+#include "std_str.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -34,18 +36,19 @@ pid_t waitForChild(pid_t child, int *status)
 
 } // namespace
 
-int STD_OBJC_System(const char *command, int *processNumber, bool wait, int *status)
+int STD_OBJC_System(const std::vector<std::string> &arguments, int *processNumber, bool wait, int *status)
 {
-    if (!command) {
+    if (arguments.empty() || arguments.front().empty()) {
         return -1;
     }
-    const pid_t child = fork();
-    if (child < 0) {
-        return -2;
+    std::vector<char *> argv;
+    for (const std::string &argument : arguments) {
+        argv.push_back(const_cast<char *>(argument.c_str()));
     }
-    if (child == 0) {
-        execl("/bin/sh", "sh", "-c", command, static_cast<char *>(nullptr));
-        _exit(127);
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    if (posix_spawnp(&child, argv.front(), nullptr, nullptr, argv.data(), environ) != 0) {
+        return -2;
     }
     if (processNumber) {
         *processNumber = child;
@@ -58,6 +61,14 @@ int STD_OBJC_System(const char *command, int *processNumber, bool wait, int *sta
         *status = waitStatus;
     }
     return 0;
+}
+
+int STD_OBJC_System(const char *command, int *processNumber, bool wait, int *status)
+{
+    if (!command) {
+        return -1;
+    }
+    return STD_OBJC_System(STD_SplitCommandLineA(command), processNumber, wait, status);
 }
 
 bool STD_OBJC_CreateProcess(const std::string &program, const std::string &argument)

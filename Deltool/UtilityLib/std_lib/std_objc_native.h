@@ -1,11 +1,15 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // Platform members of the utility library, built on POSIX and Linux's /proc.
 
-// Runs the command with "/bin/sh -c" in a new process. Returns -1 for a null command, -2 when no process
-// could be made, else 0; the process number and (when waited for) the wait status go to the outputs.
+// Starts the program arguments[0] (looked up in PATH when it has no "/") with these arguments in a new process,
+// without a shell. Returns -1 when there is no program, -2 when no process could be made, else 0; the process
+// number and (when waited for) the wait status go to the outputs.
+int STD_OBJC_System(const std::vector<std::string> &arguments, int *processNumber, bool wait, int *status);
+// The same for a command text, split into arguments by STD_SplitCommandLineA; -1 also for a null command.
 int STD_OBJC_System(const char *command, int *processNumber, bool wait, int *status);
 
 // Starts the program with exactly one argument and does not wait for it.

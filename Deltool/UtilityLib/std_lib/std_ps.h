@@ -3,11 +3,12 @@
 #include <string>
 #include <vector>
 
-// Process members of the utility library. Processes are started with argument lists or signalled directly;
-// only ps_createProcess runs a caller's command text through the shell (STD_OBJC_System).
+// Process members of the utility library. Processes are started with argument lists, never through a shell,
+// or signalled directly.
 
 void ps_sleep(int milliseconds);
 
+// Starts the command text, split into a program and its arguments as STD_SplitCommandLineA does.
 bool ps_createProcess(const char *command, int *processNumber, bool wait);
 bool ps_killProcess(int processNumber);
 bool ps_killAllProcess(const char *name);

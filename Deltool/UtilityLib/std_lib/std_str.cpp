@@ -227,6 +227,39 @@ void STD_SplitW(const std::wstring &text, const std::wstring &separators, std::v
     split(text, separators, pieces);
 }
 
+std::vector<std::string> STD_SplitCommandLineA(const std::string &command)
+{
+    std::vector<std::string> arguments;
+    std::string current;
+    bool inArgument = false;
+    char quote = '\0';
+    for (const char c : command) {
+        if (quote != '\0') {
+            if (c == quote) {
+                quote = '\0';
+            } else {
+                current += c;
+            }
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+            inArgument = true;
+        } else if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f') {
+            if (inArgument) {
+                arguments.push_back(current);
+                current.clear();
+                inArgument = false;
+            }
+        } else {
+            current += c;
+            inArgument = true;
+        }
+    }
+    if (inArgument) {
+        arguments.push_back(current);
+    }
+    return arguments;
+}
+
 std::string STD_FormatVectorA(const std::vector<std::string> &pieces, const std::string &separator)
 {
     return formatVector(pieces, separator);

@@ -45,6 +45,11 @@ void STD_ReplaceAllW(std::wstring &text, const std::wstring &from, const std::ws
 void STD_SplitA(const std::string &text, const std::string &separators, std::vector<std::string> &pieces);
 void STD_SplitW(const std::wstring &text, const std::wstring &separators, std::vector<std::wstring> &pieces);
 
+// Splits a command text into a program's arguments: blanks separate them, and text within single or double
+// quotes is taken as it is (blanks included, the quotes dropped; "" gives an empty argument). Nothing else has a
+// meaning: no escapes, variables, globs or command separators.
+std::vector<std::string> STD_SplitCommandLineA(const std::string &command);
+
 std::string STD_FormatVectorA(const std::vector<std::string> &pieces, const std::string &separator);
 std::wstring STD_FormatVectorW(const std::vector<std::wstring> &pieces, const std::wstring &separator);
 
