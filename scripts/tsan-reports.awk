@@ -4,19 +4,26 @@
 # on). Code inlined from Qt's headers counts for the frame that called it. An access made inside
 # Qt's other libraries, which are not built with ThreadSanitizer, cannot be ordered by it and is
 # only counted; so is a race with memory that Qt has just allocated inside itself (a queued signal's
-# arguments), which reaches our code only through Qt's event queue. Ends with a line
-# "<ours> <qt-only>".
+# arguments), which reaches our code only through Qt's event queue. Likewise a free inside Qt of
+# implicitly shared data (a QString's text) against an atomic step of that data's reference count:
+# Qt frees it only once its count has dropped to zero, an ordering made inside Qt and so invisible
+# here. Ends with a line "<ours> <qt-only>".
 function flush() {
     if (!inReport) {
         return
     }
-    if (ours && !qtAllocation) {
+    if (ours && !qtAllocation && !qtSharedDataFree()) {
         printf "%s", block
         ++ourCount
     } else {
         ++qtCount
     }
     inReport = 0
+}
+
+function qtSharedDataFree() {
+    return block ~ /\n  Write of size [0-9]+ [^\n]*\n    #0 free [^\n]*\n    #1 [^\n]*\(libQt5(Core|Gui|Widgets|Network|Xml)\.so/ \
+        && block ~ /\n  (Previous )?atomic (read|write) / && block ~ /QtPrivate::RefCount::(ref|deref)\(\)/
 }
 
 /^WARNING: ThreadSanitizer:/ {
