@@ -105,28 +105,63 @@ bool operator==(const LocalParts &first, const LocalParts &second)
         && first.hour == second.hour && first.minute == second.minute && first.second == second.second;
 }
 
+// The two digits of every number below 100, one pair after the other.
+constexpr char kDigitPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                               "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                               "8081828384858687888990919293949596979899";
+
+// Writes the last two digits of value.
+void writeTwoDigits(QChar *out, int value)
+{
+    const char *pair = kDigitPairs + 2 * (value % 100);
+    out[0] = QLatin1Char(pair[0]);
+    out[1] = QLatin1Char(pair[1]);
+}
+
 // Writes value (below 10 000) with exactly digits digits, or (digits 1) with one or two digits as
 // needed.
 QChar *writeNumber(QChar *out, int value, int digits)
 {
-    const auto digit = [](int number) { return QLatin1Char(static_cast<char>('0' + number)); };
     switch (digits) {
     case 1:
         if (value < 10) {
-            *out = digit(value);
+            *out = QLatin1Char(static_cast<char>('0' + value));
             return out + 1;
         }
         Q_FALLTHROUGH();
     case 2:
-        out[0] = digit(value / 10 % 10);
-        out[1] = digit(value % 10);
+        writeTwoDigits(out, value);
         return out + 2;
     default:
-        out[0] = digit(value / 1000 % 10);
-        out[1] = digit(value / 100 % 10);
-        out[2] = digit(value / 10 % 10);
-        out[3] = digit(value % 10);
+        writeTwoDigits(out, value / 100);
+        writeTwoDigits(out + 2, value);
         return out + 4;
+    }
+}
+
+// A date as m_vLocalDates holds it: year << 9 | month << 5 | day, never 0.
+quint32 packedDate(const LocalParts &parts)
+{
+    return static_cast<quint32>(parts.year) << 9 | static_cast<quint32>(parts.month) << 5
+        | static_cast<quint32>(parts.day);
+}
+
+// The part of the local time a field of the format shows.
+int LocalParts::*partOf(char field)
+{
+    switch (field) {
+    case 'y':
+        return &LocalParts::year;
+    case 'M':
+        return &LocalParts::month;
+    case 'd':
+        return &LocalParts::day;
+    case 'H':
+        return &LocalParts::hour;
+    case 'm':
+        return &LocalParts::minute;
+    default:
+        return &LocalParts::second;
     }
 }
 
@@ -193,7 +228,7 @@ LoaderTime::DateTexts::DateTexts(const QString &format)
         if (piece.field) {
             m_vPieces.append(piece);
             m_bFixedWidth = m_bFixedWidth && run >= 2;
-            m_vFields.append(Piece{piece.field, run, m_strTemplate.size()});
+            m_vFields.push_back(FixedField{partOf(piece.field), run, m_strTemplate.size()});
             m_strTemplate += QString(run, QLatin1Char('0'));
             m_nMaxLength += qMax(run, 2);
         } else if (!m_vPieces.isEmpty() && !m_vPieces.last().field) {
@@ -231,32 +266,63 @@ bool LoaderTime::DateTexts::LocalTime(quint32 unixTime, LocalParts &parts) const
     if (unixTime > kLastLibraryTime) {
         return qtLocalTime(unixTime, parts);
     }
-    // Records come in clusters of days. A UTC day whose first and last second have the same
-    // offset, the C library's local time at both being UTC plus the offset, is taken to have it
-    // throughout: no zone of the time-zone database changes its offset and back within one UTC day
-    // between 1970 and 2106.
+    // Records come in clusters of days. A UTC day whose first second and the first second of the
+    // next day have the same offset, the C library's local time at both being UTC plus the offset,
+    // is taken to have it throughout: no zone of the time-zone database changes its offset and back
+    // within one UTC day between 1970 and 2106. Neighbouring days share the second read between them.
     if (m_vDayOffsets.empty()) {
         m_vDayOffsets.assign(kLibraryDays, kDayNotSeen);
+        m_vDayStartOffsets.assign(kLibraryDays + 1, kDayNotSeen);
+        m_vLocalDates.assign(kLibraryDays + 1, 0);
     }
     const qint64 day = unixTime / kSecondsPerDay;
     qint32 &offset = m_vDayOffsets[static_cast<size_t>(day)];
     if (offset == kDayNotSeen) {
-        const qint64 first = day * kSecondsPerDay;
-        const qint64 last = first + kSecondsPerDay - 1;
-        LocalParts atFirst;
-        LocalParts atLast;
-        long firstOffset = 0;
-        long lastOffset = 0;
-        const bool steady = libraryLocalTime(first, atFirst, &firstOffset)
-            && libraryLocalTime(last, atLast, &lastOffset) && firstOffset == lastOffset
-            && civilTime(first + firstOffset) == atFirst && civilTime(last + lastOffset) == atLast;
-        offset = steady ? static_cast<qint32>(firstOffset) : kDayChanges;
+        const qint32 atStart = DayStartOffset(day);
+        offset = atStart != kDayChanges && atStart == DayStartOffset(day + 1) ? atStart : kDayChanges;
     }
     if (offset == kDayChanges) {
         return libraryLocalTime(unixTime, parts);
     }
-    parts = civilTime(static_cast<qint64>(unixTime) + offset);
+    const qint64 local = static_cast<qint64>(unixTime) + offset;
+    const qint64 localDay = local / kSecondsPerDay;
+    if (local < 0 || localDay >= static_cast<qint64>(m_vLocalDates.size())) {
+        parts = civilTime(local);
+        return true;
+    }
+    // The calendar date of a local day is worked out once; records share their days.
+    quint32 &date = m_vLocalDates[static_cast<size_t>(localDay)];
+    if (date == 0) {
+        date = packedDate(civilTime(localDay * kSecondsPerDay));
+    }
+    const int ofDay = static_cast<int>(local - localDay * kSecondsPerDay);
+    parts.year = static_cast<int>(date >> 9);
+    parts.month = static_cast<int>(date >> 5 & 15);
+    parts.day = static_cast<int>(date & 31);
+    parts.hour = ofDay / 3600;
+    parts.minute = ofDay % 3600 / 60;
+    parts.second = ofDay % 60;
     return true;
+}
+
+qint32 LoaderTime::DateTexts::DayStartOffset(qint64 day) const
+{
+    qint32 &offset = m_vDayStartOffsets[static_cast<size_t>(day)];
+    if (offset == kDayNotSeen) {
+        const qint64 first = day * kSecondsPerDay;
+        LocalParts local;
+        long libraryOffset = 0;
+        offset = kDayChanges;
+        if (libraryLocalTime(first, local, &libraryOffset) && civilTime(first + libraryOffset) == local) {
+            offset = static_cast<qint32>(libraryOffset);
+            // The local date there is one the records of the day will likely need.
+            const qint64 localDay = (first + libraryOffset) / kSecondsPerDay;
+            if (first + libraryOffset >= 0 && localDay < static_cast<qint64>(m_vLocalDates.size())) {
+                m_vLocalDates[static_cast<size_t>(localDay)] = packedDate(local);
+            }
+        }
+    }
+    return offset;
 }
 
 QString LoaderTime::DateTexts::UnixText(quint32 unixTime) const
@@ -268,8 +334,14 @@ QString LoaderTime::DateTexts::UnixText(quint32 unixTime) const
     if (m_bFixedWidth) {
         QString text(m_strTemplate.constData(), m_strTemplate.size());
         QChar *const begin = text.data();
-        for (const Piece &field : m_vFields) {
-            writeNumber(begin + field.from, fieldValue(parts, field.field, field.digits), field.digits);
+        for (const FixedField &field : m_vFields) {
+            const int value = parts.*field.part;
+            if (field.digits == 2) {
+                writeTwoDigits(begin + field.at, value);
+            } else {
+                writeTwoDigits(begin + field.at, value / 100);
+                writeTwoDigits(begin + field.at + 2, value);
+            }
         }
         return text;
     }
@@ -302,11 +374,22 @@ qint64 LoaderTime::SecondsOfText(const QString &text)
 
 QString LoaderTime::DurationText(quint32 seconds)
 {
-    const QChar zero(QLatin1Char('0'));
-    return QStringLiteral("%1:%2:%3")
-        .arg(seconds / 3600, 2, 10, zero)
-        .arg(seconds % 3600 / 60, 2, 10, zero)
-        .arg(seconds % 60, 2, 10, zero);
+    // Made in place: one allocation a record instead of one for each step of a formatting.
+    quint32 hours = seconds / 3600;
+    int hourDigits = 2;
+    for (quint32 rest = hours; rest >= 100; rest /= 10) {
+        ++hourDigits;
+    }
+    QString text(hourDigits + 6, Qt::Uninitialized);
+    QChar *const out = text.data();
+    for (int at = hourDigits - 1; at >= 0; --at, hours /= 10) {
+        out[at] = QLatin1Char(static_cast<char>('0' + hours % 10));
+    }
+    out[hourDigits] = QLatin1Char(':');
+    writeTwoDigits(out + hourDigits + 1, static_cast<int>(seconds % 3600 / 60));
+    out[hourDigits + 3] = QLatin1Char(':');
+    writeTwoDigits(out + hourDigits + 4, static_cast<int>(seconds % 60));
+    return text;
 }
 
 CProcessLoadTask::CProcessLoadTask(VOID_TASK_CALLBACK report)
@@ -458,6 +541,9 @@ size_t CContactNameIndex::SlotOf(const PieceKey &key) const
 
 QString CContactNameIndex::MatchedName(const QString &phone)
 {
+    if (m_obLContacts.isEmpty()) {
+        return QString(); // nothing to match: no cleaning and no cache entry for each number
+    }
     const QString cleaned = CAddressBookManager::CleanPhoneNumber(phone);
     const auto cached = m_obHCache.constFind(cleaned);
     if (cached != m_obHCache.constEnd()) {

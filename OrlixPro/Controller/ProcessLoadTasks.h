@@ -323,18 +323,33 @@ private:
     QString UnixText(quint32 unixTime) const;
     // The local time as QDateTime gives it; false when it gives none.
     bool LocalTime(quint32 unixTime, LocalParts &parts) const;
+    // The offset from UTC at the first second of a UTC day, or the mark that the C library's local
+    // time there is not UTC plus its offset.
+    qint32 DayStartOffset(qint64 day) const;
 
     QString m_strFormat;
     QVector<Piece> m_vPieces;
     int m_nMaxLength = 0;
-    // When every field has a fixed width: the text with its literals in place, and the fields
-    // with where they go (in "from").
+    // A field of a format whose fields all have a fixed width: the part it shows, its width (2 or
+    // 4; two digits show the last two of the number) and where it goes in the template.
+    struct FixedField
+    {
+        int LocalParts::*part;
+        int digits;
+        int at;
+    };
+    // When every field has a fixed width: the text with its literals in place, and the fields.
     bool m_bFixedWidth = true;
     QString m_strTemplate;
-    QVector<Piece> m_vFields;
+    std::vector<FixedField> m_vFields;
     bool m_bOwnFormatting = true; // false: the format or the locale needs Qt's formatting
     // For each UTC day of the 32-bit times: the offset from UTC that the whole day has, or one of
     // the marks below. Filled as the days come.
     mutable std::vector<qint32> m_vDayOffsets;
+    // For each UTC day and the day after the last: the offset at its first second, or a mark.
+    mutable std::vector<qint32> m_vDayStartOffsets;
+    // For each local day from 1970-01-01 on: its year, month and day packed (year << 9 | month << 5 |
+    // day), or 0 before it is first needed.
+    mutable std::vector<quint32> m_vLocalDates;
 };
 } // namespace LoaderTime

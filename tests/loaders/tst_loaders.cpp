@@ -920,6 +920,7 @@ void TestLoaders::callDurations_data()
     QTest::newRow("hours, minutes and seconds") << 3725u << QStringLiteral("01:02:05");
     QTest::newRow("no duration") << 0u << QStringLiteral("00:00:00");
     QTest::newRow("more than 99 hours") << 360061u << QStringLiteral("100:01:01");
+    QTest::newRow("the largest duration") << 4294967295u << QStringLiteral("1193046:28:15");
 }
 
 void TestLoaders::callDurations()
