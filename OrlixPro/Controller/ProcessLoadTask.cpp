@@ -26,10 +26,10 @@ constexpr qint64 kSecondsPerDay = 86400;
 
 using LoaderTime::LocalParts;
 
-// The UTC days of the times up to kLastLibraryTime, and the marks of the days in m_vDayOffsets.
+// The UTC days of the times up to kLastLibraryTime, and the marks of the days in m_vDayStartOffsets.
 constexpr size_t kLibraryDays = kLastLibraryTime / 86400 + 1;
 constexpr qint32 kDayNotSeen = std::numeric_limits<qint32>::min();
-constexpr qint32 kDayChanges = kDayNotSeen + 1; // the offset changes within the day
+constexpr qint32 kDayChanges = kDayNotSeen + 1; // no offset holds: the local time there is not UTC plus it
 
 // The local time of the C library, with the zone as read by the last tzset(), and its offset from
 // UTC. False when the library gives none, or a leap second (which QTime does not hold).
@@ -270,17 +270,13 @@ bool LoaderTime::DateTexts::LocalTime(quint32 unixTime, LocalParts &parts) const
     // next day have the same offset, the C library's local time at both being UTC plus the offset,
     // is taken to have it throughout: no zone of the time-zone database changes its offset and back
     // within one UTC day between 1970 and 2106. Neighbouring days share the second read between them.
-    if (m_vDayOffsets.empty()) {
-        m_vDayOffsets.assign(kLibraryDays, kDayNotSeen);
+    if (m_vDayStartOffsets.empty()) {
         m_vDayStartOffsets.assign(kLibraryDays + 1, kDayNotSeen);
         m_vLocalDates.assign(kLibraryDays + 1, 0);
     }
     const qint64 day = unixTime / kSecondsPerDay;
-    qint32 &offset = m_vDayOffsets[static_cast<size_t>(day)];
-    if (offset == kDayNotSeen) {
-        const qint32 atStart = DayStartOffset(day);
-        offset = atStart != kDayChanges && atStart == DayStartOffset(day + 1) ? atStart : kDayChanges;
-    }
+    const qint32 atStart = DayStartOffset(day);
+    const qint32 offset = atStart != kDayChanges && atStart == DayStartOffset(day + 1) ? atStart : kDayChanges;
     if (offset == kDayChanges) {
         return libraryLocalTime(unixTime, parts);
     }

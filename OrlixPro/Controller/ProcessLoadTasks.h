@@ -343,10 +343,8 @@ private:
     QString m_strTemplate;
     std::vector<FixedField> m_vFields;
     bool m_bOwnFormatting = true; // false: the format or the locale needs Qt's formatting
-    // For each UTC day of the 32-bit times: the offset from UTC that the whole day has, or one of
-    // the marks below. Filled as the days come.
-    mutable std::vector<qint32> m_vDayOffsets;
-    // For each UTC day and the day after the last: the offset at its first second, or a mark.
+    // For each UTC day of the 32-bit times and the day after the last: the offset from UTC at its
+    // first second, or one of the marks in the source. Filled as the days come.
     mutable std::vector<qint32> m_vDayStartOffsets;
     // For each local day from 1970-01-01 on: its year, month and day packed (year << 9 | month << 5 |
     // day), or 0 before it is first needed.
