@@ -392,3 +392,136 @@ QString CommonTools::decryptURL(const QString &link)
     }
     return crypt.decryptToString(link);
 }
+
+std::vector<int> CommonTools::NewestFirstPlaces(const std::vector<quint32> &sortKeys)
+{
+    const int count = static_cast<int>(sortKeys.size());
+    const auto at = [](auto &vector, int index) -> auto & { return vector[static_cast<size_t>(index)]; };
+    // Marks on positions 0..size-1 (a Fenwick tree): how many lie before a position, and where
+    // the n-th one is.
+    struct Marks
+    {
+        explicit Marks(int size)
+            : tree(static_cast<size_t>(size) + 1, 0)
+        {
+        }
+        void Add(int position, int amount)
+        {
+            for (size_t i = static_cast<size_t>(position) + 1; i < tree.size(); i += i & (~i + 1)) {
+                tree[i] += amount;
+            }
+        }
+        int Before(int position) const
+        {
+            int sum = 0;
+            for (size_t i = static_cast<size_t>(position); i > 0; i -= i & (~i + 1)) {
+                sum += tree[i];
+            }
+            return sum;
+        }
+        int Nth(int n) const // counted from 1
+        {
+            size_t position = 0;
+            size_t step = 1;
+            while (step * 2 < tree.size()) {
+                step *= 2;
+            }
+            for (; step > 0; step /= 2) {
+                if (position + step < tree.size() && tree[position + step] < n) {
+                    position += step;
+                    n -= tree[position];
+                }
+            }
+            return static_cast<int>(position);
+        }
+        std::vector<int> tree;
+    };
+
+    // The read positions by key, largest first, equal keys in read order: a radix sort of the
+    // inverted keys, eleven bits at a time, each pass stable.
+    std::vector<quint32> keys(static_cast<size_t>(count));
+    std::vector<int> order(static_cast<size_t>(count));
+    std::vector<int> spare(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        at(keys, i) = ~sortKeys[static_cast<size_t>(i)];
+        at(order, i) = i;
+    }
+    for (int shift = 0; shift < 32; shift += 11) {
+        std::vector<int> starts(2049, 0);
+        for (int i = 0; i < count; ++i) {
+            ++starts[((at(keys, i) >> shift) & 2047u) + 1];
+        }
+        for (size_t digit = 1; digit < starts.size(); ++digit) {
+            starts[digit] += starts[digit - 1];
+        }
+        for (int i : order) {
+            at(spare, starts[(at(keys, i) >> shift) & 2047u]++) = i;
+        }
+        order.swap(spare);
+    }
+
+    // Records with equal keys take the order of the inserts. When a record is inserted, the list
+    // holds the records read before it: those with larger keys at [0, larger), those with its key
+    // at [larger, larger + equal). The halving search only asks which of these parts a position
+    // lies in, so larger and equal give the record's place among the equal ones.
+    Marks largerRead(count); // the read positions of the records with larger keys
+    int lastTie = -1;
+    for (int i = 1; i < count; ++i) {
+        if (at(keys, at(order, i)) == at(keys, at(order, i - 1))) {
+            lastTie = i;
+        }
+    }
+    std::vector<int> places;
+    for (int first = 0; first <= lastTie;) {
+        int end = first + 1;
+        while (end < count && at(keys, at(order, end)) == at(keys, at(order, first))) {
+            ++end;
+        }
+        const int equalCount = end - first;
+        if (equalCount > 1) {
+            // places[k]: where the k-th record read with this key went among those read before it.
+            places.assign(static_cast<size_t>(equalCount), 0);
+            for (int k = 0; k < equalCount; ++k) {
+                const int read = at(order, first + k);
+                const int larger = largerRead.Before(read);
+                int lo = 0;
+                int hi = read;
+                int mid = (lo + hi) / 2;
+                while (lo != hi) {
+                    if (mid < larger) {
+                        lo = mid + 1;
+                    } else if (mid < larger + k) {
+                        break;
+                    } else {
+                        hi = mid;
+                    }
+                    mid = (lo + hi) / 2;
+                }
+                at(places, k) = mid - larger;
+            }
+            // From the last insert back, a record's place is its place among the positions of the
+            // block that no later record took.
+            Marks untaken(equalCount);
+            for (int position = 0; position < equalCount; ++position) {
+                untaken.Add(position, 1);
+            }
+            std::vector<int> reordered(static_cast<size_t>(equalCount));
+            for (int k = equalCount - 1; k >= 0; --k) {
+                const int position = untaken.Nth(at(places, k) + 1);
+                untaken.Add(position, -1);
+                at(reordered, position) = at(order, first + k);
+            }
+            std::copy(reordered.begin(), reordered.end(), order.begin() + first);
+        }
+        for (int k = first; k < end; ++k) {
+            largerRead.Add(at(order, k), 1);
+        }
+        first = end;
+    }
+
+    std::vector<int> target(static_cast<size_t>(count));
+    for (int position = 0; position < count; ++position) {
+        at(target, at(order, position)) = position;
+    }
+    return target;
+}
