@@ -5,7 +5,6 @@
 #include "UI_Framework/CSkin.h"
 
 #include <QMovie>
-#include <QMutexLocker>
 
 namespace {
 const int kMinute = 60000;
@@ -40,12 +39,8 @@ ZmProgressBarGif::~ZmProgressBarGif() = default;
 
 int ZmProgressBarGif::DeviceEstimateMinutes()
 {
-    CGlobalData *data = CGlobalData::GetInstance();
-    qint64 used = 0;
-    {
-        QMutexLocker lock(&data->ListMutex());
-        used = data->m_obDeviceDetailInfo.nTotalSize - data->m_obDeviceDetailInfo.nFreeSize;
-    }
+    const DeviceDetailInfo device = CGlobalData::GetInstance()->DeviceDetail();
+    qint64 used = device.nTotalSize - device.nFreeSize;
     // No device (free -1, total 0) or a free size above the total must not give a negative estimate.
     used = qMax<qint64>(0, used);
     return static_cast<int>(used / 1024 / 1024 / 1024) + 2;

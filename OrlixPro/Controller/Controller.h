@@ -131,7 +131,7 @@ private:
     CController(const CController &) = delete;
     CController &operator=(const CController &) = delete;
 
-    // Hands a task to the worker; after StopThreads the task is freed unrun.
+    // Hands a task to the worker; once the threads were asked to stop, the task is freed unrun.
     void AddTask(CTask *task);
     // Stops the library's backup process by name.
     static void KillBackupProcess();
@@ -139,5 +139,5 @@ private:
     CCtrlDevManager *m_pCtrlDevManager = nullptr;
     CCtrlThread *m_pCtrlThread = nullptr;
     CheckItunesThread *m_pCheckItunesThread = nullptr;
-    std::atomic<bool> m_bThreadsStopped { false }; // set by StopThreads, read by AddTask on any thread
+    std::atomic<bool> m_bThreadsStopped { false }; // set by RequestStopThreads, read by AddTask on any thread
 };

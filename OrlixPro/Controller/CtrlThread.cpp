@@ -12,7 +12,7 @@ CCtrlThread::CCtrlThread()
 
 CCtrlThread::~CCtrlThread()
 {
-    // Only reached for a thread that has ended (StopAndWait returned true) or was never asked to:
+    // Only reached for a thread that has ended (WaitStopped returned true) or was never asked to:
     // in the latter case stop it now without a limit, as nothing else would.
     if (isRunning()) {
         StopAndWait(ULONG_MAX);
@@ -36,10 +36,8 @@ void CCtrlThread::AddTaskToList(CTask *task)
 bool CCtrlThread::StopAndWait(unsigned long waitMs)
 {
     RequestStop();
-    // QThread::wait counts ULONG_MAX as no limit; so does this.
-    const QDeadlineTimer deadline
-        = waitMs == ULONG_MAX ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(qint64(waitMs));
-    return WaitStopped(deadline);
+    // QDeadlineTimer counts a negative time, as ULONG_MAX becomes here, as no limit, like QThread::wait.
+    return WaitStopped(QDeadlineTimer(qint64(waitMs)));
 }
 
 void CCtrlThread::RequestStop()

@@ -135,15 +135,13 @@ std::shared_ptr<CContactNameIndex> CProcessLoadTask::ContactIndex(IPhonePrivacyC
 {
     // The index of the last load serves the next one while the contacts are the same list: the
     // message and call loaders of a scan build it once. Any change to the list detaches it from
-    // the index's copy.
-    static QMutex indexLock;
+    // the index's copy. CGlobalData::ListMutex() guards it.
     static std::shared_ptr<CContactNameIndex> lastIndex;
 
     LoadContacts(device);
     CGlobalData *data = CGlobalData::GetInstance();
     QMutexLocker locker(&data->ListMutex());
     const QList<CONTACT_INFO> &contacts = data->m_obAddressBookManager.m_obLContactInfo;
-    QMutexLocker indexLocker(&indexLock);
     if (!lastIndex || !lastIndex->IsIndexOf(contacts)) {
         lastIndex = std::make_shared<CContactNameIndex>(contacts);
     }

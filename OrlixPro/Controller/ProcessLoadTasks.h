@@ -85,7 +85,8 @@ private:
 // device library for the category's records, reads them into lists of its own and puts these in
 // place of the category's lists of CGlobalData, each under one hold of CGlobalData::ListMutex(), so
 // a screen that reads them under the same lock sees either no records or all that were read. Then
-// it calls its report function, unless the loaders were cancelled meanwhile.
+// it calls its report function, unless the loaders were cancelled meanwhile. The WeChat loader is
+// the one exception: it adds each account, whole, as it is read.
 class CProcessLoadTask : public CProcessTask
 {
 public:

@@ -83,11 +83,8 @@ void CheckItunesThread::closeThread(bool terminate)
 bool CheckItunesThread::StopAndWait(unsigned long waitMs)
 {
     closeThread(true);
-    if (!wait(waitMs)) {
-        qWarning() << "iTunes watcher did not end in time";
-        return false;
-    }
-    return true;
+    // QDeadlineTimer counts a negative time, as ULONG_MAX becomes here, as no limit, like QThread::wait.
+    return WaitStopped(QDeadlineTimer(qint64(waitMs)));
 }
 
 bool CheckItunesThread::WaitStopped(QDeadlineTimer deadline)

@@ -4,7 +4,6 @@
 #include "UI_Framework/CSkin.h"
 
 #include <QLabel>
-#include <QMutexLocker>
 #include <QVBoxLayout>
 
 DeviceConnectedPage::DeviceConnectedPage(const QString &feature, QWidget *parent)
@@ -40,9 +39,7 @@ DeviceConnectedPage::DeviceConnectedPage(const QString &feature, QWidget *parent
 
 void DeviceConnectedPage::InitShowEventData()
 {
-    CGlobalData *data = CGlobalData::GetInstance();
-    QMutexLocker locker(&data->ListMutex());
-    const DeviceDetailInfo &detail = data->m_obDeviceDetailInfo;
+    const DeviceDetailInfo detail = CGlobalData::GetInstance()->DeviceDetail();
     QString text = detail.strName;
     if (!detail.strModelName.isEmpty()) {
         text += QStringLiteral(" (") + detail.strModelName + QLatin1Char(')');

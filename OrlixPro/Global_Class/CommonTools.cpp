@@ -13,7 +13,6 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
-#include <QMutexLocker>
 #include <QSettings>
 
 #include <algorithm>
@@ -286,13 +285,7 @@ quint64 CommonTools::getCacheSize()
 {
     std::vector<tagLCInfo> records;
     ReadTimeConfig(records);
-    DeviceDetailInfo device;
-    {
-        // The connect callback writes the record on the worker.
-        CGlobalData *global = CGlobalData::GetInstance();
-        QMutexLocker locker(&global->ListMutex());
-        device = global->m_obDeviceDetailInfo;
-    }
+    const DeviceDetailInfo device = CGlobalData::GetInstance()->DeviceDetail();
 
     // Without a device (free space -1) or capacity nothing can be estimated; more free space than
     // capacity counts as nothing in use instead of wrapping around.

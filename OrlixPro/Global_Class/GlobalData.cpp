@@ -2,6 +2,8 @@
 
 #include <ScanItems.h>
 
+#include <QMutexLocker>
+
 namespace {
 
 QString fromDevice(const std::string &text)
@@ -44,6 +46,12 @@ CGlobalData *CGlobalData::GetInstance()
 {
     static CGlobalData instance;
     return &instance;
+}
+
+DeviceDetailInfo CGlobalData::DeviceDetail()
+{
+    QMutexLocker locker(&m_obListMutex);
+    return m_obDeviceDetailInfo;
 }
 
 void CGlobalData::InfoTransferToViewType(const CScanFileInfo &from, ScanResultInfo &to)

@@ -55,6 +55,9 @@ public:
     static CGlobalData *GetInstance();
 
     QRecursiveMutex &ListMutex() { return m_obListMutex; }
+    // A copy of the connected device's record, taken under ListMutex(): the connect callback writes
+    // it on the worker.
+    DeviceDetailInfo DeviceDetail();
 
     static void InfoTransferToViewType(const CScanFileInfo &from, ScanResultInfo &to);
     static void InfoTransferToBaseType(const ScanResultInfo &from, CScanFileInfo &to);
