@@ -219,7 +219,6 @@ int MainView::ShowTrustPrompt()
     prompt->SetLabelFootText(tr("(Note: If \"Trust\" option doesn't appear or it has been accepted but your device is not "
                                 "connected, please reconnect your device.)"));
     prompt->setModal(true);
-    connect(this, &MainView::SignalCloseDlg, prompt, &QWidget::close);
     m_trustPollTimer.start();
     const int answer = prompt->exec();
     m_trustPollTimer.stop();

@@ -172,8 +172,5 @@ void AutoUpdate::slotUpdateLink()
 void AutoUpdate::slotOpenTextLink(const QString &address)
 {
     // Only web pages are offered; any other address in the server's text is refused without a word.
-    const QUrl url(address, QUrl::TolerantMode);
-    if (UrlOpener::isWebUrl(url)) {
-        UserOpen::link(url, this);
-    }
+    UserOpen::textLink(address, this);
 }

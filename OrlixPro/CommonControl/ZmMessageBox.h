@@ -13,7 +13,8 @@ class ZmMessageBox;
 // by a mask of bits (1 Yes, 2 No, 4 OK, 8 Cancel), standing left to right as Yes, OK, No, Cancel.
 // After exec(), GetClickedBtn() is the bit of the button that closed the box, 0 when it was closed
 // otherwise. An empty title shows the product name. The message is rich text: callers escape any
-// outside text they place in it, or use changePlainText. Links open through UrlOpener.
+// outside text they place in it, or use changePlainText. Web links open in the
+// browser, or a box gives the address; other links are ignored.
 class ZmMessageBox : public ZmStyleDialog
 {
     Q_OBJECT

@@ -9,7 +9,8 @@ class ZmStyleMsgBox2Label;
 
 // A second message dialog: a picture, a main text and a footer text (hidden until set), both of
 // which may hold links; its only button closes it with QDialog::Accepted (the title bar's close
-// button and Escape give QDialog::Rejected). Links open through UrlOpener.
+// button and Escape give QDialog::Rejected). Web links open in the browser, or a box gives the address;
+// other links are ignored.
 class ZmStyleMsgBox2Label : public ZmFrameDialog
 {
     Q_OBJECT

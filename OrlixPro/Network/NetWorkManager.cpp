@@ -47,12 +47,6 @@ CNetWorkManager *CNetWorkManager::GetInitance()
     return instance;
 }
 
-bool CNetWorkManager::Shutdown(int waitMs)
-{
-    RequestShutdown();
-    return WaitForShutdown(QDeadlineTimer(waitMs));
-}
-
 void CNetWorkManager::RequestShutdown()
 {
     if (CNetWorkManager *manager = createdManager) {

@@ -18,11 +18,10 @@ public:
     // The manager, created with its worker on the first call (on the GUI thread) and never freed.
     static CNetWorkManager *GetInitance();
 
-    // Stops the worker of the manager, if one was created: the transfer in progress is aborted and
-    // queued downloads are dropped. True when the worker has ended within waitMs (or never ran).
-    static bool Shutdown(int waitMs);
-    // The two halves of Shutdown: the request does not wait.
+    // Asks the worker of the manager, if one was created, to stop: the transfer in progress is aborted
+    // and queued downloads are dropped. Does not wait.
     static void RequestShutdown();
+    // True when the worker has ended by the deadline (or never ran).
     static bool WaitForShutdown(QDeadlineTimer deadline);
 
     void CreateImageDownloadTask(WeChatSession *conversation, void *tag);
