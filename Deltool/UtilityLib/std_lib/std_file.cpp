@@ -125,33 +125,17 @@ std::string withoutSlash(std::string path)
 }
 
 // The path with both separators read as "/", runs of them as one, "." parts dropped and ".." parts taking away
-// the part before them (at the root they stay at the root). Only the text is looked at, never the file system.
-std::string lexicallyNormal(const std::string &path)
+// the part before them (at the root they stay at the root), without a trailing separator. Only the text is looked
+// at, never the file system.
+std::string lexicallyNormal(std::string path)
 {
-    const bool absolute = !path.empty() && (path.front() == '/' || path.front() == '\\');
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (start <= path.size()) {
-        const size_t end = std::min(path.find_first_of("/\\", start), path.size());
-        const std::string part = path.substr(start, end - start);
-        start = end + 1;
-        if (part.empty() || part == ".") {
-            continue;
-        }
-        if (part == "..") {
-            if (!parts.empty() && parts.back() != "..") {
-                parts.pop_back();
-                continue;
-            }
-            if (absolute) {
-                continue;
-            }
-        }
-        parts.push_back(part);
+    std::replace(path.begin(), path.end(), '\\', '/');
+    std::string normal = fs::path(path).lexically_normal().string();
+    if (normal == ".") {
+        return std::string();
     }
-    std::string normal = absolute ? "/" : "";
-    for (size_t i = 0; i < parts.size(); ++i) {
-        normal += (i == 0 ? "" : "/") + parts[i];
+    while (normal.size() > 1 && normal.back() == '/') {
+        normal.pop_back();
     }
     return normal;
 }
