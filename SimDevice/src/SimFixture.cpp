@@ -107,12 +107,8 @@ public:
     // Adds a size to the fixture's total; refused once the total passes kSimMaxTotalBytes.
     void countSize(const QString &field, int64_t bytes)
     {
-        if (m_totalBytes > kSimMaxTotalBytes) {
-            return; // refused already; one size more could overflow the total itself
-        }
-        m_totalBytes += std::max<int64_t>(bytes, 0);
-        if (m_totalBytes > kSimMaxTotalBytes) {
-            fail(field, QStringLiteral("sizes add up to more than %1 bytes").arg(kSimMaxTotalBytes));
+        if (m_totalBytes.add(bytes)) {
+            fail(field, SimSizeTotal::error());
         }
     }
 
@@ -150,7 +146,7 @@ public:
 private:
     QString m_fileName;
     QString m_error;
-    int64_t m_totalBytes = 0;
+    SimSizeTotal m_totalBytes;
 };
 
 } // namespace

@@ -61,6 +61,25 @@ struct SimTimings
 // library makes (a clean, a record erase, the wipe of erase-all) then stay far from overflow.
 constexpr int64_t kSimMaxTotalBytes = 9000000000000000LL;
 
+// The running total of a fixture's sizes. add() is true for the size that takes the total past
+// kSimMaxTotalBytes; nothing is added after that, so the total itself cannot overflow.
+class SimSizeTotal
+{
+public:
+    bool add(int64_t bytes)
+    {
+        if (m_bytes > kSimMaxTotalBytes) {
+            return false;
+        }
+        m_bytes += bytes > 0 ? bytes : 0;
+        return m_bytes > kSimMaxTotalBytes;
+    }
+    static QString error() { return QStringLiteral("sizes add up to more than %1 bytes").arg(kSimMaxTotalBytes); }
+
+private:
+    int64_t m_bytes = 0;
+};
+
 // Everything a fixture says about one device.
 struct SimDeviceSetup
 {

@@ -187,12 +187,8 @@ public:
                  int64_t fallback = 0)
     {
         const int64_t bytes = number(parent, path, key, 0, maximum, fallback);
-        if (m_totalBytes <= kSimMaxTotalBytes) {
-            m_totalBytes += bytes;
-            if (m_totalBytes > kSimMaxTotalBytes) {
-                fail(join(path, QLatin1String(key)),
-                     QStringLiteral("sizes add up to more than %1 bytes").arg(kSimMaxTotalBytes));
-            }
+        if (m_totalBytes.add(bytes)) {
+            fail(join(path, QLatin1String(key)), SimSizeTotal::error());
         }
         return bytes;
     }
@@ -309,7 +305,7 @@ private:
     QString m_pictureFolder;
     bool m_writePictures;
     QString m_error;
-    int64_t m_totalBytes = 0;
+    SimSizeTotal m_totalBytes;
 };
 
 const QString kRoot = QStringLiteral("privateData");

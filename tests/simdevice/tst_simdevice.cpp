@@ -1255,16 +1255,6 @@ void TestSimDevice::fixtureErrorsNameFileAndField_data()
     QTest::newRow("apps not a list")
         << QByteArray("{" + identity + "," + storage + R"(, "apps": {}})")
         << QStringLiteral("f.json: apps: must be an array");
-    const auto whatsAppTime = [&](const QByteArray &time) {
-        return QByteArray("{" + identity + "," + storage + R"(, "privateData": {"whatsApp": [{"name": "a", "messages": [{"time": 1}, {"time": )"
-                          + time + "}]}]}}");
-    };
-    QTest::newRow("chat time beyond 32 bits") << whatsAppTime("7e10")
-                                              << QStringLiteral("f.json: privateData.whatsApp[0].messages[1].time: out of range");
-    QTest::newRow("chat time text beyond 32 bits") << whatsAppTime("\"4294967296\"")
-                                                   << QStringLiteral("f.json: privateData.whatsApp[0].messages[1].time: out of range");
-    QTest::newRow("negative chat time") << whatsAppTime("-1")
-                                        << QStringLiteral("f.json: privateData.whatsApp[0].messages[1].time: out of range");
     QTest::newRow("negative step")
         << QByteArray("{" + identity + "," + storage + R"(, "timings": {"stepMs": -5}})")
         << QStringLiteral("f.json: timings.stepMs: out of range");

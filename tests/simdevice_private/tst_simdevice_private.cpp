@@ -889,6 +889,12 @@ void TestSimDevicePrivate::fixtureRejectsBadPrivateData_data()
     QTest::newRow("chat time as negative text")
         << R"({"whatsApp": [{"messages": [{"time": "-1"}]}]})"
         << "privateData.whatsApp[0].messages[0].time: out of range";
+    QTest::newRow("chat time text beyond 32 bits")
+        << R"({"whatsApp": [{"messages": [{"time": 1}, {"time": "4294967296"}]}]})"
+        << "privateData.whatsApp[0].messages[1].time: out of range";
+    QTest::newRow("negative chat time")
+        << R"({"whatsApp": [{"messages": [{"time": -1}]}]})"
+        << "privateData.whatsApp[0].messages[0].time: out of range";
     // Record erases and erase-all add sizes up; the fixture keeps every such sum in range.
     QTest::newRow("sizes add up beyond the limit")
         << R"({"photos": [{"size": 5000000000000000}, {"size": 5000000000000000}]})"
