@@ -48,7 +48,6 @@ private slots:
 
 private:
     std::unique_ptr<TestDirFixture> m_dir;
-    QByteArray m_savedHome;
     QList<ProcessLauncher::Launch> m_launches;
     ProcessControl::Double m_processes;
 };
@@ -58,8 +57,7 @@ void TestExit::initTestCase()
     InstallFontSubstitutions();
     InitSkinDefaults();
     m_dir = std::make_unique<TestDirFixture>();
-    m_savedHome = qgetenv("HOME");
-    qputenv("HOME", QFile::encodeName(m_dir->path()));
+    m_dir->setHome(QString());
     ProcessLauncher::setCapture(&m_launches);
     ProcessControl::setDouble(&m_processes);
     // The update service address leads nowhere, so no check leaves the machine.
@@ -75,11 +73,6 @@ void TestExit::cleanupTestCase()
     ProcessLauncher::setCapture(nullptr);
     ProcessControl::setDouble(nullptr);
     ModalScript::Reset();
-    if (m_savedHome.isNull()) {
-        qunsetenv("HOME");
-    } else {
-        qputenv("HOME", m_savedHome);
-    }
     m_dir.reset();
 }
 

@@ -32,15 +32,12 @@ private slots:
 
 private:
     std::unique_ptr<TestDirFixture> m_dir;
-    QByteArray m_savedHome;
 };
 
 void TestDataFolders::init()
 {
     m_dir = std::make_unique<TestDirFixture>();
-    m_savedHome = qgetenv("HOME");
-    QVERIFY(QDir(m_dir->path()).mkpath("home"));
-    qputenv("HOME", QFile::encodeName(m_dir->filePath("home")));
+    m_dir->setHome("home");
     QCoreApplication::setOrganizationName("Corvane");
     QCoreApplication::setApplicationName("OrlixPro");
     InitSkinDefaults();
@@ -49,11 +46,6 @@ void TestDataFolders::init()
 
 void TestDataFolders::cleanup()
 {
-    if (m_savedHome.isNull()) {
-        qunsetenv("HOME");
-    } else {
-        qputenv("HOME", m_savedHome);
-    }
     SimControl::reset();
     m_dir.reset();
 }

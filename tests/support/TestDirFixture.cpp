@@ -27,6 +27,7 @@ TestDirFixture::TestDirFixture()
     , m_savedAppDir(qgetenv("ORLIX_APP_DIR"))
     , m_savedConfigHome(qgetenv("XDG_CONFIG_HOME"))
     , m_savedDataHome(qgetenv("XDG_DATA_HOME"))
+    , m_savedHome(qgetenv("HOME"))
 {
     QStandardPaths::setTestModeEnabled(true);
     QDir root(m_dir->path());
@@ -43,6 +44,14 @@ TestDirFixture::~TestDirFixture()
     restoreEnv("ORLIX_APP_DIR", m_savedAppDir);
     restoreEnv("XDG_CONFIG_HOME", m_savedConfigHome);
     restoreEnv("XDG_DATA_HOME", m_savedDataHome);
+    restoreEnv("HOME", m_savedHome);
+}
+
+void TestDirFixture::setHome(const QString &relative) const
+{
+    const QString home = relative.isEmpty() ? m_dir->path() : m_dir->filePath(relative);
+    QDir().mkpath(home);
+    qputenv("HOME", QFile::encodeName(home));
 }
 
 QString TestDirFixture::appDir() const

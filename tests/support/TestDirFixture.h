@@ -7,7 +7,8 @@
 #include <memory>
 
 // A fresh temporary folder for one test case. The program's folder (ORLIX_APP_DIR) and the XDG
-// config and data homes point into it, so nothing a test writes lands outside.
+// config and data homes point into it, so nothing a test writes lands outside. HOME is restored
+// when the fixture ends, whatever the test set it to.
 class TestDirFixture
 {
 public:
@@ -17,6 +18,9 @@ public:
     QString path() const { return m_dir->path(); }
     QString appDir() const;
     QString filePath(const QString &name) const { return m_dir->filePath(name); }
+
+    // Points HOME at a folder inside (relative; empty: the folder itself), created when missing.
+    void setHome(const QString &relative) const;
 
     // Copies a file from tests/data into the folder (relative target path), creating folders.
     bool copyFixture(const QString &dataRelativePath, const QString &target) const;
@@ -28,4 +32,5 @@ private:
     QByteArray m_savedAppDir;
     QByteArray m_savedConfigHome;
     QByteArray m_savedDataHome;
+    QByteArray m_savedHome;
 };

@@ -57,22 +57,15 @@ private slots:
 
 private:
     std::unique_ptr<TestDirFixture> m_dir;
-    QByteArray m_savedHome;
 };
 
 void TestSweeplet::init()
 {
     m_dir = std::make_unique<TestDirFixture>();
-    m_savedHome = qgetenv("HOME");
 }
 
 void TestSweeplet::cleanup()
 {
-    if (m_savedHome.isNull()) {
-        qunsetenv("HOME");
-    } else {
-        qputenv("HOME", m_savedHome);
-    }
     m_dir.reset();
 }
 
