@@ -462,52 +462,66 @@ QString figure(const Measure &m)
 }
 
 // The date texts a load of the category makes, made on their own; returns the seconds taken, or a
-// negative number for a category without dates.
+// negative number for a category without dates. The times are read from the records before the
+// clock starts and the texts are kept until it stops, as a load keeps them: the figure is the
+// texts' own cost, not that of walking the records (which the load pays once either way) or of
+// freeing the texts.
 double dateTextSeconds(const char *name, Device &d)
 {
-    QElapsedTimer timer;
-    timer.start();
-    int made = 0;
     const QString category = QString::fromLatin1(name);
+    QString format;
+    std::vector<qint64> whole;
+    std::vector<double> fractional;
     if (category == QLatin1String("messages")) {
-        const LoaderTime::DateTexts dates(LoaderHelpers::longDateFormat());
+        format = LoaderHelpers::longDateFormat();
         auto *sms = static_cast<fake::SmsManager *>(d.privateData.sms);
         for (ISmsThread *thread : sms->items) {
             for (ISms *message : static_cast<fake::SmsThread *>(thread)->messages) {
-                made += dates.Of(message->GetDate()).size();
+                whole.push_back(message->GetDate());
             }
         }
     } else if (category == QLatin1String("call history")) {
-        const LoaderTime::DateTexts dates(LoaderHelpers::longDateFormat());
+        format = LoaderHelpers::longDateFormat();
         for (CCalllog *call : static_cast<fake::CallLogManager *>(d.privateData.calls)->items) {
-            made += dates.Of(call->nTime).size();
+            whole.push_back(call->nTime);
         }
     } else if (category == QLatin1String("cookies")) {
-        const LoaderTime::DateTexts dates(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        format = QStringLiteral("yyyy-MM-dd hh:mm:ss");
         for (CCookieContent *cookie : static_cast<fake::SafariCookieManager *>(d.privateData.cookies)->items) {
-            made += dates.OfSeconds(cookie->dCreated).size();
-            made += dates.OfSeconds(cookie->dExpires).size();
+            fractional.push_back(cookie->dCreated);
+            fractional.push_back(cookie->dExpires);
         }
     } else if (category == QLatin1String("photos")) {
-        const LoaderTime::DateTexts dates(QStringLiteral("yyyy-MM-dd"));
+        format = QStringLiteral("yyyy-MM-dd");
         for (CScanFileInfo *photo : static_cast<fake::PhotoManager *>(d.privateData.photos)->items) {
-            made += dates.Of(photo->llTime).size();
+            whole.push_back(photo->llTime);
         }
     } else if (category == QLatin1String("WeChat")) {
-        const LoaderTime::DateTexts dates(QStringLiteral("MM/dd/yyyy hh:mm:ss"));
+        format = QStringLiteral("MM/dd/yyyy hh:mm:ss");
         auto *accounts = static_cast<fake::WechatAccountManager *>(d.privateData.wechat);
         for (IWechatAccount *account : accounts->items) {
             for (IWechatThread *thread : static_cast<fake::WechatAccount *>(account)->items) {
                 for (IWechat *message : static_cast<fake::WechatThread *>(thread)->messages) {
-                    made += dates.Of(message->llTime).size();
+                    whole.push_back(message->llTime);
                 }
             }
         }
     } else {
         return -1;
     }
+    std::vector<QString> texts;
+    texts.reserve(whole.size() + fractional.size());
+    QElapsedTimer timer;
+    timer.start();
+    const LoaderTime::DateTexts dates(format);
+    for (const qint64 time : whole) {
+        texts.push_back(dates.Of(time));
+    }
+    for (const double time : fractional) {
+        texts.push_back(dates.OfSeconds(time));
+    }
     const double seconds = timer.nsecsElapsed() / 1e9;
-    return made > 0 ? seconds : 0;
+    return texts.empty() ? 0 : seconds;
 }
 
 // Loads messages and calls, the contacts read anew each time; returns the seconds taken, the best
