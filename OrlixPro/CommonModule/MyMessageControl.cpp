@@ -193,6 +193,8 @@ void MyMessageControl::setNoteShow(const STNoteRecord *part, bool)
         return;
     }
     ui->widget->setMaximumWidth(kNoteBodyMaxWidth);
+    // Note parts stand on no side.
+    SetBodySpacers(0, QSizePolicy::Minimum, 0, QSizePolicy::Minimum);
     if (part->nType == 0) {
         ui->widget->setStyleSheet(QStringLiteral("background-color: #E5F2FF;"));
         SetNoteTextData(part->strText);

@@ -474,6 +474,7 @@ void TestChatBubble::screenshot()
     ground.setColor(QPalette::Window, Qt::white);
     page.setPalette(ground);
     page.setAutoFillBackground(true);
+    // Chat bubbles span their column, as in a chat pane, so each stands at its side.
     auto *columns = new QHBoxLayout(&page);
     auto *chat = new QVBoxLayout;
     auto *notes = new QVBoxLayout;
@@ -484,7 +485,6 @@ void TestChatBubble::screenshot()
     const auto addChat = [&](const QString &date) {
         auto *bubble = new MyMessageControl(SMS_MESSAGE(), &page);
         bubble->SetDate(date);
-        bubble->layout()->setSizeConstraint(QLayout::SetFixedSize);
         chat->addWidget(bubble);
         bubbles << bubble;
         return bubble;
@@ -500,6 +500,8 @@ void TestChatBubble::screenshot()
     addChat(QStringLiteral("03/14/2024 09:40:47"))
         ->SetWhatsAppTextData(QStringLiteral("Sent from the other app: see you there"), false, false);
     addChat(QString())->setVoiceShow(QStringLiteral("1"), QStringLiteral("1"));
+    addChat(QStringLiteral("03/14/2024 09:52:18"))->setVideoShow(QStringLiteral("0"), QStringLiteral("1"));
+    addChat(QString())->setBusinessCard(QStringLiteral("0"), QStringLiteral("1"));
     chat->addStretch();
 
     const QList<QSharedPointer<STNoteRecord>> parts{
