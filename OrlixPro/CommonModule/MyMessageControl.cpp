@@ -163,7 +163,6 @@ void MyMessageControl::SetSmsImage(const QString &path, const QString &direction
 void MyMessageControl::ShowFixedPicture(const QString &direction, const QString &sentName,
                                         const QString &receivedName)
 {
-    SetBodySpacers(0, QSizePolicy::Minimum, 0, QSizePolicy::Minimum);
     const Side side = SideOf(direction);
     SetSide(side);
     ui->label->setAlignment((side == eSideRight ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
