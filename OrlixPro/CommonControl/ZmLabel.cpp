@@ -50,34 +50,35 @@ void ZmLabel::SetContent(QString text)
     QVector<QString> words;
     GetWords(words, text);
     const int full = m_nWrapWidth;
-    int room = full;
+    // The line being filled is measured whole: glyph advances are fractional, so the rounded widths
+    // of its pieces can add up to less than the line really takes.
+    QString line;
     QString out;
+    const auto breakLine = [&] {
+        out += QLatin1Char('\n');
+        line.clear();
+    };
+    const auto append = [&](const QString &piece) {
+        out += piece;
+        line += piece;
+    };
     for (const QString &word : qAsConst(words)) {
         if (word == QLatin1String("\n")) {
-            out += word;
-            room = full;
-            continue;
-        }
-        const int w = GetStrWidth(word);
-        if (w <= room) {
-            out += word;
-            room -= w;
-        } else if (w <= full) {
-            out += QLatin1Char('\n') + word;
-            room = full - w;
+            breakLine();
+        } else if (GetStrWidth(line + word) <= full) {
+            append(word);
+        } else if (GetStrWidth(word) <= full) {
+            breakLine();
+            append(word);
         } else {
-            if (room != full) {
-                out += QLatin1Char('\n');
-                room = full;
+            if (!line.isEmpty()) {
+                breakLine();
             }
             for (const QChar c : word) {
-                const int v = GetStrWidth(QString(c));
-                if (v > room) {
-                    out += QLatin1Char('\n');
-                    room = full;
+                if (!line.isEmpty() && GetStrWidth(line + c) > full) {
+                    breakLine();
                 }
-                out += c;
-                room -= v;
+                append(QString(c));
             }
         }
     }

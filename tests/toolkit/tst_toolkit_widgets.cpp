@@ -558,6 +558,9 @@ void TestToolkitWidgets::labelWrapsToWidth_data()
     QTest::addColumn<QString>("widthOf"); // the wrap width is the width of this text
     QTest::newRow("words break between tokens") << "hello world again and again" << "hello world";
     QTest::newRow("long token cut between characters") << "abcdefghijklmnopqrstuvwxyz" << "abcdefg";
+    // Glyph advances are fractional: 23 letters are wider than 23 times one letter's rounded width.
+    QTest::newRow("line of many characters measured whole") << QString(60, QLatin1Char('w'))
+                                                            << QString(23, QLatin1Char('w'));
     QTest::newRow("long token after a word starts a new line") << "ab abcdefghijklmnopqrstuvwxyz" << "abcdefg";
     QTest::newRow("chinese breaks between characters")
         << QString::fromUtf8("中文字符换行测试一下") << QString::fromUtf8("中文字");
@@ -584,7 +587,7 @@ void TestToolkitWidgets::labelWrapsToWidth()
     for (int i = 0; i < lines.size(); ++i) {
         QVERIFY2(label.GetStrWidth(lines[i]) <= wrap, qPrintable(lines[i]));
     }
-    if (text == QLatin1String("abcdefghijklmnopqrstuvwxyz")) {
+    if (text == QLatin1String("abcdefghijklmnopqrstuvwxyz") || text.startsWith(QLatin1String("www"))) {
         // Each line of a cut token is full: its next character would not have fitted.
         for (int i = 0; i + 1 < lines.size(); ++i) {
             QVERIFY(label.GetStrWidth(lines[i] + lines[i + 1].left(1)) > wrap);

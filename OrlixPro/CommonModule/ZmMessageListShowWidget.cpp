@@ -1,0 +1,63 @@
+#include "ZmMessageListShowWidget.h"
+#include "ui_ZmMessageListShowWidget.h"
+
+#include "UI_Framework/CSkin.h"
+
+#include <QFontMetrics>
+
+namespace {
+
+// text whole while it is narrower than threshold; from the threshold on, cut at the right with an
+// ellipsis to fit width. A text that reaches the threshold is always cut, even when it would just
+// fit width whole.
+QString ElideFrom(const QFontMetrics &metrics, const QString &text, int threshold, int width)
+{
+    if (metrics.horizontalAdvance(text) < threshold) {
+        return text;
+    }
+    const QString cut = metrics.elidedText(text, Qt::ElideRight, width);
+    return cut != text ? cut : metrics.elidedText(text, Qt::ElideRight, width - 1);
+}
+
+} // namespace
+
+ZmMessageListShowWidget::ZmMessageListShowWidget(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::ZmMessageListShowWidget)
+{
+    ui->setupUi(this);
+    for (QWidget *widget : {static_cast<QWidget *>(this), static_cast<QWidget *>(ui->label_name),
+                            static_cast<QWidget *>(ui->label_date), static_cast<QWidget *>(ui->label_content)}) {
+        widget->setAttribute(Qt::WA_TranslucentBackground);
+    }
+}
+
+ZmMessageListShowWidget::~ZmMessageListShowWidget() = default;
+
+void ZmMessageListShowWidget::setContentShow(const QString &name, const QString &date, const QString &preview)
+{
+    const QFont font = gSkin.GetFontStyle(CSkin::eFont13);
+    for (QLabel *label : {ui->label_name, ui->label_date, ui->label_content}) {
+        label->setFont(font);
+        label->setStyleSheet(QStringLiteral("color: rgb(97, 108, 114);"));
+    }
+    // Measured as the labels draw it, at their screen's resolution.
+    const QFontMetrics metrics = ui->label_content->fontMetrics();
+    ui->label_content->setText(ElideFrom(metrics, preview, 210, 180));
+    ui->label_name->setText(ElideFrom(metrics, name, 160, 150));
+    ui->label_date->setText(date.left(10));
+}
+
+void ZmMessageListShowWidget::setNoteContentShow(const QString &title, const QString &date, const QString &summary)
+{
+    const QFont font(QStringLiteral("Avenir"), 12, QFont::Normal, false);
+    for (QLabel *label : {ui->label_name, ui->label_date, ui->label_content}) {
+        label->setFont(font);
+    }
+    const QFontMetrics metrics = ui->label_content->fontMetrics();
+    QString second = date + QLatin1Char(' ') + (summary.isEmpty() ? title : summary);
+    second.remove(QLatin1Char('\n'));
+    ui->label_content->setText(ElideFrom(metrics, second, 220, 220));
+    ui->label_name->setText(ElideFrom(metrics, title, 220, 220));
+    ui->label_date->hide();
+}
