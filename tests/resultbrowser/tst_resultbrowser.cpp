@@ -802,6 +802,10 @@ void TestResultBrowser::weChatRowsTakeTheirAccountFromTheKey()
         view.SetWeChatBox(account);
     }
     QCOMPARE(view.weChatBoxList.size(), 10);
+    // Until the WeChat load has reported, the accounts count nothing.
+    view.FreshTreeData(true);
+    QCOMPARE(rowWithKey(view, QStringLiteral("WeChat-11"))->text(2), QStringLiteral("WeChat-11 (0)"));
+    QVERIFY(rowWithKey(view, QStringLiteral("WeChat-11"))->isDisabled());
     view.m_bWeChatFinished = true;
     view.weChatBoxList.at(9)->setCheckState(Qt::Unchecked);
 
