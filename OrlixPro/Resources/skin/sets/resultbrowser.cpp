@@ -315,22 +315,9 @@ void registerSkinImages_resultbrowser(SkinImageTable &table)
     table.add(QStringLiteral("stop_button_pressing.png"), QSize(60, 24),
               [](QPainter &p, const QSizeF &s) { stopButton(p, s, kAccentPressed); });
 
-    // The loading strip under the status text: a light runner crossing a grey track.
+    // The loading strip under the status text.
     table.addAnimation(QStringLiteral("cache_clean_process_540x6.gif"), QSize(540, 6), 18, 80,
-                       [](QPainter &p, const QSizeF &s, int frame) {
-                           roundedBox(p, QRectF(QPointF(0, 0), s), 3, kLine);
-                           const qreal runner = s.width() * 0.3;
-                           const qreal x = (s.width() + runner) * frame / 18.0 - runner;
-                           QLinearGradient fill(x, 0, x + runner, 0);
-                           fill.setColorAt(0, kAccentSoft);
-                           fill.setColorAt(1, kAccent);
-                           p.save();
-                           p.setClipRect(QRectF(QPointF(0, 0), s));
-                           p.setPen(Qt::NoPen);
-                           p.setBrush(fill);
-                           p.drawRoundedRect(QRectF(x, 0, runner, s.height()), 3, 3);
-                           p.restore();
-                       });
+                       [](QPainter &p, const QSizeF &s, int frame) { runnerStrip(p, s, frame, 18); });
 
     table.addAnimation(QStringLiteral("erase_scanning_data.gif"), QSize(220, 230), 16, 90,
                        [](QPainter &p, const QSizeF &s, int frame) { scanningPhone(p, s, frame, 16, false); });
