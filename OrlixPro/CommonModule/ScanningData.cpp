@@ -7,7 +7,9 @@
 #include <QMovie>
 #include <QPixmap>
 
-ScanningData::ScanningData(QWidget *parent) : QWidget(parent), ui(new Ui::ScanningData)
+ScanningData::ScanningData(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::ScanningData)
 {
     ui->setupUi(this);
     InitView();
