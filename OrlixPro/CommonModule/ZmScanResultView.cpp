@@ -556,7 +556,9 @@ void ZmScanResultView::SetWeChatAttachmentBox()
 
 void ZmScanResultView::SetWeChatBox(int index)
 {
-    const QList<WeChatAccount> &accounts = Data().m_obLWeChatAccount;
+    CGlobalData &data = Data();
+    QMutexLocker locker(&data.ListMutex());
+    const QList<WeChatAccount> &accounts = data.m_obLWeChatAccount;
     if (index < 1 || index >= accounts.size()) {
         return;
     }
@@ -568,11 +570,12 @@ void ZmScanResultView::SetWeChatBox(int index)
             [this, box](bool checked) { SlotCheckBoxChangeWechatList(box, checked); });
 
     const int count = accounts.at(index).vSessions.size();
+    locker.unlock();
     const QString name = tr("WeChat-%1").arg(index + 1);
     auto *item = new QTreeWidgetItem(0);
     item->setText(2, name + tr(" (%1)").arg(count));
     item->setText(3, QStringLiteral("WeChat-%1").arg(index + 1));
-    item->setToolTip(2, QStringLiteral("%1 (%2)").arg(name).arg(count));
+    item->setToolTip(2, QStringLiteral("%1 (%2)").arg(name, QString::number(count)));
     item->setFont(2, gSkin.GetFontStyle(CSkin::eFont11));
     InsertRow(item, box, 20);
 }
@@ -580,14 +583,16 @@ void ZmScanResultView::SetWeChatBox(int index)
 void ZmScanResultView::SetWeChatAttachmentBox(int index)
 {
     CGlobalData &data = Data();
+    QMutexLocker locker(&data.ListMutex());
     if (index < 1 || index >= data.m_obLWeChatAccount.size()) {
         return;
     }
-    auto *box = new CStrangeCheckbox(ui->treeWidget_Scan_Type);
-    weChatAttachmentBoxList.append(box);
     const int count = index < data.m_obLWeChatAttachment.size()
         ? data.m_obLWeChatAttachment.at(index).obLAttachments.size()
         : 0;
+    locker.unlock();
+    auto *box = new CStrangeCheckbox(ui->treeWidget_Scan_Type);
+    weChatAttachmentBoxList.append(box);
     if (count < 1) {
         box->setCheckState(Qt::Unchecked);
         box->setEnabled(false);
@@ -604,7 +609,8 @@ void ZmScanResultView::SetWeChatAttachmentBox(int index)
     item->setDisabled(true);
     item->setText(2, tr("WeChat\nAttachment-%1").arg(index + 1) + tr(" (%1)").arg(count));
     item->setText(3, QStringLiteral("WeChat Attachment-%1").arg(index + 1));
-    item->setToolTip(2, QStringLiteral("%1 (%2)").arg(tr("WeChat Attachment-%1").arg(index + 1)).arg(count));
+    const QString toolTipName = tr("WeChat Attachment-%1").arg(index + 1);
+    item->setToolTip(2, QStringLiteral("%1 (%2)").arg(toolTipName, QString::number(count)));
     item->setFont(2, gSkin.GetFontStyle(CSkin::eFont11));
     InsertRow(item, box, 23);
 }
