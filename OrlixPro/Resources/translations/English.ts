@@ -409,6 +409,33 @@ Fragments</translation>
     </message>
 </context>
 <context>
+    <name>ScanningData</name>
+    <message>
+        <source>ScanningData</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No data scanned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; color:#787878 &quot;&gt;%1&lt;a href=&quot;feedback&quot;&gt;&lt;span style=&quot; text - decoration: underline; color:#2990ff; &quot;&gt;%2&lt;/span&gt;&lt;/a&gt;%3&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No data scanned? Please confirm your device can be backed up via Itunes. If so, please </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>check here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> to help us improve.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>UserOpen</name>
     <message>
         <source>The web page could not be opened in a web browser. You can copy its address and open it yourself:</source>
@@ -485,6 +512,153 @@ Fragments</translation>
     <name>ZmProgressBarGif</name>
     <message>
         <source>About %1 Minute(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZmScanResultView</name>
+    <message>
+        <source>ZmScanResultView</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scanning, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleted Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>   Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erase Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Private Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading data, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calendar,
+Reminder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Safari History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bookmark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photo &amp;
+Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice Memo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Viber</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LINE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WhatsApp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WeChat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Safari Cookie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Safari Cache</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message 
+Attachment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note 
+Attachment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kik 
+Attachment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WhatsApp
+Attachment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WeChat
+Attachment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WeChat-%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WeChat
+Attachment-%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WeChat Attachment-%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

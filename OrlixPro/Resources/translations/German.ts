@@ -413,6 +413,33 @@ löschen</translation>
     </message>
 </context>
 <context>
+    <name>ScanningData</name>
+    <message>
+        <source>ScanningData</source>
+        <translation>ScanningData</translation>
+    </message>
+    <message>
+        <source>No data scanned</source>
+        <translation>Keine Daten gefunden</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; color:#787878 &quot;&gt;%1&lt;a href=&quot;feedback&quot;&gt;&lt;span style=&quot; text - decoration: underline; color:#2990ff; &quot;&gt;%2&lt;/span&gt;&lt;/a&gt;%3&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; color:#787878 &quot;&gt;%1&lt;a href=&quot;feedback&quot;&gt;&lt;span style=&quot; text - decoration: underline; color:#2990ff; &quot;&gt;%2&lt;/span&gt;&lt;/a&gt;%3&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>No data scanned? Please confirm your device can be backed up via Itunes. If so, please </source>
+        <translation>Keine Daten gefunden? Bitte prüfen Sie, ob Ihr Gerät mit iTunes gesichert werden kann. Wenn ja, </translation>
+    </message>
+    <message>
+        <source>check here</source>
+        <translation>klicken Sie hier</translation>
+    </message>
+    <message>
+        <source> to help us improve.</source>
+        <translation>, um uns bei der Verbesserung zu helfen.</translation>
+    </message>
+</context>
+<context>
     <name>UserOpen</name>
     <message>
         <source>The web page could not be opened in a web browser. You can copy its address and open it yourself:</source>
@@ -490,6 +517,161 @@ löschen</translation>
     <message>
         <source>About %1 Minute(s)</source>
         <translation>Etwa %1 Minute(n)</translation>
+    </message>
+</context>
+<context>
+    <name>ZmScanResultView</name>
+    <message>
+        <source>ZmScanResultView</source>
+        <translation>ZmScanResultView</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Scanning, please wait...</source>
+        <translation>Scan läuft, bitte warten...</translation>
+    </message>
+    <message>
+        <source> Stop</source>
+        <translation> Stopp</translation>
+    </message>
+    <message>
+        <source>Deleted Data</source>
+        <translation>Gelöschte Daten</translation>
+    </message>
+    <message>
+        <source>   Back</source>
+        <translation>   Zurück</translation>
+    </message>
+    <message>
+        <source>Erase Now</source>
+        <translation>Jetzt löschen</translation>
+    </message>
+    <message>
+        <source>Private Data</source>
+        <translation>Private Daten</translation>
+    </message>
+    <message>
+        <source>Loading data, please wait...</source>
+        <translation>Daten werden geladen, bitte warten...</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Nachrichten</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Kontakte</translation>
+    </message>
+    <message>
+        <source>Calendar,
+Reminder</source>
+        <translation>Kalender,
+Erinnerungen</translation>
+    </message>
+    <message>
+        <source>Call History</source>
+        <translation>Anrufliste</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Safari History</source>
+        <translation>Safari-Verlauf</translation>
+    </message>
+    <message>
+        <source>Bookmark</source>
+        <translation>Lesezeichen</translation>
+    </message>
+    <message>
+        <source>Photo &amp;
+Video</source>
+        <translation>Fotos &amp;
+Videos</translation>
+    </message>
+    <message>
+        <source>Voice Memo</source>
+        <translation>Sprachmemos</translation>
+    </message>
+    <message>
+        <source>Kik</source>
+        <translation>Kik</translation>
+    </message>
+    <message>
+        <source>Viber</source>
+        <translation>Viber</translation>
+    </message>
+    <message>
+        <source>LINE</source>
+        <translation>LINE</translation>
+    </message>
+    <message>
+        <source>WhatsApp</source>
+        <translation>WhatsApp</translation>
+    </message>
+    <message>
+        <source>WeChat</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>Safari Cookie</source>
+        <translation>Safari-Cookies</translation>
+    </message>
+    <message>
+        <source>Safari Cache</source>
+        <translation>Safari-Cache</translation>
+    </message>
+    <message>
+        <source>Message 
+Attachment</source>
+        <translation>Nachrichten-
+anhänge</translation>
+    </message>
+    <message>
+        <source>Note 
+Attachment</source>
+        <translation>Notiz-
+anhänge</translation>
+    </message>
+    <message>
+        <source>Kik 
+Attachment</source>
+        <translation>Kik-
+Anhänge</translation>
+    </message>
+    <message>
+        <source>WhatsApp
+Attachment</source>
+        <translation>WhatsApp-
+Anhänge</translation>
+    </message>
+    <message>
+        <source>WeChat
+Attachment</source>
+        <translation>WeChat-
+Anhänge</translation>
+    </message>
+    <message>
+        <source>WeChat-%1</source>
+        <translation>WeChat-%1</translation>
+    </message>
+    <message>
+        <source>WeChat
+Attachment-%1</source>
+        <translation>WeChat-
+Anhänge-%1</translation>
+    </message>
+    <message>
+        <source>WeChat Attachment-%1</source>
+        <translation>WeChat-Anhänge-%1</translation>
     </message>
 </context>
 <context>

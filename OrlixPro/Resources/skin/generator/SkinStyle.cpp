@@ -134,6 +134,22 @@ void centredText(QPainter &p, const QRectF &r, const QString &text, qreal pixelS
     p.restore();
 }
 
+void runnerStrip(QPainter &p, const QSizeF &s, int frame, int frames)
+{
+    roundedBox(p, QRectF(QPointF(0, 0), s), 3, kLine);
+    const qreal runner = s.width() * 0.3;
+    const qreal x = (s.width() + runner) * frame / frames - runner;
+    QLinearGradient fill(x, 0, x + runner, 0);
+    fill.setColorAt(0, kAccentSoft);
+    fill.setColorAt(1, kAccent);
+    p.save();
+    p.setClipRect(QRectF(QPointF(0, 0), s));
+    p.setPen(Qt::NoPen);
+    p.setBrush(fill);
+    p.drawRoundedRect(QRectF(x, 0, runner, s.height()), 3, 3);
+    p.restore();
+}
+
 void productMark(QPainter &p, const QRectF &r)
 {
     p.save();

@@ -31,6 +31,8 @@ void questionMark(QPainter &p, const QRectF &r, const QColor &colour);
 QRectF phone(QPainter &p, const QRectF &r, const QColor &colour, qreal width, const QColor &screen = QColor());
 void centredText(QPainter &p, const QRectF &r, const QString &text, qreal pixelSize, const QColor &colour,
                  bool bold = true);
+// One frame of a loading strip: a light runner crossing a grey track, frame of frames.
+void runnerStrip(QPainter &p, const QSizeF &s, int frame, int frames);
 // The product mark: a blue rounded square with a white ring and a sweep across it.
 void productMark(QPainter &p, const QRectF &r);
 

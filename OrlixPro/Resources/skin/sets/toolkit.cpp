@@ -130,20 +130,7 @@ void registerSkinImages_toolkit(SkinImageTable &table)
 
     // Progress: the moving strip of long jobs and the fill-pass bar.
     table.addAnimation(QStringLiteral("cache_clean_processBar.gif"), QSize(520, 6), 16, 80,
-                       [](QPainter &p, const QSizeF &s, int frame) {
-                           roundedBox(p, QRectF(QPointF(0, 0), s), 3, kLine);
-                           const qreal runner = s.width() * 0.3;
-                           const qreal x = (s.width() + runner) * frame / 16.0 - runner;
-                           QLinearGradient fill(x, 0, x + runner, 0);
-                           fill.setColorAt(0, kAccentSoft);
-                           fill.setColorAt(1, kAccent);
-                           p.save();
-                           p.setClipRect(QRectF(QPointF(0, 0), s));
-                           p.setPen(Qt::NoPen);
-                           p.setBrush(fill);
-                           p.drawRoundedRect(QRectF(x, 0, runner, s.height()), 3, 3);
-                           p.restore();
-                       });
+                       [](QPainter &p, const QSizeF &s, int frame) { runnerStrip(p, s, frame, 16); });
     table.add(QStringLiteral("eraseFillProcess_124_6.png"), QSize(124, 6),
               [](QPainter &p, const QSizeF &s) { roundedBox(p, QRectF(QPointF(0, 0), s), 3, kLine); });
     table.add(QStringLiteral("eraseFillProcess_15_4.png"), QSize(15, 4), [](QPainter &p, const QSizeF &s) {

@@ -1,0 +1,930 @@
+#include "ZmScanResultView.h"
+#include "ui_ZmScanResultView.h"
+
+#include "CommonControl/CStrangeCheckbox.h"
+#include "CommonModule/ScanningData.h"
+#include "Controller/TaskCallback.h"
+#include "Global_Class/AppGlobals.h"
+#include "Global_Class/GlobalData.h"
+#include "UI_Framework/CSkin.h"
+
+#include <QDebug>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMovie>
+#include <QMutexLocker>
+#include <QTreeWidgetItem>
+
+bool ScanIsOverFlag = false;
+
+namespace {
+
+QList<SMS_SESSION> &MessageCopy()
+{
+    static QList<SMS_SESSION> copy;
+    return copy;
+}
+
+// What a fixed category row counts, which box and load flag belong to it, and its two pictures
+// (written out whole so that the skin audit finds them).
+struct CategoryRow
+{
+    const char *key;
+    CStrangeCheckbox *ZmScanResultView::*box;
+    bool ZmScanResultView::*loaded;
+    const char *picture;
+    const char *emptyPicture;
+    int (*count)(const ZmScanResultView &view);
+};
+
+CGlobalData &Data()
+{
+    return *CGlobalData::GetInstance();
+}
+
+const CategoryRow kCategoryRows[] = {
+    {"Message", &ZmScanResultView::msgBox, &ZmScanResultView::m_bMsgFinished, "erase_scan_message.png",
+     "erase_scan_message_no_data.png", [](const ZmScanResultView &) { return Data().m_obLSmsSession.size(); }},
+    {"SMS Attachment", &ZmScanResultView::msgAttachmentBox, &ZmScanResultView::m_bMsgFinished,
+     "erase_scan_message.png", "erase_scan_message_no_data.png",
+     [](const ZmScanResultView &view) { return view.m_obLMsgAttachPhoto.size(); }},
+    {"Call History", &ZmScanResultView::callLogBox, &ZmScanResultView::m_bCallHistoryFinished,
+     "erase_scan_call_history.png", "erase_scan_call_history_no_data.png",
+     [](const ZmScanResultView &) { return Data().m_obLCallLogSession.size(); }},
+    // Contacts are loaded with the messages.
+    {"Contact", &ZmScanResultView::contactBox, &ZmScanResultView::m_bMsgFinished, "erase_scan_contact.png",
+     "erase_scan_contact_no_data.png",
+     [](const ZmScanResultView &) { return Data().m_obAddressBookManager.m_obLContactInfo.size(); }},
+    {"Photo & Video", &ZmScanResultView::photoBox, &ZmScanResultView::m_bPhotoFinished, "erase_scan_photo.png",
+     "erase_scan_photo_no_data.png", [](const ZmScanResultView &) { return Data().m_obLPhotoInfo.size(); }},
+    {"Note", &ZmScanResultView::noteBox, &ZmScanResultView::m_bNoteFinished, "erase_scan_note.png",
+     "erase_scan_note_no_data.png", [](const ZmScanResultView &) { return Data().m_obLNoteSession.size(); }},
+    {"Memo Attachment", &ZmScanResultView::noteAttachmentBox, &ZmScanResultView::m_bNoteFinished,
+     "erase_scan_note.png", "erase_scan_note_no_data.png",
+     [](const ZmScanResultView &view) { return view.m_obLNoteAttachPhoto.size(); }},
+    {"Bookmark", &ZmScanResultView::bookMarkBox, &ZmScanResultView::m_bBookmarkFinished, "erase_scan_bookmark.png",
+     "erase_scan_bookmark_no_data.png", [](const ZmScanResultView &) { return Data().m_obLBookmark.size(); }},
+    {"Calendar", &ZmScanResultView::callendarBox, &ZmScanResultView::m_bCalendarFinished, "erase_scan_calendar.png",
+     "erase_scan_calendar_no_data.png", [](const ZmScanResultView &) { return Data().m_obLCalendarInfo.size(); }},
+    {"Safari History", &ZmScanResultView::safariHistoryBox, &ZmScanResultView::m_bSafariHistoryFinished,
+     "erase_scan_safari.png", "erase_scan_safari_no_data.png",
+     [](const ZmScanResultView &) { return Data().m_obLSafariHistory.size(); }},
+    {"Safari Cache", &ZmScanResultView::safariCacheBox, &ZmScanResultView::m_bSafariCacheFinished,
+     "erase_scan_safari.png", "erase_scan_safari_no_data.png",
+     [](const ZmScanResultView &) { return Data().m_obLSafariCache.size(); }},
+    {"Safari Cookie", &ZmScanResultView::safariCookieBox, &ZmScanResultView::m_bSafariCookieFinished,
+     "erase_scan_safari.png", "erase_scan_safari_no_data.png",
+     [](const ZmScanResultView &) { return Data().m_obLSafariCookie.size(); }},
+    {"Voice Memo", &ZmScanResultView::voiceMemosBox, &ZmScanResultView::m_bVoiceMemoFinished,
+     "erase_scan_voice.png", "erase_scan_voice_no_data.png",
+     [](const ZmScanResultView &) { return Data().m_obLVoiceMemo.size(); }},
+    {"WhatsApp", &ZmScanResultView::whatsAppBox, &ZmScanResultView::m_bWhatsAppFinished, "erase_scan_whatsapp.png",
+     "erase_scan_whatsapp_no_data.png", [](const ZmScanResultView &) { return Data().m_obLWhatsApp.size(); }},
+    {"Viber", &ZmScanResultView::viberBox, &ZmScanResultView::m_bViberFinished, "erase_scan_viber.png",
+     "erase_scan_viber_no_data.png", [](const ZmScanResultView &view) { return view.m_obLViberApp.size(); }},
+    {"LINE", &ZmScanResultView::lineBox, &ZmScanResultView::m_bLineFinished, "erase_scan_line.png",
+     "erase_scan_line_no_data.png", [](const ZmScanResultView &view) { return view.m_obLLineApp.size(); }},
+    {"Kik", &ZmScanResultView::kikBox, &ZmScanResultView::m_bKikFinished, "erase_scan_kik.png",
+     "erase_scan_kik_no_data.png", [](const ZmScanResultView &view) { return view.m_obLKikApp.size(); }},
+    {"MKik Attachment", &ZmScanResultView::kikAttachmentBox, &ZmScanResultView::m_bKikFinished,
+     "erase_scan_kik.png", "erase_scan_kik_no_data.png",
+     [](const ZmScanResultView &view) { return view.m_obLKikAttachPhoto.size(); }},
+    {"WhatsApp Attachment", &ZmScanResultView::whatsAppAttachmentBox, &ZmScanResultView::m_bWhatsAppFinished,
+     "erase_scan_whatsapp.png", "erase_scan_whatsapp_no_data.png",
+     [](const ZmScanResultView &view) { return view.m_obLWhatsAppAttachPhoto.size(); }},
+};
+
+const char kWeChatPicture[] = "erase_scan_wechat.png";
+const char kWeChatEmptyPicture[] = "erase_scan_wechat_no_data.png";
+
+// The account of a WeChat row: the number between the key's first and second "-", minus 1; 0 for
+// a key without "-"; -1 when that text is no number.
+int AccountIndex(const QString &key)
+{
+    if (!key.contains(QLatin1Char('-'))) {
+        return 0;
+    }
+    bool ok = false;
+    const int number = key.section(QLatin1Char('-'), 1, 1).toInt(&ok);
+    qDebug() << "ok=" << ok;
+    return ok ? number - 1 : -1;
+}
+
+} // namespace
+
+void getDataPacket(QList<SMS_SESSION> **out)
+{
+    *out = &MessageCopy();
+}
+
+ZmScanResultView::ZmScanResultView(int eraseType, ModelIndex modelIndex, QWidget *parent)
+    : CCustomWidget(parent)
+    , ui(new Ui::ZmScanResultView)
+{
+    ui->setupUi(this);
+    m_bScanEndPending = true;
+    m_bEraseNowClicked = false;
+    m_bAllTaskFinished = false;
+    m_bLoadTaskPosted = false;
+    m_bTreeAutoClicked = false;
+    ui->label_SizeCount->hide();
+    InitData();
+    m_nEraseType = eraseType;
+    m_nModelIndex = modelIndex;
+    m_bIsShow = false;
+    InitCtrl();
+
+    ui->btnBack->SetBtnTextFont(gSkin.GetFontStyle(CSkin::eFont15));
+    ui->btnEraseNow->SetBtnTextFont(gSkin.GetFontStyle(CSkin::eFont15));
+    ui->label_Scan_Type->setFont(gSkin.GetFontStyle(CSkin::eFont14));
+    ui->label_SizeCount->setFont(gSkin.GetFontStyle(CSkin::eFont14));
+    ui->labelInfo_4->setFont(gSkin.GetFontStyle(CSkin::eFont14));
+    ui->pushButton_2->SetBtnTextFont(gSkin.GetFontStyle(CSkin::eFont14));
+    ui->treeWidget_Scan_Type->setFont(gSkin.GetFontStyle(CSkin::eFont14));
+    ui->widget_2->setFont(gSkin.GetFontStyle(CSkin::eFont17));
+    ui->btnBack->SetCustomButtonEnable(false);
+    ui->btnEraseNow->SetCustomButtonEnable(false);
+    ui->widget_6->setProgressBarTime(0);
+
+    if (m_nEraseType == 0) {
+        InitDeleteFileTypeCtrl();
+    } else if (m_nEraseType == 1) {
+        InitPrivateFileTypeCtrl();
+        ui->label_Scan_Type->setText(tr("Private Data"));
+    }
+    ui->treeWidget_Scan_Type->setStyleSheet(QStringLiteral("QTreeView::item{margin:10px;}"));
+    FreshTreeData(false);
+
+    if (m_nModelIndex == eEraseDeletedDataModel || m_nModelIndex == eErasePrivateDataModel) {
+        connect(CTaskCallback::GetInstance(), &CTaskCallback::signalBackupDevData, this,
+                &ZmScanResultView::ShowDevTaskInitEnd, Qt::UniqueConnection);
+        connect(this, &ZmScanResultView::signalUpdateBackupProcess, this, &ZmScanResultView::slotUpdateBackupProcess,
+                Qt::UniqueConnection);
+    }
+    InitLoadConnections();
+    connect(this, &ZmScanResultView::SignalScanOver, this, &ZmScanResultView::slotAllTaskEnd);
+}
+
+ZmScanResultView::~ZmScanResultView() = default;
+
+void ZmScanResultView::InitLoadConnections()
+{
+    CTaskCallback *callback = CTaskCallback::GetInstance();
+    using Signal = void (CTaskCallback::*)();
+    using Slot = void (ZmScanResultView::*)();
+    struct Load
+    {
+        Signal signal;
+        Slot slot;
+    };
+    // Each mode in the order its load tasks are posted.
+    static const Load deletedLoads[] = {
+        {&CTaskCallback::signalLoadSMSData, &ZmScanResultView::SlotScanMsgFinished},
+        {&CTaskCallback::signalLoadCallendarData, &ZmScanResultView::SlotScanCalendarFinished},
+        {&CTaskCallback::signalLoadCallLogData, &ZmScanResultView::SlotScanCallhistoryFinished},
+        {&CTaskCallback::signalLoadNoteData, &ZmScanResultView::SlotScanNoteFinished},
+        {&CTaskCallback::signalLoadSafariHistoryData, &ZmScanResultView::SlotScanSafariHistoryFinished},
+        {&CTaskCallback::signalLoadBookMarkData, &ZmScanResultView::SlotScanBookmarkFinished},
+        {&CTaskCallback::signalLoadPhotoAndVideoData, &ZmScanResultView::SlotScanPhotoFinished},
+        {&CTaskCallback::signalLoadVoiceMemosData, &ZmScanResultView::SlotScanVoiceFinished},
+        {&CTaskCallback::signalLoadWhatsAppData, &ZmScanResultView::SlotScanWhatappsFinished},
+        {&CTaskCallback::signalLoadViberData, &ZmScanResultView::SlotScanViberFinished},
+        {&CTaskCallback::signalLoadLineData, &ZmScanResultView::SlotScanLineFinished},
+        {&CTaskCallback::signalLoadKikData, &ZmScanResultView::SlotScanKikFinished},
+        {&CTaskCallback::signalLoadWeChatData, &ZmScanResultView::SlotScanWeChatFinished},
+    };
+    static const Load privateLoads[] = {
+        {&CTaskCallback::signalLoadSMSData, &ZmScanResultView::SlotScanMsgFinished},
+        {&CTaskCallback::signalLoadCallendarData, &ZmScanResultView::SlotScanCalendarFinished},
+        {&CTaskCallback::signalLoadPhotoAndVideoData, &ZmScanResultView::SlotScanPhotoFinished},
+        {&CTaskCallback::signalLoadNoteData, &ZmScanResultView::SlotScanNoteFinished},
+        {&CTaskCallback::signalLoadCallLogData, &ZmScanResultView::SlotScanCallhistoryFinished},
+        {&CTaskCallback::signalLoadWhatsAppData, &ZmScanResultView::SlotScanWhatappsFinished},
+        {&CTaskCallback::signalLoadSafariHistoryData, &ZmScanResultView::SlotScanSafariHistoryFinished},
+        {&CTaskCallback::signalLoadSafariCookieData, &ZmScanResultView::SlotScanSafariCookieFinished},
+        {&CTaskCallback::signalLoadSafariCacheData, &ZmScanResultView::SlotScanSafariCacheFinished},
+        {&CTaskCallback::signalLoadViberData, &ZmScanResultView::SlotScanViberFinished},
+        {&CTaskCallback::signalLoadLineData, &ZmScanResultView::SlotScanLineFinished},
+        {&CTaskCallback::signalLoadKikData, &ZmScanResultView::SlotScanKikFinished},
+        {&CTaskCallback::signalLoadWeChatData, &ZmScanResultView::SlotScanWeChatFinished},
+    };
+    if (m_nModelIndex == eEraseDeletedDataModel) {
+        for (const Load &load : deletedLoads) {
+            connect(callback, load.signal, this, load.slot);
+        }
+    } else if (m_nModelIndex == eErasePrivateDataModel) {
+        for (const Load &load : privateLoads) {
+            connect(callback, load.signal, this, load.slot);
+        }
+    }
+}
+
+void ZmScanResultView::InitData()
+{
+    m_bMsgFinished = false;
+    m_bPhotoFinished = false;
+    m_bNoteFinished = false;
+    m_bCallHistoryFinished = false;
+    m_bWhatsAppFinished = false;
+    m_bSafariHistoryFinished = false;
+    m_bSafariCookieFinished = false;
+    m_bSafariCacheFinished = false;
+    m_bViberFinished = false;
+    m_bLineFinished = false;
+    m_bKikFinished = false;
+    m_bWeChatFinished = false;
+    m_bCalendarFinished = false;
+    m_bBookmarkFinished = false;
+    m_bVoiceMemoFinished = false;
+    m_bEraseNowClicked = false;
+    m_bAllTaskFinished = false;
+    ScanIsOverFlag = false;
+
+    m_nRecordCount = 0;
+    m_nProgress = 0;
+    m_pCurrentItem = nullptr;
+
+    m_pWechatView = nullptr;
+    m_pWechatAttachmentView = nullptr;
+    m_pMessageView = nullptr;
+    m_pMsgAttachmentView = nullptr;
+    m_pContactView = nullptr;
+    m_pCalendarView = nullptr;
+    m_pCallLogView = nullptr;
+    m_pNoteView = nullptr;
+    m_pNoteAttachmentView = nullptr;
+    m_pSafariHistoryView = nullptr;
+    m_pBookmarkView = nullptr;
+    m_pImageShowWid = nullptr;
+    m_pSafariCacheView = nullptr;
+    m_pSafariCookieView = nullptr;
+    m_pVoiceMemoView = nullptr;
+    m_pWhatsAppView = nullptr;
+    m_pViberView = nullptr;
+    m_pLineView = nullptr;
+    m_pKikView = nullptr;
+    m_pKikAttachmentView = nullptr;
+    m_pWhatsAppAttachmentView = nullptr;
+    m_pScanningData = nullptr;
+    m_obLWechatView.clear();
+    m_obLWechatAttachmentView.clear();
+    m_obLWeChatAttachPhoto.clear();
+    weChatAttachmentBoxList.clear();
+
+    m_nWechatIndex = 0;
+
+    ui->widget_2->setFont(gSkin.GetFontStyle(CSkin::eFont17));
+    if (!m_pViewLayout) {
+        m_pViewLayout = new QHBoxLayout(ui->widget_2);
+        m_pViewLayout->setSpacing(0);
+        m_pViewLayout->setContentsMargins(0, 0, 0, 0);
+        m_pViewLayout->setObjectName(QStringLiteral("horiznalLayout"));
+    }
+    ui->labelInfo_4->setText(tr("Loading data, please wait..."));
+    ui->label_SizeCount->setText(QString::number(m_nRecordCount));
+}
+
+void ZmScanResultView::InitCtrl()
+{
+    ui->btnBack->SetCustomButtonTextPos(QRect(0, 0, 110, 30));
+    ui->btnEraseNow->SetCustomButtonTextPos(QRect(0, 0, 110, 30));
+    ui->pushButton_2->SetCustomButtonTextPos(QRect(0, 0, 60, 24));
+    m_strImagePath = gSkin.GetImagePath();
+
+    ui->btnEraseNow->SetCustomButtonBkFileName(
+        QStringLiteral("button110_2_normal.png"), QStringLiteral("button110_hover.png"),
+        QStringLiteral("button110_pressing.png"), QStringLiteral("button110_pressing.png"),
+        QStringLiteral("button110_disable.png"));
+    // The Italian Back text is longer and has pictures of its own; the name must match exactly.
+    if (g_sAppLanguage == QLatin1String("Italian")) {
+        ui->btnBack->SetCustomButtonBkFileName(
+            QStringLiteral("back_button_normal_it.png"), QStringLiteral("back_button_hover_it.png"),
+            QStringLiteral("back_button_pressing_it.png"), QStringLiteral("back_button_pressing_it.png"),
+            QStringLiteral("back_button_disable_it.png"));
+    } else {
+        ui->btnBack->SetCustomButtonBkFileName(
+            QStringLiteral("back_button_normal.png"), QStringLiteral("back_button_hover.png"),
+            QStringLiteral("back_button_pressing.png"), QStringLiteral("back_button_pressing.png"),
+            QStringLiteral("back_button_disable.png"));
+    }
+    ui->pushButton_2->SetCustomButtonBkFileName(QStringLiteral("stop_button_normal.png"),
+                                                QStringLiteral("stop_button_hover.png"),
+                                                QStringLiteral("stop_button_pressing.png"), QString(), QString());
+
+    const QColor blue(41, 144, 255);
+    ui->btnBack->SetCustomButtonTextColor(blue, Qt::white, Qt::white, Qt::white, Qt::white);
+    ui->btnEraseNow->SetCustomButtonTextColor(Qt::white, Qt::white, Qt::white, Qt::white, Qt::white);
+    ui->pushButton_2->SetCustomButtonTextColor(Qt::white, Qt::white, Qt::white, Qt::white, Qt::white);
+
+    QTreeWidget *tree = ui->treeWidget_Scan_Type;
+    tree->setHeaderHidden(true);
+    // The header's own minimum follows the font and would widen the 20-pixel box columns.
+    tree->header()->setMinimumSectionSize(0);
+    tree->setColumnCount(3);
+    tree->setColumnWidth(0, 20);
+    tree->setColumnWidth(1, 20);
+    tree->setColumnWidth(2, 110);
+    tree->setFrameShape(QFrame::NoFrame);
+    tree->setFocusPolicy(Qt::NoFocus);
+    tree->setRootIsDecorated(false);
+    QPalette palette = tree->palette();
+    palette.setColor(QPalette::Inactive, QPalette::Text, gSkin.GetColorStyle(CSkin::eColorSlate));
+    palette.setColor(QPalette::Highlight, QColor(229, 242, 255));
+    palette.setColor(QPalette::HighlightedText, Qt::black);
+    tree->setPalette(palette);
+    palette.setColor(QPalette::WindowText, gSkin.GetColorStyle(CSkin::eColorSlate));
+    ui->label_Scan_Type->setPalette(palette);
+
+    m_pScanningData = new ScanningData(ui->widget_2);
+    m_pScanningData->setGeometry(ui->widget_2->rect());
+    m_pViewLayout->addWidget(m_pScanningData);
+    m_pScanningData->Start(m_strImagePath + QStringLiteral("erase_scanning_data.gif"), 1);
+
+    m_pDeviceMovie = new QMovie(m_strImagePath + QStringLiteral("device_mini.png"), QByteArray(),
+                                ui->labelImageMini_2);
+    ui->labelImageMini_2->setMovie(m_pDeviceMovie);
+    m_pDeviceMovie->start();
+
+    ui->widget_6->setGif(m_strImagePath + QStringLiteral("cache_clean_process_540x6.gif"));
+
+    connect(ui->pushButton_2, &QPushButton::clicked, this, &ZmScanResultView::OnClickedStopBtn);
+    connect(ui->btnEraseNow, &QPushButton::clicked, this, &ZmScanResultView::OnClickedEraseNowBtn);
+    connect(ui->btnBack, &QPushButton::clicked, this, &ZmScanResultView::OnClickedBackBtn);
+    connect(tree, &QTreeWidget::itemClicked, this, &ZmScanResultView::TreeItemClicked);
+}
+
+void ZmScanResultView::InitDeleteFileTypeCtrl()
+{
+    m_nTreeRow = 0;
+    SetMsgBox();
+    SetContactBox();
+    SetCallendarBox();
+    SetCallLogBox();
+    SetNoteBox();
+    SetSafariHistoryBox();
+    SetBookMarkBox();
+    SetPhotoBox();
+    SetVoiceMemosBox();
+    SetKikBox();
+    SetViberBox();
+    SetLineBox();
+    SetWhatsAppBox();
+    SetWeChatBox();
+    m_nFixedRowCount = m_nTreeRow;
+}
+
+void ZmScanResultView::InitPrivateFileTypeCtrl()
+{
+    m_nTreeRow = 0;
+    SetMsgBox();
+    SetCallendarBox();
+    SetCallLogBox();
+    SetSafariCookieBox();
+    SetSafariCacheBox();
+    SetSafariHistoryBox();
+    SetPhotoBox();
+    SetNoteBox();
+    SetMsgAttachmentBox();
+    SetNoteAttachmentBox();
+    SetKikBox();
+    SetKikAttachmentBox();
+    SetViberBox();
+    SetLineBox();
+    SetWhatsAppBox();
+    SetWhatsAppAttachmentBox();
+    SetWeChatBox();
+    SetWeChatAttachmentBox();
+    m_nFixedRowCount = m_nTreeRow;
+}
+
+void ZmScanResultView::InsertRow(QTreeWidgetItem *item, CStrangeCheckbox *box, int firstColumnWidth)
+{
+    QTreeWidget *tree = ui->treeWidget_Scan_Type;
+    tree->insertTopLevelItem(m_nTreeRow, item);
+    ++m_nTreeRow;
+    tree->setItemWidget(item, 0, box);
+    if (firstColumnWidth > 0) {
+        tree->header()->setStretchLastSection(false);
+        tree->setColumnWidth(0, firstColumnWidth);
+        tree->setColumnWidth(1, 20);
+        tree->setColumnWidth(2, 110);
+    }
+}
+
+void ZmScanResultView::AddFixedRow(CStrangeCheckbox *&box, const QString &picture, const QString &label,
+                                   const QString &key, BoxSlot slot)
+{
+    box = new CStrangeCheckbox(ui->treeWidget_Scan_Type);
+    box->setCheckState(Qt::Unchecked);
+    box->setEnabled(false);
+    box->SetBackgroundImage(m_strImagePath + picture);
+    connect(box, &CStrangeCheckbox::clicked, this, slot);
+
+    auto *item = new QTreeWidgetItem(0);
+    item->setDisabled(true);
+    item->setText(2, label + tr(" (%1)").arg(0));
+    item->setText(3, key);
+    item->setFont(2, gSkin.GetFontStyle(CSkin::eFont11));
+    InsertRow(item, box, 0);
+}
+
+void ZmScanResultView::SetMsgBox()
+{
+    AddFixedRow(msgBox, QStringLiteral("erase_scan_message.png"), tr("Message"), QStringLiteral("Message"),
+                &ZmScanResultView::SlotCheckBoxChangeMessage);
+}
+
+void ZmScanResultView::SetContactBox()
+{
+    AddFixedRow(contactBox, QStringLiteral("erase_scan_contact.png"), tr("Contact"), QStringLiteral("Contact"),
+                &ZmScanResultView::SlotCheckBoxChangeContact);
+}
+
+void ZmScanResultView::SetCallendarBox()
+{
+    AddFixedRow(callendarBox, QStringLiteral("erase_scan_calendar.png"), tr("Calendar,\nReminder"),
+                QStringLiteral("Calendar"), &ZmScanResultView::SlotCheckBoxChangeCalendar);
+}
+
+void ZmScanResultView::SetCallLogBox()
+{
+    AddFixedRow(callLogBox, QStringLiteral("erase_scan_call_history.png"), tr("Call History"),
+                QStringLiteral("Call History"), &ZmScanResultView::SlotCheckBoxChangeCallHistory);
+}
+
+void ZmScanResultView::SetNoteBox()
+{
+    AddFixedRow(noteBox, QStringLiteral("erase_scan_note.png"), tr("Note"), QStringLiteral("Note"),
+                &ZmScanResultView::SlotCheckBoxChangeNotes);
+}
+
+void ZmScanResultView::SetSafariHistoryBox()
+{
+    AddFixedRow(safariHistoryBox, QStringLiteral("erase_scan_safari.png"), tr("Safari History"),
+                QStringLiteral("Safari History"), &ZmScanResultView::SlotCheckBoxChangeSafariHistory);
+}
+
+void ZmScanResultView::SetBookMarkBox()
+{
+    AddFixedRow(bookMarkBox, QStringLiteral("erase_scan_bookmark.png"), tr("Bookmark"), QStringLiteral("Bookmark"),
+                &ZmScanResultView::SlotCheckBoxChangeBookmark);
+}
+
+void ZmScanResultView::SetPhotoBox()
+{
+    AddFixedRow(photoBox, QStringLiteral("erase_scan_photo.png"), tr("Photo &\nVideo"),
+                QStringLiteral("Photo & Video"), &ZmScanResultView::SlotCheckBoxChangePhoto);
+}
+
+void ZmScanResultView::SetVoiceMemosBox()
+{
+    AddFixedRow(voiceMemosBox, QStringLiteral("erase_scan_voice.png"), tr("Voice Memo"),
+                QStringLiteral("Voice Memo"), &ZmScanResultView::SlotCheckBoxChangeVoiceMemo);
+}
+
+void ZmScanResultView::SetKikBox()
+{
+    AddFixedRow(kikBox, QStringLiteral("erase_scan_kik.png"), tr("Kik"), QStringLiteral("Kik"),
+                &ZmScanResultView::SlotCheckBoxChangeKik);
+}
+
+void ZmScanResultView::SetViberBox()
+{
+    AddFixedRow(viberBox, QStringLiteral("erase_scan_viber.png"), tr("Viber"), QStringLiteral("Viber"),
+                &ZmScanResultView::SlotCheckBoxChangeViber);
+}
+
+void ZmScanResultView::SetLineBox()
+{
+    AddFixedRow(lineBox, QStringLiteral("erase_scan_line.png"), tr("LINE"), QStringLiteral("LINE"),
+                &ZmScanResultView::SlotCheckBoxChangeLine);
+}
+
+void ZmScanResultView::SetWhatsAppBox()
+{
+    AddFixedRow(whatsAppBox, QStringLiteral("erase_scan_whatsapp.png"), tr("WhatsApp"), QStringLiteral("WhatsApp"),
+                &ZmScanResultView::SlotCheckBoxChangeWhatsApp);
+}
+
+void ZmScanResultView::SetWeChatBox()
+{
+    AddFixedRow(weChatBox, QStringLiteral("erase_scan_wechat.png"), tr("WeChat"), QStringLiteral("WeChat"),
+                &ZmScanResultView::SlotCheckBoxChangeWechat);
+}
+
+void ZmScanResultView::SetSafariCookieBox()
+{
+    AddFixedRow(safariCookieBox, QStringLiteral("erase_scan_safari.png"), tr("Safari Cookie"),
+                QStringLiteral("Safari Cookie"), &ZmScanResultView::SlotCheckBoxChangeSafariCookie);
+}
+
+void ZmScanResultView::SetSafariCacheBox()
+{
+    AddFixedRow(safariCacheBox, QStringLiteral("erase_scan_safari.png"), tr("Safari Cache"),
+                QStringLiteral("Safari Cache"), &ZmScanResultView::SlotCheckBoxChangeSafariCache);
+}
+
+void ZmScanResultView::SetMsgAttachmentBox()
+{
+    AddFixedRow(msgAttachmentBox, QStringLiteral("erase_scan_message.png"), tr("Message \nAttachment"),
+                QStringLiteral("SMS Attachment"), &ZmScanResultView::SlotCheckBoxChangeMsgAttachment);
+}
+
+void ZmScanResultView::SetNoteAttachmentBox()
+{
+    AddFixedRow(noteAttachmentBox, QStringLiteral("erase_scan_note.png"), tr("Note \nAttachment"),
+                QStringLiteral("Memo Attachment"), &ZmScanResultView::SlotCheckBoxChangeNoteAttachment);
+}
+
+void ZmScanResultView::SetKikAttachmentBox()
+{
+    AddFixedRow(kikAttachmentBox, QStringLiteral("erase_scan_kik.png"), tr("Kik \nAttachment"),
+                QStringLiteral("MKik Attachment"), &ZmScanResultView::SlotCheckBoxChangeKikAttachment);
+}
+
+void ZmScanResultView::SetWhatsAppAttachmentBox()
+{
+    AddFixedRow(whatsAppAttachmentBox, QStringLiteral("erase_scan_whatsapp.png"), tr("WhatsApp\nAttachment"),
+                QStringLiteral("WhatsApp Attachment"), &ZmScanResultView::SlotCheckBoxChangeWhatsAppAttachment);
+}
+
+void ZmScanResultView::SetWeChatAttachmentBox()
+{
+    AddFixedRow(weChatAttachmentBox, QStringLiteral("erase_scan_wechat.png"), tr("WeChat\nAttachment"),
+                QStringLiteral("WeChat Attachment"), &ZmScanResultView::SlotCheckBoxChangeWechatAttachment);
+}
+
+void ZmScanResultView::SetWeChatBox(int index)
+{
+    CGlobalData &data = Data();
+    QMutexLocker locker(&data.ListMutex());
+    const QList<WeChatAccount> &accounts = data.m_obLWeChatAccount;
+    if (index < 1 || index >= accounts.size()) {
+        return;
+    }
+    auto *box = new CStrangeCheckbox(ui->treeWidget_Scan_Type);
+    weChatBoxList.append(box);
+    box->setCheckState(Qt::Checked);
+    box->SetBackgroundImage(m_strImagePath + QStringLiteral("erase_scan_wechat.png"));
+    connect(box, &CStrangeCheckbox::clicked, this,
+            [this, box](bool checked) { SlotCheckBoxChangeWechatList(box, checked); });
+
+    const int count = accounts.at(index).vSessions.size();
+    locker.unlock();
+    const QString name = tr("WeChat-%1").arg(index + 1);
+    auto *item = new QTreeWidgetItem(0);
+    item->setText(2, name + tr(" (%1)").arg(count));
+    item->setText(3, QStringLiteral("WeChat-%1").arg(index + 1));
+    item->setToolTip(2, QStringLiteral("%1 (%2)").arg(name, QString::number(count)));
+    item->setFont(2, gSkin.GetFontStyle(CSkin::eFont11));
+    InsertRow(item, box, 20);
+}
+
+void ZmScanResultView::SetWeChatAttachmentBox(int index)
+{
+    CGlobalData &data = Data();
+    QMutexLocker locker(&data.ListMutex());
+    if (index < 1 || index >= data.m_obLWeChatAccount.size()) {
+        return;
+    }
+    const int count = index < data.m_obLWeChatAttachment.size()
+        ? data.m_obLWeChatAttachment.at(index).obLAttachments.size()
+        : 0;
+    locker.unlock();
+    auto *box = new CStrangeCheckbox(ui->treeWidget_Scan_Type);
+    weChatAttachmentBoxList.append(box);
+    if (count < 1) {
+        box->setCheckState(Qt::Unchecked);
+        box->setEnabled(false);
+        box->SetBackgroundImage(m_strImagePath + QStringLiteral("erase_scan_wechat_no_data.png"));
+    } else {
+        box->setCheckState(Qt::Checked);
+        box->setEnabled(true);
+        box->SetBackgroundImage(m_strImagePath + QStringLiteral("erase_scan_wechat.png"));
+    }
+    connect(box, &CStrangeCheckbox::clicked, this,
+            [this, box](bool checked) { SlotCheckBoxChangeWechatAttachmentList(box, checked); });
+
+    auto *item = new QTreeWidgetItem(0);
+    item->setDisabled(true);
+    item->setText(2, tr("WeChat\nAttachment-%1").arg(index + 1) + tr(" (%1)").arg(count));
+    item->setText(3, QStringLiteral("WeChat Attachment-%1").arg(index + 1));
+    const QString toolTipName = tr("WeChat Attachment-%1").arg(index + 1);
+    item->setToolTip(2, QStringLiteral("%1 (%2)").arg(toolTipName, QString::number(count)));
+    item->setFont(2, gSkin.GetFontStyle(CSkin::eFont11));
+    InsertRow(item, box, 23);
+}
+
+void ZmScanResultView::FreshTreeData(bool bCount)
+{
+    QTreeWidget *tree = ui->treeWidget_Scan_Type;
+    for (int row = 0; row < tree->topLevelItemCount(); ++row) {
+        FreshTreeText(tree->topLevelItem(row), bCount);
+    }
+    tree->setCurrentItem(nullptr);
+}
+
+void ZmScanResultView::FreshTreeText(QTreeWidgetItem *item, bool bCount)
+{
+    if (!item) {
+        return;
+    }
+    const QString label = item->text(2);
+    const int open = label.lastIndexOf(QLatin1Char('('));
+    // The blank in front of the count goes with it.
+    QString name = open < 0 ? label : label.left(qMax(open - 1, 0));
+    const QString key = item->text(3);
+
+    CGlobalData &data = Data();
+    QMutexLocker locker(&data.ListMutex());
+    CStrangeCheckbox *box = nullptr;
+    QString picture;
+    QString emptyPicture;
+    int count = 0;
+    const bool isWeChat = key == QLatin1String("WeChat") || key.contains(QLatin1String("WeChat-"));
+    const bool isWeChatAttachment = key == QLatin1String("WeChat Attachment")
+        || key.contains(QLatin1String("WeChat Attachment-")) || key.contains(QLatin1String("WeChat\nAttachment-"));
+    if (isWeChat || isWeChatAttachment) {
+        qDebug() << "strCur==" << key;
+        const int account = AccountIndex(key);
+        qDebug() << "accontCur = " << account;
+        box = account == 0 ? (isWeChat ? weChatBox : weChatAttachmentBox)
+                           : (isWeChat ? weChatBoxList : weChatAttachmentBoxList).value(account - 1);
+        picture = QLatin1String(kWeChatPicture);
+        emptyPicture = QLatin1String(kWeChatEmptyPicture);
+        if (bCount && m_bWeChatFinished && account >= 0) {
+            if (isWeChat && account < data.m_obLWeChatAccount.size()) {
+                count = data.m_obLWeChatAccount.at(account).vSessions.size();
+            } else if (isWeChatAttachment && account < m_obLWeChatAttachPhoto.size()) {
+                count = m_obLWeChatAttachPhoto.at(account).obLPhotos.size();
+            }
+        }
+        // With further accounts listed the first one is numbered too.
+        const bool numbered = m_obLWeChatAttachPhoto.size() >= 2;
+        if (isWeChat && !key.contains(QLatin1String("WeChat-"))) {
+            name = numbered ? tr("WeChat-%1").arg(1) : tr("WeChat");
+        } else if (isWeChatAttachment && !key.contains(QLatin1String("WeChat Attachment-"))
+                   && !key.contains(QLatin1String("WeChat\nAttachment-"))) {
+            name = numbered ? tr("WeChat\nAttachment-%1").arg(1) : tr("WeChat\nAttachment");
+        }
+    } else {
+        const CategoryRow *category = nullptr;
+        for (const CategoryRow &row : kCategoryRows) {
+            if (key == QLatin1String(row.key)) {
+                category = &row;
+                break;
+            }
+        }
+        if (!category) {
+            return;
+        }
+        box = this->*category->box;
+        picture = QLatin1String(category->picture);
+        emptyPicture = QLatin1String(category->emptyPicture);
+        if (bCount && this->*category->loaded) {
+            count = category->count(*this);
+        }
+    }
+    locker.unlock();
+
+    if (count < 1) {
+        if (box) {
+            box->setCheckState(Qt::Unchecked);
+            box->setDisabled(true);
+            box->SetBackgroundImage(m_strImagePath + emptyPicture);
+        }
+        item->setDisabled(true);
+    } else {
+        item->setDisabled(false);
+        if (box) {
+            box->setCheckState(Qt::Checked);
+            box->setEnabled(true);
+            box->SetBackgroundImage(m_strImagePath + picture);
+            box->setEnabled(ScanIsOverFlag);
+        }
+    }
+    const QString text = QStringLiteral("%1 (%2)").arg(name, QString::number(count));
+    item->setText(2, text);
+    item->setToolTip(2, text);
+}
+
+void ZmScanResultView::FreeMemory()
+{
+    // Every viewer page and the scanning panel are children of the right pane and nothing else is,
+    // so deleting the pane's child widgets deletes exactly what a scan created there.
+    const QList<QWidget *> pages = ui->widget_2->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    qDeleteAll(pages);
+    m_pMessageView = nullptr;
+    m_pMsgAttachmentView = nullptr;
+    m_pContactView = nullptr;
+    m_pCalendarView = nullptr;
+    m_pCallLogView = nullptr;
+    m_pNoteView = nullptr;
+    m_pNoteAttachmentView = nullptr;
+    m_pSafariHistoryView = nullptr;
+    m_pBookmarkView = nullptr;
+    m_pImageShowWid = nullptr;
+    m_pSafariCacheView = nullptr;
+    m_pSafariCookieView = nullptr;
+    m_pVoiceMemoView = nullptr;
+    m_pWhatsAppView = nullptr;
+    m_pViberView = nullptr;
+    m_pLineView = nullptr;
+    m_pKikView = nullptr;
+    m_pKikAttachmentView = nullptr;
+    m_pWhatsAppAttachmentView = nullptr;
+    m_pWechatView = nullptr;
+    m_pScanningData = nullptr;
+    m_obLWechatView.clear();
+    m_pWechatAttachmentView = nullptr;
+    m_obLWechatAttachmentView.clear();
+
+    // The rows of the further WeChat accounts sit at the end of the tree: one per account, two with
+    // the attachment rows of erase type 1. The fixed rows are never taken.
+    QTreeWidget *tree = ui->treeWidget_Scan_Type;
+    const int rowsPerAccount = m_nEraseType == 1 ? 2 : 1;
+    for (int i = weChatBoxList.size() - 1; i >= 0; --i) {
+        for (int row = 0; row < rowsPerAccount && tree->topLevelItemCount() > m_nFixedRowCount; ++row) {
+            delete tree->takeTopLevelItem(tree->topLevelItemCount() - 1);
+        }
+        delete weChatBoxList.at(i);
+    }
+    weChatBoxList.clear();
+    qDeleteAll(weChatAttachmentBoxList);
+    weChatAttachmentBoxList.clear();
+    m_nTreeRow = tree->topLevelItemCount();
+}
+
+// The slots below are the targets of the connections made at construction; they do nothing yet.
+
+void ZmScanResultView::OnClickedStopBtn() {}
+
+void ZmScanResultView::OnClickedEraseNowBtn() {}
+
+void ZmScanResultView::OnClickedBackBtn() {}
+
+void ZmScanResultView::TreeItemClicked(QTreeWidgetItem *item, int column)
+{
+    Q_UNUSED(item)
+    Q_UNUSED(column)
+}
+
+void ZmScanResultView::SlotCheckBoxChangeMessage(bool checked)
+{
+    Q_UNUSED(checked)
+}
+
+void ZmScanResultView::SlotCheckBoxChangeContact(bool checked)
+{
+    Q_UNUSED(checked)
+}
+
+void ZmScanResultView::SlotCheckBoxChangeCalendar(bool checked)
+{
+    Q_UNUSED(checked)
+}
+
+void ZmScanResultView::SlotCheckBoxChangeCallHistory(bool checked)
+{
+    Q_UNUSED(checked)
+}
+
+void ZmScanResultView::SlotCheckBoxChangeNotes(bool checked)
+{
+    Q_UNUSED(checked)
+}
+
+void ZmScanResultView::SlotCheckBoxChangeSafariHistory(bool checked)
+{
+    Q_UNUSED(checked)
+}
+
+void ZmScanResultView::SlotCheckBoxChangeBookmark(bool checked)
+{
+    Q_UNUSED(checked)
+}
+
+void ZmScanResultView::SlotCheckBoxChangePhoto(bool checked)
+{
+    Q_UNUSED(checked)
+}
+
+void ZmScanResultView::SlotCheckBoxChangeVoiceMemo(bool checked)
+{
+    Q_UNUSED(checked)
+}
+
+void ZmScanResultView::SlotCheckBoxChangeKik(bool checked)
+{
+    Q_UNUSED(checked)
+}
+
+void ZmScanResultView::SlotCheckBoxChangeViber(bool checked)
+{
+    Q_UNUSED(checked)
+}
+
+void ZmScanResultView::SlotCheckBoxChangeLine(bool checked)
+{
+    Q_UNUSED(checked)
+}
+
+void ZmScanResultView::SlotCheckBoxChangeWhatsApp(bool checked)
+{
+    Q_UNUSED(checked)
+}
+
+void ZmScanResultView::SlotCheckBoxChangeWechat(bool checked)
+{
+    Q_UNUSED(checked)
+}
+
+void ZmScanResultView::SlotCheckBoxChangeSafariCookie(bool checked)
+{
+    Q_UNUSED(checked)
+}
+
+void ZmScanResultView::SlotCheckBoxChangeSafariCache(bool checked)
+{
+    Q_UNUSED(checked)
+}
+
+void ZmScanResultView::SlotCheckBoxChangeMsgAttachment(bool checked)
+{
+    Q_UNUSED(checked)
+}
+
+void ZmScanResultView::SlotCheckBoxChangeNoteAttachment(bool checked)
+{
+    Q_UNUSED(checked)
+}
+
+void ZmScanResultView::SlotCheckBoxChangeKikAttachment(bool checked)
+{
+    Q_UNUSED(checked)
+}
+
+void ZmScanResultView::SlotCheckBoxChangeWhatsAppAttachment(bool checked)
+{
+    Q_UNUSED(checked)
+}
+
+void ZmScanResultView::SlotCheckBoxChangeWechatAttachment(bool checked)
+{
+    Q_UNUSED(checked)
+}
+
+void ZmScanResultView::SlotCheckBoxChangeWechatList(CStrangeCheckbox *box, bool checked)
+{
+    Q_UNUSED(box)
+    Q_UNUSED(checked)
+}
+
+void ZmScanResultView::SlotCheckBoxChangeWechatAttachmentList(CStrangeCheckbox *box, bool checked)
+{
+    Q_UNUSED(box)
+    Q_UNUSED(checked)
+}
+
+void ZmScanResultView::ShowDevTaskInitEnd(int type, int nParam)
+{
+    Q_UNUSED(type)
+    Q_UNUSED(nParam)
+}
+
+void ZmScanResultView::slotUpdateBackupProcess(int value)
+{
+    Q_UNUSED(value)
+}
+
+void ZmScanResultView::slotAllTaskEnd() {}
+
+void ZmScanResultView::SlotScanMsgFinished() {}
+
+void ZmScanResultView::SlotScanPhotoFinished() {}
+
+void ZmScanResultView::SlotScanNoteFinished() {}
+
+void ZmScanResultView::SlotScanCallhistoryFinished() {}
+
+void ZmScanResultView::SlotScanCalendarFinished() {}
+
+void ZmScanResultView::SlotScanSafariHistoryFinished() {}
+
+void ZmScanResultView::SlotScanSafariCookieFinished() {}
+
+void ZmScanResultView::SlotScanSafariCacheFinished() {}
+
+void ZmScanResultView::SlotScanBookmarkFinished() {}
+
+void ZmScanResultView::SlotScanVoiceFinished() {}
+
+void ZmScanResultView::SlotScanWhatappsFinished() {}
+
+void ZmScanResultView::SlotScanViberFinished() {}
+
+void ZmScanResultView::SlotScanLineFinished() {}
+
+void ZmScanResultView::SlotScanKikFinished() {}
+
+void ZmScanResultView::SlotScanWeChatFinished() {}

@@ -1,0 +1,256 @@
+#pragma once
+
+#include "Global_Class/ChatRecords.h"
+#include "Global_Class/Records.h"
+#include "MainView.h"
+#include "UI_Framework/CCustomWidget.h"
+
+#include <QList>
+#include <QScopedPointer>
+#include <QString>
+
+class BookMarkView;
+class CImageShowWid;
+class CStrangeCheckbox;
+class CallLogView;
+class CallendarView;
+class ContactView;
+class MessageView;
+class Note;
+class PhotoView;
+class QHBoxLayout;
+class QMovie;
+class QTreeWidgetItem;
+class SafariCache;
+class SafariCookie;
+class SafariHistory;
+class ScanningData;
+class VoiceMemos;
+class ZmOtherappView;
+class ZmWechatView;
+
+namespace Ui {
+class ZmScanResultView;
+}
+
+// False while a scan of Erase Deleted Files or Erase Private Data runs, true once the result browser
+// has presented the scan's result. Category boxes and viewers refuse ticks while it is false.
+extern bool ScanIsOverFlag;
+
+// Stores in *out the address of the browser's copy of the message conversations; the address stays
+// the same for the life of the process and the list is empty until the first scan has ended.
+void getDataPacket(QList<SMS_SESSION> **out);
+
+// The result browser of both record-erasing features, set apart by its erase type (0 remnants of
+// deleted records, 1 existing records the user selects) and its model index (2 or 3). On the left a
+// tree of record categories, one row per category with a category box, a name and a count; on the
+// right the scanning panel or the viewer of the category last opened. The erase pages read the
+// category boxes and the converted lists through the model, so they are public.
+class ZmScanResultView : public CCustomWidget
+{
+    Q_OBJECT
+public:
+    ZmScanResultView(int eraseType, ModelIndex modelIndex, QWidget *parent = nullptr);
+    ~ZmScanResultView() override;
+
+    // Resets the data of a scan: load flags, counts, page pointers (nothing is deleted here) and the
+    // status texts; gives the right pane its layout on the first call.
+    void InitData();
+    // Brings every category row up to date, top to bottom; with bCount false every count is 0.
+    void FreshTreeData(bool bCount);
+    // Brings one row up to date: its label and tool tip with the current count, its enabled state,
+    // and its box's state, indicator and picture. A row whose key names no category is left alone.
+    void FreshTreeText(QTreeWidgetItem *item, bool bCount);
+    // Deletes what a scan created: every viewer page and the scanning panel, and the rows and boxes
+    // of the further WeChat accounts. The fixed rows stay.
+    void FreeMemory();
+    // The row of WeChat account index (1 or more, below the number of accounts).
+    void SetWeChatBox(int index);
+    // The attachment row of WeChat account index (1 or more, below the number of accounts).
+    void SetWeChatAttachmentBox(int index);
+
+    // Category boxes of the fixed rows; null when the erase type has no such row.
+    CStrangeCheckbox *msgBox = nullptr;
+    CStrangeCheckbox *msgAttachmentBox = nullptr;
+    CStrangeCheckbox *contactBox = nullptr;
+    CStrangeCheckbox *callendarBox = nullptr;
+    CStrangeCheckbox *callLogBox = nullptr;
+    CStrangeCheckbox *noteBox = nullptr;
+    CStrangeCheckbox *noteAttachmentBox = nullptr;
+    CStrangeCheckbox *safariHistoryBox = nullptr;
+    CStrangeCheckbox *bookMarkBox = nullptr;
+    CStrangeCheckbox *photoBox = nullptr;
+    CStrangeCheckbox *voiceMemosBox = nullptr;
+    CStrangeCheckbox *safariCacheBox = nullptr;
+    CStrangeCheckbox *safariCookieBox = nullptr;
+    CStrangeCheckbox *whatsAppBox = nullptr;
+    CStrangeCheckbox *viberBox = nullptr;
+    CStrangeCheckbox *lineBox = nullptr;
+    CStrangeCheckbox *kikBox = nullptr;
+    CStrangeCheckbox *kikAttachmentBox = nullptr;
+    CStrangeCheckbox *whatsAppAttachmentBox = nullptr;
+    CStrangeCheckbox *weChatBox = nullptr;
+    // Boxes of the rows of WeChat accounts 1 to n-1: entry i-1 belongs to account i.
+    QList<CStrangeCheckbox *> weChatBoxList;
+    ZmWechatView *m_pWechatView = nullptr;
+    QList<ZmWechatView *> m_obLWechatView;
+    CStrangeCheckbox *weChatAttachmentBox = nullptr;
+    QList<CStrangeCheckbox *> weChatAttachmentBoxList;
+    PhotoView *m_pWechatAttachmentView = nullptr;
+    QList<PhotoView *> m_obLWechatAttachmentView;
+    // Viewer pages, children of the right pane; created when their category is first opened.
+    MessageView *m_pMessageView = nullptr;
+    PhotoView *m_pMsgAttachmentView = nullptr;
+    ContactView *m_pContactView = nullptr;
+    CallendarView *m_pCalendarView = nullptr;
+    CallLogView *m_pCallLogView = nullptr;
+    Note *m_pNoteView = nullptr;
+    PhotoView *m_pNoteAttachmentView = nullptr;
+    SafariHistory *m_pSafariHistoryView = nullptr;
+    BookMarkView *m_pBookmarkView = nullptr;
+    CImageShowWid *m_pImageShowWid = nullptr;
+    SafariCache *m_pSafariCacheView = nullptr;
+    SafariCookie *m_pSafariCookieView = nullptr;
+    VoiceMemos *m_pVoiceMemoView = nullptr;
+    ScanningData *m_pScanningData = nullptr;
+    ZmOtherappView *m_pWhatsAppView = nullptr;
+    ZmOtherappView *m_pViberView = nullptr;
+    ZmOtherappView *m_pLineView = nullptr;
+    ZmOtherappView *m_pKikView = nullptr;
+    PhotoView *m_pKikAttachmentView = nullptr;
+    PhotoView *m_pWhatsAppAttachmentView = nullptr;
+    // Records converted for the viewers and the erase step.
+    QList<PHOTO_INFO> m_obLMsgAttachPhoto;
+    QList<PHOTO_INFO> m_obLWhatsAppAttachPhoto;
+    QList<PHOTO_INFO> m_obLNoteAttachPhoto;
+    QList<OTHER_APP> m_obLViberApp;
+    QList<OTHER_APP> m_obLLineApp;
+    QList<OTHER_APP> m_obLKikApp;
+    QList<PHOTO_INFO> m_obLKikAttachPhoto;
+    // Entry i holds the attachments of WeChat account i.
+    QList<WeChatAccountAttachment> m_obLWeChatAttachPhoto;
+    int m_nEraseType = 0;
+    QString m_strImagePath;
+    int m_nRecordCount = 0;
+    QHBoxLayout *m_pViewLayout = nullptr; // layout of the right pane
+    QMovie *m_pDeviceMovie = nullptr; // owned by labelImageMini_2
+    QTreeWidgetItem *m_pCurrentItem = nullptr;
+    qint16 m_nWechatIndex = 0;
+    int m_nModelIndex = 0;
+    int m_nProgress = 0;
+    int m_nTreeRow = 0; // where the next category row goes
+    int m_nFixedRowCount = 0;
+    // Set when the load of that category has reported in the current scan. Until then the category
+    // counts 0 and its row stays disabled: the tree never counts a list the worker is still filling.
+    bool m_bMsgFinished = false;
+    bool m_bPhotoFinished = false;
+    bool m_bNoteFinished = false;
+    bool m_bCallHistoryFinished = false;
+    bool m_bWhatsAppFinished = false;
+    bool m_bSafariHistoryFinished = false;
+    bool m_bSafariCookieFinished = false;
+    bool m_bSafariCacheFinished = false;
+    bool m_bViberFinished = false;
+    bool m_bLineFinished = false;
+    bool m_bKikFinished = false;
+    bool m_bWeChatFinished = false;
+    bool m_bCalendarFinished = false;
+    bool m_bBookmarkFinished = false;
+    bool m_bVoiceMemoFinished = false;
+    bool m_bEraseNowClicked = false;
+
+signals:
+    void SignalScanOver();
+    void signalUpdateBackupProcess(int value);
+
+public slots:
+    // Targets of the connections made at construction. Stop, Back, Erase Now, the tree's clicks, the
+    // category boxes, the backup report, the load reports and the end of the scan do nothing yet.
+    void OnClickedStopBtn();
+    void OnClickedEraseNowBtn();
+    void OnClickedBackBtn();
+    void TreeItemClicked(QTreeWidgetItem *item, int column);
+    void SlotCheckBoxChangeMessage(bool checked);
+    void SlotCheckBoxChangeContact(bool checked);
+    void SlotCheckBoxChangeCalendar(bool checked);
+    void SlotCheckBoxChangeCallHistory(bool checked);
+    void SlotCheckBoxChangeNotes(bool checked);
+    void SlotCheckBoxChangeSafariHistory(bool checked);
+    void SlotCheckBoxChangeBookmark(bool checked);
+    void SlotCheckBoxChangePhoto(bool checked);
+    void SlotCheckBoxChangeVoiceMemo(bool checked);
+    void SlotCheckBoxChangeKik(bool checked);
+    void SlotCheckBoxChangeViber(bool checked);
+    void SlotCheckBoxChangeLine(bool checked);
+    void SlotCheckBoxChangeWhatsApp(bool checked);
+    void SlotCheckBoxChangeWechat(bool checked);
+    void SlotCheckBoxChangeSafariCookie(bool checked);
+    void SlotCheckBoxChangeSafariCache(bool checked);
+    void SlotCheckBoxChangeMsgAttachment(bool checked);
+    void SlotCheckBoxChangeNoteAttachment(bool checked);
+    void SlotCheckBoxChangeKikAttachment(bool checked);
+    void SlotCheckBoxChangeWhatsAppAttachment(bool checked);
+    void SlotCheckBoxChangeWechatAttachment(bool checked);
+    // The box of a numbered WeChat row comes with the click, so no slot needs sender().
+    void SlotCheckBoxChangeWechatList(CStrangeCheckbox *box, bool checked);
+    void SlotCheckBoxChangeWechatAttachmentList(CStrangeCheckbox *box, bool checked);
+    void ShowDevTaskInitEnd(int type, int nParam);
+    void slotUpdateBackupProcess(int value);
+    void slotAllTaskEnd();
+    void SlotScanMsgFinished();
+    void SlotScanPhotoFinished();
+    void SlotScanNoteFinished();
+    void SlotScanCallhistoryFinished();
+    void SlotScanCalendarFinished();
+    void SlotScanSafariHistoryFinished();
+    void SlotScanSafariCookieFinished();
+    void SlotScanSafariCacheFinished();
+    void SlotScanBookmarkFinished();
+    void SlotScanVoiceFinished();
+    void SlotScanWhatappsFinished();
+    void SlotScanViberFinished();
+    void SlotScanLineFinished();
+    void SlotScanKikFinished();
+    void SlotScanWeChatFinished();
+
+private:
+    using BoxSlot = void (ZmScanResultView::*)(bool);
+
+    void InitCtrl();
+    void InitDeleteFileTypeCtrl();
+    void InitPrivateFileTypeCtrl();
+    void InitLoadConnections();
+    // Builds one fixed category row at m_nTreeRow: a disabled row with an unchecked, disabled box.
+    void AddFixedRow(CStrangeCheckbox *&box, const QString &picture, const QString &label, const QString &key,
+                     BoxSlot slot);
+    // Inserts item at m_nTreeRow with box in column 0, and sets the column widths after a numbered row.
+    void InsertRow(QTreeWidgetItem *item, CStrangeCheckbox *box, int firstColumnWidth);
+    void SetMsgBox();
+    void SetContactBox();
+    void SetCallendarBox();
+    void SetCallLogBox();
+    void SetNoteBox();
+    void SetSafariHistoryBox();
+    void SetBookMarkBox();
+    void SetPhotoBox();
+    void SetVoiceMemosBox();
+    void SetKikBox();
+    void SetViberBox();
+    void SetLineBox();
+    void SetWhatsAppBox();
+    void SetWeChatBox();
+    void SetSafariCookieBox();
+    void SetSafariCacheBox();
+    void SetMsgAttachmentBox();
+    void SetNoteAttachmentBox();
+    void SetKikAttachmentBox();
+    void SetWhatsAppAttachmentBox();
+    void SetWeChatAttachmentBox();
+
+    const QScopedPointer<Ui::ZmScanResultView> ui;
+    bool m_bAllTaskFinished = false;
+    bool m_bLoadTaskPosted = false;
+    bool m_bTreeAutoClicked = false;
+    bool m_bScanEndPending = true;
+    bool m_bIsShow = false;
+};

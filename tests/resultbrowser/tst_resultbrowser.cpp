@@ -1,0 +1,874 @@
+// The result browser as built: its category rows per erase type, its buttons and strip, the
+// connections per model index, the numbered WeChat rows and their removal, and the refresh of the
+// row texts. With ORLIX_SCREENSHOT_DIR set, the browser as it stands during loading is saved there.
+
+#include "CommonModule/ZmScanResultView.h"
+
+#include "CommonControl/CStrangeCheckbox.h"
+#include "CommonControl/ZmCustomNOButton.h"
+#include "CommonModule/ScanningData.h"
+#include "Controller/TaskCallback.h"
+#include "Global_Class/AppGlobals.h"
+#include "Global_Class/GlobalData.h"
+#include "StartUp.h"
+#include "UI_Framework/CSkin.h"
+#include "UI_Framework/FontSubstitution.h"
+
+#include "ScreenShot.h"
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMovie>
+#include <QPointer>
+#include <QProgressBar>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <memory>
+
+namespace {
+
+using BoxMember = CStrangeCheckbox *ZmScanResultView::*;
+
+// Every fixed row's key and box member.
+const struct
+{
+    const char *key;
+    BoxMember box;
+} kBoxes[] = {
+    {"Message", &ZmScanResultView::msgBox},
+    {"SMS Attachment", &ZmScanResultView::msgAttachmentBox},
+    {"Contact", &ZmScanResultView::contactBox},
+    {"Calendar", &ZmScanResultView::callendarBox},
+    {"Call History", &ZmScanResultView::callLogBox},
+    {"Note", &ZmScanResultView::noteBox},
+    {"Memo Attachment", &ZmScanResultView::noteAttachmentBox},
+    {"Safari History", &ZmScanResultView::safariHistoryBox},
+    {"Bookmark", &ZmScanResultView::bookMarkBox},
+    {"Photo & Video", &ZmScanResultView::photoBox},
+    {"Voice Memo", &ZmScanResultView::voiceMemosBox},
+    {"Safari Cache", &ZmScanResultView::safariCacheBox},
+    {"Safari Cookie", &ZmScanResultView::safariCookieBox},
+    {"WhatsApp", &ZmScanResultView::whatsAppBox},
+    {"Viber", &ZmScanResultView::viberBox},
+    {"LINE", &ZmScanResultView::lineBox},
+    {"Kik", &ZmScanResultView::kikBox},
+    {"MKik Attachment", &ZmScanResultView::kikAttachmentBox},
+    {"WhatsApp Attachment", &ZmScanResultView::whatsAppAttachmentBox},
+    {"WeChat", &ZmScanResultView::weChatBox},
+    {"WeChat Attachment", &ZmScanResultView::weChatAttachmentBox},
+};
+
+const QStringList kDeletedKeys{"Message",       "Contact",  "Calendar",      "Call History", "Note",
+                               "Safari History", "Bookmark", "Photo & Video", "Voice Memo",   "Kik",
+                               "Viber",          "LINE",     "WhatsApp",      "WeChat"};
+const QStringList kDeletedLabels{"Message (0)",      "Contact (0)",  "Calendar,\nReminder (0)", "Call History (0)",
+                                 "Note (0)",         "Safari History (0)", "Bookmark (0)",      "Photo &\nVideo (0)",
+                                 "Voice Memo (0)",   "Kik (0)",      "Viber (0)",               "LINE (0)",
+                                 "WhatsApp (0)",     "WeChat (0)"};
+const QStringList kPrivateKeys{"Message",       "Calendar",        "Call History",   "Safari Cookie",
+                               "Safari Cache",  "Safari History",  "Photo & Video",  "Note",
+                               "SMS Attachment", "Memo Attachment", "Kik",            "MKik Attachment",
+                               "Viber",         "LINE",            "WhatsApp",       "WhatsApp Attachment",
+                               "WeChat",        "WeChat Attachment"};
+const QStringList kPrivateLabels{"Message (0)",
+                                 "Calendar,\nReminder (0)",
+                                 "Call History (0)",
+                                 "Safari Cookie (0)",
+                                 "Safari Cache (0)",
+                                 "Safari History (0)",
+                                 "Photo &\nVideo (0)",
+                                 "Note (0)",
+                                 "Message \nAttachment (0)",
+                                 "Note \nAttachment (0)",
+                                 "Kik (0)",
+                                 "Kik \nAttachment (0)",
+                                 "Viber (0)",
+                                 "LINE (0)",
+                                 "WhatsApp (0)",
+                                 "WhatsApp\nAttachment (0)",
+                                 "WeChat (0)",
+                                 "WeChat\nAttachment (0)"};
+
+QTreeWidget *treeOf(ZmScanResultView &view)
+{
+    return view.findChild<QTreeWidget *>(QStringLiteral("treeWidget_Scan_Type"));
+}
+
+QTreeWidgetItem *rowWithKey(ZmScanResultView &view, const QString &key)
+{
+    QTreeWidget *tree = treeOf(view);
+    for (int row = 0; row < tree->topLevelItemCount(); ++row) {
+        if (tree->topLevelItem(row)->text(3) == key) {
+            return tree->topLevelItem(row);
+        }
+    }
+    return nullptr;
+}
+
+QStringList keysOf(ZmScanResultView &view)
+{
+    QStringList keys;
+    QTreeWidget *tree = treeOf(view);
+    for (int row = 0; row < tree->topLevelItemCount(); ++row) {
+        keys << tree->topLevelItem(row)->text(3);
+    }
+    return keys;
+}
+
+CStrangeCheckbox *boxOf(ZmScanResultView &view, QTreeWidgetItem *item)
+{
+    return qobject_cast<CStrangeCheckbox *>(treeOf(view)->itemWidget(item, 0));
+}
+
+bool indicatorEnabled(CStrangeCheckbox *box)
+{
+    return box->findChild<QCheckBox *>(QStringLiteral("checkBox"))->isEnabled();
+}
+
+// Whether the box shows the skin picture of that name.
+bool showsPicture(CStrangeCheckbox *box, const QString &name)
+{
+    const QPixmap shown = box->findChild<QLabel *>(QStringLiteral("label"))->pixmap(Qt::ReturnByValue);
+    const QImage wanted = QImage(gSkin.GetImagePath() + name).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return !shown.isNull() && !wanted.isNull()
+        && shown.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied) == wanted;
+}
+
+void clearGlobalLists()
+{
+    CGlobalData *data = CGlobalData::GetInstance();
+    data->m_obLSmsSession.clear();
+    data->m_obLCallLogSession.clear();
+    data->m_obLNoteSession.clear();
+    data->m_obLSafariHistory.clear();
+    data->m_obLSafariCookie.clear();
+    data->m_obLSafariCache.clear();
+    data->m_obLPhotoInfo.clear();
+    data->m_obLWhatsApp.clear();
+    data->m_obLWeChatAccount.clear();
+    data->m_obLWeChatAttachment.clear();
+    data->m_obLCalendarInfo.clear();
+    data->m_obLBookmark.clear();
+    data->m_obLVoiceMemo.clear();
+    data->m_obAddressBookManager.m_obLContactInfo.clear();
+}
+
+// Puts records records into the list behind key and sets the load flag that guards it when loaded.
+void fillCategory(ZmScanResultView &view, const QString &key, int records, bool loaded)
+{
+    CGlobalData *data = CGlobalData::GetInstance();
+    for (int i = 0; i < records; ++i) {
+        if (key == QLatin1String("Message")) {
+            SMS_SESSION session;
+            // Twenty messages per conversation: the row counts conversations.
+            for (int m = 0; m < 20; ++m) {
+                session.obLMessages.append(SMS_MESSAGE());
+            }
+            data->m_obLSmsSession.append(session);
+        } else if (key == QLatin1String("Contact")) {
+            data->m_obAddressBookManager.m_obLContactInfo.append(CONTACT_INFO());
+        } else if (key == QLatin1String("SMS Attachment")) {
+            view.m_obLMsgAttachPhoto.append(PHOTO_INFO());
+        } else if (key == QLatin1String("Photo & Video")) {
+            data->m_obLPhotoInfo.append(PHOTO_INFO());
+        } else if (key == QLatin1String("Note")) {
+            data->m_obLNoteSession.append(STNoteSession());
+        } else if (key == QLatin1String("Memo Attachment")) {
+            view.m_obLNoteAttachPhoto.append(PHOTO_INFO());
+        } else if (key == QLatin1String("Bookmark")) {
+            data->m_obLBookmark.append(BOOKMARK());
+        } else if (key == QLatin1String("Safari Cookie")) {
+            data->m_obLSafariCookie.append(STSafariCookieData());
+        } else if (key == QLatin1String("MKik Attachment")) {
+            view.m_obLKikAttachPhoto.append(PHOTO_INFO());
+        } else if (key == QLatin1String("LINE")) {
+            view.m_obLLineApp.append(OTHER_APP());
+        } else {
+            QFAIL(qPrintable(QStringLiteral("no list for ") + key));
+        }
+    }
+    if (!loaded) {
+        return;
+    }
+    if (key == QLatin1String("Message") || key == QLatin1String("Contact") || key == QLatin1String("SMS Attachment")) {
+        view.m_bMsgFinished = true;
+    } else if (key == QLatin1String("Photo & Video")) {
+        view.m_bPhotoFinished = true;
+    } else if (key == QLatin1String("Note") || key == QLatin1String("Memo Attachment")) {
+        view.m_bNoteFinished = true;
+    } else if (key == QLatin1String("Bookmark")) {
+        view.m_bBookmarkFinished = true;
+    } else if (key == QLatin1String("Safari Cookie")) {
+        view.m_bSafariCookieFinished = true;
+    } else if (key == QLatin1String("MKik Attachment")) {
+        view.m_bKikFinished = true;
+    } else if (key == QLatin1String("LINE")) {
+        view.m_bLineFinished = true;
+    }
+}
+
+// WeChat accounts with the given conversation counts, and attachment entries with the given counts
+// (CGlobalData's attachment list, which the numbered attachment rows count).
+void makeWeChatAccounts(const QList<int> &sessions, const QList<int> &attachments)
+{
+    CGlobalData *data = CGlobalData::GetInstance();
+    for (int count : sessions) {
+        WeChatAccount account;
+        for (int i = 0; i < count; ++i) {
+            account.vSessions.append(QSharedPointer<WeChatSession>::create());
+        }
+        data->m_obLWeChatAccount.append(account);
+    }
+    for (int count : attachments) {
+        WeChatAttachmentAccount entry;
+        for (int i = 0; i < count; ++i) {
+            entry.obLAttachments.append(nullptr); // counted only, never used
+        }
+        data->m_obLWeChatAttachment.append(entry);
+    }
+}
+
+} // namespace
+
+class TestResultBrowser : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void fixedRowsPerMode_data();
+    void fixedRowsPerMode();
+    void constructedViewWaitsWithEverythingOff();
+    void backPicturesFollowLanguage_data();
+    void backPicturesFollowLanguage();
+    void connectionsFollowModelIndex_data();
+    void connectionsFollowModelIndex();
+    void numberedWeChatRowsFollowTheFixedRows();
+    void numberedBuildersIgnoreIndexesWithoutAccount_data();
+    void numberedBuildersIgnoreIndexesWithoutAccount();
+    void freeMemoryRemovesAccountRowsOnly_data();
+    void freeMemoryRemovesAccountRowsOnly();
+    void initDataKeepsOneLayoutAndTheRows();
+    void rowLooksFollowTheLoadedLists_data();
+    void rowLooksFollowTheLoadedLists();
+    void refreshChecksABoxTheUserCleared();
+    void emptyRefreshResetsEveryRow();
+    void weChatRowNames_data();
+    void weChatRowNames();
+    void weChatRowsTakeTheirAccountFromTheKey();
+    void rowWithUnknownKeyIsLeftAlone();
+    void messageCopyKeepsItsAddress();
+    void screenshotDuringLoading();
+};
+
+void TestResultBrowser::initTestCase()
+{
+    InstallFontSubstitutions();
+    InitSkinDefaults();
+    g_bIsCurrent4k = false;
+}
+
+void TestResultBrowser::init()
+{
+    g_sAppLanguage = QStringLiteral("English");
+    ScanIsOverFlag = false;
+    clearGlobalLists();
+}
+
+void TestResultBrowser::cleanup()
+{
+    clearGlobalLists();
+    ScanIsOverFlag = false;
+}
+
+void TestResultBrowser::fixedRowsPerMode_data()
+{
+    QTest::addColumn<int>("eraseType");
+    QTest::addColumn<int>("modelIndex");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("deleted files: 14 rows") << 0 << 2 << kDeletedKeys << kDeletedLabels << "Deleted Data";
+    QTest::newRow("private data: 18 rows") << 1 << 3 << kPrivateKeys << kPrivateLabels << "Private Data";
+    QTest::newRow("other erase type: no rows") << 2 << 3 << QStringList() << QStringList() << "Deleted Data";
+}
+
+// Right after construction every fixed row of the mode reads its name with the count 0, is disabled,
+// and holds its own box: unchecked, indicator off, the no-data picture. Boxes of other modes' rows
+// stay null.
+void TestResultBrowser::fixedRowsPerMode()
+{
+    QFETCH(int, eraseType);
+    QFETCH(int, modelIndex);
+    QFETCH(QStringList, keys);
+    QFETCH(QStringList, labels);
+    QFETCH(QString, title);
+    ZmScanResultView view(eraseType, static_cast<ModelIndex>(modelIndex));
+
+    QCOMPARE(keysOf(view), keys);
+    QCOMPARE(view.m_nFixedRowCount, keys.size());
+    QCOMPARE(view.m_nTreeRow, keys.size());
+    auto *label = view.findChild<QLabel *>(QStringLiteral("label_Scan_Type"));
+    QVERIFY(label);
+    QCOMPARE(label->text(), title);
+
+    QTreeWidget *tree = treeOf(view);
+    for (int row = 0; row < keys.size(); ++row) {
+        QTreeWidgetItem *item = tree->topLevelItem(row);
+        QCOMPARE(item->text(2), labels.at(row));
+        QVERIFY2(item->isDisabled(), qPrintable(keys.at(row)));
+        CStrangeCheckbox *box = boxOf(view, item);
+        QVERIFY(box);
+        QCOMPARE(box->checkState(), Qt::Unchecked);
+        QVERIFY(!indicatorEnabled(box));
+    }
+    for (const auto &entry : kBoxes) {
+        const QString key = QLatin1String(entry.key);
+        CStrangeCheckbox *member = view.*entry.box;
+        QTreeWidgetItem *item = rowWithKey(view, key);
+        QCOMPARE(member, item ? boxOf(view, item) : nullptr);
+    }
+    if (eraseType == 0) {
+        QVERIFY(showsPicture(view.contactBox, "erase_scan_contact_no_data.png"));
+    } else if (eraseType == 1) {
+        QVERIFY(showsPicture(view.noteAttachmentBox, "erase_scan_note_no_data.png"));
+        QVERIFY(showsPicture(view.safariCookieBox, "erase_scan_safari_no_data.png"));
+    }
+}
+
+// Until a scan has a result, Back and Erase Now are off, the strip shows 0 percent, the count is
+// hidden and the right pane plays the scanning animation without its text.
+void TestResultBrowser::constructedViewWaitsWithEverythingOff()
+{
+    ZmScanResultView view(0, eEraseDeletedDataModel);
+    view.resize(990, 696);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+
+    for (const char *name : {"btnBack", "btnEraseNow"}) {
+        auto *button = view.findChild<ZmCustomNOButton *>(QLatin1String(name));
+        QVERIFY(button);
+        QVERIFY(!button->isEnabled());
+        QCOMPARE(button->CurrentState(), eBtnDisabled);
+    }
+    auto *stop = view.findChild<ZmCustomNOButton *>(QStringLiteral("pushButton_2"));
+    QVERIFY(stop && stop->isVisible());
+    QCOMPARE(stop->BackgroundName(eBtnNormal), QStringLiteral("stop_button_normal.png"));
+    auto *strip = view.findChild<QWidget *>(QStringLiteral("widget_6"));
+    QVERIFY(strip);
+    auto *bar = strip->findChild<QProgressBar *>(QStringLiteral("progressBar"));
+    QVERIFY(bar && bar->isVisible());
+    QCOMPARE(bar->value(), 0);
+    QCOMPARE(strip->findChild<QLabel *>(QStringLiteral("label"))->text(), QStringLiteral("0%"));
+    QVERIFY(!view.findChild<QLabel *>(QStringLiteral("label_SizeCount"))->isVisible());
+    QCOMPARE(view.findChild<QLabel *>(QStringLiteral("labelInfo_4"))->text(),
+             QStringLiteral("Loading data, please wait..."));
+
+    QVERIFY(view.m_pScanningData);
+    QCOMPARE(view.m_pScanningData->parentWidget(), view.findChild<QWidget *>(QStringLiteral("widget_2")));
+    QVERIFY(view.m_pScanningData->isVisible());
+    auto *picture = view.m_pScanningData->findChild<QLabel *>(QStringLiteral("labelImageMax"));
+    QVERIFY(picture->movie());
+    QCOMPARE(picture->movie()->state(), QMovie::Running);
+    QVERIFY(!view.m_pScanningData->findChild<QWidget *>(QStringLiteral("widget"))->isVisible());
+    QVERIFY(view.m_pDeviceMovie && view.m_pDeviceMovie->isValid());
+}
+
+void TestResultBrowser::backPicturesFollowLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("pictures");
+    const QStringList italian{"back_button_normal_it.png", "back_button_hover_it.png", "back_button_pressing_it.png",
+                              "back_button_pressing_it.png", "back_button_disable_it.png"};
+    const QStringList plain{"back_button_normal.png", "back_button_hover.png", "back_button_pressing.png",
+                            "back_button_pressing.png", "back_button_disable.png"};
+    QTest::newRow("Italian") << "Italian" << italian;
+    QTest::newRow("lower-case italian is not Italian") << "italian" << plain;
+    QTest::newRow("English") << "English" << plain;
+    QTest::newRow("German") << "German" << plain;
+}
+
+void TestResultBrowser::backPicturesFollowLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, pictures);
+    g_sAppLanguage = language;
+    ZmScanResultView view(1, eErasePrivateDataModel);
+    auto *back = view.findChild<ZmCustomNOButton *>(QStringLiteral("btnBack"));
+    QVERIFY(back);
+    QStringList names;
+    for (BUTTON_STATE state : {eBtnNormal, eBtnHover, eBtnPressed, eBtnSelected, eBtnDisabled}) {
+        names << back->BackgroundName(state);
+    }
+    QCOMPARE(names, pictures);
+    // Only Back changes with the language.
+    QCOMPARE(view.findChild<ZmCustomNOButton *>(QStringLiteral("btnEraseNow"))->BackgroundName(eBtnNormal),
+             QStringLiteral("button110_2_normal.png"));
+}
+
+void TestResultBrowser::connectionsFollowModelIndex_data()
+{
+    QTest::addColumn<int>("eraseType");
+    QTest::addColumn<int>("modelIndex");
+    QTest::addColumn<QStringList>("connected");
+    const QStringList both{"backup", "SMS", "calendar", "call log", "notes", "Safari history", "photos",
+                           "WhatsApp", "Viber", "LINE", "Kik", "WeChat"};
+    QTest::newRow("deleted files waits for bookmarks and voice memos")
+        << 0 << 2 << (both + QStringList{"bookmarks", "voice memos"});
+    QTest::newRow("private data waits for cookies and cache") << 1 << 3 << (both + QStringList{"cookies", "cache"});
+    QTest::newRow("quick cleanup index connects nothing") << 0 << 0 << QStringList();
+    QTest::newRow("fragments index connects nothing") << 1 << 4 << QStringList();
+    QTest::newRow("connection page index connects nothing") << 0 << 5 << QStringList();
+}
+
+// Which device reports reach the view. Each connection is checked by taking it away again: the
+// disconnect succeeds only for a connection that was made.
+void TestResultBrowser::connectionsFollowModelIndex()
+{
+    QFETCH(int, eraseType);
+    QFETCH(int, modelIndex);
+    QFETCH(QStringList, connected);
+    ZmScanResultView view(eraseType, static_cast<ModelIndex>(modelIndex));
+    CTaskCallback *callback = CTaskCallback::GetInstance();
+    using V = ZmScanResultView;
+    using C = CTaskCallback;
+    const struct
+    {
+        const char *name;
+        void (C::*signal)();
+        void (V::*slot)();
+    } loads[] = {
+        {"SMS", &C::signalLoadSMSData, &V::SlotScanMsgFinished},
+        {"calendar", &C::signalLoadCallendarData, &V::SlotScanCalendarFinished},
+        {"call log", &C::signalLoadCallLogData, &V::SlotScanCallhistoryFinished},
+        {"notes", &C::signalLoadNoteData, &V::SlotScanNoteFinished},
+        {"Safari history", &C::signalLoadSafariHistoryData, &V::SlotScanSafariHistoryFinished},
+        {"bookmarks", &C::signalLoadBookMarkData, &V::SlotScanBookmarkFinished},
+        {"photos", &C::signalLoadPhotoAndVideoData, &V::SlotScanPhotoFinished},
+        {"voice memos", &C::signalLoadVoiceMemosData, &V::SlotScanVoiceFinished},
+        {"WhatsApp", &C::signalLoadWhatsAppData, &V::SlotScanWhatappsFinished},
+        {"Viber", &C::signalLoadViberData, &V::SlotScanViberFinished},
+        {"LINE", &C::signalLoadLineData, &V::SlotScanLineFinished},
+        {"Kik", &C::signalLoadKikData, &V::SlotScanKikFinished},
+        {"WeChat", &C::signalLoadWeChatData, &V::SlotScanWeChatFinished},
+        {"cookies", &C::signalLoadSafariCookieData, &V::SlotScanSafariCookieFinished},
+        {"cache", &C::signalLoadSafariCacheData, &V::SlotScanSafariCacheFinished},
+    };
+    for (const auto &load : loads) {
+        QCOMPARE(QObject::disconnect(callback, load.signal, &view, load.slot),
+                 connected.contains(QLatin1String(load.name)));
+    }
+    QCOMPARE(QObject::disconnect(callback, &C::signalBackupDevData, &view, &V::ShowDevTaskInitEnd),
+             connected.contains(QLatin1String("backup")));
+    QCOMPARE(QObject::disconnect(&view, &V::signalUpdateBackupProcess, &view, &V::slotUpdateBackupProcess),
+             connected.contains(QLatin1String("backup")));
+    // Nothing else of the callback reaches the view.
+    QVERIFY(!QObject::disconnect(callback, nullptr, &view, nullptr));
+    // The end of the scan is the view's own signal, whatever the model.
+    QVERIFY(QObject::disconnect(&view, &V::SignalScanOver, &view, &V::slotAllTaskEnd));
+}
+
+// Three accounts in Erase Private Data: after the fixed rows come WeChat-2, its attachment row,
+// WeChat-3 and its attachment row, each with its count; the account boxes are checked, an
+// attachment box only when its account has attachments.
+void TestResultBrowser::numberedWeChatRowsFollowTheFixedRows()
+{
+    makeWeChatAccounts({4, 7, 2}, {1, 5, 0});
+    ZmScanResultView view(1, eErasePrivateDataModel);
+    QTreeWidget *tree = treeOf(view);
+    QCOMPARE(tree->columnWidth(0), 20);
+
+    view.SetWeChatBox(1);
+    QCOMPARE(tree->columnWidth(0), 20);
+    view.SetWeChatAttachmentBox(1);
+    view.SetWeChatBox(2);
+    view.SetWeChatAttachmentBox(2);
+
+    QCOMPARE(keysOf(view).mid(18), (QStringList{"WeChat-2", "WeChat Attachment-2", "WeChat-3", "WeChat Attachment-3"}));
+    QCOMPARE(tree->topLevelItemCount(), 22);
+    QCOMPARE(view.m_nTreeRow, 22);
+    const struct
+    {
+        const char *label;
+        const char *toolTip;
+        bool rowEnabled;
+        Qt::CheckState state;
+        bool indicator;
+        const char *picture;
+    } expected[] = {
+        {"WeChat-2 (7)", "WeChat-2 (7)", true, Qt::Checked, true, "erase_scan_wechat.png"},
+        {"WeChat\nAttachment-2 (5)", "WeChat Attachment-2 (5)", false, Qt::Checked, true, "erase_scan_wechat.png"},
+        {"WeChat-3 (2)", "WeChat-3 (2)", true, Qt::Checked, true, "erase_scan_wechat.png"},
+        {"WeChat\nAttachment-3 (0)", "WeChat Attachment-3 (0)", false, Qt::Unchecked, false,
+         "erase_scan_wechat_no_data.png"},
+    };
+    for (int i = 0; i < 4; ++i) {
+        QTreeWidgetItem *item = tree->topLevelItem(18 + i);
+        QCOMPARE(item->text(2), QString::fromUtf8(expected[i].label));
+        QCOMPARE(item->toolTip(2), QString::fromUtf8(expected[i].toolTip));
+        QCOMPARE(!item->isDisabled(), expected[i].rowEnabled);
+        CStrangeCheckbox *box = boxOf(view, item);
+        QVERIFY(box);
+        QCOMPARE(box->checkState(), expected[i].state);
+        QCOMPARE(indicatorEnabled(box), expected[i].indicator);
+        QVERIFY(showsPicture(box, QString::fromUtf8(expected[i].picture)));
+    }
+    QCOMPARE(view.weChatBoxList, (QList<CStrangeCheckbox *>{boxOf(view, tree->topLevelItem(18)),
+                                                             boxOf(view, tree->topLevelItem(20))}));
+    QCOMPARE(view.weChatAttachmentBoxList, (QList<CStrangeCheckbox *>{boxOf(view, tree->topLevelItem(19)),
+                                                                       boxOf(view, tree->topLevelItem(21))}));
+    // From the first attachment row on, column 0 makes room for the wider box.
+    QCOMPARE(tree->columnWidth(0), 23);
+    QCOMPARE(tree->columnWidth(1), 20);
+    QCOMPARE(tree->columnWidth(2), 110);
+    QVERIFY(!tree->header()->stretchLastSection());
+}
+
+void TestResultBrowser::numberedBuildersIgnoreIndexesWithoutAccount_data()
+{
+    QTest::addColumn<int>("accounts");
+    QTest::addColumn<int>("index");
+    QTest::newRow("first account has the fixed row") << 3 << 0;
+    QTest::newRow("index of the account count") << 3 << 3;
+    QTest::newRow("one account only") << 1 << 1;
+    QTest::newRow("no account") << 0 << 1;
+    QTest::newRow("negative index") << 3 << -1;
+}
+
+void TestResultBrowser::numberedBuildersIgnoreIndexesWithoutAccount()
+{
+    QFETCH(int, accounts);
+    QFETCH(int, index);
+    QList<int> sessions;
+    for (int i = 0; i < accounts; ++i) {
+        sessions << 2;
+    }
+    makeWeChatAccounts(sessions, sessions);
+    ZmScanResultView view(1, eErasePrivateDataModel);
+    view.SetWeChatBox(index);
+    view.SetWeChatAttachmentBox(index);
+    QCOMPARE(keysOf(view), kPrivateKeys);
+    QVERIFY(view.weChatBoxList.isEmpty());
+    QVERIFY(view.weChatAttachmentBoxList.isEmpty());
+    QCOMPARE(view.m_nTreeRow, 18);
+    QCOMPARE(treeOf(view)->columnWidth(0), 20);
+}
+
+void TestResultBrowser::freeMemoryRemovesAccountRowsOnly_data()
+{
+    QTest::addColumn<int>("eraseType");
+    QTest::addColumn<QStringList>("fixedKeys");
+    QTest::newRow("deleted files: one row per account") << 0 << kDeletedKeys;
+    QTest::newRow("private data: two rows per account") << 1 << kPrivateKeys;
+}
+
+// Three accounts: the rows of accounts 1 and 2 and their boxes go, every fixed row stays, and the
+// next scan's account rows come right after the fixed rows again. The scanning panel and any page
+// in the right pane are deleted.
+void TestResultBrowser::freeMemoryRemovesAccountRowsOnly()
+{
+    QFETCH(int, eraseType);
+    QFETCH(QStringList, fixedKeys);
+    makeWeChatAccounts({1, 1, 1}, {1, 1, 1});
+    ZmScanResultView view(eraseType, static_cast<ModelIndex>(2 + eraseType));
+    for (int index = 1; index < 3; ++index) {
+        view.SetWeChatBox(index);
+        if (eraseType == 1) {
+            view.SetWeChatAttachmentBox(index);
+        }
+    }
+    QCOMPARE(keysOf(view).size(), fixedKeys.size() + (eraseType == 1 ? 4 : 2));
+    QList<QPointer<CStrangeCheckbox>> accountBoxes;
+    for (CStrangeCheckbox *box : view.weChatBoxList + view.weChatAttachmentBoxList) {
+        accountBoxes << box;
+    }
+    QPointer<ScanningData> panel = view.m_pScanningData;
+    QPointer<QWidget> page = new QWidget(view.findChild<QWidget *>(QStringLiteral("widget_2")));
+    QPointer<CStrangeCheckbox> fixedBox = view.weChatBox;
+
+    view.FreeMemory();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QCOMPARE(keysOf(view), fixedKeys);
+    QVERIFY(view.weChatBoxList.isEmpty());
+    QVERIFY(view.weChatAttachmentBoxList.isEmpty());
+    for (const QPointer<CStrangeCheckbox> &box : accountBoxes) {
+        QVERIFY(box.isNull());
+    }
+    QVERIFY(fixedBox);
+    QVERIFY(panel.isNull());
+    QVERIFY(page.isNull());
+    QVERIFY(!view.m_pScanningData);
+    QCOMPARE(view.m_nTreeRow, fixedKeys.size());
+
+    view.SetWeChatBox(1);
+    QCOMPARE(keysOf(view), fixedKeys + QStringList{"WeChat-2"});
+}
+
+// Running InitData again keeps the one layout of the right pane and leaves rows, boxes and the
+// converted lists alone; it empties only the per-account attachment list and the box list of the
+// account attachment rows.
+void TestResultBrowser::initDataKeepsOneLayoutAndTheRows()
+{
+    ZmScanResultView view(1, eErasePrivateDataModel);
+    QLayout *layout = view.findChild<QWidget *>(QStringLiteral("widget_2"))->layout();
+    QVERIFY(layout);
+    QCOMPARE(layout->objectName(), QStringLiteral("horiznalLayout"));
+    QCOMPARE(view.m_pViewLayout, layout);
+    view.m_obLMsgAttachPhoto.append(PHOTO_INFO());
+    view.m_obLWeChatAttachPhoto.append(WeChatAccountAttachment());
+    CStrangeCheckbox *message = view.msgBox;
+    view.m_bPhotoFinished = true;
+
+    view.InitData();
+
+    QCOMPARE(view.findChild<QWidget *>(QStringLiteral("widget_2"))->layout(), layout);
+    QCOMPARE(view.findChildren<QHBoxLayout *>(QStringLiteral("horiznalLayout")).size(), 1);
+    QCOMPARE(keysOf(view), kPrivateKeys);
+    QCOMPARE(view.msgBox, message);
+    QCOMPARE(view.m_obLMsgAttachPhoto.size(), 1);
+    QVERIFY(view.m_obLWeChatAttachPhoto.isEmpty());
+    QVERIFY(!view.m_bPhotoFinished);
+    QVERIFY(!view.m_pScanningData);
+}
+
+void TestResultBrowser::rowLooksFollowTheLoadedLists_data()
+{
+    QTest::addColumn<int>("eraseType");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("records");
+    QTest::addColumn<bool>("loaded");
+    QTest::addColumn<bool>("count");
+    QTest::addColumn<bool>("scanOver");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<bool>("indicator");
+
+    QTest::newRow("name with a line break keeps it")
+        << 0 << "Photo & Video" << 12 << true << true << false << "Photo &\nVideo (12)" << "erase_scan_photo.png"
+        << false;
+    QTest::newRow("count not asked for") << 0 << "Photo & Video" << 12 << true << false << false
+                                         << "Photo &\nVideo (0)" << "erase_scan_photo_no_data.png" << false;
+    QTest::newRow("records whose load has not reported")
+        << 0 << "Message" << 5 << false << true << false << "Message (0)" << "erase_scan_message_no_data.png" << false;
+    QTest::newRow("messages count conversations") << 0 << "Message" << 2 << true << true << false << "Message (2)"
+                                                  << "erase_scan_message.png" << false;
+    QTest::newRow("contacts come with the messages")
+        << 0 << "Contact" << 3 << true << true << false << "Contact (3)" << "erase_scan_contact.png" << false;
+    QTest::newRow("loaded but empty") << 0 << "Bookmark" << 0 << true << true << false << "Bookmark (0)"
+                                      << "erase_scan_bookmark_no_data.png" << false;
+    QTest::newRow("indicator on once the scan is over")
+        << 0 << "Note" << 2 << true << true << true << "Note (2)" << "erase_scan_note.png" << true;
+    QTest::newRow("empty row stays off after the scan")
+        << 0 << "Note" << 0 << true << true << true << "Note (0)" << "erase_scan_note_no_data.png" << false;
+    QTest::newRow("message attachments show the message picture")
+        << 1 << "SMS Attachment" << 4 << true << true << false << "Message \nAttachment (4)" << "erase_scan_message.png"
+        << false;
+    QTest::newRow("note attachments show the note picture")
+        << 1 << "Memo Attachment" << 1 << true << true << false << "Note \nAttachment (1)" << "erase_scan_note.png"
+        << false;
+    QTest::newRow("Kik attachments") << 1 << "MKik Attachment" << 6 << true << true << true << "Kik \nAttachment (6)"
+                                     << "erase_scan_kik.png" << true;
+    QTest::newRow("Safari cookies") << 1 << "Safari Cookie" << 9 << true << true << false << "Safari Cookie (9)"
+                                    << "erase_scan_safari.png" << false;
+    QTest::newRow("LINE counts the converted list")
+        << 1 << "LINE" << 3 << true << true << false << "LINE (3)" << "erase_scan_line.png" << false;
+}
+
+// One row after FreshTreeData: label and tool tip, enabled state, box state, indicator and picture.
+void TestResultBrowser::rowLooksFollowTheLoadedLists()
+{
+    QFETCH(int, eraseType);
+    QFETCH(QString, key);
+    QFETCH(int, records);
+    QFETCH(bool, loaded);
+    QFETCH(bool, count);
+    QFETCH(bool, scanOver);
+    QFETCH(QString, label);
+    QFETCH(QString, picture);
+    QFETCH(bool, indicator);
+    ZmScanResultView view(eraseType, static_cast<ModelIndex>(2 + eraseType));
+    fillCategory(view, key, records, loaded);
+    ScanIsOverFlag = scanOver;
+
+    view.FreshTreeData(count);
+
+    QTreeWidgetItem *item = rowWithKey(view, key);
+    QVERIFY(item);
+    QCOMPARE(item->text(2), label);
+    QCOMPARE(item->toolTip(2), label);
+    const bool filled = !picture.endsWith(QLatin1String("_no_data.png"));
+    QCOMPARE(!item->isDisabled(), filled);
+    CStrangeCheckbox *box = boxOf(view, item);
+    QCOMPARE(box->checkState(), filled ? Qt::Checked : Qt::Unchecked);
+    QCOMPARE(indicatorEnabled(box), indicator);
+    QVERIFY(showsPicture(box, picture));
+    QVERIFY(!treeOf(view)->currentItem());
+}
+
+// A refresh puts a non-empty category's box back to Checked, whatever the user made of it.
+void TestResultBrowser::refreshChecksABoxTheUserCleared()
+{
+    ZmScanResultView view(0, eEraseDeletedDataModel);
+    fillCategory(view, QStringLiteral("Photo & Video"), 3, true);
+    ScanIsOverFlag = true;
+    view.FreshTreeData(true);
+    QTest::mouseClick(view.photoBox, Qt::LeftButton);
+    QCOMPARE(view.photoBox->checkState(), Qt::Unchecked);
+    view.FreshTreeData(true);
+    QCOMPARE(view.photoBox->checkState(), Qt::Checked);
+}
+
+// FreshTreeData(false) with full lists, all loads reported and account rows present: every row
+// reads 0, is disabled, and has an unchecked box with the no-data picture.
+void TestResultBrowser::emptyRefreshResetsEveryRow()
+{
+    makeWeChatAccounts({3, 4}, {2, 2});
+    ZmScanResultView view(0, eEraseDeletedDataModel);
+    for (const char *key : {"Message", "Contact", "Photo & Video", "Note", "Bookmark", "LINE"}) {
+        fillCategory(view, QLatin1String(key), 2, true);
+    }
+    view.m_bWeChatFinished = true;
+    view.SetWeChatBox(1);
+    view.FreshTreeData(true);
+    QVERIFY(!rowWithKey(view, QStringLiteral("Message"))->isDisabled());
+    QVERIFY(!rowWithKey(view, QStringLiteral("WeChat-2"))->isDisabled());
+
+    view.FreshTreeData(false);
+
+    QTreeWidget *tree = treeOf(view);
+    QCOMPARE(tree->topLevelItemCount(), 15);
+    for (int row = 0; row < tree->topLevelItemCount(); ++row) {
+        QTreeWidgetItem *item = tree->topLevelItem(row);
+        QVERIFY2(item->text(2).endsWith(QLatin1String(" (0)")), qPrintable(item->text(2)));
+        QVERIFY(item->isDisabled());
+        CStrangeCheckbox *box = boxOf(view, item);
+        QCOMPARE(box->checkState(), Qt::Unchecked);
+        QVERIFY(!indicatorEnabled(box));
+    }
+    QVERIFY(showsPicture(view.weChatBoxList.at(0), QStringLiteral("erase_scan_wechat_no_data.png")));
+    QVERIFY(showsPicture(view.msgBox, QStringLiteral("erase_scan_message_no_data.png")));
+}
+
+void TestResultBrowser::weChatRowNames_data()
+{
+    QTest::addColumn<int>("attachmentEntries");
+    QTest::addColumn<QString>("weChatLabel");
+    QTest::addColumn<QString>("attachmentLabel");
+    QTest::newRow("one account") << 1 << "WeChat (3)" << "WeChat\nAttachment (2)";
+    QTest::newRow("no attachment entry") << 0 << "WeChat (3)" << "WeChat\nAttachment (0)";
+    QTest::newRow("two accounts number the first") << 2 << "WeChat-1 (3)" << "WeChat\nAttachment-1 (2)";
+    QTest::newRow("three accounts") << 3 << "WeChat-1 (3)" << "WeChat\nAttachment-1 (2)";
+}
+
+// The fixed WeChat rows are named after the first account; once the browser lists further
+// accounts' attachments, the first account is numbered 1 beside them.
+void TestResultBrowser::weChatRowNames()
+{
+    QFETCH(int, attachmentEntries);
+    QFETCH(QString, weChatLabel);
+    QFETCH(QString, attachmentLabel);
+    makeWeChatAccounts({3}, {});
+    ZmScanResultView view(1, eErasePrivateDataModel);
+    for (int i = 0; i < attachmentEntries; ++i) {
+        WeChatAccountAttachment entry;
+        entry.obLPhotos = QList<PHOTO_INFO>{PHOTO_INFO(), PHOTO_INFO()};
+        view.m_obLWeChatAttachPhoto.append(entry);
+    }
+    view.m_bWeChatFinished = true;
+    view.FreshTreeData(true);
+    QCOMPARE(rowWithKey(view, QStringLiteral("WeChat"))->text(2), weChatLabel);
+    QCOMPARE(rowWithKey(view, QStringLiteral("WeChat Attachment"))->text(2), attachmentLabel);
+    QCOMPARE(view.weChatAttachmentBox->checkState(), attachmentEntries > 0 ? Qt::Checked : Qt::Unchecked);
+}
+
+// Eleven accounts: the row "WeChat-11" counts account 10 and drives position 9 of the box list;
+// the fixed row's box follows account 0 alone.
+void TestResultBrowser::weChatRowsTakeTheirAccountFromTheKey()
+{
+    QList<int> sessions{0};
+    for (int account = 1; account < 11; ++account) {
+        sessions << account + 1;
+    }
+    makeWeChatAccounts(sessions, {});
+    ZmScanResultView view(0, eEraseDeletedDataModel);
+    for (int account = 1; account < 11; ++account) {
+        view.SetWeChatBox(account);
+    }
+    QCOMPARE(view.weChatBoxList.size(), 10);
+    // Until the WeChat load has reported, the accounts count nothing.
+    view.FreshTreeData(true);
+    QCOMPARE(rowWithKey(view, QStringLiteral("WeChat-11"))->text(2), QStringLiteral("WeChat-11 (0)"));
+    QVERIFY(rowWithKey(view, QStringLiteral("WeChat-11"))->isDisabled());
+    view.m_bWeChatFinished = true;
+    view.weChatBoxList.at(9)->setCheckState(Qt::Unchecked);
+
+    view.FreshTreeData(true);
+
+    QTreeWidgetItem *last = rowWithKey(view, QStringLiteral("WeChat-11"));
+    QVERIFY(last);
+    QCOMPARE(last->text(2), QStringLiteral("WeChat-11 (11)"));
+    QCOMPARE(boxOf(view, last), view.weChatBoxList.at(9));
+    QCOMPARE(view.weChatBoxList.at(9)->checkState(), Qt::Checked);
+    QCOMPARE(rowWithKey(view, QStringLiteral("WeChat-2"))->text(2), QStringLiteral("WeChat-2 (2)"));
+    QCOMPARE(rowWithKey(view, QStringLiteral("WeChat"))->text(2), QStringLiteral("WeChat (0)"));
+    QCOMPARE(view.weChatBox->checkState(), Qt::Unchecked);
+    QVERIFY(rowWithKey(view, QStringLiteral("WeChat"))->isDisabled());
+}
+
+void TestResultBrowser::rowWithUnknownKeyIsLeftAlone()
+{
+    ZmScanResultView view(0, eEraseDeletedDataModel);
+    QTreeWidget *tree = treeOf(view);
+    auto *item = new QTreeWidgetItem(0);
+    item->setText(2, QStringLiteral("Something (7)"));
+    item->setText(3, QStringLiteral("message"));
+    tree->addTopLevelItem(item);
+    view.FreshTreeData(true);
+    QCOMPARE(item->text(2), QStringLiteral("Something (7)"));
+    QVERIFY(!item->isDisabled());
+}
+
+void TestResultBrowser::messageCopyKeepsItsAddress()
+{
+    QList<SMS_SESSION> *first = nullptr;
+    QList<SMS_SESSION> *second = nullptr;
+    getDataPacket(&first);
+    {
+        ZmScanResultView view(0, eEraseDeletedDataModel);
+        getDataPacket(&second);
+    }
+    QVERIFY(first);
+    QCOMPARE(second, first);
+    QVERIFY(first->isEmpty());
+}
+
+// The browser during loading: the strip at its start, a few categories reported (enabled, with
+// their counts and checked boxes whose indicators are still off), the rest greyed with 0, and the
+// scanning panel in the right pane.
+void TestResultBrowser::screenshotDuringLoading()
+{
+    ZmScanResultView view(1, eErasePrivateDataModel);
+    fillCategory(view, QStringLiteral("Message"), 12, true);
+    fillCategory(view, QStringLiteral("Photo & Video"), 248, true);
+    fillCategory(view, QStringLiteral("SMS Attachment"), 31, true);
+    view.FreshTreeData(true);
+    view.resize(990, 696);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+
+    QVERIFY(!view.msgBox->findChild<QCheckBox *>()->isEnabled());
+    QCOMPARE(view.msgBox->checkState(), Qt::Checked);
+    QVERIFY(rowWithKey(view, QStringLiteral("Safari Cookie"))->isDisabled());
+    QVERIFY(view.m_pScanningData->isVisible());
+    saveScreenIfAsked(&view, QStringLiteral("resultbrowser-loading.png"));
+}
+
+QTEST_MAIN(TestResultBrowser)
+#include "tst_resultbrowser.moc"
