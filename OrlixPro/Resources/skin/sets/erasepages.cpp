@@ -190,7 +190,8 @@ void registerSkinImages_erasepages(SkinImageTable &table)
                            water.lineTo(screen.left(), level);
                            const qreal shift = frame * screen.width() / 6.0;
                            for (qreal x = 0; x <= screen.width(); x += 2) {
-                               water.lineTo(screen.left() + x, level + 3 * qSin((x + shift) / screen.width() * 4 * M_PI));
+                               const qreal wave = 3 * qSin((x + shift) / screen.width() * 4 * M_PI);
+                               water.lineTo(screen.left() + x, level + wave);
                            }
                            water.lineTo(screen.right(), screen.bottom());
                            water.closeSubpath();
