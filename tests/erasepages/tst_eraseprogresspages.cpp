@@ -239,21 +239,28 @@ void TestEraseProgressPages::stopAnsweredOtherwiseChangesNothing()
 
 void TestEraseProgressPages::confirmedStopCancelsAndReportsAfterGrace_data()
 {
+    QTest::addColumn<bool>("earlierRunFinished");
     QTest::addColumn<DuringGrace>("duringGrace");
     QTest::addColumn<bool>("stopShownAfter");
-    QTest::newRow("backup still running") << DuringGrace::Nothing << true;
-    QTest::newRow("backup reached 100 %") << DuringGrace::BackupReaches100 << false;
-    QTest::newRow("backup ended") << DuringGrace::BackupEnds << false;
+    QTest::newRow("backup still running") << false << DuringGrace::Nothing << true;
+    QTest::newRow("backup reached 100 %") << false << DuringGrace::BackupReaches100 << false;
+    QTest::newRow("backup ended") << false << DuringGrace::BackupEnds << false;
+    QTest::newRow("new run after a finished backup") << true << DuringGrace::Nothing << true;
 }
 
 void TestEraseProgressPages::confirmedStopCancelsAndReportsAfterGrace()
 {
+    QFETCH(bool, earlierRunFinished);
     QFETCH(DuringGrace, duringGrace);
     QFETCH(bool, stopShownAfter);
 
     auto *view = new EraseAllDataProcessView;
     PageHost host(view);
     view->initEraseProcessView();
+    if (earlierRunFinished) {
+        view->slotScanDataProcess(100);
+        view->SetShowStopBtn();
+    }
     view->slotScanDataProcess(30);
     view->SetStopGraceInterval(20);
     host.show();

@@ -1,6 +1,8 @@
 #include "CommonModule/EraseAllDataFailureView.h"
 #include "CommonModule/EraseAllDataFinishedView.h"
 
+#include "CommonControl/ModalScript.h"
+#include "CommonControl/ZmMessageBox.h"
 #include "Platform/UrlOpener.h"
 
 #include "PageHost.h"
@@ -73,6 +75,7 @@ private slots:
     void failureSetUps();
     void failureLinkOpensFaq_data();
     void failureLinkOpensFaq();
+    void failureLinkThatCannotOpenIsAnswered();
 
     void finishedSentenceAndDone_data();
     void finishedSentenceAndDone();
@@ -183,6 +186,22 @@ void TestEraseResultPages::failureLinkOpensFaq()
     QVERIFY(link->text().contains(QStringLiteral("Why failed?")));
     emit link->linkActivated(target);
     QCOMPARE(m_opened, QList<QUrl>{QUrl(QStringLiteral("https://www.corvane.com/support/technical-faq/"))});
+}
+
+void TestEraseResultPages::failureLinkThatCannotOpenIsAnswered()
+{
+    EraseAllDataFailureView page;
+    ModalScript::Reset();
+    UrlOpener::failNext();
+    ZmMessageBox::SetNextAnswer(ZmMessageBox::eOK);
+    emit child<QLabel>(&page, "label_link")->linkActivated(QStringLiteral("#"));
+
+    // No browser: a box gives the address to open by hand.
+    QVERIFY(m_opened.isEmpty());
+    const QList<ModalScript::Shown> shown = ModalScript::ShownDialogs();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(shown.first().text.contains(QStringLiteral("https://www.corvane.com/support/technical-faq/")));
+    ModalScript::Reset();
 }
 
 void TestEraseResultPages::finishedSentenceAndDone_data()
