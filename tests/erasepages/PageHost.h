@@ -1,22 +1,11 @@
 #pragma once
 
-#include "UI_Framework/CSkin.h"
-#include "UI_Framework/FontSubstitution.h"
+#include "../toolkit/ToolkitTestSkin.h"
 
 #include "ScreenShot.h"
 
 #include <QVBoxLayout>
 #include <QWidget>
-
-// The skin as start-up fills it.
-inline void SetUpPageSkin()
-{
-    InstallFontSubstitutions();
-    g_bIsCurrent4k = false;
-    gSkin.SetFontName(QStringLiteral("Avenir"));
-    gSkin.SetImagePath(QStringLiteral(":/Resources/"));
-    gSkin.SetImagePathEx(QStringLiteral(":/Resources_2k/"));
-}
 
 template <typename T>
 T *child(QObject *parent, const char *name)

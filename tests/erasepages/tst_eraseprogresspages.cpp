@@ -88,7 +88,7 @@ private:
 
 void TestEraseProgressPages::initTestCase()
 {
-    SetUpPageSkin();
+    SetUpTestSkin();
 }
 
 void TestEraseProgressPages::init()

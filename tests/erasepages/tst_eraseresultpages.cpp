@@ -91,7 +91,7 @@ private:
 
 void TestEraseResultPages::initTestCase()
 {
-    SetUpPageSkin();
+    SetUpTestSkin();
 }
 
 void TestEraseResultPages::init()
