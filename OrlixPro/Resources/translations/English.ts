@@ -124,6 +124,131 @@
     </message>
 </context>
 <context>
+    <name>EraseAllDataFailureView</name>
+    <message>
+        <source>Operation error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;#&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;Why failed?&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Deletion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Erasure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>        Failed to erase some of the data: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>             Erase private data and system settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>             Fill the empty space on the device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>   Home</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation stopped by user</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EraseAllDataFinishedView</name>
+    <message>
+        <source>All the data has been erased.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please set up your device to access it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share it with your friends:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corvane Orlix frees up space on my iPhone and erases my private data for good.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EraseAllDataProcessView</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Scanning, please wait...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scanning, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restarting, please unlock your device after it restarts...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erasing, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Process: Restart Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It may damage your data or device, if you stop. Are you sure you want to stop now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelling, please wait a moment ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection timeout! Please disconnect your device and reconnect it. Then unlock your device and click &quot;OK&quot; to continue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EraseTipDialog</name>
     <message>
         <source>Continue</source>
@@ -159,6 +284,53 @@
     </message>
     <message>
         <source>You must enter your password to unlock your device before continuing with Corvane Orlix Pro.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FillDataProcessView</name>
+    <message>
+        <source>Start unrecoverable erasing...               </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1. You may see a &quot;Storage Almost Full&quot; prompt on the device. Please don&apos;t worry, tap “Done” to continue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2. Please don&apos;t disconnect the device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It may damage your data or device if you stop the unrecoverable erasing process. Are you sure you want to stop now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -124,6 +124,131 @@
     </message>
 </context>
 <context>
+    <name>EraseAllDataFailureView</name>
+    <message>
+        <source>Operation error</source>
+        <translation>Vorgangsfehler</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;#&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;Why failed?&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;#&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;Warum fehlgeschlagen?&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Data Deletion</source>
+        <translation>Datenlöschung</translation>
+    </message>
+    <message>
+        <source>Data Erasure</source>
+        <translation>Datenvernichtung</translation>
+    </message>
+    <message>
+        <source>        Failed to erase some of the data: </source>
+        <translation>        Einige Daten konnten nicht gelöscht werden: </translation>
+    </message>
+    <message>
+        <source>             Erase private data and system settings</source>
+        <translation>             Private Daten und Systemeinstellungen löschen</translation>
+    </message>
+    <message>
+        <source>             Fill the empty space on the device</source>
+        <translation>             Freien Speicher auf dem Gerät auffüllen</translation>
+    </message>
+    <message>
+        <source>   Home</source>
+        <translation>   Start</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Operation stopped by user</source>
+        <translation>Vorgang vom Benutzer abgebrochen</translation>
+    </message>
+</context>
+<context>
+    <name>EraseAllDataFinishedView</name>
+    <message>
+        <source>All the data has been erased.</source>
+        <translation>Alle Daten wurden gelöscht.</translation>
+    </message>
+    <message>
+        <source>Please set up your device to access it.</source>
+        <translation>Bitte richten Sie Ihr Gerät ein, um es wieder zu verwenden.</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Share it with your friends:</source>
+        <translation>Mit Freunden teilen:</translation>
+    </message>
+    <message>
+        <source>Corvane Orlix frees up space on my iPhone and erases my private data for good.</source>
+        <translation>Corvane Orlix schafft Platz auf meinem iPhone und löscht meine privaten Daten endgültig.</translation>
+    </message>
+</context>
+<context>
+    <name>EraseAllDataProcessView</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Scanning, please wait...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Analyse läuft, bitte warten...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Scanning, please wait...</source>
+        <translation>Analyse läuft, bitte warten...</translation>
+    </message>
+    <message>
+        <source>Restarting, please unlock your device after it restarts...</source>
+        <translation>Neustart läuft, bitte entsperren Sie Ihr Gerät nach dem Neustart...</translation>
+    </message>
+    <message>
+        <source>Erasing, please wait...</source>
+        <translation>Löschen läuft, bitte warten...</translation>
+    </message>
+    <message>
+        <source>Next Process: Restart Device</source>
+        <translation>Nächster Schritt: Gerät neu starten</translation>
+    </message>
+    <message>
+        <source>It may damage your data or device, if you stop. Are you sure you want to stop now?</source>
+        <translation>Ein Abbruch kann Ihre Daten oder Ihr Gerät beschädigen. Möchten Sie jetzt wirklich abbrechen?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Cancelling, please wait a moment ...</source>
+        <translation>Wird abgebrochen, bitte einen Moment warten ...</translation>
+    </message>
+    <message>
+        <source>Connection timeout! Please disconnect your device and reconnect it. Then unlock your device and click &quot;OK&quot; to continue.</source>
+        <translation>Zeitüberschreitung der Verbindung! Bitte trennen Sie Ihr Gerät und schließen Sie es wieder an. Entsperren Sie dann Ihr Gerät und klicken Sie auf „OK“, um fortzufahren.</translation>
+    </message>
+</context>
+<context>
     <name>EraseTipDialog</name>
     <message>
         <source>Continue</source>
@@ -160,6 +285,53 @@
     <message>
         <source>You must enter your password to unlock your device before continuing with Corvane Orlix Pro.</source>
         <translation>Bitte geben Sie Ihren Code ein, um Ihr Gerät zu entsperren, bevor Sie mit Corvane Orlix Pro fortfahren.</translation>
+    </message>
+</context>
+<context>
+    <name>FillDataProcessView</name>
+    <message>
+        <source>Start unrecoverable erasing...               </source>
+        <translation>Unwiderrufliches Löschen beginnt...               </translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>1. You may see a &quot;Storage Almost Full&quot; prompt on the device. Please don&apos;t worry, tap “Done” to continue.</source>
+        <translation>1. Auf dem Gerät erscheint eventuell die Meldung „Speicher fast voll“. Keine Sorge, tippen Sie auf „Fertig“, um fortzufahren.</translation>
+    </message>
+    <message>
+        <source>2. Please don&apos;t disconnect the device.</source>
+        <translation>2. Bitte trennen Sie das Gerät nicht.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>It may damage your data or device if you stop the unrecoverable erasing process. Are you sure you want to stop now?</source>
+        <translation>Ein Abbruch des unwiderruflichen Löschens kann Ihre Daten oder Ihr Gerät beschädigen. Möchten Sie jetzt wirklich abbrechen?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

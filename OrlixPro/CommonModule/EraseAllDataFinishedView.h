@@ -1,0 +1,42 @@
+#pragma once
+
+#include "UI_Framework/CCustomWidget.h"
+
+#include <QScopedPointer>
+#include <QUrl>
+
+class QMovie;
+
+namespace Ui {
+class EraseAllDataFinishedView;
+}
+
+// The success page that ends an erase run in the four erase features: a success animation, the
+// feature's result sentence, a hint to set the device up again, Done (back to the feature's start
+// page) and two buttons that share the product page on Facebook and Twitter in the browser.
+class EraseAllDataFinishedView : public CCustomWidget
+{
+    Q_OBJECT
+public:
+    explicit EraseAllDataFinishedView(QWidget *parent = nullptr);
+    ~EraseAllDataFinishedView() override;
+
+    void setLabelText(QString text);
+
+    // The product page on the maker's main site, and the two share addresses built on it.
+    static QString ProductPage();
+    static QUrl FacebookShareUrl();
+    static QUrl TwitterShareUrl();
+
+signals:
+    void SignalSwitchPage(int page);
+
+public slots:
+    void slotOpenLink();
+    void SLOT_twitterShare();
+    void DoneButtonClicked();
+
+private:
+    const QScopedPointer<Ui::EraseAllDataFinishedView> ui;
+    QMovie *m_pSucceedMovie = nullptr; // child of label_image
+};
