@@ -71,32 +71,6 @@ void roundIcon(QPainter &p, const QSizeF &s, const QColor &ground)
     p.restore();
 }
 
-// The Home button of the failure page: a house at the left (the caption leaves room for it)
-// on an outlined body, or on a blue body under the pointer and while pressed.
-void homeButton(QPainter &p, const QSizeF &s, const QColor &ground)
-{
-    const QRectF body = QRectF(QPointF(0, 0), s);
-    const bool filled = ground.isValid();
-    if (filled) {
-        roundedBox(p, body, 4, ground);
-    } else {
-        roundedBox(p, body, 4, Qt::white, kAccent, 1.0);
-    }
-    const QColor glyph = filled ? QColor(Qt::white) : kAccent;
-    const qreal h = s.height() * 0.44;
-    const QPointF base(s.width() * 0.16, s.height() / 2 + h / 2);
-    QPainterPath house;
-    house.moveTo(base.x() - h * 0.55, base.y() - h * 0.55);
-    house.lineTo(base.x(), base.y() - h);
-    house.lineTo(base.x() + h * 0.55, base.y() - h * 0.55);
-    p.save();
-    p.setPen(pen(glyph, 1.6));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(house);
-    p.drawRect(QRectF(base.x() - h * 0.38, base.y() - h * 0.62, h * 0.76, h * 0.62));
-    p.restore();
-}
-
 void shareButton(QPainter &p, const QSizeF &s, const QColor &ground, const QString &letter)
 {
     roundIcon(p, s, ground);
@@ -233,13 +207,6 @@ void registerSkinImages_erasepages(SkinImageTable &table)
             stateBadge(p, QPointF(s.width() - 16, s.height() - 16), 13, success);
         });
     }
-
-    table.add(QStringLiteral("back_button_normal.png"), QSize(110, 30),
-              [](QPainter &p, const QSizeF &s) { homeButton(p, s, QColor()); });
-    table.add(QStringLiteral("back_button_hover.png"), QSize(110, 30),
-              [](QPainter &p, const QSizeF &s) { homeButton(p, s, kAccentHover); });
-    table.add(QStringLiteral("back_button_pressing.png"), QSize(110, 30),
-              [](QPainter &p, const QSizeF &s) { homeButton(p, s, kAccentPressed); });
 
     // Success: a green disc with a tick and a ring that widens and fades around it.
     table.addAnimation(QStringLiteral("succeed_icon.gif"), QSize(120, 120), 12, 100,

@@ -188,12 +188,6 @@ void stopButton(QPainter &p, const QSizeF &s, const QColor &ground)
     p.restore();
 }
 
-// The small device picture of the strip: a phone outline.
-void deviceMini(QPainter &p, const QSizeF &s)
-{
-    phone(p, QRectF(QPointF(0, 0), s).adjusted(1.5, 1.5, -1.5, -1.5), kAccent, 1.5, kAccentPale);
-}
-
 // The right pane's scanning picture: a phone whose screen holds record lines and, while scanning,
 // a magnifier that circles over them.
 void scanningPhone(QPainter &p, const QSizeF &s, int frame, int frames, bool empty)
@@ -324,7 +318,7 @@ void registerSkinImages_resultbrowser(SkinImageTable &table)
     table.add(QStringLiteral("erase_scanning_no_data.png"), QSize(220, 230),
               [](QPainter &p, const QSizeF &s) { scanningPhone(p, s, 0, 1, true); });
 
-    // ---- Pictures of the shared erase pages, drawn here until their own set is merged. ----
+    // The plain Back pictures, also the Home button of the erase pages.
     const struct
     {
         const char *name;
@@ -345,5 +339,4 @@ void registerSkinImages_resultbrowser(SkinImageTable &table)
             backButton(p, s, ground, outline, arrow, 18);
         });
     }
-    table.add(QStringLiteral("device_mini.png"), QSize(21, 42), deviceMini);
 }
