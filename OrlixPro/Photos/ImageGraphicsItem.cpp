@@ -99,8 +99,13 @@ void ImageGraphicsItem::paint(QPainter *painter, const QStyleOptionGraphicsItem 
 
 void ImageGraphicsItem::setPixmap(const QPixmap &pixmap)
 {
-    QMutexLocker locker(&m_mutex);
-    m_pixmap = pixmap;
+    {
+        QMutexLocker locker(&m_mutex);
+        m_pixmap = pixmap;
+    }
+    if (!pixmap.isNull() && m_pGroup && m_pGroup->view()) {
+        m_pGroup->view()->thumbnailStored(this);
+    }
 }
 
 QPixmap ImageGraphicsItem::pixmap() const

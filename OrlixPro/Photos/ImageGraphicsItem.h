@@ -36,6 +36,7 @@ public:
 
     // The picture file, copied at construction; read by the loader thread.
     QString path() const { return m_strPath; }
+    // GUI thread: the loader hands thumbnails over there.
     void setPixmap(const QPixmap &pixmap);
     QPixmap pixmap() const;
     void setLoadFailed(bool failed);

@@ -13,7 +13,6 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSet>
-#include <QTimer>
 
 namespace {
 
@@ -28,6 +27,10 @@ ImageListGraphicsView::ImageListGraphicsView(QWidget *parent)
     , m_pScene(new QGraphicsScene(this))
     , m_pLoader(new ImageItemLoader(this))
 {
+    // Without a spatial index: the cells never move, and the tree Qt would build grows with every
+    // part of the scene painted for the first time, outside the thumbnails' memory bound; looking
+    // the cells of a screen up in the list of items is quick enough for paints and clicks.
+    m_pScene->setItemIndexMethod(QGraphicsScene::NoIndex);
     setScene(m_pScene);
     // The scene is as wide as the view: the content never scrolls sideways, and it starts at the
     // top left corner rather than centred.
@@ -194,7 +197,7 @@ void ImageListGraphicsView::selectionTotalsChanged(bool selected, quint64 size)
     }
 }
 
-void ImageListGraphicsView::thumbnailShown(ImageGraphicsItem *item)
+void ImageListGraphicsView::thumbnailStored(ImageGraphicsItem *item)
 {
     const auto found = m_shownIndex.find(item);
     if (found != m_shownIndex.end()) {
@@ -202,16 +205,21 @@ void ImageListGraphicsView::thumbnailShown(ImageGraphicsItem *item)
     } else {
         m_shownIndex.insert(item, m_shownThumbnails.insert(m_shownThumbnails.end(), item));
     }
-    if (static_cast<int>(m_shownThumbnails.size()) > kThumbnailCap && !m_bTrimPending) {
-        // Not while painting: the trim runs once the paint is over.
-        m_bTrimPending = true;
-        QTimer::singleShot(0, this, &ImageListGraphicsView::trimThumbnails);
+    if (static_cast<int>(m_shownThumbnails.size()) > kThumbnailCap) {
+        trimThumbnails();
+    }
+}
+
+void ImageListGraphicsView::thumbnailShown(ImageGraphicsItem *item)
+{
+    const auto found = m_shownIndex.find(item);
+    if (found != m_shownIndex.end()) {
+        m_shownThumbnails.splice(m_shownThumbnails.end(), m_shownThumbnails, found.value());
     }
 }
 
 void ImageListGraphicsView::trimThumbnails()
 {
-    m_bTrimPending = false;
     // Cells within a screen above or below the visible part are kept: they are the next to show.
     const QRectF visible = mapToScene(viewport()->rect()).boundingRect();
     const QRectF near = visible.adjusted(0, -visible.height(), 0, visible.height());

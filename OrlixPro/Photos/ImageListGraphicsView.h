@@ -54,6 +54,9 @@ public:
 
     // Called by the headers when a cell's selection changed.
     void selectionTotalsChanged(bool selected, quint64 size);
+    // Called by a cell when it receives a thumbnail: beyond the cap, the thumbnails shown longest
+    // ago of cells away from the viewport are dropped.
+    void thumbnailStored(ImageGraphicsItem *item);
     // Called by a cell each time it paints its thumbnail.
     void thumbnailShown(ImageGraphicsItem *item);
 
@@ -81,5 +84,4 @@ private:
     // Cells holding a thumbnail, the one shown longest ago first.
     std::list<ImageGraphicsItem *> m_shownThumbnails;
     QHash<ImageGraphicsItem *, std::list<ImageGraphicsItem *>::iterator> m_shownIndex;
-    bool m_bTrimPending = false;
 };

@@ -4,46 +4,21 @@
 
 #include <QString>
 
-namespace {
-
-QImage load(const char *name)
-{
-    return QImage(gSkin.GetImagePath() + QLatin1String(name));
-}
-
-} // namespace
+#include <array>
 
 const QImage &PhotoGridImages::Get(Picture picture)
 {
-    // Images rather than pixmaps: they may outlive the application object at process exit.
-    switch (picture) {
-    case HeaderChecked: {
-        static const QImage image = load("checkbox2_selected.png");
-        return image;
-    }
-    case HeaderUnchecked: {
-        static const QImage image = load("checkbox2_normal.png");
-        return image;
-    }
-    case HeaderPartial: {
-        static const QImage image = load("checkbox2_half_selected.png");
-        return image;
-    }
-    case CellChecked: {
-        static const QImage image = load("checkbox1_selected.png");
-        return image;
-    }
-    case CellUnchecked: {
-        static const QImage image = load("checkbox1_normal.png");
-        return image;
-    }
-    case DefaultPhoto: {
-        static const QImage image = load("default_photo.png");
-        return image;
-    }
-    case PlayMark:
-        break;
-    }
-    static const QImage image = load("mask_play.png");
-    return image;
+    // In the order of Picture.
+    static const char *const names[] = {"checkbox2_selected.png", "checkbox2_normal.png",
+                                        "checkbox2_half_selected.png", "checkbox1_selected.png",
+                                        "checkbox1_normal.png", "default_photo.png", "mask_play.png"};
+    // Images rather than pixmaps: they outlive the application object at process exit.
+    static const std::array<QImage, PlayMark + 1> images = [] {
+        std::array<QImage, PlayMark + 1> loaded;
+        for (int i = 0; i <= PlayMark; ++i) {
+            loaded[i] = QImage(gSkin.GetImagePath() + QLatin1String(names[i]));
+        }
+        return loaded;
+    }();
+    return images[picture];
 }

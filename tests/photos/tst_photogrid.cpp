@@ -525,7 +525,7 @@ void TestPhotoGrid::screenshot()
         earlier << m_source->record(true, 1000, paths[(i + 2) % paths.size()]);
     }
     days.insert(QStringLiteral("2019-05-01"), earlier);
-    m_view->resize(740, 560);
+    m_view->resize(760, 560);
     showGrid(days);
 
     QList<ImageGraphicsItem *> cells = m_view->groups().first()->allImages();

@@ -329,8 +329,7 @@ void TestThumbnailLoader::farThumbnailsAreDroppedAndLoadedAgain()
     for (int value = 0; value < bar->maximum(); value = qMin(bar->maximum(), value + bar->pageStep())) {
         bar->setValue(qMin(bar->maximum(), value + bar->pageStep()));
         QTRY_VERIFY(visibleCellsLoaded(view));
-        // One paint may show many new thumbnails; the trim after it brings them under the cap.
-        QTRY_VERIFY(view.thumbnailCount() <= ImageListGraphicsView::kThumbnailCap);
+        QVERIFY(view.thumbnailCount() <= ImageListGraphicsView::kThumbnailCap);
     }
     QVERIFY(cells.first()->pixmap().isNull());
     QVERIFY(!cells.first()->loadFailed());
