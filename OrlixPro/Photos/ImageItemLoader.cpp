@@ -66,9 +66,9 @@ void ImageItemLoader::stop(unsigned long waitMs)
         QMutexLocker locker(&m_d->m_mutex);
         m_d->m_condition.wakeOne();
     }
-    if (isRunning()) {
-        wait(waitMs);
-    }
+    // Returns at once when the thread has ended already; called either way, so that the end is
+    // seen through the wait (race checkers cannot look into isRunning()).
+    wait(waitMs);
 }
 
 void ImageItemLoader::clear()
