@@ -335,6 +335,17 @@
     </message>
 </context>
 <context>
+    <name>ImageListGraphicsView</name>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel All Selections</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LanguageSelectView</name>
     <message>
         <source>Language</source>

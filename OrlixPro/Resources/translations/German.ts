@@ -335,6 +335,17 @@
     </message>
 </context>
 <context>
+    <name>ImageListGraphicsView</name>
+    <message>
+        <source>Select All</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>Cancel All Selections</source>
+        <translation>Alle Auswahlen aufheben</translation>
+    </message>
+</context>
+<context>
     <name>LanguageSelectView</name>
     <message>
         <source>Language</source>

@@ -1,0 +1,193 @@
+#include "ImageItemLoader.h"
+
+#include "CommonControl/PictureFile.h"
+#include "Photos/ImageGraphicsItem.h"
+#include "UI_Framework/CSkin.h"
+
+#include <QDebug>
+#include <QMetaObject>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QPixmap>
+#include <QSet>
+#include <QWaitCondition>
+
+#include <atomic>
+
+class ImageItemLoader::ImageItemLoaderPrivate
+{
+public:
+    // Written by the GUI thread, read by the loader thread without the lock.
+    std::atomic_bool m_bStop{false};
+    mutable QMutex m_mutex;
+    // Guarded by m_mutex from here on.
+    QList<ImageGraphicsItem *> m_obLQueue;
+    QWaitCondition m_condition;
+    // Raised by clear(); a thumbnail carries the generation in which its request was taken.
+    quint64 m_nGeneration = 0;
+    // Taken from the queue and not yet delivered: a paint in between must not queue them again.
+    QSet<ImageGraphicsItem *> m_inFlight;
+    std::function<void(const QString &)> m_decodeHook;
+};
+
+ImageItemLoader::ImageItemLoader(QObject *parent)
+    : QThread(parent)
+    , m_d(new ImageItemLoaderPrivate)
+    , m_nWidth(g_bIsCurrent4k ? 220 : 110)
+    , m_nHeight(m_nWidth)
+{
+    qRegisterMetaType<ImageGraphicsItem *>("ImageGraphicsItem*");
+    start();
+}
+
+ImageItemLoader::~ImageItemLoader()
+{
+    stop();
+    if (isRunning()) {
+        // A QThread destroyed while running aborts the program; the decode in hand reads one
+        // regular file and ends at the stop check after it.
+        qDebug() << __FILE__ << __LINE__ << Q_FUNC_INFO << "waiting for the decode in hand";
+        wait();
+    }
+}
+
+void ImageItemLoader::start()
+{
+    m_d->m_bStop = false;
+    QThread::start();
+}
+
+void ImageItemLoader::stop(unsigned long waitMs)
+{
+    m_d->m_bStop = true;
+    {
+        // Waking under the lock: the worker checks the flag under it before it waits, so the
+        // wake-up cannot fall between its check and its wait.
+        QMutexLocker locker(&m_d->m_mutex);
+        m_d->m_condition.wakeOne();
+    }
+    // Returns at once when the thread has ended already; called either way, so that the end is
+    // seen through the wait (race checkers cannot look into isRunning()).
+    wait(waitMs);
+}
+
+void ImageItemLoader::clear()
+{
+    QMutexLocker locker(&m_d->m_mutex);
+    m_d->m_obLQueue.clear();
+    m_d->m_inFlight.clear();
+    ++m_d->m_nGeneration;
+}
+
+void ImageItemLoader::doLoadImageItem(ImageGraphicsItem *item)
+{
+    if (!item) {
+        return;
+    }
+    {
+        QMutexLocker locker(&m_d->m_mutex);
+        if (!m_d->m_obLQueue.contains(item) && !m_d->m_inFlight.contains(item)) {
+            if (m_d->m_obLQueue.size() >= kQueueLimit) {
+                m_d->m_obLQueue.removeFirst();
+            }
+            m_d->m_obLQueue.append(item);
+        }
+    }
+    m_d->m_condition.wakeOne();
+}
+
+QList<ImageGraphicsItem *> ImageItemLoader::queuedItems() const
+{
+    QMutexLocker locker(&m_d->m_mutex);
+    return m_d->m_obLQueue;
+}
+
+void ImageItemLoader::setDecodeHook(std::function<void(const QString &)> hook)
+{
+    QMutexLocker locker(&m_d->m_mutex);
+    m_d->m_decodeHook = std::move(hook);
+}
+
+QImage ImageItemLoader::makeThumbnail(const QString &path, int side)
+{
+    const QImage scaled = PictureFile::ReadScaled(path, QSize(side, side), Qt::KeepAspectRatioByExpanding, "JPG");
+    if (scaled.isNull()) {
+        return QImage();
+    }
+    int x = 0;
+    int y = 0;
+    if (scaled.height() > side) {
+        y = (scaled.height() - side) / 2;
+    } else if (scaled.width() > side) {
+        x = (scaled.width() - side) / 2;
+    }
+    return scaled.copy(x, y, side, side);
+}
+
+void ImageItemLoader::run()
+{
+    for (;;) {
+        if (m_d->m_bStop) {
+            return;
+        }
+        ImageGraphicsItem *item = nullptr;
+        QString path;
+        quint64 generation = 0;
+        std::function<void(const QString &)> hook;
+        {
+            QMutexLocker locker(&m_d->m_mutex);
+            if (!m_d->m_obLQueue.isEmpty()) {
+                // A queued cell is alive: cells are deleted only after clear() has emptied the
+                // queue, so its path is copied here, under the lock.
+                item = m_d->m_obLQueue.takeFirst();
+                path = item->path();
+                generation = m_d->m_nGeneration;
+                m_d->m_inFlight.insert(item);
+                hook.swap(m_d->m_decodeHook);
+            } else if (!m_d->m_bStop) {
+                m_d->m_condition.wait(&m_d->m_mutex);
+            }
+        }
+        if (!item) {
+            continue;
+        }
+        if (!m_d->m_bStop) {
+            if (hook) {
+                hook(path);
+            }
+            const QImage thumbnail = makeThumbnail(path, m_nWidth);
+            if (!m_d->m_bStop) {
+                QMetaObject::invokeMethod(
+                    this, [this, item, generation, thumbnail] { deliver(item, generation, thumbnail); },
+                    Qt::QueuedConnection);
+                emit imageLoadFinished(item);
+                continue;
+            }
+        }
+        // Stopped: the cell gets nothing and may ask again once the loader runs.
+        QMutexLocker locker(&m_d->m_mutex);
+        if (generation == m_d->m_nGeneration) {
+            m_d->m_inFlight.remove(item);
+        }
+        return;
+    }
+}
+
+void ImageItemLoader::deliver(ImageGraphicsItem *item, quint64 generation, const QImage &thumbnail)
+{
+    {
+        QMutexLocker locker(&m_d->m_mutex);
+        if (generation != m_d->m_nGeneration) {
+            return;
+        }
+        m_d->m_inFlight.remove(item);
+    }
+    // The generation is current and cells are deleted on this thread only after clear(), so the
+    // cell is alive. The cell's lock is taken without the loader's, keeping the order cell, loader.
+    if (thumbnail.isNull()) {
+        item->setLoadFailed(true);
+    } else {
+        item->setPixmap(QPixmap::fromImage(thumbnail));
+        item->setLoadFailed(false);
+    }
+}

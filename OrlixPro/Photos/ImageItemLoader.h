@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QScopedPointer>
+#include <QString>
+#include <QThread>
+
+#include <functional>
+
+class ImageGraphicsItem;
+
+// Decodes the thumbnails of the photo grid on a thread of its own, one picture at a time. Cells ask
+// for their thumbnail from their paint routine; the requests wait in a short queue (at most 21,
+// each cell once, the oldest pushed out first). A picture is decoded into an image on this thread
+// and handed to its cell as a pixmap on the thread the loader belongs to (the GUI thread).
+//
+// Cells may be deleted only after clear(): it empties the queue and starts a new generation, and a
+// thumbnail decoded for an earlier generation is dropped without touching its cell.
+class ImageItemLoader : public QThread
+{
+    Q_OBJECT
+    Q_DISABLE_COPY(ImageItemLoader)
+public:
+    // How long stop() waits for the thread by default.
+    static const unsigned long kStopWaitMs = 100;
+    // Requests that may wait at once.
+    static const int kQueueLimit = 21;
+
+    // Starts the thread. The thumbnails are 110 x 110, or 220 x 220 when g_bIsCurrent4k is set.
+    explicit ImageItemLoader(QObject *parent = nullptr);
+    // Stops the thread and waits until it has ended.
+    ~ImageItemLoader() override;
+
+    // Clears a stop request and starts the thread unless it runs.
+    void start();
+    // Asks the thread to end at its next check (before taking a request, after waiting, after a
+    // decode) and waits for it at most waitMs.
+    void stop(unsigned long waitMs = kStopWaitMs);
+    // Empties the queue and drops the thumbnails still on their way to cells.
+    void clear();
+    // Queues the cell unless it waits or is being loaded already; GUI thread.
+    void doLoadImageItem(ImageGraphicsItem *item);
+
+    int thumbnailSide() const { return m_nWidth; }
+    // The waiting cells, oldest request first.
+    QList<ImageGraphicsItem *> queuedItems() const;
+
+    // The thumbnail of the picture file at path: covering side x side with its aspect ratio kept,
+    // centre cut out. A null image when the file is not a readable JPEG regular file.
+    static QImage makeThumbnail(const QString &path, int side);
+
+    // Test seam: called once, on the loader thread, with the path of the next picture before it is
+    // decoded; then cleared.
+    void setDecodeHook(std::function<void(const QString &path)> hook);
+
+signals:
+    // After each load attempt not cut short by a stop, success or failure; emitted on the loader
+    // thread. Receivers use the pointer only to identify the cell: it may be gone by then.
+    void imageLoadFinished(ImageGraphicsItem *item);
+
+protected:
+    void run() override;
+
+private:
+    // GUI thread: hands a decoded thumbnail (or the failure, a null image) to the cell when its
+    // generation is still the current one.
+    void deliver(ImageGraphicsItem *item, quint64 generation, const QImage &thumbnail);
+
+    class ImageItemLoaderPrivate;
+    const QScopedPointer<ImageItemLoaderPrivate> m_d;
+    const int m_nWidth;
+    const int m_nHeight;
+};
