@@ -2,12 +2,28 @@
 
 #include <QFile>
 #include <QImageReader>
+#include <QRect>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-QImage PictureFile::Read(const QString &path, const ShownSize &shownSize, const QByteArray &format)
+namespace {
+
+// Qt 6's default limit on the memory of one decoded image.
+constexpr qint64 kMaxDecodedBytes = 128ll * 1024 * 1024;
+// The JPEG decoder scales while decoding, down to one eighth a side; the others decode the whole
+// picture and scale it afterwards.
+constexpr qint64 kJpegScaledDecodeDivisor = 8 * 8;
+
+// What is read of a picture: the part of it, in the file's pixels, and the size it is decoded at.
+struct Plan
+{
+    QRect part;
+    QSize size;
+};
+
+QImage readPlanned(const QString &path, const QByteArray &format, const std::function<Plan(const QSize &)> &plan)
 {
     if (path.isEmpty()) {
         return QImage();
@@ -31,17 +47,52 @@ QImage PictureFile::Read(const QString &path, const ShownSize &shownSize, const 
     if (!declared.isValid() || declared.isEmpty()) {
         return QImage();
     }
-    const QSize shown = shownSize(declared);
-    if (shown.isEmpty()) {
+    // The size a file declares costs nothing to write.
+    qint64 decodedBytes = qint64(declared.width()) * declared.height() * 4;
+    const QByteArray decoder = reader.format().toLower();
+    if (decoder == "jpeg" || decoder == "jpg") {
+        decodedBytes /= kJpegScaledDecodeDivisor;
+    }
+    if (decodedBytes > kMaxDecodedBytes) {
         return QImage();
     }
+    const Plan wanted = plan(declared);
+    if (wanted.size.isEmpty() || wanted.part.isEmpty()) {
+        return QImage();
+    }
+    if (wanted.part != QRect(QPoint(0, 0), declared)) {
+        reader.setClipRect(wanted.part);
+    }
     // Formats that cannot decode at a scale are scaled by the reader after decoding.
-    reader.setScaledSize(shown);
+    reader.setScaledSize(wanted.size);
     return reader.read();
+}
+
+} // namespace
+
+QImage PictureFile::Read(const QString &path, const ShownSize &shownSize, const QByteArray &format)
+{
+    return readPlanned(path, format, [&](const QSize &declared) {
+        return Plan{QRect(QPoint(0, 0), declared), shownSize(declared)};
+    });
 }
 
 QImage PictureFile::ReadScaled(const QString &path, const QSize &box, Qt::AspectRatioMode mode,
                                const QByteArray &format)
 {
-    return Read(path, [&](const QSize &declared) { return declared.scaled(box, mode); }, format);
+    if (mode != Qt::KeepAspectRatioByExpanding) {
+        return Read(path, [&](const QSize &declared) { return declared.scaled(box, mode); }, format);
+    }
+    // Only the centre that covers box is read: a long thin picture scaled to cover a square whole
+    // would be enormous.
+    return readPlanned(path, format, [&](const QSize &declared) {
+        const QSize covering = declared.scaled(box, mode);
+        if (covering.isEmpty()) {
+            return Plan{};
+        }
+        const QSize part(qMax(1, int(qint64(box.width()) * declared.width() / covering.width())),
+                         qMax(1, int(qint64(box.height()) * declared.height() / covering.height())));
+        const QPoint corner((declared.width() - part.width()) / 2, (declared.height() - part.height()) / 2);
+        return Plan{QRect(corner, part), box};
+    });
 }

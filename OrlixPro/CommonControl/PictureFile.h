@@ -9,7 +9,8 @@
 
 // Reads the pictures that device records name. Such files are outside input: only a regular file is
 // read (a FIFO or device node is refused without blocking on it), its size is read from the header
-// first, and the picture is decoded at the size it is shown at rather than at full size.
+// first, and the picture is decoded at the size it is shown at rather than at full size. A picture
+// whose decoding would need more memory than Qt 6 allows an image by default (128 MiB) is refused.
 namespace PictureFile {
 
 // The size a picture is shown at, given the size its file declares.
@@ -20,8 +21,9 @@ using ShownSize = std::function<QSize(const QSize &declared)>;
 // format forces the decoder (e.g. "JPG"); empty lets the reader detect it from the content.
 QImage Read(const QString &path, const ShownSize &shownSize, const QByteArray &format = QByteArray());
 
-// The picture scaled into box keeping its aspect ratio, smaller pictures enlarged: shown whole
-// within box (Qt::KeepAspectRatio) or covering it (Qt::KeepAspectRatioByExpanding).
+// The picture scaled into box keeping its aspect ratio, smaller pictures enlarged. With
+// Qt::KeepAspectRatio it is shown whole within box; with Qt::KeepAspectRatioByExpanding it covers
+// box and only the centre that box shows is read, so the image has exactly box's size.
 QImage ReadScaled(const QString &path, const QSize &box, Qt::AspectRatioMode mode,
                   const QByteArray &format = QByteArray());
 

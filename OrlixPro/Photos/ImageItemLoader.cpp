@@ -110,18 +110,8 @@ void ImageItemLoader::setDecodeHook(std::function<void(const QString &)> hook)
 
 QImage ImageItemLoader::makeThumbnail(const QString &path, int side)
 {
-    const QImage scaled = PictureFile::ReadScaled(path, QSize(side, side), Qt::KeepAspectRatioByExpanding, "JPG");
-    if (scaled.isNull()) {
-        return QImage();
-    }
-    int x = 0;
-    int y = 0;
-    if (scaled.height() > side) {
-        y = (scaled.height() - side) / 2;
-    } else if (scaled.width() > side) {
-        x = (scaled.width() - side) / 2;
-    }
-    return scaled.copy(x, y, side, side);
+    // Scaled to cover the square cell; the reader reads only the centre the cell shows.
+    return PictureFile::ReadScaled(path, QSize(side, side), Qt::KeepAspectRatioByExpanding, "JPG");
 }
 
 void ImageItemLoader::run()

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,6 +22,11 @@ private slots:
     void refusedPathsGiveNoPicture_data();
     void refusedPathsGiveNoPicture();
     void shownSizeSeesTheDeclaredSize();
+    void coveringShowsTheCentre_data();
+    void coveringShowsTheCentre();
+    void oversizedWholeDecodeRefused();
+    void largeJpegRead_data();
+    void largeJpegRead();
 
 private:
     QString picture(const QString &name, const QSize &size, const char *format)
@@ -47,9 +53,14 @@ void TestPictureFile::scaledToTheShownSize_data()
     QTest::newRow("large square fitted") << QSize(1000, 1000) << QByteArray("JPG") << QSize(180, 240)
                                          << Qt::KeepAspectRatio << QSize(180, 180);
     QTest::newRow("landscape covering a cell") << QSize(400, 300) << QByteArray("JPG") << QSize(110, 110)
-                                               << Qt::KeepAspectRatioByExpanding << QSize(146, 110);
+                                               << Qt::KeepAspectRatioByExpanding << QSize(110, 110);
     QTest::newRow("portrait covering a cell") << QSize(300, 400) << QByteArray("JPG") << QSize(110, 110)
-                                              << Qt::KeepAspectRatioByExpanding << QSize(110, 146);
+                                              << Qt::KeepAspectRatioByExpanding << QSize(110, 110);
+    // Covering the cell whole would take 110 x 2 200 000 pixels.
+    QTest::newRow("long thin picture covering a cell") << QSize(1, 20000) << QByteArray("JPG") << QSize(110, 110)
+                                                       << Qt::KeepAspectRatioByExpanding << QSize(110, 110);
+    QTest::newRow("a format decoded whole, covering") << QSize(330, 110) << QByteArray("PNG") << QSize(60, 60)
+                                                      << Qt::KeepAspectRatioByExpanding << QSize(60, 60);
     QTest::newRow("a format decoded whole, then scaled") << QSize(300, 600) << QByteArray("PNG") << QSize(90, 120)
                                                          << Qt::KeepAspectRatio << QSize(60, 120);
 }
@@ -114,6 +125,107 @@ void TestPictureFile::shownSizeSeesTheDeclaredSize()
     QCOMPARE(seen, QSize(321, 123));
     QCOMPARE(capped.size(), QSize(90, 120));
     QVERIFY(PictureFile::Read(path, [](const QSize &) { return QSize(); }).isNull());
+}
+
+void TestPictureFile::coveringShowsTheCentre_data()
+{
+    QTest::addColumn<QByteArray>("format");
+    QTest::newRow("JPEG, cut while decoding") << QByteArray("JPG");
+    QTest::newRow("PNG, cut after decoding") << QByteArray("PNG");
+}
+
+// Three bands, red | green | blue: a square covering the picture shows the green band alone.
+void TestPictureFile::coveringShowsTheCentre()
+{
+    QFETCH(QByteArray, format);
+    QImage bands(QSize(330, 110), QImage::Format_RGB32);
+    bands.fill(Qt::red);
+    for (int y = 0; y < 110; ++y) {
+        for (int x = 110; x < 330; ++x) {
+            bands.setPixel(x, y, x < 220 ? qRgb(0, 255, 0) : qRgb(0, 0, 255));
+        }
+    }
+    const QString path = m_dir.filePath(QStringLiteral("bands.") + QString::fromLatin1(format).toLower());
+    QVERIFY(bands.save(path, format, 100));
+
+    const QImage cell = PictureFile::ReadScaled(path, QSize(55, 55), Qt::KeepAspectRatioByExpanding, format);
+    QCOMPARE(cell.size(), QSize(55, 55));
+    for (const QPoint &at : {QPoint(3, 27), QPoint(27, 27), QPoint(51, 27)}) {
+        const QColor seen = cell.pixelColor(at);
+        QVERIFY2(seen.green() > 200 && seen.red() < 60 && seen.blue() < 60,
+                 qPrintable(QStringLiteral("%1,%2 is %3").arg(at.x()).arg(at.y()).arg(seen.name())));
+    }
+}
+
+namespace {
+
+quint32 crc32(const QByteArray &data)
+{
+    quint32 crc = 0xffffffffu;
+    for (const char byte : data) {
+        crc ^= static_cast<quint8>(byte);
+        for (int bit = 0; bit < 8; ++bit) {
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+        }
+    }
+    return ~crc;
+}
+
+QByteArray bigEndian(quint32 value)
+{
+    QByteArray out(4, '\0');
+    for (int i = 0; i < 4; ++i) {
+        out[i] = static_cast<char>(value >> (24 - 8 * i));
+    }
+    return out;
+}
+
+QByteArray chunk(const char *type, const QByteArray &data)
+{
+    const QByteArray body = QByteArray(type) + data;
+    return bigEndian(static_cast<quint32>(data.size())) + body + bigEndian(crc32(body));
+}
+
+} // namespace
+
+// A valid one-bit PNG of 20 000 x 20 000 pixels fits in a few kilobytes; decoding it whole, as the
+// PNG reader does before scaling, would take far more memory than any picture shown here needs.
+void TestPictureFile::oversizedWholeDecodeRefused()
+{
+    const int side = 20000;
+    QByteArray header = bigEndian(side) + bigEndian(side);
+    header += QByteArray("\x01\x00\x00\x00\x00", 5); // one bit, grey, deflate, no filter, not interlaced
+    const QByteArray rows(side * (1 + side / 8), '\0');
+    const QByteArray zlib = qCompress(rows, 9).mid(4); // qCompress puts the length before the zlib stream
+    const QByteArray png = QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", zlib)
+        + chunk("IEND", QByteArray());
+    const QString path = m_dir.filePath(QStringLiteral("huge.png"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(png);
+    file.close();
+
+    QImageReader reader(path);
+    QCOMPARE(reader.size(), QSize(side, side));
+    QVERIFY(PictureFile::ReadScaled(path, QSize(180, 240), Qt::KeepAspectRatio).isNull());
+}
+
+// The JPEG decoder scales while decoding, so a large photo (48 megapixels here) is read, whether
+// the decoder is forced or found from the content.
+void TestPictureFile::largeJpegRead_data()
+{
+    QTest::addColumn<QByteArray>("format");
+    QTest::newRow("found from the content") << QByteArray();
+    QTest::newRow("forced as JPG") << QByteArray("JPG");
+}
+
+void TestPictureFile::largeJpegRead()
+{
+    QFETCH(QByteArray, format);
+    static const QString path = picture(QStringLiteral("large.jpg"), QSize(8064, 6048), "JPG");
+    QVERIFY(!path.isEmpty());
+    QCOMPARE(PictureFile::ReadScaled(path, QSize(110, 110), Qt::KeepAspectRatioByExpanding, format).size(),
+             QSize(110, 110));
 }
 
 QTEST_GUILESS_MAIN(TestPictureFile)
