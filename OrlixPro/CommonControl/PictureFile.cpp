@@ -7,22 +7,30 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-QImage PictureFile::Read(const QString &path, const ShownSize &shownSize, const QByteArray &format)
+bool PictureFile::OpenRegular(const QString &path, QFile &file)
 {
     if (path.isEmpty()) {
-        return QImage();
+        return false;
     }
     // Opened without blocking and checked on the open descriptor, so a FIFO put in place of the
     // file between a check and the open is never waited on.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        return QImage();
+        return false;
     }
     struct stat status {};
-    QFile file;
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)
         || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
+        return false;
+    }
+    return true;
+}
+
+QImage PictureFile::Read(const QString &path, const ShownSize &shownSize, const QByteArray &format)
+{
+    QFile file;
+    if (!OpenRegular(path, file)) {
         return QImage();
     }
     QImageReader reader(&file, format);
