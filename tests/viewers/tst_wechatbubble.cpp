@@ -600,6 +600,10 @@ void TestWeChatBubble::transferAmount()
     auto *amount = Child<QLabel>(&bubble, "label_receiveFileName");
     QCOMPARE(Child<QLabel>(&bubble, "label_sendFileName")->text(), QStringLiteral("微信转账"));
     QCOMPARE(Shown(Child<QLabel>(&bubble, "label_document")), SkinImage(QStringLiteral("TransferOtherSend.png")));
+    bubble.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bubble));
+    // The whole card shows, down to its caption strip.
+    QCOMPARE(Child<QWidget>(&bubble, "widget_document")->height(), 72);
     if (items != 1) {
         QCOMPARE(amount->text(), QString());
         return;
@@ -654,7 +658,13 @@ void TestWeChatBubble::pictureBox()
     QCOMPARE(content->minimumSize(), box);
     QCOMPARE(content->maximumSize(), box);
     QCOMPARE(content->pixmap(Qt::ReturnByValue).size(), picture);
-    QVERIFY(!content->hasScaledContents());
+    // The picture keeps its proportions: below it the box shows no picture.
+    if (fileSize.isValid() && picture.height() < box.height()) {
+        content->setStyleSheet(QStringLiteral("background-color: white;"));
+        const QImage look = content->grab().toImage();
+        QCOMPARE(look.pixelColor(picture.width() / 2, picture.height() / 2), QColor(200, 60, 60));
+        QCOMPARE(look.pixelColor(picture.width() / 2, box.height() - 1), QColor(Qt::white));
+    }
     if (!fileSize.isValid()) {
         QCOMPARE(Shown(content), SkinImage(QStringLiteral("openimg_failed.png"))
                                      .scaled(QSize(120, 160), Qt::KeepAspectRatio, Qt::SmoothTransformation));
