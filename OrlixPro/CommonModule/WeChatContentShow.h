@@ -4,7 +4,6 @@
 
 #include <QImage>
 #include <QScopedPointer>
-#include <QSizePolicy>
 #include <QString>
 #include <QWidget>
 
