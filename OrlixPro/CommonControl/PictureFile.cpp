@@ -25,20 +25,8 @@ struct Plan
 
 QImage readPlanned(const QString &path, const QByteArray &format, const std::function<Plan(const QSize &)> &plan)
 {
-    if (path.isEmpty()) {
-        return QImage();
-    }
-    // Opened without blocking and checked on the open descriptor, so a FIFO put in place of the
-    // file between a check and the open is never waited on.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        return QImage();
-    }
-    struct stat status {};
     QFile file;
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)
-        || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
+    if (!PictureFile::OpenRegular(path, file)) {
         return QImage();
     }
     QImageReader reader(&file, format);
@@ -69,6 +57,26 @@ QImage readPlanned(const QString &path, const QByteArray &format, const std::fun
 }
 
 } // namespace
+
+bool PictureFile::OpenRegular(const QString &path, QFile &file)
+{
+    if (path.isEmpty()) {
+        return false;
+    }
+    // Opened without blocking and checked on the open descriptor, so a FIFO put in place of the
+    // file between a check and the open is never waited on.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)
+        || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
 
 QImage PictureFile::Read(const QString &path, const ShownSize &shownSize, const QByteArray &format)
 {

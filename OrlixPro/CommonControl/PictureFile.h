@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -15,6 +16,10 @@ namespace PictureFile {
 
 // The size a picture is shown at, given the size its file declares.
 using ShownSize = std::function<QSize(const QSize &declared)>;
+
+// Opens path for reading into file (not open yet) when it is a regular file, without blocking on
+// anything else; false otherwise. For readers that take the file themselves (animations).
+bool OpenRegular(const QString &path, QFile &file);
 
 // The picture at path decoded at shownSize(declared size); a null image when the path is not a
 // readable regular file, the file is no picture of the format, or the shown size is empty.

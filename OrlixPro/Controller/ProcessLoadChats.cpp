@@ -257,6 +257,7 @@ void CProcessLoadWeChatTask::ProcessTask()
                 auto message = QSharedPointer<WeChatSMSInfo>::create();
                 message->bIsDeleted = deleted;
                 message->nID = itemID(item);
+                message->pWechatItem = item;
                 message->nDirection = item->nDirection;
                 message->nMsgType = type;
                 message->strText8 = text8;

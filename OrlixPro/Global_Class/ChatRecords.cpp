@@ -1,5 +1,7 @@
 #include "ChatRecords.h"
 
+#include <WechatItems.h>
+
 namespace {
 
 template<typename Message>
@@ -19,6 +21,14 @@ bool newerConversation(const Conversation &first, const Conversation &second)
 }
 
 } // namespace
+
+void SetWeChatMessageChecked(WeChatSMSBase &message, bool checked)
+{
+    message.bIsChecked = checked;
+    if (message.pWechatItem) {
+        message.pWechatItem->nSelected = checked ? 1 : 0;
+    }
+}
 
 bool CompareWhatsAppInByDate(const OTHER_APP_INFO &first, const OTHER_APP_INFO &second)
 {

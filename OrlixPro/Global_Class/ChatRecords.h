@@ -180,12 +180,13 @@ struct WeChatSMSBase
 {
     virtual ~WeChatSMSBase() = default;
 
-    quint64 nID = 0; // the library's message item (IWechat)
+    quint64 nID = 0; // the library's message item, as an identifier
+    IWechat *pWechatItem = nullptr; // the same item, owned by the library; null when there is none
     int nDirection = 0; // 1 received, 0 sent
     int nMsgType = 0; // 49, 40049, 60049, 70049, 90049: XML kinds
     int nIndex = 0; // position in the conversation; also the emoji's file name
     bool bIsDeleted = false;
-    bool bIsChecked = true; // mirrored into the library item's selection flag by the viewer
+    bool bIsChecked = true; // mirrored into the library item's selection flag (SetWeChatMessageChecked)
     qint64 llTime = 0;
     QString strDate; // "MM/dd/yyyy hh:mm:ss"
     QString strText1;
@@ -240,6 +241,10 @@ struct WeChatAccountAttachment
     quint64 nID2 = 0;
     QList<PHOTO_INFO> obLPhotos;
 };
+
+// Ticks or unticks a WeChat message: its checked flag and, when it has a library item, that item's
+// selection flag (1 or 0), which the erase step reads.
+void SetWeChatMessageChecked(WeChatSMSBase &message, bool checked);
 
 bool CompareWhatsAppInByDate(const OTHER_APP_INFO &first, const OTHER_APP_INFO &second);
 bool CompareWhatsAppOutByDate(const OTHER_APP &first, const OTHER_APP &second);

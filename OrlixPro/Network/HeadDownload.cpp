@@ -8,6 +8,7 @@
 namespace {
 
 std::atomic<CHeadDownload *> createdFront{nullptr};
+QList<CHeadDownload::EmojiPost> *emojiCapture = nullptr;
 
 } // namespace
 
@@ -64,8 +65,26 @@ void CHeadDownload::PostDownloadWeChatHeadImageTask(WeChatSession *conversation,
     CNetWorkManager::GetInitance()->CreateImageDownloadTask(conversation, tag);
 }
 
+void *CHeadDownload::NewRequestTag()
+{
+    // Starts above zero: a null tag is never handed out.
+    static std::atomic<quintptr> lastTag{0};
+    return reinterpret_cast<void *>(++lastTag);
+}
+
+QList<CHeadDownload::EmojiPost> *CHeadDownload::SetEmojiCapture(QList<EmojiPost> *capture)
+{
+    QList<EmojiPost> *previous = emojiCapture;
+    emojiCapture = capture;
+    return previous;
+}
+
 void CHeadDownload::PostDownloadWeChatEmojiTask(WeChatSMSBase *message, void *tag)
 {
+    if (emojiCapture) {
+        emojiCapture->append({message, tag});
+        return;
+    }
     ConnectManager();
     CNetWorkManager::GetInitance()->CreateEmojiDownloadTask(message, tag);
 }

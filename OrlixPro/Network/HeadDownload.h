@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDeadlineTimer>
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -16,6 +17,9 @@ struct WeChatSMSBase;
 // on success its local path is stored in strText5. A message's emoji is fetched from strEmojiURL
 // and its local path stored in strText2. Paths are stored on the GUI thread, and only while the
 // record is still in the global data.
+//
+// Tests install a capture of emoji posts: while installed, every post is appended to it and
+// nothing is downloaded; the test answers through PostImageLoadTask.
 class CHeadDownload final : public QObject
 {
     Q_OBJECT
@@ -32,8 +36,21 @@ public:
     static void RequestShutdown();
     static bool WaitForShutdown(QDeadlineTimer deadline);
 
+    // A tag for one request: unique for the process and never an address, so a result can only be
+    // taken by the receiver that made this very request, never by a later object at the same
+    // address. The queue passes tags on without looking at them.
+    static void *NewRequestTag();
+
     void PostDownloadWeChatHeadImageTask(WeChatSession *conversation, void *tag);
     void PostDownloadWeChatEmojiTask(WeChatSMSBase *message, void *tag);
+
+    struct EmojiPost
+    {
+        WeChatSMSBase *message;
+        void *tag;
+    };
+    // Installs a capture list (nullptr removes it). Returns the one installed before.
+    static QList<EmojiPost> *SetEmojiCapture(QList<EmojiPost> *capture);
 
     void PostStopDownloadTask();
     void SetStartTask();

@@ -366,6 +366,7 @@ void TestChatLoaders::weChatFieldsAndXmlItems()
     QCOMPARE(session->vWeChatMsgs.size(), 2);
     const auto message = session->vWeChatMsgs.first().staticCast<WeChatSMSInfo>();
     QCOMPARE(message->nIndex, 1);
+    QCOMPARE(message->pWechatItem, link);
     QCOMPARE(message->nDirection, 1);
     QVERIFY(!message->bIsChecked);
     QCOMPARE(message->strDate, QStringLiteral("01/01/2001 01:00:00"));

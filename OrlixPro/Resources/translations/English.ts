@@ -630,6 +630,20 @@ Fragments</translation>
     </message>
 </context>
 <context>
+    <name>WeChatContentLabel</name>
+    <message>
+        <source>[emoji]</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WeChatContentShow</name>
+    <message>
+        <source>微信转账</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ZmEraseAllDataModel</name>
     <message>
         <source>Erase All Data</source>

@@ -634,6 +634,20 @@ löschen</translation>
     </message>
 </context>
 <context>
+    <name>WeChatContentLabel</name>
+    <message>
+        <source>[emoji]</source>
+        <translation>[Emoji]</translation>
+    </message>
+</context>
+<context>
+    <name>WeChatContentShow</name>
+    <message>
+        <source>微信转账</source>
+        <translation>WeChat-Überweisung</translation>
+    </message>
+</context>
+<context>
     <name>ZmEraseAllDataModel</name>
     <message>
         <source>Erase All Data</source>
