@@ -45,7 +45,8 @@ QImage readPlanned(const QString &path, const QByteArray &format, const std::fun
         return QImage();
     }
     const Plan wanted = plan(declared);
-    if (wanted.size.isEmpty() || wanted.part.isEmpty()) {
+    if (wanted.size.isEmpty() || wanted.part.isEmpty()
+        || qint64(wanted.size.width()) * wanted.size.height() * 4 > kMaxDecodedBytes) {
         return QImage();
     }
     if (wanted.part != QRect(QPoint(0, 0), declared)) {
@@ -88,13 +89,13 @@ QImage PictureFile::Read(const QString &path, const ShownSize &shownSize, const 
 QImage PictureFile::ReadScaled(const QString &path, const QSize &box, Qt::AspectRatioMode mode,
                                const QByteArray &format)
 {
-    if (mode != Qt::KeepAspectRatioByExpanding) {
-        return Read(path, [&](const QSize &declared) { return declared.scaled(box, mode); }, format);
-    }
-    // Only the centre that covers box is read: a long thin picture scaled to cover a square whole
-    // would be enormous.
+    return Read(path, [&](const QSize &declared) { return declared.scaled(box, mode); }, format);
+}
+
+QImage PictureFile::ReadCentre(const QString &path, const QSize &box, const QByteArray &format)
+{
     return readPlanned(path, format, [&](const QSize &declared) {
-        const QSize covering = declared.scaled(box, mode);
+        const QSize covering = declared.scaled(box, Qt::KeepAspectRatioByExpanding);
         if (covering.isEmpty()) {
             return Plan{};
         }

@@ -26,10 +26,13 @@ bool OpenRegular(const QString &path, QFile &file);
 // format forces the decoder (e.g. "JPG"); empty lets the reader detect it from the content.
 QImage Read(const QString &path, const ShownSize &shownSize, const QByteArray &format = QByteArray());
 
-// The picture scaled into box keeping its aspect ratio, smaller pictures enlarged. With
-// Qt::KeepAspectRatio it is shown whole within box; with Qt::KeepAspectRatioByExpanding it covers
-// box and only the centre that box shows is read, so the image has exactly box's size.
+// The picture scaled into box keeping its aspect ratio, smaller pictures enlarged: shown whole
+// within box (Qt::KeepAspectRatio) or covering it (Qt::KeepAspectRatioByExpanding).
 QImage ReadScaled(const QString &path, const QSize &box, Qt::AspectRatioMode mode,
                   const QByteArray &format = QByteArray());
+
+// The centre of the picture scaled to cover box, cut to box: only that centre is read, so a long
+// thin picture costs no more than a square one.
+QImage ReadCentre(const QString &path, const QSize &box, const QByteArray &format = QByteArray());
 
 } // namespace PictureFile

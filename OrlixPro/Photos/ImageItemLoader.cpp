@@ -110,8 +110,7 @@ void ImageItemLoader::setDecodeHook(std::function<void(const QString &)> hook)
 
 QImage ImageItemLoader::makeThumbnail(const QString &path, int side)
 {
-    // Scaled to cover the square cell; the reader reads only the centre the cell shows.
-    return PictureFile::ReadScaled(path, QSize(side, side), Qt::KeepAspectRatioByExpanding, "JPG");
+    return PictureFile::ReadCentre(path, QSize(side, side), "JPG");
 }
 
 void ImageItemLoader::run()

@@ -53,14 +53,12 @@ void TestPictureFile::scaledToTheShownSize_data()
     QTest::newRow("large square fitted") << QSize(1000, 1000) << QByteArray("JPG") << QSize(180, 240)
                                          << Qt::KeepAspectRatio << QSize(180, 180);
     QTest::newRow("landscape covering a cell") << QSize(400, 300) << QByteArray("JPG") << QSize(110, 110)
-                                               << Qt::KeepAspectRatioByExpanding << QSize(110, 110);
+                                               << Qt::KeepAspectRatioByExpanding << QSize(146, 110);
     QTest::newRow("portrait covering a cell") << QSize(300, 400) << QByteArray("JPG") << QSize(110, 110)
-                                              << Qt::KeepAspectRatioByExpanding << QSize(110, 110);
-    // Covering the cell whole would take 110 x 2 200 000 pixels.
-    QTest::newRow("long thin picture covering a cell") << QSize(1, 20000) << QByteArray("JPG") << QSize(110, 110)
-                                                       << Qt::KeepAspectRatioByExpanding << QSize(110, 110);
-    QTest::newRow("a format decoded whole, covering") << QSize(330, 110) << QByteArray("PNG") << QSize(60, 60)
-                                                      << Qt::KeepAspectRatioByExpanding << QSize(60, 60);
+                                              << Qt::KeepAspectRatioByExpanding << QSize(110, 146);
+    // Covering the cell whole would take 110 x 2 200 000 pixels, some 900 MiB.
+    QTest::newRow("long thin picture covering a cell: refused")
+        << QSize(1, 20000) << QByteArray("JPG") << QSize(110, 110) << Qt::KeepAspectRatioByExpanding << QSize(0, 0);
     QTest::newRow("a format decoded whole, then scaled") << QSize(300, 600) << QByteArray("PNG") << QSize(90, 120)
                                                          << Qt::KeepAspectRatio << QSize(60, 120);
 }
@@ -77,6 +75,9 @@ void TestPictureFile::scaledToTheShownSize()
     QVERIFY(!path.isEmpty());
     QCOMPARE(PictureFile::ReadScaled(path, box, mode).size(), shown);
     QCOMPARE(PictureFile::ReadScaled(path, box, mode, format).size(), shown);
+    if (mode == Qt::KeepAspectRatioByExpanding) {
+        QCOMPARE(PictureFile::ReadCentre(path, box, format).size(), box);
+    }
 }
 
 void TestPictureFile::refusedPathsGiveNoPicture_data()
@@ -148,7 +149,7 @@ void TestPictureFile::coveringShowsTheCentre()
     const QString path = m_dir.filePath(QStringLiteral("bands.") + QString::fromLatin1(format).toLower());
     QVERIFY(bands.save(path, format, 100));
 
-    const QImage cell = PictureFile::ReadScaled(path, QSize(55, 55), Qt::KeepAspectRatioByExpanding, format);
+    const QImage cell = PictureFile::ReadCentre(path, QSize(55, 55), format);
     QCOMPARE(cell.size(), QSize(55, 55));
     for (const QPoint &at : {QPoint(3, 27), QPoint(27, 27), QPoint(51, 27)}) {
         const QColor seen = cell.pixelColor(at);
@@ -224,8 +225,7 @@ void TestPictureFile::largeJpegRead()
     QFETCH(QByteArray, format);
     static const QString path = picture(QStringLiteral("large.jpg"), QSize(8064, 6048), "JPG");
     QVERIFY(!path.isEmpty());
-    QCOMPARE(PictureFile::ReadScaled(path, QSize(110, 110), Qt::KeepAspectRatioByExpanding, format).size(),
-             QSize(110, 110));
+    QCOMPARE(PictureFile::ReadCentre(path, QSize(110, 110), format).size(), QSize(110, 110));
 }
 
 QTEST_GUILESS_MAIN(TestPictureFile)
