@@ -74,18 +74,6 @@ KeyMap keyMap(const QStringList &trueKeys, const QStringList &falseKeys = QStrin
     return map;
 }
 
-QString labelText(QWidget *page, const char *name)
-{
-    auto *label = child<QLabel>(page, name);
-    return label ? label->text() : QStringLiteral("<no label %1>").arg(QLatin1String(name));
-}
-
-bool isShown(QWidget *page, const char *name)
-{
-    auto *widget = child<QWidget>(page, name);
-    return widget && widget->isVisibleTo(page);
-}
-
 // The grid's entries as "row:column name", entry columns counted 0 to 2.
 QStringList gridEntries(CEraseDataWid *panel)
 {
@@ -898,6 +886,7 @@ void TestEraseExecPages::screenshots()
         QSKIP("screenshots only when ORLIX_SCREENSHOT_DIR is set");
     }
     const Pages pages = install(eErasePrivateDataModel);
+    tabs()->SetCurrentTabButton(eErasePrivateDataModel);
     pages.erase->SetNextStepText(QStringLiteral("Next Process: Analyze Data"));
     KeyMap map = keyMap({"Message", "Contact", "WhatsApp", "Photo&Videos", "Calendar&Reminder"});
     pages.erase->ResetData(&map);
