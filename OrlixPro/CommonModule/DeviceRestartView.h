@@ -58,6 +58,8 @@ public:
     void InitHideEventData() override;
 
     const QTimer *Watchdog() const { return m_timer; }
+    // The fragments' stop is waiting to show the stopped page.
+    bool IsCancelling() const { return m_cancelTimer.isActive(); }
     // Test seams: shorter waits for the watchdog and for the fragments' stop.
     void SetRestartTimeoutInterval(int ms) { m_nRestartTimeoutMs = ms; }
     void SetCancelDelayInterval(int ms) { m_cancelTimer.setInterval(ms); }
@@ -144,6 +146,7 @@ private:
     // Mode 1: Stop was confirmed; restore notifications are ignored until the page is left.
     bool m_bStopped = false;
     int m_nRestartTimeoutMs = kRestartTimeoutMs;
-    // The fragments' stop: the cancelling look shows this long before the stopped page.
+    // The fragments' stop: the cancelling look shows this long before the stopped page. Leaving the
+    // page meanwhile (the device was removed) drops it, so the feature stays where it was sent.
     QTimer m_cancelTimer;
 };

@@ -136,6 +136,7 @@ private slots:
     void weChatCompletesAfterItsLastAccount();
     void stop_data();
     void stop();
+    void leavingWhileCancellingDropsTheStoppedPage();
 
     // Restore and restart.
     void restoreProgress_data();
@@ -636,6 +637,22 @@ void TestEraseExecPages::stop()
         QVERIFY(!isShown(view, "pushButton_2"));
     }
     QTRY_COMPARE(currentPage(pages.model), nextPage);
+    CController::GetInstance()->m_nCancelTaskFlag.store(0);
+}
+
+// The device is removed while the fragments' stop shows its cancelling look: every model goes back
+// to its start page, and the stopped page must not follow later.
+void TestEraseExecPages::leavingWhileCancellingDropsTheStoppedPage()
+{
+    const Pages pages = install(eEraseFragmentDataModel);
+    pages.model->SwitchPage(5);
+    ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
+    QTest::mouseClick(child<QPushButton>(pages.restart, "pushButton_2"), Qt::LeftButton);
+    QVERIFY(pages.restart->IsCancelling());
+
+    pages.model->SwitchPage(0);
+    QVERIFY(!pages.restart->IsCancelling());
+    QCOMPARE(currentPage(pages.model), 0);
     CController::GetInstance()->m_nCancelTaskFlag.store(0);
 }
 
