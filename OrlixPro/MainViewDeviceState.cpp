@@ -6,20 +6,50 @@
 #include "CommonControl/ZmMessageBox.h"
 #include "CommonControl/ZmStyleMsgBox2Label.h"
 #include "CommonControl/ZmTabControlWidget.h"
+#include "CommonModule/DeviceRestartView.h"
 #include "Controller/Controller.h"
 #include "DeviceConnect/DeviceConnectModel.h"
 #include "EraseAllData/EraseTipDialog.h"
 #include "EraseAllData/ZmEraseAllDataModel.h"
+#include "EraseDeletedFiles/ZmEraseDeletedFilesModel.h"
 #include "EraseFragmentData/ZmEraseFragmentDataModel.h"
+#include "ErasePrivateData/ZmErasePrivateDataModel.h"
 #include "Global_Class/CommonTools.h"
 #include "OneKeyClear/ZmOneKeyClearModel.h"
 #include "ThreadForLockState/ThreadForLockState.h"
 #include "UI_Framework/ZmModel.h"
 
+namespace {
+
+// The restore and restart page of the record-erase model at index, null for other models or
+// before the model has built it.
+DeviceRestartView *restartPageOf(int index)
+{
+    switch (index) {
+    case eEraseDeletedDataModel:
+        return ZmEraseDeletedFilesModel::GetInstance() ? ZmEraseDeletedFilesModel::GetInstance()->pDeviceRestartView
+                                                       : nullptr;
+    case eErasePrivateDataModel:
+        return ZmErasePrivateDataModel::GetInstance() ? ZmErasePrivateDataModel::GetInstance()->pDeviceRestartView
+                                                      : nullptr;
+    case eEraseFragmentDataModel:
+        return ZmEraseFragmentDataModel::GetInstance() ? ZmEraseFragmentDataModel::GetInstance()->pDeviceRestartView
+                                                       : nullptr;
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
 void MainView::SlotDevConnectToPC()
 {
-    // While an erase run waits for its rebooted device, its restart page stays visible.
+    // While an erase run waits for its rebooted device, its restart page stays visible; the device
+    // is back, so its watchdog stops.
     if (m_bIsRestarting) {
+        if (DeviceRestartView *page = restartPageOf(GetCurrentModelIndex())) {
+            page->StopTimer();
+        }
         if (!PostConnectOnce()) {
             ZmMessageBox box(tr("PostConnectDevTask error!"), tr("warning"), ZmMessageBox::eOK, nullptr);
             box.setModal(true);
@@ -51,9 +81,12 @@ void MainView::SlotGetDeviceState(int nConnectType, void *device)
         m_bConnectWhenUnlocked = false;
         m_bTrustPromptDismissed = false;
         EndTrustPromptOvertaken();
-        // A removal while restarting is part of the reboot: pages and jobs stay as they are.
+        // A removal while restarting is part of the reboot: pages and jobs stay as they are, and
+        // the wait for the device starts afresh.
         if (!m_bIsRestarting) {
             ShowDeviceRemoved();
+        } else if (DeviceRestartView *page = restartPageOf(GetCurrentModelIndex())) {
+            page->Startimer();
         }
         break;
     case 1:

@@ -376,14 +376,16 @@ void CController::PostEraseWeChatDataTask(ERASE_TYPE type, const AccountIds &acc
     if (!hasDeviceInUse(m_pCtrlDevManager)) {
         return;
     }
+    // The count is in place before the first job can report.
+    const auto countdown = std::make_shared<std::atomic<int>>(0);
     QList<CTask *> tasks;
     for (auto it = accounts.cbegin(); it != accounts.cend(); ++it) {
         if (!it.value().empty()) {
-            tasks.append(new CEraseWeChatDataTask(type, it.key(), it.value(), &CTaskCallback::OnEraseWeChatDataTask));
+            tasks.append(new CEraseWeChatDataTask(type, it.key(), it.value(), &CTaskCallback::OnEraseWeChatDataTask,
+                                                  countdown));
         }
     }
-    // The count is in place before the first job can report.
-    CCtrlEraseWeChatDataCallback::setTaskNumber(tasks.size());
+    countdown->store(tasks.size());
     for (CTask *task : qAsConst(tasks)) {
         AddTask(task);
     }
@@ -396,15 +398,17 @@ void CController::PostEraseWeChatAttachmentDataTask(ERASE_TYPE type, const Accou
         return;
     }
     qDebug() << "obAccontID.keys()========================" << accounts.keys();
+    const auto countdown = std::make_shared<std::atomic<int>>(0);
     QList<CTask *> tasks;
     for (auto it = accounts.cbegin(); it != accounts.cend(); ++it) {
         qDebug() << "vAttachment.size========================" << it.value().size();
         if (!it.value().empty()) {
             tasks.append(new CEraseWeChatAttachmentDataTask(type, it.key(), it.value(),
-                                                            &CTaskCallback::OnEraseWeChatAttachmentDataTask));
+                                                            &CTaskCallback::OnEraseWeChatAttachmentDataTask,
+                                                            countdown));
         }
     }
-    CCtrlEraseWeChatAttachmentDataCallback::setTaskNumber(tasks.size());
+    countdown->store(tasks.size());
     for (CTask *task : qAsConst(tasks)) {
         AddTask(task);
     }

@@ -11,8 +11,6 @@
 #include <QThread>
 
 std::atomic<unsigned> g_nCallbackCancelGeneration { 0 };
-std::atomic<int> g_nWeChatEraseCountdown { 1 };
-std::atomic<int> g_nWeChatAttachmentEraseCountdown { 1 };
 
 namespace
 {
@@ -199,44 +197,44 @@ int CCtrlEraseCallback::OnStateChange(CallBackType type, uint64_t, uint64_t, voi
     if (IsCancelledByAll()) {
         return -1;
     }
+    if (m_bFinished || (type != CALLBACK_JOB_FINISHED && type != CALLBACK_JOB_FAILED)) {
+        return 0;
+    }
+    m_bFinished = true;
     if (MayReport()) {
         m_pfnReport();
     }
     return 0;
 }
 
-CCtrlEraseWeChatDataCallback::CCtrlEraseWeChatDataCallback(VOID_TASK_CALLBACK report)
-    : CCtrlEraseCallback("CCtrlEraseWeChatDataCallback", report)
-{}
-
-void CCtrlEraseWeChatDataCallback::setTaskNumber(int n)
+namespace
 {
-    g_nWeChatEraseCountdown.store(n);
+
+// True for the job that ends its posting's count.
+bool countDown(const EraseCountdown &countdown)
+{
+    return !countdown || countdown->fetch_sub(1) - 1 <= 0;
 }
+
+} // namespace
+
+CCtrlEraseWeChatDataCallback::CCtrlEraseWeChatDataCallback(VOID_TASK_CALLBACK report, EraseCountdown countdown)
+    : CCtrlEraseCallback("CCtrlEraseWeChatDataCallback", report)
+    , m_countdown(std::move(countdown))
+{}
 
 bool CCtrlEraseWeChatDataCallback::MayReport()
 {
-    if (!m_bCounted) {
-        m_bCounted = true;
-        m_bLast = g_nWeChatEraseCountdown.fetch_sub(1) - 1 <= 0;
-    }
-    return m_bLast;
+    return countDown(m_countdown);
 }
 
-CCtrlEraseWeChatAttachmentDataCallback::CCtrlEraseWeChatAttachmentDataCallback(VOID_TASK_CALLBACK report)
+CCtrlEraseWeChatAttachmentDataCallback::CCtrlEraseWeChatAttachmentDataCallback(VOID_TASK_CALLBACK report,
+                                                                               EraseCountdown countdown)
     : CCtrlEraseCallback("CCtrlEraseWeChatAttachmentDataCallback", report, "Notify_Type==============================")
+    , m_countdown(std::move(countdown))
 {}
-
-void CCtrlEraseWeChatAttachmentDataCallback::setTaskNumber(int n)
-{
-    g_nWeChatAttachmentEraseCountdown.store(n);
-}
 
 bool CCtrlEraseWeChatAttachmentDataCallback::MayReport()
 {
-    if (!m_bCounted) {
-        m_bCounted = true;
-        m_bLast = g_nWeChatAttachmentEraseCountdown.fetch_sub(1) - 1 <= 0;
-    }
-    return m_bLast;
+    return countDown(m_countdown);
 }

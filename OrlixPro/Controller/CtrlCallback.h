@@ -8,15 +8,16 @@
 #include <QString>
 
 #include <atomic>
+#include <memory>
 
 // Cancel-everything is a generation count: CCtrlCallback::CancelTask starts a new generation, and a
 // callback of the cancellable kinds (quick scan, clean, app sizes, erase-all, record erases) answers
 // -1 once the generation has moved on since it was made. Jobs queued before a cancel therefore stay
 // cancelled, while jobs posted after it run normally.
 extern std::atomic<unsigned> g_nCallbackCancelGeneration;
-// How many WeChat record (attachment) erase jobs are still to report; set by setTaskNumber.
-extern std::atomic<int> g_nWeChatEraseCountdown;
-extern std::atomic<int> g_nWeChatAttachmentEraseCountdown;
+// How many WeChat account erase jobs of one posting are still to end. Each posting has a count of
+// its own, shared by its jobs' callbacks, so a later posting never changes an earlier one's count.
+using EraseCountdown = std::shared_ptr<std::atomic<int>>;
 
 // Base of every job callback. The task that made a callback owns it and frees it after its job has
 // run; a callback that has given its final report marks itself finished and ignores what follows.
@@ -106,7 +107,8 @@ private:
     int m_nFlag;
 };
 
-// Common shape of the record erase callbacks: every notification that is not cancelled is reported.
+// Common shape of the record erase callbacks: a category is reported once, at its job's final
+// notification (finished or failed); progress notices report nothing, since the erase still runs.
 class CCtrlEraseCallback : public CCtrlCallback, public CCallBack
 {
 public:
@@ -114,7 +116,7 @@ public:
 
 protected:
     CCtrlEraseCallback(const char *className, VOID_TASK_CALLBACK report, const char *typeLabel = "Notify_Type");
-    // Whether this notification is reported (the WeChat kinds count their jobs down first).
+    // Whether the job's end is reported (the WeChat kinds count their jobs down first).
     virtual bool MayReport() { return true; }
 
     const char *m_pszClassName;
@@ -274,32 +276,29 @@ public:
     {}
 };
 
-// WeChat erases run one job per account; completion is reported once the last job has reported.
-// Each job counts down once, at its first notification; the job that brings the count to 0 reports.
+// WeChat erases run one job per account; completion is reported once the last job of the posting
+// has ended. Each job counts down once, at its final notification; the job that brings its
+// posting's count to 0 reports.
 class CCtrlEraseWeChatDataCallback final : public CCtrlEraseCallback
 {
 public:
-    explicit CCtrlEraseWeChatDataCallback(VOID_TASK_CALLBACK report);
-    static void setTaskNumber(int n);
+    CCtrlEraseWeChatDataCallback(VOID_TASK_CALLBACK report, EraseCountdown countdown);
 
 protected:
     bool MayReport() override;
 
 private:
-    bool m_bCounted = false;
-    bool m_bLast = false;
+    EraseCountdown m_countdown;
 };
 
 class CCtrlEraseWeChatAttachmentDataCallback final : public CCtrlEraseCallback
 {
 public:
-    explicit CCtrlEraseWeChatAttachmentDataCallback(VOID_TASK_CALLBACK report);
-    static void setTaskNumber(int n);
+    CCtrlEraseWeChatAttachmentDataCallback(VOID_TASK_CALLBACK report, EraseCountdown countdown);
 
 protected:
     bool MayReport() override;
 
 private:
-    bool m_bCounted = false;
-    bool m_bLast = false;
+    EraseCountdown m_countdown;
 };

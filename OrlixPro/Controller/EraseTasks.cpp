@@ -385,9 +385,10 @@ CErasePhotoAndVideoDataTask::CErasePhotoAndVideoDataTask(ERASE_TYPE, const Ids &
 CEraseWeChatDataTask::CEraseWeChatDataTask(ERASE_TYPE type,
                                            const quint64 account,
                                            const Ids &ids,
-                                           VOID_TASK_CALLBACK report)
+                                           VOID_TASK_CALLBACK report,
+                                           const EraseCountdown &countdown)
 {
-    auto *callback = new CCtrlEraseWeChatDataCallback(report);
+    auto *callback = new CCtrlEraseWeChatDataCallback(report, countdown);
     ITask *job = nullptr;
     if (IWechatAccount *item = liveAccount(account)) {
         if (existing(type)) {
@@ -404,9 +405,10 @@ CEraseWeChatDataTask::CEraseWeChatDataTask(ERASE_TYPE type,
 CEraseWeChatAttachmentDataTask::CEraseWeChatAttachmentDataTask(ERASE_TYPE type,
                                                                const quint64 account,
                                                                const Ids &ids,
-                                                               VOID_TASK_CALLBACK report)
+                                                               VOID_TASK_CALLBACK report,
+                                                               const EraseCountdown &countdown)
 {
-    auto *callback = new CCtrlEraseWeChatAttachmentDataCallback(report);
+    auto *callback = new CCtrlEraseWeChatAttachmentDataCallback(report, countdown);
     ITask *job = nullptr;
     if (IWechatAccount *item = liveAccount(account)) {
         if (existing(type)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CtrlCallback.h"
 #include "CtrlDefine.h"
 #include "Task.h"
 
@@ -98,15 +99,16 @@ public:
                                      VOID_TASK_CALLBACK report);
 };
 
-// One WeChat account's erase; account is the nID of the account record. The account's jobs count
-// down together (CCtrlEraseWeChatDataCallback::setTaskNumber).
+// One WeChat account's erase; account is the nID of the account record. The jobs of one posting
+// share countdown, so that WeChat reports once, when the last of them has ended.
 class CEraseWeChatDataTask final : public CTask
 {
 public:
     CEraseWeChatDataTask(ERASE_TYPE type,
                          const quint64 account,
                          const std::vector<unsigned long long> &ids,
-                         VOID_TASK_CALLBACK report);
+                         VOID_TASK_CALLBACK report,
+                         const EraseCountdown &countdown);
 };
 
 class CEraseWeChatAttachmentDataTask final : public CTask
@@ -115,7 +117,8 @@ public:
     CEraseWeChatAttachmentDataTask(ERASE_TYPE type,
                                    const quint64 account,
                                    const std::vector<unsigned long long> &ids,
-                                   VOID_TASK_CALLBACK report);
+                                   VOID_TASK_CALLBACK report,
+                                   const EraseCountdown &countdown);
 };
 
 // The erase of deleted remnants gets the given conversations too.

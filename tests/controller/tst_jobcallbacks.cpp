@@ -93,10 +93,12 @@ private slots:
     void fillPercent_data();
     void fillPercent();
     void eraseAllStep();
-    void eraseReportsEveryNotification();
+    void eraseReportsOnceAtItsEnd_data();
+    void eraseReportsOnceAtItsEnd();
     void cancelAllKeepsEarlierJobsCancelled();
     void weChatCountdown_data();
     void weChatCountdown();
+    void weChatCountdownBelongsToItsPosting();
     void stopFlagConsumedOnce();
     void connectJob_data();
     void connectJob();
@@ -252,13 +254,27 @@ void TestJobCallbacks::eraseAllStep()
     QCOMPARE(g_reports.size(), 1);
 }
 
-void TestJobCallbacks::eraseReportsEveryNotification()
+void TestJobCallbacks::eraseReportsOnceAtItsEnd_data()
 {
+    QTest::addColumn<QList<int>>("notices");
+    QTest::addColumn<int>("reports");
+    QTest::newRow("progress, then finished") << QList<int> { 18, 18, 99 } << 1;
+    QTest::newRow("progress, then failed") << QList<int> { 18, 98 } << 1;
+    QTest::newRow("progress only: the erase still runs") << QList<int> { 18, 18 } << 0;
+    QTest::newRow("notices after the end") << QList<int> { 99, 18, 99, 98 } << 1;
+    QTest::newRow("an unknown notice is no end") << QList<int> { 5 } << 0;
+}
+
+// A category is reported when its job has ended, once, whatever notices came before or after.
+void TestJobCallbacks::eraseReportsOnceAtItsEnd()
+{
+    QFETCH(QList<int>, notices);
+    QFETCH(int, reports);
     CCtrlEraseSMSDataCallback erase(&voidReport);
-    for (int type : { 18, 99, 5 }) {
+    for (int type : notices) {
         QCOMPARE(erase.OnStateChange(static_cast<CallBackType>(type), 0, 0, nullptr), 0);
     }
-    QCOMPARE(g_reports.size(), 3);
+    QCOMPARE(g_reports.size(), reports);
 }
 
 void TestJobCallbacks::cancelAllKeepsEarlierJobsCancelled()
@@ -283,8 +299,9 @@ void TestJobCallbacks::weChatCountdown_data()
     QTest::addColumn<QList<int>>("noticesPerJob");
     QTest::addColumn<QList<int>>("reportsPerJob");
 
-    QTest::newRow("two accounts: completion on the second job") << 2 << QList<int> { 1, 1 } << QList<int> { 0, 1 };
-    QTest::newRow("a job with extra notices counts once") << 3 << QList<int> { 3, 1, 2 } << QList<int> { 0, 0, 2 };
+    // Each job gets its count of progress notices, then its final one.
+    QTest::newRow("two accounts: completion on the second job") << 2 << QList<int> { 0, 0 } << QList<int> { 0, 1 };
+    QTest::newRow("progress notices count nothing down") << 3 << QList<int> { 2, 0, 3 } << QList<int> { 0, 0, 1 };
     QTest::newRow("one account") << 1 << QList<int> { 1 } << QList<int> { 1 };
 }
 
@@ -295,29 +312,43 @@ void TestJobCallbacks::weChatCountdown()
     QFETCH(QList<int>, reportsPerJob);
 
     for (int attachments = 0; attachments < 2; ++attachments) {
+        const auto countdown = std::make_shared<std::atomic<int>>(accounts);
         std::vector<std::unique_ptr<CCtrlEraseCallback>> jobs;
         for (int i = 0; i < accounts; ++i) {
             if (attachments) {
-                jobs.push_back(std::make_unique<CCtrlEraseWeChatAttachmentDataCallback>(&voidReport));
+                jobs.push_back(std::make_unique<CCtrlEraseWeChatAttachmentDataCallback>(&voidReport, countdown));
             } else {
-                jobs.push_back(std::make_unique<CCtrlEraseWeChatDataCallback>(&voidReport));
+                jobs.push_back(std::make_unique<CCtrlEraseWeChatDataCallback>(&voidReport, countdown));
             }
-        }
-        if (attachments) {
-            CCtrlEraseWeChatAttachmentDataCallback::setTaskNumber(accounts);
-        } else {
-            CCtrlEraseWeChatDataCallback::setTaskNumber(accounts);
         }
         QList<int> reports;
         for (int i = 0; i < accounts; ++i) {
             g_reports.clear();
             for (int n = 0; n < noticesPerJob.at(i); ++n) {
-                jobs[i]->OnStateChange(static_cast<CallBackType>(99), 0, 0, nullptr);
+                jobs[i]->OnStateChange(static_cast<CallBackType>(18), n, noticesPerJob.at(i), nullptr);
             }
+            jobs[i]->OnStateChange(static_cast<CallBackType>(99), 0, 0, nullptr);
             reports.append(g_reports.size());
         }
         QCOMPARE(reports, reportsPerJob);
     }
+}
+
+// A second posting while the first one's jobs still run leaves the first one's count alone.
+void TestJobCallbacks::weChatCountdownBelongsToItsPosting()
+{
+    const auto first = std::make_shared<std::atomic<int>>(2);
+    CCtrlEraseWeChatDataCallback firstA(&voidReport, first);
+    CCtrlEraseWeChatDataCallback firstB(&voidReport, first);
+    const auto second = std::make_shared<std::atomic<int>>(1);
+    CCtrlEraseWeChatDataCallback secondA(&voidReport, second);
+
+    firstA.OnStateChange(static_cast<CallBackType>(99), 0, 0, nullptr);
+    QCOMPARE(g_reports.size(), 0);
+    secondA.OnStateChange(static_cast<CallBackType>(99), 0, 0, nullptr);
+    QCOMPARE(g_reports.size(), 1);
+    firstB.OnStateChange(static_cast<CallBackType>(99), 0, 0, nullptr);
+    QCOMPARE(g_reports.size(), 2);
 }
 
 void TestJobCallbacks::stopFlagConsumedOnce()

@@ -13,6 +13,7 @@
 #include <SimControl.h>
 #include <SimPrivateControl.h>
 
+#include <QMutex>
 #include <QtTest>
 
 #include <algorithm>
@@ -112,6 +113,7 @@ private slots:
     void appRemovalWithNothingTickedQueuesNothing();
     void otherCleanFlagsQueueOneTask();
     void weChatErasePostsOneTaskPerAccountAndReportsOnce();
+    void weChatPostingsCountDownApart();
     void eraseAfterCancelAllRunsNormally();
     void leftOverCancelBitDoesNotCancelTheNextJob_data();
     void leftOverCancelBitDoesNotCancelTheNextJob();
@@ -313,6 +315,43 @@ void TestControllerPost::weChatErasePostsOneTaskPerAccountAndReportsOnce()
     QCOMPARE(log.at(1).given, size_t(2));
     QCOMPARE(QString::fromStdString(log.at(2).operation), QStringLiteral("Contacts:EraseDeletedRecords"));
     QCOMPARE(m_weChatReports, 1);
+}
+
+// A second WeChat posting queued behind a first one leaves the first one's count alone: each
+// posting reports once, when its own last job has ended.
+void TestControllerPost::weChatPostingsCountDownApart()
+{
+    std::vector<IWechatAccount *> accounts = weChatAccounts();
+    QVERIFY(accounts.size() >= 2);
+    // Remnant erases: the identifiers only get an account posted.
+    QMap<quint64, Ids> both;
+    both.insert(idOf(accounts.at(0)), Ids {idOf(accounts.at(0))});
+    both.insert(idOf(accounts.at(1)), Ids {idOf(accounts.at(1))});
+    QMap<quint64, Ids> one;
+    one.insert(idOf(accounts.at(0)), Ids {idOf(accounts.at(0))});
+
+    // A slow load ahead keeps the worker from starting either posting before both are queued.
+    SimControl::setLoadDelay(200);
+    m_controller->PostLoadSMSDataTask();
+    QList<size_t> jobsEndedAtReport;
+    QMutex mutex;
+    QObject watcher;
+    connect(
+        CTaskCallback::GetInstance(), &CTaskCallback::signalEraseWeChatData, &watcher,
+        [&] {
+            QMutexLocker locker(&mutex);
+            jobsEndedAtReport << SimControl::eraseLog().size();
+        },
+        Qt::DirectConnection);
+    m_controller->PostEraseWeChatDataTask(ERASE_TYPE_DELETED, both);
+    m_controller->PostEraseWeChatDataTask(ERASE_TYPE_DELETED, one);
+    m_controller->PostEraseContactDataTask();
+    QTRY_COMPARE(m_contactReports, 1);
+    SimControl::setLoadDelay(-1);
+
+    QMutexLocker locker(&mutex);
+    QCOMPARE(jobsEndedAtReport, (QList<size_t> {2, 3}));
+    QCOMPARE(m_weChatReports, 2);
 }
 
 // Jobs posted after a cancel of everything run and report normally.

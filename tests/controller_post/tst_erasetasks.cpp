@@ -147,11 +147,10 @@ CTask *makeTask(Kind kind, int typeValue, quint64 account, const Ids &ids)
     case kVoiceMemo:
         return new CEraseVoiceMemoDataTask(&report);
     case kWeChat:
-        CCtrlEraseWeChatDataCallback::setTaskNumber(1);
-        return new CEraseWeChatDataTask(type, account, ids, &report);
+        return new CEraseWeChatDataTask(type, account, ids, &report, std::make_shared<std::atomic<int>>(1));
     case kWeChatAttachment:
-        CCtrlEraseWeChatAttachmentDataCallback::setTaskNumber(1);
-        return new CEraseWeChatAttachmentDataTask(type, account, ids, &report);
+        return new CEraseWeChatAttachmentDataTask(type, account, ids, &report,
+                                                  std::make_shared<std::atomic<int>>(1));
     }
     return nullptr;
 }
@@ -398,7 +397,7 @@ void TestEraseTasks::cancelledBeforeRunAnswersCancel()
     QCOMPARE(log.size(), size_t(2));
     QVERIFY(log.at(0).cancelled);
     QVERIFY(!log.at(1).cancelled);
-    QCOMPARE(g_reports, 3); // the later job: two progress notices and the final one
+    QCOMPARE(g_reports, 1); // the later job, once, at its end
 }
 
 QTEST_GUILESS_MAIN(TestEraseTasks)

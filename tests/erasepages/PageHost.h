@@ -4,6 +4,7 @@
 
 #include "ScreenShot.h"
 
+#include <QLabel>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -11,6 +12,20 @@ template <typename T>
 T *child(QObject *parent, const char *name)
 {
     return parent->findChild<T *>(QLatin1String(name));
+}
+
+// The text of the page's label name, or a marker naming the missing label.
+inline QString labelText(QWidget *page, const char *name)
+{
+    auto *label = child<QLabel>(page, name);
+    return label ? label->text() : QStringLiteral("<no label %1>").arg(QLatin1String(name));
+}
+
+// Whether the page's widget name would show with the page.
+inline bool isShown(QWidget *page, const char *name)
+{
+    auto *widget = child<QWidget>(page, name);
+    return widget && widget->isVisibleTo(page);
 }
 
 // The white page area of the main window, for pages shown on their own: same size and ground.

@@ -27,18 +27,6 @@ QProgressBar *panelBar(QWidget *page, const char *panel)
     return progress ? child<QProgressBar>(progress, "progressBar") : nullptr;
 }
 
-QString labelText(QWidget *page, const char *name)
-{
-    auto *label = child<QLabel>(page, name);
-    return label ? label->text() : QStringLiteral("<no label %1>").arg(QLatin1String(name));
-}
-
-bool isShown(QWidget *page, const char *name)
-{
-    auto *widget = child<QWidget>(page, name);
-    return widget && widget->isVisibleTo(page);
-}
-
 // What may happen while the stop grace runs.
 enum class DuringGrace { Nothing, BackupReaches100, BackupEnds };
 

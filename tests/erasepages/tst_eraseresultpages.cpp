@@ -46,12 +46,6 @@ bool showsImage(QLabel *label, const QString &name)
     return label && !expected.isNull() && label->pixmap(Qt::ReturnByValue).toImage() == expected.toImage();
 }
 
-bool isShown(QWidget *page, const char *name)
-{
-    auto *widget = child<QWidget>(page, name);
-    return widget && widget->isVisibleTo(page);
-}
-
 // Writes orlix.conf beside the executable (the test's program folder) with the main site root.
 bool writeSiteRoot(const TestDirFixture &dir, const QString &root)
 {

@@ -91,6 +91,153 @@
     </message>
 </context>
 <context>
+    <name>CEraseDataWid</name>
+    <message>
+        <source>Warning: To avoid any damage to the device, please don&apos;t disconnect it while erasing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erasing the selected data:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bookmark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calendar, Reminder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chrome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Facebook</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firefox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instagram</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kik Attachment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LINE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messenger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MsgAttach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NoteAttach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photo &amp; Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Safari Cache</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Safari Cookie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Safari History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skype</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapchat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spotify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tango</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telegram</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Twitter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Viber</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice Memo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WeChat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WeChat Attachment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WhatsApp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whats AppAttach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YouTube</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erasing the selected app fragments:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DevConnectNullView</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#484848;&quot;&gt;Please Connect Your iOS Device to PC&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -120,6 +267,93 @@
     <name>DeviceConnectedPage</name>
     <message>
         <source>Your device is connected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DeviceRestartView</name>
+    <message>
+        <source>Erasing data, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erasing data...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It may damage your data or device if you stop. Are you sure you want to stop now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelling, please wait a moment ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restarting, please unlock your device after it restarts...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Process: Finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Process: Unrecoverable Erasure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Erasing Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your iDevice doesn&apos;t have enough storage to process data. Please free up your device space and try it again. (Error code: %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orlix Pro could not erase your device because it&apos;s locked with a passcode. You must enter your passcode on the device before it can be erased. (Error code: %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data erasing failed for unknown reason. Please restart the program and try it again. (Error code: %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There may be unknown error with your iTunes. Please uninstall and reinstall iTunes to fix. Make sure you have the latest version of iTunes and try it again. (Error code: %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection timeout! Please disconnect your device and reconnect it. Then unlock your device and click &quot;OK&quot; to continue. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analyzing data, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Process: Restart Device</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -284,6 +518,25 @@
     </message>
     <message>
         <source>You must enter your password to unlock your device before continuing with Corvane Orlix Pro.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ErasingReturnView</name>
+    <message>
+        <source>Stopped by user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Deletion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Erasure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>      Home</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

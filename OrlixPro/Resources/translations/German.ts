@@ -91,6 +91,153 @@
     </message>
 </context>
 <context>
+    <name>CEraseDataWid</name>
+    <message>
+        <source>Warning: To avoid any damage to the device, please don&apos;t disconnect it while erasing.</source>
+        <translation>Warnung: Trennen Sie das Gerät während des Löschens nicht, damit es keinen Schaden nimmt.</translation>
+    </message>
+    <message>
+        <source>Erasing the selected data:</source>
+        <translation>Die ausgewählten Daten werden gelöscht:</translation>
+    </message>
+    <message>
+        <source>Bookmark</source>
+        <translation>Lesezeichen</translation>
+    </message>
+    <message>
+        <source>Calendar, Reminder</source>
+        <translation>Kalender, Erinnerungen</translation>
+    </message>
+    <message>
+        <source>Call History</source>
+        <translation>Anrufliste</translation>
+    </message>
+    <message>
+        <source>Chrome</source>
+        <translation>Chrome</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Kontakte</translation>
+    </message>
+    <message>
+        <source>Facebook</source>
+        <translation>Facebook</translation>
+    </message>
+    <message>
+        <source>Firefox</source>
+        <translation>Firefox</translation>
+    </message>
+    <message>
+        <source>Instagram</source>
+        <translation>Instagram</translation>
+    </message>
+    <message>
+        <source>Kik</source>
+        <translation>Kik</translation>
+    </message>
+    <message>
+        <source>Kik Attachment</source>
+        <translation>Kik-Anhänge</translation>
+    </message>
+    <message>
+        <source>LINE</source>
+        <translation>LINE</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Nachrichten</translation>
+    </message>
+    <message>
+        <source>Messenger</source>
+        <translation>Messenger</translation>
+    </message>
+    <message>
+        <source>MsgAttach</source>
+        <translation>Nachrichtenanhänge</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>NoteAttach</source>
+        <translation>Notizanhänge</translation>
+    </message>
+    <message>
+        <source>Photo &amp; Video</source>
+        <translation>Fotos &amp; Videos</translation>
+    </message>
+    <message>
+        <source>Safari Cache</source>
+        <translation>Safari-Cache</translation>
+    </message>
+    <message>
+        <source>Safari Cookie</source>
+        <translation>Safari-Cookies</translation>
+    </message>
+    <message>
+        <source>Safari History</source>
+        <translation>Safari-Verlauf</translation>
+    </message>
+    <message>
+        <source>Skype</source>
+        <translation>Skype</translation>
+    </message>
+    <message>
+        <source>Snapchat</source>
+        <translation>Snapchat</translation>
+    </message>
+    <message>
+        <source>Spotify</source>
+        <translation>Spotify</translation>
+    </message>
+    <message>
+        <source>Tango</source>
+        <translation>Tango</translation>
+    </message>
+    <message>
+        <source>Telegram</source>
+        <translation>Telegram</translation>
+    </message>
+    <message>
+        <source>Twitter</source>
+        <translation>Twitter</translation>
+    </message>
+    <message>
+        <source>Viber</source>
+        <translation>Viber</translation>
+    </message>
+    <message>
+        <source>Voice Memo</source>
+        <translation>Sprachmemos</translation>
+    </message>
+    <message>
+        <source>WeChat</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>WeChat Attachment</source>
+        <translation>WeChat-Anhänge</translation>
+    </message>
+    <message>
+        <source>WhatsApp</source>
+        <translation>WhatsApp</translation>
+    </message>
+    <message>
+        <source>Whats AppAttach</source>
+        <translation>WhatsApp-Anhänge</translation>
+    </message>
+    <message>
+        <source>YouTube</source>
+        <translation>YouTube</translation>
+    </message>
+    <message>
+        <source>Erasing the selected app fragments:</source>
+        <translation>Die ausgewählten App-Fragmente werden gelöscht:</translation>
+    </message>
+</context>
+<context>
     <name>DevConnectNullView</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#484848;&quot;&gt;Please Connect Your iOS Device to PC&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -121,6 +268,93 @@
     <message>
         <source>Your device is connected.</source>
         <translation>Ihr Gerät ist verbunden.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceRestartView</name>
+    <message>
+        <source>Erasing data, please wait...</source>
+        <translation>Daten werden gelöscht, bitte warten...</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Erasing data...</source>
+        <translation>Daten werden gelöscht...</translation>
+    </message>
+    <message>
+        <source>It may damage your data or device if you stop. Are you sure you want to stop now?</source>
+        <translation>Ein Abbruch kann Ihre Daten oder Ihr Gerät beschädigen. Möchten Sie jetzt wirklich abbrechen?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Cancelling, please wait a moment ...</source>
+        <translation>Wird abgebrochen, bitte einen Moment warten ...</translation>
+    </message>
+    <message>
+        <source>Restarting, please unlock your device after it restarts...</source>
+        <translation>Neustart läuft, bitte entsperren Sie Ihr Gerät nach dem Neustart...</translation>
+    </message>
+    <message>
+        <source>Next Process: Finish</source>
+        <translation>Nächster Schritt: Fertig</translation>
+    </message>
+    <message>
+        <source>Next Process: Unrecoverable Erasure</source>
+        <translation>Nächster Schritt: Unwiderrufliches Löschen</translation>
+    </message>
+    <message>
+        <source>Data Erasing Failed</source>
+        <translation>Löschen der Daten fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Your iDevice doesn&apos;t have enough storage to process data. Please free up your device space and try it again. (Error code: %1)</source>
+        <translation>Ihr iDevice hat nicht genug Speicher, um die Daten zu verarbeiten. Bitte geben Sie Speicherplatz auf dem Gerät frei und versuchen Sie es erneut. (Fehlercode: %1)</translation>
+    </message>
+    <message>
+        <source>Orlix Pro could not erase your device because it&apos;s locked with a passcode. You must enter your passcode on the device before it can be erased. (Error code: %1)</source>
+        <translation>Orlix Pro konnte Ihr Gerät nicht löschen, weil es mit einem Code gesperrt ist. Sie müssen den Code auf dem Gerät eingeben, bevor es gelöscht werden kann. (Fehlercode: %1)</translation>
+    </message>
+    <message>
+        <source>Data erasing failed for unknown reason. Please restart the program and try it again. (Error code: %1)</source>
+        <translation>Das Löschen der Daten ist aus unbekanntem Grund fehlgeschlagen. Bitte starten Sie das Programm neu und versuchen Sie es erneut. (Fehlercode: %1)</translation>
+    </message>
+    <message>
+        <source>There may be unknown error with your iTunes. Please uninstall and reinstall iTunes to fix. Make sure you have the latest version of iTunes and try it again. (Error code: %1)</source>
+        <translation>Möglicherweise liegt ein unbekannter Fehler mit iTunes vor. Bitte deinstallieren Sie iTunes und installieren Sie es neu. Stellen Sie sicher, dass Sie die neueste Version von iTunes haben, und versuchen Sie es erneut. (Fehlercode: %1)</translation>
+    </message>
+    <message>
+        <source>Connection timeout! Please disconnect your device and reconnect it. Then unlock your device and click &quot;OK&quot; to continue. </source>
+        <translation>Zeitüberschreitung der Verbindung! Bitte trennen Sie Ihr Gerät und schließen Sie es wieder an. Entsperren Sie dann Ihr Gerät und klicken Sie auf „OK“, um fortzufahren. </translation>
+    </message>
+    <message>
+        <source>Analyzing data, please wait...</source>
+        <translation>Daten werden analysiert, bitte warten...</translation>
+    </message>
+    <message>
+        <source>Next Process: Restart Device</source>
+        <translation>Nächster Schritt: Gerät neu starten</translation>
     </message>
 </context>
 <context>
@@ -285,6 +519,25 @@
     <message>
         <source>You must enter your password to unlock your device before continuing with Corvane Orlix Pro.</source>
         <translation>Bitte geben Sie Ihren Code ein, um Ihr Gerät zu entsperren, bevor Sie mit Corvane Orlix Pro fortfahren.</translation>
+    </message>
+</context>
+<context>
+    <name>ErasingReturnView</name>
+    <message>
+        <source>Stopped by user</source>
+        <translation>Vom Benutzer abgebrochen</translation>
+    </message>
+    <message>
+        <source>Data Deletion</source>
+        <translation>Datenlöschung</translation>
+    </message>
+    <message>
+        <source>Data Erasure</source>
+        <translation>Datenvernichtung</translation>
+    </message>
+    <message>
+        <source>      Home</source>
+        <translation>      Start</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "UI_Framework/CCustomWidget.h"
+
+#include <QScopedPointer>
+
+namespace Ui {
+class ErasingReturnView;
+}
+
+// The "Stopped by user" page of the three selective-erase features: the two steps of an erase with
+// their pictures, and Home, which takes the feature back to its start page. Showing it gives the
+// user the tabs back.
+class ErasingReturnView : public CCustomWidget
+{
+    Q_OBJECT
+public:
+    explicit ErasingReturnView(QWidget *parent = nullptr);
+    ~ErasingReturnView() override;
+
+    // 0: the deletion step done, the erasure step not.
+    void SetReturnShowImage(int type);
+
+    void InitShowEventData() override;
+
+signals:
+    void SignalSwitchPage(int page);
+
+private slots:
+    void OnClickedHomeBtn();
+
+private:
+    void InitCtrl();
+
+    const QScopedPointer<Ui::ErasingReturnView> ui;
+};
