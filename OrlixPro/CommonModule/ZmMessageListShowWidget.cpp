@@ -1,25 +1,10 @@
 #include "ZmMessageListShowWidget.h"
 #include "ui_ZmMessageListShowWidget.h"
 
+#include "CommonModule/ElideText.h"
 #include "UI_Framework/CSkin.h"
 
 #include <QFontMetrics>
-
-namespace {
-
-// text whole while it is narrower than threshold; from the threshold on, cut at the right with an
-// ellipsis to fit width. A text that reaches the threshold is always cut, even when it would just
-// fit width whole.
-QString ElideFrom(const QFontMetrics &metrics, const QString &text, int threshold, int width)
-{
-    if (metrics.horizontalAdvance(text) < threshold) {
-        return text;
-    }
-    const QString cut = metrics.elidedText(text, Qt::ElideRight, width);
-    return cut != text ? cut : metrics.elidedText(text, Qt::ElideRight, width - 1);
-}
-
-} // namespace
 
 ZmMessageListShowWidget::ZmMessageListShowWidget(QWidget *parent)
     : QWidget(parent)
