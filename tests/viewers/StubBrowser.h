@@ -31,6 +31,8 @@ public:
         outer->addWidget(m_pPane);
         m_pPaneLayout = new QHBoxLayout(m_pPane);
         m_pPaneLayout->setContentsMargins(0, 0, 0, 0);
+        // The main window's page stack gives every page this ground.
+        setStyleSheet(QStringLiteral("background-color:rgb(255, 255, 255)"));
         resize(size);
     }
 
