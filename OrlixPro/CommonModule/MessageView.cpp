@@ -85,7 +85,6 @@ void MessageView::InitMiddleTable()
     table->setColumnWidth(2, 40);
     table->setFont(gSkin.GetFontStyle(CSkin::eFont15));
     // Every row gets the height as it is added: one setting covers a list of any length.
-    table->verticalHeader()->setMinimumSectionSize(56);
     table->verticalHeader()->setDefaultSectionSize(56);
     table->verticalHeader()->hide();
     table->horizontalHeader()->hide();

@@ -75,6 +75,7 @@ private slots:
     void clickOnUnbuiltRowChangesNothing();
     void checkState_data();
     void checkState();
+    void emptyTableReportsAllTicked_data();
     void emptyTableReportsAllTicked();
     void categoryBoxReachesUnbuiltRecords_data();
     void categoryBoxReachesUnbuiltRecords();
@@ -226,11 +227,20 @@ void TestConversationViewer::checkState()
     QCOMPARE(RowBox(table, clickedRow)->checkState(), flags.at(clickedRow) ? Qt::Unchecked : Qt::Checked);
 }
 
+void TestConversationViewer::emptyTableReportsAllTicked_data()
+{
+    QTest::addColumn<bool>("withList");
+    QTest::newRow("empty list") << true;
+    QTest::newRow("no list") << false;
+}
+
 void TestConversationViewer::emptyTableReportsAllTicked()
 {
+    QFETCH(bool, withList);
+
     QList<SMS_SESSION> list;
     StubBrowser browser;
-    auto *view = browser.AddMessageView<ProbeView>(1, &list);
+    auto *view = browser.AddMessageView<ProbeView>(1, withList ? &list : nullptr);
     QCOMPARE(Table(view)->rowCount(), 0);
     QVERIFY(Bubbles(view).isEmpty());
     view->checkTitleCheckBox();
