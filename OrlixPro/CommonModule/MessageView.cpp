@@ -24,6 +24,13 @@ QFont AvenirFont(int weight)
     return font;
 }
 
+// A tool tip that shows text as it is: a tool tip takes text that looks like markup for rich text,
+// and names come from the device.
+QString PlainToolTip(const QString &text)
+{
+    return QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(text.toHtmlEscaped());
+}
+
 } // namespace
 
 MessageView::MessageView(int eraseType, QList<SMS_SESSION> *list, QWidget *parent)
@@ -213,5 +220,5 @@ void MessageView::ShowHeaderName(const SMS_SESSION &session, bool boldAddress)
     }
     ui->label->setFont(AvenirFont(weight));
     ui->label->setText(ElideFrom(ui->label->fontMetrics(), name, kHeaderNameWidth, kHeaderNameWidth));
-    ui->label->setToolTip(name);
+    ui->label->setToolTip(PlainToolTip(name));
 }

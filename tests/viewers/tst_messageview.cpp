@@ -13,6 +13,7 @@
 #include "CommonModule/ZmScanResultView.h"
 
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTest>
 
 #include <memory>
@@ -36,6 +37,14 @@ QLabel *HeaderName(QWidget *view)
 {
     auto *bar = view->findChild<QWidget *>(QStringLiteral("widget"), Qt::FindDirectChildrenOnly);
     return bar ? bar->findChild<QLabel *>(QStringLiteral("label")) : nullptr;
+}
+
+// The text a tool tip shows.
+QString ToolTipText(QWidget *widget)
+{
+    QTextDocument document;
+    document.setHtml(widget->toolTip());
+    return document.toPlainText();
 }
 
 QString RowName(QTableWidget *table, int row)
@@ -137,6 +146,9 @@ void TestMessageView::nameFallback_data()
     QTest::newRow("neither") << "" << "" << "" << "";
     QTest::newRow("white space of the row name simplified") << "Anna \n Berg" << "+1" << "Anna Berg"
                                                             << "Anna \n Berg";
+    QTest::newRow("markup shown as it is") << "<b>Anna</b> &amp; <img src=\"x.png\">" << "+1"
+                                           << "<b>Anna</b> &amp; <img src=\"x.png\">"
+                                           << "<b>Anna</b> &amp; <img src=\"x.png\">";
 }
 
 void TestMessageView::nameFallback()
@@ -164,7 +176,7 @@ void TestMessageView::nameFallback()
         QCOMPARE(header->text(), QString());
     } else {
         QCOMPARE(header->text(), headerName);
-        QCOMPARE(header->toolTip(), headerName);
+        QCOMPARE(ToolTipText(header), headerName);
         QCOMPARE(header->font().weight(), int(QFont::Normal));
     }
 }
@@ -218,7 +230,7 @@ void TestMessageView::namesCutFromTheirThreshold()
     MessageView *view = browser.AddMessageView(1, &list);
     const QString shown = where == QLatin1String("row") ? RowName(Table(view), 0) : HeaderName(view)->text();
     if (where == QLatin1String("header")) {
-        QCOMPARE(HeaderName(view)->toolTip(), name);
+        QCOMPARE(ToolTipText(HeaderName(view)), name);
     }
     if (cutTo == 0) {
         QCOMPARE(shown, name);
