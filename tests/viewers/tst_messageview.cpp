@@ -146,9 +146,8 @@ void TestMessageView::nameFallback_data()
     QTest::newRow("neither") << "" << "" << "" << "";
     QTest::newRow("white space of the row name simplified") << "Anna \n Berg" << "+1" << "Anna Berg"
                                                             << "Anna \n Berg";
-    QTest::newRow("markup shown as it is") << "<b>Anna</b> &amp; <img src=\"x.png\">" << "+1"
-                                           << "<b>Anna</b> &amp; <img src=\"x.png\">"
-                                           << "<b>Anna</b> &amp; <img src=\"x.png\">";
+    QTest::newRow("markup shown as it is") << "<b>Al</b>&amp;<br>" << "+1" << "<b>Al</b>&amp;<br>"
+                                           << "<b>Al</b>&amp;<br>";
 }
 
 void TestMessageView::nameFallback()
