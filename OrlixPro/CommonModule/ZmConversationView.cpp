@@ -11,6 +11,14 @@
 #include <QTableWidgetItem>
 #include <QVBoxLayout>
 
+namespace {
+
+// Rows built per pass of the table, and messages per page of the pane.
+const int kRowBatch = 51;
+const int kPageSize = 20;
+
+} // namespace
+
 ZmConversationView::ZmConversationView(int eraseType, QWidget *parent) : QWidget(parent), m_nEraseType(eraseType) {}
 
 ZmConversationView::~ZmConversationView() = default;

@@ -50,9 +50,6 @@ public slots:
     void SetScrollBar();
 
 protected:
-    static const int kRowBatch = 51;
-    static const int kPageSize = 20;
-
     ZmConversationView(int eraseType, QWidget *parent);
 
     // The table's scroll bar and clicks reach LoadData and isCheckedRow.

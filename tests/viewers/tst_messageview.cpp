@@ -112,7 +112,8 @@ void TestMessageView::bubblesOfOneMessage()
     QList<SMS_SESSION> list{RecordBuilders::Conversation(
         1, QStringLiteral("+15550100"), QStringLiteral("Anna"),
         {RecordBuilders::PictureMessage({first, second}, true, QStringLiteral("Look at these"), date),
-         RecordBuilders::Message(QString(), false, date), RecordBuilders::Message(QStringLiteral("Any photos?"), false, older)})};
+         RecordBuilders::Message(QString(), false, date),
+         RecordBuilders::Message(QStringLiteral("Any photos?"), false, older)})};
     StubBrowser browser;
     MessageView *view = browser.AddMessageView(1, &list);
     browser.show();
@@ -274,7 +275,8 @@ void TestMessageView::screenshot()
     QList<SMS_SESSION> list{
         RecordBuilders::Conversation(
             1, QStringLiteral("+15550100"), QStringLiteral("Anna Berg"),
-            {Message(QStringLiteral("See you at 12:30 by the river then!"), true, QStringLiteral("03/14/2024 09:31:40")),
+            {Message(QStringLiteral("See you at 12:30 by the river then!"), true,
+                     QStringLiteral("03/14/2024 09:31:40")),
              RecordBuilders::PictureMessage({photo, tall}, false, QStringLiteral("Here are the photos from Sunday"),
                                             QStringLiteral("03/14/2024 09:30:02")),
              Message(QStringLiteral("Yes! Bring the photos."), true, QStringLiteral("03/14/2024 09:26:53")),
