@@ -791,6 +791,21 @@ löschen</translation>
     </message>
 </context>
 <context>
+    <name>MessageView</name>
+    <message>
+        <source>To:</source>
+        <translation>An:</translation>
+    </message>
+    <message>
+        <source>Text Message</source>
+        <translation>Textnachricht</translation>
+    </message>
+    <message>
+        <source>Text Messages</source>
+        <translation>Textnachrichten</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Byte</source>

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <QString>
+#include <QVector>
+#include <QWidget>
+
+class QVBoxLayout;
+class ZmStyleScrollArea;
+class ZmStyleTabelWidgetCheckBox;
+class ZmStyleTableWidget;
+
+// What the conversation viewers of the result browser share. On the left a table with one row per
+// conversation: column 0 the row's box, column 1 (hidden) the record's key, then the viewer's own
+// cells. Its row count covers every record from the start, but rows are built 51 at a time, when
+// the table is scrolled down. On the right a chat pane that shows the chosen conversation 20
+// messages at a time, newest at the bottom; older pages are added at the top each time the pane is
+// scrolled to its top, and the view stays on the message that was at the top.
+//
+// The records belong to someone else (the global data or the result browser): the viewer reads
+// them and writes only their checked flags, which the erase step reads later. Every lookup from a
+// row or from the pane to a record goes by the record's key.
+//
+// A viewer builds its form, then hands the table and the pane over (SetUpTable, SetUpPane) and
+// describes its records through the operations below. GUI thread only.
+class ZmConversationView : public QWidget
+{
+    Q_OBJECT
+public:
+    ~ZmConversationView() override;
+
+    // First fill: the row count, the first 51 rows, the first conversation in the pane. Nothing
+    // for an empty list.
+    void LoadStartData();
+
+public slots:
+    // The table's scroll bar moved to value: each move down builds the next 51 rows, and more
+    // batches until the last row in view is built; moves up build nothing.
+    void LoadData(int value);
+    // A click on a built row. While the scan still runs, the row's box is ticked first. Column 0
+    // (the box) writes the box's state into the record and reports the ticks of the whole table;
+    // any other column shows the row's conversation unless it is the one shown already.
+    void isCheckedRow(int row, int column);
+    // The pane scrolled; y is 0 at its top and negative below it. At the top the next older page
+    // of the conversation in the pane is added.
+    void onSliderChanged(int x, int y);
+    // The result browser's category box: every built row box and every record take checked.
+    void receiveLeftCheckBoxState(bool checked);
+    // The range of the pane's scroll bar changed: a first page shows its newest message at the
+    // bottom, an older page keeps the message that was at the top in place.
+    void SetScrollBar();
+
+protected:
+    ZmConversationView(int eraseType, QWidget *parent);
+
+    // The table's scroll bar and clicks reach LoadData and isCheckedRow.
+    void SetUpTable(ZmStyleTableWidget *table);
+    // column is the layout of the pane's content widget; it holds an expanding space at its end.
+    void SetUpPane(ZmStyleScrollArea *pane, QVBoxLayout *column);
+
+    int EraseType() const { return m_nEraseType; }
+
+    // Shows the conversation whose key is key in the pane from its newest page (indexHint: where
+    // it probably is in the list). A key that matches no record leaves the pane empty.
+    void ShowConversation(const QString &key, int indexHint);
+    // Adds one message's bubble at the top of the page being built: the bubble's layout gets a
+    // fixed size and the bubble stands at side (Qt::AlignLeft or Qt::AlignRight) of the pane.
+    void AddBubble(QWidget *bubble, Qt::Alignment side);
+    // The parent for the bubbles of the page being built.
+    QWidget *BubbleParent() const;
+    // The index of the record whose key is key: indexHint when that record has it, else the first
+    // that has it; -1 when none.
+    int IndexOfKey(const QString &key, int indexHint) const;
+    ZmStyleTabelWidgetCheckBox *RowBox(int row) const;
+    // Reports the state of all rows: a built row by its box (a partial box counts as neither), a
+    // row not built yet by its record's flag; 2 when every row is ticked (so for an empty table),
+    // 1 when some are, 0 when none is.
+    void checkTitleCheckBox();
+
+    virtual int RecordCount() const = 0;
+    virtual QString RecordKey(int index) const = 0;
+    virtual bool IsRecordChecked(int index) const = 0;
+    virtual void SetRecordChecked(int index, bool checked) = 0;
+    // Fills the viewer's cells, from column 2 on, of row with the record at index.
+    virtual void FillRowCells(int row, int index) = 0;
+    // Sends the state of the ticks (Qt::CheckState values) to the result browser.
+    virtual void ReportCheckState(int state) = 0;
+    virtual int MessageCount(int index) const = 0;
+    // Adds the bubbles of message (0 the newest) of the record at index with AddBubble.
+    virtual void AddMessageBubbles(int index, int message) = 0;
+    // Shows the first record in the pane at the first fill.
+    virtual void ShowFirstRecord() = 0;
+    // Shows the conversation of the clicked row whose key is key.
+    virtual void ShowChosenRecord(const QString &key, int row) = 0;
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void ScrollLoadData();
+    void BuildRow(int row);
+    bool LastVisibleRowBuilt() const;
+    void EmptyPane();
+    void LoadPage(int index);
+    void LoadWhileRoom();
+    bool PaneHasRoom() const;
+
+    const int m_nEraseType;
+    ZmStyleTableWidget *m_pTable = nullptr;
+    ZmStyleScrollArea *m_pPane = nullptr;
+    QVBoxLayout *m_pColumn = nullptr;
+    // One widget per loaded page, each holding that page's bubbles; a page added at the top moves
+    // the pages below it, not every bubble.
+    QVector<QWidget *> m_obLPages;
+    QWidget *m_pPageBeingBuilt = nullptr;
+    QVBoxLayout *m_pPageColumn = nullptr;
+    int m_nRowsFilled = 0;
+    int m_nLastTableScroll = 0;
+    // The key of the conversation last chosen in the table or paged; empty until then. A click on
+    // the row with this key changes nothing.
+    QString m_strShownKey;
+    // The conversation now in the pane, which the pages follow.
+    bool m_bPaneShowsRecord = false;
+    QString m_strPaneKey;
+    int m_nPaneIndexHint = -1;
+    int m_nPageOffset = 0;
+    int m_nOldScrollMax = 0;
+};

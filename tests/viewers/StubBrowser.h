@@ -1,0 +1,138 @@
+#pragma once
+
+#include "CommonControl/ZmStyleTabelWidgetCheckBox.h"
+#include "CommonModule/MessageView.h"
+#include "CommonModule/MyMessageControl.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QList>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTest>
+#include <QWidget>
+
+#include <algorithm>
+
+// The part of the result browser a conversation viewer meets: a right-hand pane with a box layout,
+// the viewer built into it with the pane's rectangle, its check-state signal connected to the
+// category's synchronising slot (recorded here) and the category box's change signal connected to
+// the viewer, then the first fill and show.
+class StubBrowser : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit StubBrowser(const QSize &size = QSize(800, 560))
+    {
+        auto *outer = new QHBoxLayout(this);
+        outer->setContentsMargins(0, 0, 0, 0);
+        m_pPane = new QWidget(this);
+        outer->addWidget(m_pPane);
+        m_pPaneLayout = new QHBoxLayout(m_pPane);
+        m_pPaneLayout->setContentsMargins(0, 0, 0, 0);
+        // The main window's page stack gives every page this ground.
+        setStyleSheet(QStringLiteral("background-color:rgb(255, 255, 255)"));
+        resize(size);
+    }
+
+    template<class View = MessageView>
+    View *AddMessageView(int eraseType, QList<SMS_SESSION> *list)
+    {
+        auto *view = new View(eraseType, list, m_pPane);
+        view->setGeometry(m_pPane->rect());
+        m_pPaneLayout->addWidget(view);
+        connect(view, &MessageView::checkCheckSignal, this, &StubBrowser::synchronizeMsgCheckSlot);
+        connect(this, &StubBrowser::checkBoxChangeMessageSignal, view, &MessageView::receiveLeftCheckBoxState);
+        view->LoadStartData();
+        view->show();
+        return view;
+    }
+
+    // The states the viewer reported, oldest first.
+    QList<int> m_obLStates;
+
+signals:
+    void checkBoxChangeMessageSignal(bool checked);
+
+public slots:
+    void synchronizeMsgCheckSlot(int check) { m_obLStates.append(check); }
+
+private:
+    QWidget *m_pPane;
+    QHBoxLayout *m_pPaneLayout;
+};
+
+namespace ViewerProbe {
+
+inline QTableWidget *Table(QWidget *view)
+{
+    return view->findChild<QTableWidget *>(QStringLiteral("table_Rough"));
+}
+
+inline QScrollArea *PaneArea(QWidget *view)
+{
+    return view->findChild<QScrollArea *>(QStringLiteral("table_Detail"));
+}
+
+inline QScrollBar *PaneBar(QWidget *view)
+{
+    QScrollArea *pane = PaneArea(view);
+    return pane ? pane->verticalScrollBar() : nullptr;
+}
+
+// A row is built once it has its box and its key.
+inline bool RowBuilt(QTableWidget *table, int row)
+{
+    return table->cellWidget(row, 0) && table->item(row, 1);
+}
+
+inline ZmStyleTabelWidgetCheckBox *RowBox(QTableWidget *table, int row)
+{
+    return qobject_cast<ZmStyleTabelWidgetCheckBox *>(table->cellWidget(row, 0));
+}
+
+inline int BuiltRows(QTableWidget *table)
+{
+    int built = 0;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        built += RowBuilt(table, row) ? 1 : 0;
+    }
+    return built;
+}
+
+// The bubbles of the chat pane, top to bottom.
+inline QList<MyMessageControl *> Bubbles(QWidget *view)
+{
+    QList<MyMessageControl *> bubbles = view->findChildren<MyMessageControl *>();
+    QWidget *content = PaneArea(view)->widget();
+    std::sort(bubbles.begin(), bubbles.end(), [content](MyMessageControl *a, MyMessageControl *b) {
+        return a->mapTo(content, QPoint()).y() < b->mapTo(content, QPoint()).y();
+    });
+    return bubbles;
+}
+
+// The text of a text bubble as shown (its line breaks removed), top to bottom.
+inline QStringList BubbleTexts(QWidget *view)
+{
+    QStringList texts;
+    for (MyMessageControl *bubble : Bubbles(view)) {
+        texts.append(bubble->findChild<QLabel *>(QStringLiteral("label"))->text().remove(QLatin1Char('\n')));
+    }
+    return texts;
+}
+
+inline void ClickCell(QTableWidget *table, int row, int column)
+{
+    table->scrollToItem(table->item(row, 1));
+    const QRect cell = table->visualRect(table->model()->index(row, column));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+}
+
+inline void ClickBox(QTableWidget *table, int row)
+{
+    QWidget *image = table->cellWidget(row, 0)->findChild<QWidget *>(QStringLiteral("widgetCheckBoxButton"));
+    QTest::mouseClick(image, Qt::LeftButton, Qt::NoModifier, image->rect().center());
+}
+
+} // namespace ViewerProbe

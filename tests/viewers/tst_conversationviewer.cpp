@@ -1,0 +1,445 @@
+// What every conversation viewer shares, driven through the message viewer in a stub result
+// browser: rows built in batches of 51 as the table scrolls down, the row boxes and the check state
+// reported upward, the category box downward, the rule while the scan runs, and the chat pane's
+// pages of 20 messages, older ones added at the top.
+
+#include "../toolkit/ToolkitTestSkin.h"
+#include "RecordBuilders.h"
+#include "StubBrowser.h"
+
+#include "CommonControl/ZmStyleTabelWidgetCheckBox.h"
+#include "CommonModule/ZmScanResultView.h"
+
+#include <QTest>
+
+using namespace ViewerProbe;
+
+namespace {
+
+// messages texts "<id>:<n>", n = 0 the newest.
+SMS_SESSION Chat(quint64 id, int messages, const QString &address = QStringLiteral("+15550100"))
+{
+    QList<SMS_MESSAGE> list;
+    for (int n = 0; n < messages; ++n) {
+        list.append(RecordBuilders::Message(QStringLiteral("%1:%2").arg(id).arg(n), n % 3 == 0));
+    }
+    return RecordBuilders::Conversation(id, address, QStringLiteral("Contact %1").arg(id), list);
+}
+
+QList<SMS_SESSION> Chats(int count, int messages = 1)
+{
+    QList<SMS_SESSION> list;
+    for (int i = 0; i < count; ++i) {
+        list.append(Chat(1000 + i, messages));
+    }
+    return list;
+}
+
+// The texts of messages first to end - 1 of conversation id as the pane shows them, oldest at the top.
+QStringList Page(quint64 id, int first, int end)
+{
+    QStringList texts;
+    for (int n = end - 1; n >= first; --n) {
+        texts.append(QStringLiteral("%1:%2").arg(id).arg(n));
+    }
+    return texts;
+}
+
+// The view scrolled to its newest message, as it is after showing a conversation.
+bool AtBottom(QWidget *view)
+{
+    QScrollBar *bar = PaneBar(view);
+    return bar->maximum() > 0 && bar->value() == bar->maximum();
+}
+
+class ProbeView : public MessageView
+{
+public:
+    using MessageView::MessageView;
+    using MessageView::checkTitleCheckBox;
+};
+
+} // namespace
+
+class TestConversationViewer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void rowsBuiltOnDownwardScroll_data();
+    void rowsBuiltOnDownwardScroll();
+    void longDragBuildsTheRowsInView();
+    void clickOnUnbuiltRowChangesNothing();
+    void checkState_data();
+    void checkState();
+    void emptyTableReportsAllTicked_data();
+    void emptyTableReportsAllTicked();
+    void categoryBoxReachesUnbuiltRecords_data();
+    void categoryBoxReachesUnbuiltRecords();
+    void clickWhileScanRuns_data();
+    void clickWhileScanRuns();
+    void paging_data();
+    void paging();
+    void pagesLoadWhileThePaneHasRoom_data();
+    void pagesLoadWhileThePaneHasRoom();
+    void pagesFollowTheConversationShown_data();
+    void pagesFollowTheConversationShown();
+};
+
+void TestConversationViewer::initTestCase()
+{
+    SetUpTestSkin();
+}
+
+void TestConversationViewer::init()
+{
+    ScanIsOverFlag = true;
+}
+
+void TestConversationViewer::rowsBuiltOnDownwardScroll_data()
+{
+    QTest::addColumn<int>("records");
+    QTest::addColumn<int>("afterOpen");
+    QTest::addColumn<int>("afterDown");
+    QTest::addColumn<int>("afterUp");
+    QTest::addColumn<int>("afterSecondDown");
+
+    QTest::newRow("51 built at once") << 51 << 51 << 51 << 51 << 51;
+    QTest::newRow("the 52nd waits for a scroll") << 52 << 51 << 52 << 52 << 52;
+    QTest::newRow("120 in three batches") << 120 << 51 << 102 << 102 << 120;
+}
+
+void TestConversationViewer::rowsBuiltOnDownwardScroll()
+{
+    QFETCH(int, records);
+    QFETCH(int, afterOpen);
+    QFETCH(int, afterDown);
+    QFETCH(int, afterUp);
+    QFETCH(int, afterSecondDown);
+
+    QList<SMS_SESSION> list = Chats(records);
+    StubBrowser browser;
+    MessageView *view = browser.AddMessageView(1, &list);
+    browser.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&browser));
+    QTableWidget *table = Table(view);
+    QVERIFY(table);
+    QCOMPARE(table->rowCount(), records);
+    QCOMPARE(BuiltRows(table), afterOpen);
+    QVERIFY(RowBuilt(table, afterOpen - 1));
+
+    QScrollBar *bar = table->verticalScrollBar();
+    bar->setValue(2);
+    QCOMPARE(BuiltRows(table), afterDown);
+    bar->setValue(1);
+    QCOMPARE(BuiltRows(table), afterUp);
+    bar->setValue(3);
+    QCOMPARE(BuiltRows(table), afterSecondDown);
+    // Rows are built from the top, none skipped.
+    QVERIFY(RowBuilt(table, afterSecondDown - 1));
+}
+
+void TestConversationViewer::longDragBuildsTheRowsInView()
+{
+    QList<SMS_SESSION> list = Chats(1000);
+    StubBrowser browser;
+    MessageView *view = browser.AddMessageView(1, &list);
+    browser.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&browser));
+    QTableWidget *table = Table(view);
+
+    table->verticalScrollBar()->setValue(900);
+    const int first = table->rowAt(0);
+    const int last = table->rowAt(table->viewport()->height() - 1);
+    QVERIFY2(first >= 900 && last > first, qPrintable(QStringLiteral("%1..%2").arg(first).arg(last)));
+    for (int row = first; row <= last; ++row) {
+        QVERIFY2(RowBuilt(table, row), qPrintable(QString::number(row)));
+    }
+    // Whole batches of 51, and no more than the rows in view need.
+    const int built = BuiltRows(table);
+    QCOMPARE(built % 51, 0);
+    QVERIFY(built - 51 <= last);
+
+    // A row in view is a working row: its conversation opens.
+    ClickCell(table, last, 3);
+    QCOMPARE(BubbleTexts(view), Page(1000 + last, 0, 1));
+}
+
+void TestConversationViewer::clickOnUnbuiltRowChangesNothing()
+{
+    QList<SMS_SESSION> list = Chats(200);
+    StubBrowser browser;
+    MessageView *view = browser.AddMessageView(1, &list);
+    QTableWidget *table = Table(view);
+    view->isCheckedRow(150, 3);
+    view->isCheckedRow(150, 0);
+    QCOMPARE(BubbleTexts(view), Page(1000, 0, 1));
+    QVERIFY(browser.m_obLStates.isEmpty());
+    QVERIFY(!RowBuilt(table, 150));
+}
+
+void TestConversationViewer::checkState_data()
+{
+    QTest::addColumn<QVector<bool>>("flags"); // the records' flags before the click
+    QTest::addColumn<int>("clickedRow");
+    QTest::addColumn<int>("state");
+
+    const QVector<bool> allTicked(3, true);
+    QTest::newRow("unticking one of all") << allTicked << 1 << 1;
+    QTest::newRow("unticking the last ticked") << QVector<bool>{true, false, false} << 0 << 0;
+    QTest::newRow("ticking the last unticked") << QVector<bool>{false, true, true} << 0 << 2;
+
+    // 60 records: rows 51 to 59 are not built and count by their records' flags.
+    QVector<bool> unbuiltUnticked(60, true);
+    unbuiltUnticked[0] = false;
+    unbuiltUnticked[55] = false;
+    QTest::newRow("an unbuilt unticked record keeps it partial") << unbuiltUnticked << 0 << 1;
+    QVector<bool> unbuiltTicked(60, true);
+    unbuiltTicked[0] = false;
+    QTest::newRow("unbuilt ticked records make it all") << unbuiltTicked << 0 << 2;
+    QVector<bool> onlyFirst(60, false);
+    onlyFirst[0] = true;
+    QTest::newRow("unbuilt unticked records make it none") << onlyFirst << 0 << 0;
+}
+
+void TestConversationViewer::checkState()
+{
+    QFETCH(QVector<bool>, flags);
+    QFETCH(int, clickedRow);
+    QFETCH(int, state);
+
+    QList<SMS_SESSION> list = Chats(flags.size());
+    for (int i = 0; i < flags.size(); ++i) {
+        list[i].bIsChecked = flags.at(i);
+    }
+    const QList<SMS_SESSION> shared = list;
+    StubBrowser browser;
+    MessageView *view = browser.AddMessageView(1, &list);
+    QTableWidget *table = Table(view);
+    ClickBox(table, clickedRow);
+    QCOMPARE(browser.m_obLStates, QList<int>{state});
+    QCOMPARE(list.at(clickedRow).bIsChecked, !flags.at(clickedRow));
+    // The tick is written into the records the list shares, not into a copy of them.
+    QCOMPARE(shared.at(clickedRow).bIsChecked, !flags.at(clickedRow));
+    QCOMPARE(RowBox(table, clickedRow)->checkState(), flags.at(clickedRow) ? Qt::Unchecked : Qt::Checked);
+}
+
+void TestConversationViewer::emptyTableReportsAllTicked_data()
+{
+    QTest::addColumn<bool>("withList");
+    QTest::newRow("empty list") << true;
+    QTest::newRow("no list") << false;
+}
+
+void TestConversationViewer::emptyTableReportsAllTicked()
+{
+    QFETCH(bool, withList);
+
+    QList<SMS_SESSION> list;
+    StubBrowser browser;
+    auto *view = browser.AddMessageView<ProbeView>(1, withList ? &list : nullptr);
+    QCOMPARE(Table(view)->rowCount(), 0);
+    QVERIFY(Bubbles(view).isEmpty());
+    view->checkTitleCheckBox();
+    QCOMPARE(browser.m_obLStates, QList<int>{2});
+}
+
+void TestConversationViewer::categoryBoxReachesUnbuiltRecords_data()
+{
+    QTest::addColumn<bool>("checked");
+    QTest::newRow("untick all") << false;
+    QTest::newRow("tick all") << true;
+}
+
+void TestConversationViewer::categoryBoxReachesUnbuiltRecords()
+{
+    QFETCH(bool, checked);
+
+    QList<SMS_SESSION> list = Chats(120);
+    for (int i = 0; i < list.size(); i += 2) {
+        list[i].bIsChecked = !checked;
+    }
+    StubBrowser browser;
+    MessageView *view = browser.AddMessageView(1, &list);
+    browser.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&browser));
+    QTableWidget *table = Table(view);
+    emit browser.checkBoxChangeMessageSignal(checked);
+
+    const Qt::CheckState state = checked ? Qt::Checked : Qt::Unchecked;
+    for (int i = 0; i < list.size(); ++i) {
+        QVERIFY2(list.at(i).bIsChecked == checked, qPrintable(QString::number(i)));
+    }
+    for (int row = 0; row < 51; ++row) {
+        QCOMPARE(RowBox(table, row)->checkState(), state);
+    }
+    // Rows built later show what their records hold now.
+    table->verticalScrollBar()->setValue(table->verticalScrollBar()->maximum());
+    QCOMPARE(BuiltRows(table), 120);
+    for (int row = 51; row < 120; ++row) {
+        QCOMPARE(RowBox(table, row)->checkState(), state);
+    }
+    QVERIFY(browser.m_obLStates.isEmpty());
+}
+
+void TestConversationViewer::clickWhileScanRuns_data()
+{
+    QTest::addColumn<bool>("scanOver");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<bool>("boxTicked");
+    QTest::addColumn<QList<int>>("states");
+
+    QTest::newRow("box stays ticked while the scan runs") << false << 0 << true << QList<int>{2};
+    QTest::newRow("box unticks after the scan") << true << 0 << false << QList<int>{1};
+    QTest::newRow("a row click leaves the box ticked while the scan runs") << false << 3 << true << QList<int>();
+}
+
+void TestConversationViewer::clickWhileScanRuns()
+{
+    QFETCH(bool, scanOver);
+    QFETCH(int, column);
+    QFETCH(bool, boxTicked);
+    QFETCH(QList<int>, states);
+
+    ScanIsOverFlag = scanOver;
+    QList<SMS_SESSION> list = Chats(2);
+    StubBrowser browser;
+    MessageView *view = browser.AddMessageView(1, &list);
+    QTableWidget *table = Table(view);
+    if (column == 0) {
+        ClickBox(table, 1);
+    } else {
+        ClickCell(table, 1, column);
+        QCOMPARE(BubbleTexts(view), Page(1001, 0, 1));
+    }
+    QCOMPARE(RowBox(table, 1)->checkState(), boxTicked ? Qt::Checked : Qt::Unchecked);
+    QCOMPARE(list.at(1).bIsChecked, boxTicked);
+    QCOMPARE(browser.m_obLStates, states);
+}
+
+void TestConversationViewer::paging_data()
+{
+    QTest::addColumn<int>("messages");
+    QTest::addColumn<QList<int>>("shown"); // messages in the pane after opening and after each arrival at the top
+
+    QTest::newRow("19 shown whole") << 19 << QList<int>{19, 19};
+    QTest::newRow("20 shown whole, the top adds nothing") << 20 << QList<int>{20, 20};
+    QTest::newRow("45 in pages of 20, 20 and 5") << 45 << QList<int>{20, 40, 45, 45};
+}
+
+void TestConversationViewer::paging()
+{
+    QFETCH(int, messages);
+    QFETCH(QList<int>, shown);
+
+    QList<SMS_SESSION> list{Chat(7, messages)};
+    StubBrowser browser;
+    MessageView *view = browser.AddMessageView(1, &list);
+    browser.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&browser));
+    QScrollBar *bar = PaneBar(view);
+    QVERIFY(bar);
+    // The newest message is in view, at the bottom.
+    QTRY_VERIFY(AtBottom(view));
+    QCOMPARE(BubbleTexts(view), Page(7, 0, shown.first()));
+
+    for (int arrival = 1; arrival < shown.size(); ++arrival) {
+        QTRY_VERIFY(AtBottom(view));
+        MyMessageControl *oldTop = Bubbles(view).first();
+        QWidget *viewport = PaneArea(view)->viewport();
+        // Where the top message stands in the pane when the pane is at its top.
+        const int topBefore = oldTop->mapTo(PaneArea(view)->widget(), QPoint()).y();
+        bar->setValue(0);
+        QTRY_COMPARE(BubbleTexts(view), Page(7, 0, shown.at(arrival)));
+        if (shown.at(arrival) > shown.at(arrival - 1)) {
+            // The message that was at the top stays where it was; the older ones are above it.
+            QTRY_VERIFY(bar->value() > 0);
+            QCOMPARE(oldTop->mapTo(viewport, QPoint()).y(), topBefore);
+        }
+        bar->setValue(bar->maximum());
+    }
+}
+
+void TestConversationViewer::pagesLoadWhileThePaneHasRoom_data()
+{
+    QTest::addColumn<int>("messages");
+    QTest::addColumn<int>("height");
+
+    QTest::newRow("a tall pane takes pages until it scrolls") << 200 << 1700;
+    QTest::newRow("a tall pane takes the whole conversation") << 30 << 1700;
+    QTest::newRow("a pane of common height") << 200 << 560;
+}
+
+void TestConversationViewer::pagesLoadWhileThePaneHasRoom()
+{
+    QFETCH(int, messages);
+    QFETCH(int, height);
+
+    QList<SMS_SESSION> list{Chat(7, messages)};
+    StubBrowser browser(QSize(800, height));
+    MessageView *view = browser.AddMessageView(1, &list);
+    browser.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&browser));
+    QScrollBar *bar = PaneBar(view);
+    // Either the pane scrolls, so the top can be reached, or every message is in it.
+    QTRY_VERIFY(AtBottom(view) || Bubbles(view).size() == messages);
+    const int loaded = Bubbles(view).size();
+    QCOMPARE(BubbleTexts(view), Page(7, 0, loaded));
+    QVERIFY(loaded == messages || loaded % 20 == 0);
+    if (bar->maximum() > 0 && loaded > 20) {
+        // No more pages than needed: without the oldest page, at the top, the pane would not scroll.
+        const QList<MyMessageControl *> bubbles = Bubbles(view);
+        QVERIFY(bar->maximum() <= bubbles.at(20)->mapTo(view, QPoint()).y() - bubbles.at(0)->mapTo(view, QPoint()).y());
+    }
+    if (height > 1000) {
+        QVERIFY2(loaded > 20, "the first page fits the pane: older messages must be loaded");
+    }
+}
+
+void TestConversationViewer::pagesFollowTheConversationShown_data()
+{
+    QTest::addColumn<QString>("before"); // what happens before the pane is scrolled to its top
+    QTest::addColumn<quint64>("paged");  // the conversation that gets its second page
+
+    QTest::newRow("nothing") << "" << quint64(1);
+    QTest::newRow("another row made current by the keyboard") << "select" << quint64(1);
+    QTest::newRow("another row clicked") << "click" << quint64(2);
+    QTest::newRow("a conversation without an address") << "noAddress" << quint64(3);
+}
+
+void TestConversationViewer::pagesFollowTheConversationShown()
+{
+    QFETCH(QString, before);
+    QFETCH(quint64, paged);
+
+    QList<SMS_SESSION> list{Chat(1, 45), Chat(2, 45), Chat(3, 45, QString())};
+    list[2].strContactName.clear();
+    StubBrowser browser;
+    MessageView *view = browser.AddMessageView(1, &list);
+    browser.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&browser));
+    QTableWidget *table = Table(view);
+    if (before == QLatin1String("select")) {
+        QTest::keyClick(table, Qt::Key_Down);
+        QCOMPARE(table->currentRow(), 1);
+    } else if (before == QLatin1String("click")) {
+        ClickCell(table, 1, 3);
+    } else if (before == QLatin1String("noAddress")) {
+        ClickCell(table, 2, 3);
+    }
+    QTRY_VERIFY(AtBottom(view));
+    QCOMPARE(BubbleTexts(view), Page(paged, 0, 20));
+    PaneBar(view)->setValue(0);
+    QTRY_COMPARE(BubbleTexts(view), Page(paged, 0, 40));
+    QTRY_VERIFY(PaneBar(view)->value() > 0);
+
+    // The conversation paged counts as chosen: clicking its row again keeps its pages.
+    ClickCell(table, int(paged - 1), 3);
+    QCOMPARE(Bubbles(view).size(), 40);
+}
+
+QTEST_MAIN(TestConversationViewer)
+#include "tst_conversationviewer.moc"
