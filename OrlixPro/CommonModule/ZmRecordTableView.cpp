@@ -115,6 +115,9 @@ QTableWidgetItem *ZmRecordTableView::GridItem(const QString &text)
 ZmStyleTabelWidgetCheckBox *ZmRecordTableView::MakeRowBox(int row, Qt::CheckState state)
 {
     auto *box = new ZmStyleTabelWidgetCheckBox(m_pTable);
+    // The cell is made for 44-px rows; these rows are lower, and the box centres in the row only
+    // when the cell may shrink to it.
+    box->setMinimumHeight(0);
     box->SetUserNumber(row, 0);
     connect(box, &ZmStyleTabelWidgetCheckBox::clickedTable, this, &ZmRecordTableView::isCheckedRow);
     box->setCheckState(state);

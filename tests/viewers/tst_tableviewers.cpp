@@ -4,6 +4,7 @@
 
 #include "../toolkit/ToolkitTestSkin.h"
 #include "RecordBuilders.h"
+#include "ScreenShot.h"
 
 #include "CommonControl/ZmStyleCheckBoxDH.h"
 #include "CommonControl/ZmStyleCheckBoxSubImageWidget.h"
@@ -107,6 +108,7 @@ private slots:
     void cookieBoxesHiddenAndBrowserWritesAll();
     void cookieRowText();
     void bookmarksInert();
+    void screens();
 
 private:
     // count records of the kind, all checked as the loaders leave them.
@@ -606,6 +608,49 @@ void TestTableViewers::bookmarksInert()
     view->receiveLeftCheckBoxState(false);
     QVERIFY(m_bookmarks[0].bIsChecked);
     QVERIFY(m_bookmarks[59].bIsChecked);
+}
+
+// The call history and the Safari history side by side as the existing-records browser shows them.
+void TestTableViewers::screens()
+{
+    m_calls << Call(11, QStringLiteral("Anna Becker"), QStringLiteral("+49 30 1234567"), 0)
+            << Call(12, QString(), QString(), 65, QStringLiteral("03/14/2024 10:02:11"))
+            << Call(13, QStringLiteral("Dr. Maximilian Oberhausen-Schneider"), QStringLiteral("+49 89 7654321"), 17)
+            << Call(14, QStringLiteral("+1 555 0100"), QStringLiteral("+1 555 0100"), 64)
+            << Call(15, QStringLiteral("Carl"), QStringLiteral("0171 2223334"), 2);
+    for (int i = 0; i < 20; ++i) {
+        m_calls << Call(100 + i,
+            QStringLiteral("Caller %1").arg(i),
+            QStringLiteral("+49 40 55%1").arg(i, 3, 10, QLatin1Char('0')),
+            i % 2);
+    }
+    m_calls[1].bIsChecked = false;
+    m_history << HistoryEntry(1, QStringLiteral("News of the day"), QStringLiteral("https://news.example.org/today"))
+              << HistoryEntry(
+                     2, QStringLiteral("<b>Recipes</b> & more"), QStringLiteral("https://example.com/recipes?a=1&b=2"))
+              << HistoryEntry(3,
+                     QString(),
+                     QStringLiteral("https://example.net/a/very/long/path/that/does/not/fit/into/the/column"));
+    for (int i = 0; i < 20; ++i) {
+        m_history << HistoryEntry(
+            10 + i, QStringLiteral("Page %1").arg(i), QStringLiteral("https://example.org/%1").arg(i));
+    }
+    m_history[2].bIsChecked = false;
+
+    QWidget window;
+    window.resize(1280, 900);
+    window.move(0, 0);
+    auto *calls = new CallLogView(1, &m_calls, &window);
+    calls->setGeometry(0, 0, 667, 440);
+    auto *history = new SafariHistory(1, &m_history, &window);
+    history->setGeometry(0, 450, 620, 440);
+    calls->LoadStartData();
+    history->LoadStartData();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    clickBox(rowBox(calls->findChild<ZmStyleTableWidget *>(), 2));
+    QVERIFY(!m_calls[2].bIsChecked);
+    saveScreenIfAsked(&window, QStringLiteral("call-and-safari-history.png"));
 }
 
 QTEST_MAIN(TestTableViewers)
