@@ -161,9 +161,12 @@ void ZmRecordTableView::ScrollLoadData(bool nextPass)
             }
         }
     }
+    // A table not laid out yet has no rows in view.
+    const int height = m_pTable->viewport()->height();
     const int first = m_pTable->rowAt(0);
-    if (first >= 0) {
-        int last = m_pTable->rowAt(m_pTable->viewport()->height() - 1);
+    if (height > 0 && first >= 0) {
+        // Past the last row the view is empty: every row from first on is in view.
+        int last = m_pTable->rowAt(height - 1);
         if (last < 0) {
             last = count - 1;
         }

@@ -226,12 +226,13 @@ void TestTableViewers::lazyFillPassesOf51()
 {
     QFETCH(Kind, kind);
     ZmRecordTableView *view = makeViewer(kind, 1, 120);
-    view->show();
-    QVERIFY(QTest::qWaitForWindowExposed(view));
+    // The browser fills a viewer before it shows it.
     view->LoadStartData();
     QTableWidget *t = table();
     QCOMPARE(t->rowCount(), 120);
     QCOMPARE(builtRows(t), rowRange(0, 50));
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view));
 
     QScrollBar *bar = t->verticalScrollBar();
     // The table lays its rows out on the next turn of the event loop.
