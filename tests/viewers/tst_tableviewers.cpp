@@ -121,6 +121,13 @@ private:
         return createViewer(kind, eraseType, nullList);
     }
     void setFlag(Kind kind, int index, bool checked);
+    // Fills the viewer and shows it, in the browser's order; false when the window never showed.
+    bool openViewer()
+    {
+        m_view->LoadStartData();
+        m_view->show();
+        return QTest::qWaitForWindowExposed(m_view.get());
+    }
     QTableWidget *table() const { return m_view->findChild<ZmStyleTableWidget *>(); }
     ZmStyleCheckBoxDH *headerBox() const
     {
@@ -260,10 +267,8 @@ void TestTableViewers::dragToEndFillsRowsInView_data()
 void TestTableViewers::dragToEndFillsRowsInView()
 {
     QFETCH(Kind, kind);
-    ZmRecordTableView *view = makeViewer(kind, 1, 1000);
-    view->show();
-    QVERIFY(QTest::qWaitForWindowExposed(view));
-    view->LoadStartData();
+    makeViewer(kind, 1, 1000);
+    QVERIFY(openViewer());
     QTableWidget *t = table();
     QScrollBar *bar = t->verticalScrollBar();
     QTRY_VERIFY(bar->maximum() > 2);
@@ -319,10 +324,8 @@ void TestTableViewers::eraseTypeShowsBoxes()
     QFETCH(Kind, kind);
     QFETCH(int, eraseType);
     QFETCH(bool, boxesShown);
-    ZmRecordTableView *view = makeViewer(kind, eraseType, 3);
-    view->show();
-    QVERIFY(QTest::qWaitForWindowExposed(view));
-    view->LoadStartData();
+    makeViewer(kind, eraseType, 3);
+    QVERIFY(openViewer());
     QVERIFY(headerBox());
     QCOMPARE(headerBox()->isVisible(), boxesShown);
     QCOMPARE(table()->isColumnHidden(0), !boxesShown);
@@ -401,9 +404,7 @@ void TestTableViewers::rowClickAggregate()
         m_calls[index].bIsChecked = false;
     }
     createViewer(Kind::CallLog, 1);
-    m_view->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
-    m_view->LoadStartData();
+    QVERIFY(openViewer());
     QSignalSpy spy(m_view.get(), &ZmRecordTableView::checkCheckSignal);
     for (int row : clickedRows) {
         clickBox(rowBox(table(), row));
@@ -421,9 +422,7 @@ void TestTableViewers::rowsWithTheSameIdTickSeparately()
             << Call(0, QStringLiteral("Bob"), QStringLiteral("2"))
             << Call(0, QStringLiteral("Bob"), QStringLiteral("2"));
     createViewer(Kind::CallLog, 1);
-    m_view->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
-    m_view->LoadStartData();
+    QVERIFY(openViewer());
     clickBox(rowBox(table(), 1));
     clickBox(rowBox(table(), 3));
     QCOMPARE(
@@ -434,9 +433,7 @@ void TestTableViewers::rowsWithTheSameIdTickSeparately()
 void TestTableViewers::headerClickWritesEveryRecord()
 {
     ZmRecordTableView *view = makeViewer(Kind::History, 1, 120);
-    view->show();
-    QVERIFY(QTest::qWaitForWindowExposed(view));
-    view->LoadStartData();
+    QVERIFY(openViewer());
     QList<bool> lastFlagAtSignal;
     connect(view, &ZmRecordTableView::checkCheckSignal, this, [this, &lastFlagAtSignal] {
         lastFlagAtSignal << m_history.last().bIsChecked;
@@ -537,9 +534,7 @@ void TestTableViewers::cookieBoxesHiddenAndBrowserWritesAll()
 {
     QFETCH(int, eraseType);
     ZmRecordTableView *view = makeViewer(Kind::Cookie, eraseType, 120);
-    view->show();
-    QVERIFY(QTest::qWaitForWindowExposed(view));
-    view->LoadStartData();
+    QVERIFY(openViewer());
     QVERIFY(table()->isColumnHidden(0));
     QVERIFY(!headerBox()->isVisible());
     QSignalSpy spy(view, &ZmRecordTableView::checkCheckSignal);
@@ -586,9 +581,7 @@ void TestTableViewers::bookmarksInert()
 {
     ZmRecordTableView *view = makeViewer(Kind::Bookmark, 0, 60);
     m_bookmarks[1].bIsChecked = false;
-    view->show();
-    QVERIFY(QTest::qWaitForWindowExposed(view));
-    view->LoadStartData();
+    QVERIFY(openViewer());
     QTableWidget *t = table();
     QVERIFY(t->isColumnHidden(0));
     QVERIFY(!headerBox()->isVisible());
