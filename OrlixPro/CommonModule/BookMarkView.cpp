@@ -6,7 +6,6 @@ BookMarkView::BookMarkView(int eraseType, QList<BOOKMARK> *list, QWidget *parent
     , ui(new Ui::BookMarkView)
 {
     ui->setupUi(this);
-    m_nScrollValue = 0;
     InitCtrl();
 }
 

@@ -27,7 +27,6 @@ CallLogView::CallLogView(int eraseType, QList<CALL_LOG_SESSION> *list, QWidget *
     , ui(new Ui::CallLogView)
 {
     ui->setupUi(this);
-    m_nScrollValue = 0;
     InitCtrl();
 }
 

@@ -8,7 +8,6 @@ SafariCookie::SafariCookie(int eraseType, QList<STSafariCookieData> *list, QWidg
     , ui(new Ui::SafariCookie)
 {
     ui->setupUi(this);
-    m_nScrollValue = 0;
     InitCtrl();
 }
 

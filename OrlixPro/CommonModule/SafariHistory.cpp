@@ -8,7 +8,6 @@ SafariHistory::SafariHistory(int eraseType, QList<STSafariHistoryData> *list, QW
     , ui(new Ui::SafariHistory)
 {
     ui->setupUi(this);
-    m_nScrollValue = 0;
     InitCtrl();
 }
 

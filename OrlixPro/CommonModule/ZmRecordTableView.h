@@ -64,10 +64,6 @@ protected:
     // The row's box, numbered (row, 0), wired to isCheckedRow and placed into column 0.
     ZmStyleTabelWidgetCheckBox *MakeRowBox(int row, Qt::CheckState state);
 
-    int m_nEraseType = 0;
-    ZmStyleCheckBoxDH *m_pHeadCheckBox = nullptr;
-    int m_nScrollValue = 0;
-
 private slots:
     void headerClicked_Slot(bool checked);
     void LoadData(int value);
@@ -79,7 +75,11 @@ private:
     void synchronizationOrgDataIsCheck(bool checked);
     void SetAllBoxes(bool checked);
 
+    int m_nEraseType = 0;
     QTableWidget *m_pTable = nullptr;
+    ZmStyleCheckBoxDH *m_pHeadCheckBox = nullptr;
+    // The last scroll value seen: only a growing value starts a pass.
+    int m_nScrollValue = 0;
     // The box of each built row, null for rows not built yet; indexed like the table's rows.
     QVector<ZmStyleTabelWidgetCheckBox *> m_rowBoxes;
     // The first row that may still be unbuilt: rows before it are all built.
