@@ -143,4 +143,46 @@ STNoteSession Note(quint64 id, const QString &title, const QString &content,
     return note;
 }
 
+CALL_LOG_SESSION Call(quint64 id, const QString &name, const QString &phone, int callType, const QString &date)
+{
+    CALL_LOG_SESSION call;
+    call.nID = id;
+    call.strContactName = name;
+    call.strPhoneNumber = phone;
+    call.nCallType = callType;
+    call.strDate = date;
+    call.strDuration = QStringLiteral("00:01:05");
+    return call;
+}
+
+STSafariHistoryData HistoryEntry(quint64 id, const QString &title, const QString &url)
+{
+    STSafariHistoryData entry;
+    entry.nID = id;
+    entry.strTitle = title;
+    entry.strURL = url;
+    return entry;
+}
+
+STSafariCookieData Cookie(quint64 id, const QString &part1, const QString &part2, const QString &part3, int size)
+{
+    STSafariCookieData cookie;
+    cookie.nID = id;
+    cookie.strText1 = part1;
+    cookie.strText2 = part2;
+    cookie.strText3 = part3;
+    cookie.nSize = size;
+    cookie.strCreateDate = QStringLiteral("2024-03-14 09:26:53");
+    cookie.strExpireDate = QStringLiteral("2025-03-14 09:26:53");
+    return cookie;
+}
+
+BOOKMARK Bookmark(const QString &title, const QString &url)
+{
+    BOOKMARK bookmark;
+    bookmark.strTitle = title;
+    bookmark.strURL = url;
+    return bookmark;
+}
+
 } // namespace RecordBuilders

@@ -54,4 +54,11 @@ QSharedPointer<STNoteRecord> NotePicture(const QString &picturePath);
 STNoteSession Note(quint64 id, const QString &title, const QString &content,
                    const QList<QSharedPointer<STNoteRecord>> &parts, const QString &date = kDate);
 
+// ---- Table viewers (call history, Safari history and cookies, bookmarks) ----
+CALL_LOG_SESSION Call(quint64 id, const QString &name, const QString &phone, int callType = 0,
+                      const QString &date = kDate);
+STSafariHistoryData HistoryEntry(quint64 id, const QString &title, const QString &url);
+STSafariCookieData Cookie(quint64 id, const QString &part1, const QString &part2, const QString &part3, int size = 0);
+BOOKMARK Bookmark(const QString &title, const QString &url);
+
 } // namespace RecordBuilders

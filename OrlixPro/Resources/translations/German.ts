@@ -37,6 +37,21 @@
     </message>
 </context>
 <context>
+    <name>BookMarkView</name>
+    <message>
+        <source>BookMarkView</source>
+        <translation>BookMarkView</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+</context>
+<context>
     <name>CAbout</name>
     <message>
         <source>About</source>
@@ -235,6 +250,57 @@
     <message>
         <source>Erasing the selected app fragments:</source>
         <translation>Die ausgewählten App-Fragmente werden gelöscht:</translation>
+    </message>
+</context>
+<context>
+    <name>CallLogView</name>
+    <message>
+        <source>CallLogView</source>
+        <translation>CallLogView</translation>
+    </message>
+    <message>
+        <source>incoming</source>
+        <translation>eingehend</translation>
+    </message>
+    <message>
+        <source>outgoing</source>
+        <translation>ausgehend</translation>
+    </message>
+    <message>
+        <source>outgoing facetime</source>
+        <translation>ausgehend FaceTime</translation>
+    </message>
+    <message>
+        <source>incoming facetime missed</source>
+        <translation>eingehend FaceTime verpasst</translation>
+    </message>
+    <message>
+        <source>incoming missed</source>
+        <translation>eingehend verpasst</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation>Telefonnummer</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Dauer</translation>
     </message>
 </context>
 <context>
@@ -822,6 +888,48 @@ löschen</translation>
     <message>
         <source>GB</source>
         <translation>GB</translation>
+    </message>
+</context>
+<context>
+    <name>SafariCookie</name>
+    <message>
+        <source>SafariCookie</source>
+        <translation>SafariCookie</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Erstellt</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>Läuft ab</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 B</translation>
+    </message>
+</context>
+<context>
+    <name>SafariHistory</name>
+    <message>
+        <source>SafariHistory</source>
+        <translation>SafariHistory</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
     </message>
 </context>
 <context>
