@@ -1,6 +1,7 @@
 #include "EraseAllDataProcessView.h"
 #include "ui_EraseAllDataProcessView.h"
 
+#include "CommonControl/ShownMovie.h"
 #include "CommonControl/ZmMessageBox.h"
 #include "Controller/Controller.h"
 #include "MainView.h"
@@ -49,20 +50,23 @@ void EraseAllDataProcessView::StyleStopButton()
 
 void EraseAllDataProcessView::ShowDeviceMovie()
 {
+    // A repeated set-up replaces the movie: the old one would stay a child of the label, decoding.
+    delete m_pDeviceMovie;
     m_pDeviceMovie = new QMovie(gSkin.GetImagePath() + QStringLiteral("/device_mini.png"), QByteArray(),
                                 ui->labelImageMini_2);
     ui->labelImageMini_2->setMovie(m_pDeviceMovie);
     ui->labelImageMini_2->show();
-    m_pDeviceMovie->start();
+    ShownMovie::Play(ui->labelImageMini_2, m_pDeviceMovie);
 }
 
 void EraseAllDataProcessView::ShowProcessMovie(const QString &name)
 {
     ui->label_image->setAttribute(Qt::WA_TranslucentBackground);
+    delete m_pProcessMovie;
     m_pProcessMovie = new QMovie(gSkin.GetImagePath() + name, QByteArray(), ui->label_image);
     ui->label_image->setMovie(m_pProcessMovie);
     ui->label_image->show();
-    m_pProcessMovie->start();
+    ShownMovie::Play(ui->label_image, m_pProcessMovie);
 }
 
 void EraseAllDataProcessView::initEraseProcessView()

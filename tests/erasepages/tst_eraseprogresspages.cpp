@@ -4,6 +4,7 @@
 #include "CommonControl/ModalScript.h"
 #include "CommonControl/ZmMessageBox.h"
 #include "CommonControl/ZmProgressBarGif.h"
+#include "CommonModule/EraseAllDataFinishedView.h"
 #include "MainView.h"
 #include "Platform/ProcessControl.h"
 #include "UI_Framework/ZmModel.h"
@@ -42,9 +43,13 @@ bool isShown(QWidget *page, const char *name)
 // What may happen while the stop grace runs.
 enum class DuringGrace { Nothing, BackupReaches100, BackupEnds };
 
+// The pages with a looping animation on label_image.
+enum class AnimatedPage { Fill, EraseMode, RestartPage, Finished };
+
 } // namespace
 
 Q_DECLARE_METATYPE(DuringGrace)
+Q_DECLARE_METATYPE(AnimatedPage)
 
 class TestEraseProgressPages : public QObject
 {
@@ -70,6 +75,9 @@ private slots:
     void restartTimeoutIsSilentWhileHidden();
     void leavingThePage_data();
     void leavingThePage();
+    void repeatedSetUpKeepsOneMoviePerLabel();
+    void animationsRunOnlyWhileShown_data();
+    void animationsRunOnlyWhileShown();
 
     // The fill-pass progress page.
     void fillShowsClampedPercentage_data();
@@ -369,6 +377,66 @@ void TestEraseProgressPages::leavingThePage()
     model.SwitchPage(1);
     QCOMPARE(MainView::m_bIsRestarting, stillWaiting);
     QCOMPARE(view->IsRestartTimerRunning(), stillWaiting);
+}
+
+void TestEraseProgressPages::repeatedSetUpKeepsOneMoviePerLabel()
+{
+    EraseAllDataProcessView view;
+    view.initEraseProcessView();
+    view.initEraseProcessView();
+    view.initRestartView();
+    for (const char *name : {"label_image", "labelImageMini_2"}) {
+        auto *label = child<QLabel>(&view, name);
+        QVERIFY(label);
+        const QList<QMovie *> movies = label->findChildren<QMovie *>();
+        QCOMPARE(movies.size(), 1);
+        QCOMPARE(label->movie(), movies.first());
+    }
+    QVERIFY(child<QLabel>(&view, "label_image")->movie()->fileName().endsWith(QLatin1String("erase_process.gif")));
+}
+
+void TestEraseProgressPages::animationsRunOnlyWhileShown_data()
+{
+    QTest::addColumn<AnimatedPage>("kind");
+    QTest::newRow("fill") << AnimatedPage::Fill;
+    QTest::newRow("erase mode") << AnimatedPage::EraseMode;
+    QTest::newRow("restart page") << AnimatedPage::RestartPage;
+    QTest::newRow("finished") << AnimatedPage::Finished;
+}
+
+// Pages are built long before they are shown, and are left for other pages of their stack.
+void TestEraseProgressPages::animationsRunOnlyWhileShown()
+{
+    QFETCH(AnimatedPage, kind);
+
+    QWidget *page = nullptr;
+    if (kind == AnimatedPage::Fill) {
+        page = new FillDataProcessView;
+    } else if (kind == AnimatedPage::Finished) {
+        page = new EraseAllDataFinishedView;
+    } else {
+        auto *view = new EraseAllDataProcessView;
+        if (kind == AnimatedPage::EraseMode) {
+            view->initEraseProcessView();
+        } else {
+            view->initRestartView();
+        }
+        page = view;
+    }
+    PageHost host(page);
+    auto *label = child<QLabel>(page, "label_image");
+    QVERIFY(label && label->movie() && label->movie()->isValid());
+    QMovie *movie = label->movie();
+    QVERIFY(movie->frameCount() > 1);
+    QCOMPARE(movie->state(), QMovie::NotRunning);
+
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QCOMPARE(movie->state(), QMovie::Running);
+    page->hide();
+    QCOMPARE(movie->state(), QMovie::Paused);
+    page->show();
+    QCOMPARE(movie->state(), QMovie::Running);
 }
 
 void TestEraseProgressPages::fillShowsClampedPercentage_data()
