@@ -103,6 +103,8 @@ void EraseAllDataProcessView::SetLabelInfo(QString text)
 
 void EraseAllDataProcessView::SetShowStopBtn()
 {
+    // A grace left over from a stop in the last run must not cancel this run's backup.
+    m_stopGraceTimer.stop();
     m_bBackupOver = false;
     ui->pushButton_stop->show();
 }
@@ -180,8 +182,14 @@ void EraseAllDataProcessView::slotStop()
                      tr("Warning"), ZmMessageBox::eOK | ZmMessageBox::eCancel, this);
     box.setIcon(QStringLiteral("/tip_warning.png"));
     box.setButtonText(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
+    const bool shown = isVisible();
     box.exec();
     if (box.GetClickedBtn() != ZmMessageBox::eOK) {
+        return;
+    }
+    // The box has an event loop of its own: while it was open the backup may have ended (the erase
+    // runs now) or the run may have left this page. Either way there is no backup left to stop.
+    if (m_bBackupOver || (shown && !isVisible())) {
         return;
     }
     ui->labelInfo_2->setText(tr("Scanning, please wait..."));

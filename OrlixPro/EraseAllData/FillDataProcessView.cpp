@@ -100,8 +100,14 @@ void FillDataProcessView::slotStop()
                      tr("Warning"), ZmMessageBox::eOK | ZmMessageBox::eCancel, this);
     box.setIcon(QStringLiteral("/tip_warning.png"));
     box.setButtonText(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
+    const bool shown = isVisible();
     box.exec();
     if (box.GetClickedBtn() != ZmMessageBox::eOK) {
+        return;
+    }
+    // The box has an event loop of its own: when the run left this page while it was open, the fill
+    // is over and a stop would report a finished run as stopped.
+    if (shown && !isVisible()) {
         return;
     }
     m_bStopped = true;

@@ -16,7 +16,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
+
+#include <functional>
 
 namespace {
 
@@ -43,12 +46,33 @@ bool isShown(QWidget *page, const char *name)
 // What may happen while the stop grace runs.
 enum class DuringGrace { Nothing, BackupReaches100, BackupEnds };
 
+// What the run does while the Stop question is open.
+enum class WhileAsking { BackupReaches100, PageLeft };
+
 // The pages with a looping animation on label_image.
 enum class AnimatedPage { Fill, EraseMode, RestartPage, Finished };
+
+// Runs during the next modal Stop question of page (a real one, not a scripted answer): first
+// meanwhile, then a click on the question's OK.
+void AnswerOkAfter(QWidget *page, std::function<void()> meanwhile)
+{
+    QTimer::singleShot(0, page, [page, meanwhile] {
+        meanwhile();
+        auto *box = page->findChild<ZmMessageBox *>();
+        auto *ok = box ? box->findChild<QPushButton *>(QStringLiteral("pushButton_ok")) : nullptr;
+        if (ok) {
+            ok->click();
+        } else if (box) {
+            box->reject();
+        }
+        QVERIFY(ok);
+    });
+}
 
 } // namespace
 
 Q_DECLARE_METATYPE(DuringGrace)
+Q_DECLARE_METATYPE(WhileAsking)
 Q_DECLARE_METATYPE(AnimatedPage)
 
 class TestEraseProgressPages : public QObject
@@ -75,6 +99,9 @@ private slots:
     void restartTimeoutIsSilentWhileHidden();
     void leavingThePage_data();
     void leavingThePage();
+    void stopConfirmedAfterTheBackupEndedCancelsNothing_data();
+    void stopConfirmedAfterTheBackupEndedCancelsNothing();
+    void newRunDropsTheLastRunsGrace();
     void repeatedSetUpKeepsOneMoviePerLabel();
     void animationsRunOnlyWhileShown_data();
     void animationsRunOnlyWhileShown();
@@ -87,6 +114,7 @@ private slots:
     void fillFloodOf99ArmsOneReport();
     void fillStoppedPageNeverReportsFinished();
     void fillResetForNewRun();
+    void fillStopConfirmedAfterThePageWasLeftStopsNothing();
 
     void screenshots();
 
@@ -379,6 +407,61 @@ void TestEraseProgressPages::leavingThePage()
     QCOMPARE(view->IsRestartTimerRunning(), stillWaiting);
 }
 
+void TestEraseProgressPages::stopConfirmedAfterTheBackupEndedCancelsNothing_data()
+{
+    QTest::addColumn<WhileAsking>("whileAsking");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("backup reached 100 %") << WhileAsking::BackupReaches100 << QStringLiteral("Erasing, please wait...");
+    QTest::newRow("run left the page") << WhileAsking::PageLeft << QStringLiteral("Scanning, please wait...");
+}
+
+// The question has an event loop of its own: progress goes on while it is open. An OK given after
+// the backup ended cancels nothing and reports no stop later.
+void TestEraseProgressPages::stopConfirmedAfterTheBackupEndedCancelsNothing()
+{
+    QFETCH(WhileAsking, whileAsking);
+    QFETCH(QString, status);
+
+    auto *view = new EraseAllDataProcessView;
+    PageHost host(view);
+    view->initEraseProcessView();
+    view->slotScanDataProcess(30);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QSignalSpy stopped(view, &EraseAllDataProcessView::SignalBackupStop);
+
+    AnswerOkAfter(view, [view, whileAsking] {
+        if (whileAsking == WhileAsking::BackupReaches100) {
+            view->slotScanDataProcess(100);
+        } else {
+            view->hide();
+        }
+    });
+    view->slotStop();
+
+    QVERIFY(m_processes.stoppedNames.isEmpty());
+    QVERIFY(!view->IsStopGraceRunning());
+    QCOMPARE(stopped.count(), 0);
+    QCOMPARE(labelText(view, "labelInfo_2"), status);
+}
+
+void TestEraseProgressPages::newRunDropsTheLastRunsGrace()
+{
+    EraseAllDataProcessView view;
+    view.initEraseProcessView();
+    QSignalSpy stopped(&view, &EraseAllDataProcessView::SignalBackupStop);
+    ZmMessageBox::SetNextAnswer(ZmMessageBox::eOK);
+    view.slotStop();
+    QVERIFY(view.IsStopGraceRunning());
+    QCOMPARE(m_processes.stoppedNames.size(), 1);
+
+    // The model starts the next run on the same page before the grace has run out.
+    view.SetShowStopBtn();
+    QVERIFY(!view.IsStopGraceRunning());
+    QCOMPARE(m_processes.stoppedNames.size(), 1);
+    QCOMPARE(stopped.count(), 0);
+}
+
 void TestEraseProgressPages::repeatedSetUpKeepsOneMoviePerLabel()
 {
     EraseAllDataProcessView view;
@@ -560,6 +643,25 @@ void TestEraseProgressPages::fillResetForNewRun()
     view.setFillProgress(99);
     QVERIFY(view.IsFinishArmed());
     QTRY_COMPARE(finished.count(), 1);
+}
+
+// The model leaves the page when the fill ends; a Stop confirmed after that would report the
+// finished run as stopped.
+void TestEraseProgressPages::fillStopConfirmedAfterThePageWasLeftStopsNothing()
+{
+    auto *view = new FillDataProcessView;
+    PageHost host(view);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    view->setFillProgress(80);
+    QSignalSpy stopSpy(view, &FillDataProcessView::SignalFillStop);
+
+    AnswerOkAfter(view, [view] { view->hide(); });
+    view->slotStop();
+
+    QCOMPARE(stopSpy.count(), 0);
+    QVERIFY(!view->IsStopped());
+    QCOMPARE(labelText(view, "label_percent"), QStringLiteral("80 %"));
 }
 
 void TestEraseProgressPages::screenshots()
