@@ -102,7 +102,8 @@ private slots:
 
 private:
     QString jpeg(const QString &name, const QSize &size);
-    // Blocks the loader's next decode until released; entered is released when it starts.
+    // Blocks the loader's next decode until released (10 s at most); entered is released when it
+    // starts.
     void holdNextDecode(ImageItemLoader &loader);
     bool visibleCellsLoaded(ImageListGraphicsView &view) const;
 
@@ -138,9 +139,10 @@ QString TestThumbnailLoader::jpeg(const QString &name, const QSize &size)
 
 void TestThumbnailLoader::holdNextDecode(ImageItemLoader &loader)
 {
+    // Bounded, so that a loader that is waited for while held cannot hang the test for good.
     loader.setDecodeHook([this](const QString &) {
         m_entered.release();
-        m_release.acquire();
+        m_release.tryAcquire(1, 10000);
     });
 }
 
@@ -431,10 +433,7 @@ void TestThumbnailLoader::reloadKeepsTheDecodeInHand()
     view.resize(760, 400);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
-    view.loader()->setDecodeHook([this](const QString &) {
-        m_entered.release();
-        m_release.tryAcquire(1, 10000);
-    });
+    holdNextDecode(*view.loader());
     view.loadPhotos(source.days({1}, false, path));
     // The cells ask when they are painted, on this thread's event loop.
     QTRY_VERIFY(m_entered.available() > 0);
@@ -460,10 +459,7 @@ void TestThumbnailLoader::destroyedGridDoesNotWaitForTheDecode()
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         loader = view.loader();
-        loader->setDecodeHook([this](const QString &) {
-            m_entered.release();
-            m_release.tryAcquire(1, 10000);
-        });
+        holdNextDecode(*loader);
         view.loadPhotos(source.days({1}, false, path));
         // The cells ask when they are painted, on this thread's event loop.
         QTRY_VERIFY(m_entered.available() > 0);
