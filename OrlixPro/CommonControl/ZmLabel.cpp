@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextBoundaryFinder>
 
 ZmLabel::ZmLabel(QWidget *parent) : QLabel(parent), m_nWrapWidth(width()) {}
 
@@ -74,11 +75,17 @@ void ZmLabel::SetContent(QString text)
             if (!line.isEmpty()) {
                 breakLine();
             }
-            for (const QChar c : word) {
-                if (!line.isEmpty() && GetStrWidth(line + c) > full) {
+            // Cut between the characters the reader sees: a break inside a surrogate pair or
+            // before a combining mark would show broken glyphs on both lines.
+            QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, word);
+            int start = 0;
+            for (int end = graphemes.toNextBoundary(); end != -1; end = graphemes.toNextBoundary()) {
+                const QString character = word.mid(start, end - start);
+                start = end;
+                if (!line.isEmpty() && GetStrWidth(line + character) > full) {
                     breakLine();
                 }
-                append(QString(c));
+                append(character);
             }
         }
     }

@@ -1,6 +1,7 @@
 #include "ZmProgressBarGif.h"
 #include "ui_ZmProgressBarGif.h"
 
+#include "ShownMovie.h"
 #include "Global_Class/GlobalData.h"
 #include "UI_Framework/CSkin.h"
 
@@ -60,13 +61,13 @@ void ZmProgressBarGif::PlayMovie(const QString &path)
         old->deleteLater();
     }
     ui->label_gif->show();
-    movie->start();
+    ShownMovie::Play(ui->label_gif, movie);
 }
 
 void ZmProgressBarGif::initData()
 {
     if (QMovie *movie = ui->label_gif->movie()) {
-        movie->start();
+        ShownMovie::Play(ui->label_gif, movie);
     }
     m_processTimer.start();
     m_nProcessMinutes = 60;
@@ -165,9 +166,7 @@ void ZmProgressBarGif::stopProgressBar()
 
 void ZmProgressBarGif::stopGif()
 {
-    if (QMovie *movie = ui->label_gif->movie()) {
-        movie->stop();
-    }
+    ShownMovie::Stop(ui->label_gif->movie());
 }
 
 void ZmProgressBarGif::stopTimer()

@@ -1,6 +1,7 @@
 #include "EraseAllDataFinishedView.h"
 #include "ui_EraseAllDataFinishedView.h"
 
+#include "CommonControl/ShownMovie.h"
 #include "CommonControl/UserOpen.h"
 #include "Platform/AppSettings.h"
 #include "UI_Framework/CSkin.h"
@@ -58,7 +59,7 @@ EraseAllDataFinishedView::EraseAllDataFinishedView(QWidget *parent)
 
     m_pSucceedMovie = new QMovie(images + QStringLiteral("succeed_icon.gif"), QByteArray(), ui->label_image);
     ui->label_image->setMovie(m_pSucceedMovie);
-    m_pSucceedMovie->start();
+    ShownMovie::Play(ui->label_image, m_pSucceedMovie);
 }
 
 EraseAllDataFinishedView::~EraseAllDataFinishedView() = default;

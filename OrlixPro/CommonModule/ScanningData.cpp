@@ -1,6 +1,7 @@
 #include "ScanningData.h"
 #include "ui_ScanningData.h"
 
+#include "CommonControl/ShownMovie.h"
 #include "MainView.h"
 #include "UI_Framework/CSkin.h"
 
@@ -48,7 +49,7 @@ void ScanningData::Start(QString path, int mode)
     m_pMovie = new QMovie(path, QByteArray(), ui->labelImageMax);
     ui->labelImageMax->setScaledContents(true);
     ui->labelImageMax->setMovie(m_pMovie);
-    m_pMovie->start();
+    ShownMovie::Play(ui->labelImageMax, m_pMovie);
     if (mode == 1) {
         ui->widget->hide();
     }
@@ -56,9 +57,7 @@ void ScanningData::Start(QString path, int mode)
 
 void ScanningData::Stop()
 {
-    if (m_pMovie) {
-        m_pMovie->stop();
-    }
+    ShownMovie::Stop(m_pMovie);
 }
 
 void ScanningData::SetImage(QString path, int mode)

@@ -6,6 +6,23 @@
 
 #include <QFontMetrics>
 
+namespace {
+
+// text on one line: each line break (CR LF, CR, LF, or the Unicode line and paragraph separators)
+// becomes one space.
+QString OneLine(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    const QChar lineBreaks[] = {QLatin1Char('\r'), QLatin1Char('\n'), QChar(QChar::LineSeparator),
+                                QChar(QChar::ParagraphSeparator)};
+    for (const QChar lineBreak : lineBreaks) {
+        text.replace(lineBreak, QLatin1Char(' '));
+    }
+    return text;
+}
+
+} // namespace
+
 ZmMessageListShowWidget::ZmMessageListShowWidget(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::ZmMessageListShowWidget)
@@ -28,7 +45,8 @@ void ZmMessageListShowWidget::setContentShow(const QString &name, const QString 
     }
     // Measured as the labels draw it, at their screen's resolution.
     const QFontMetrics metrics = ui->label_content->fontMetrics();
-    ui->label_content->setText(ElideFrom(metrics, preview, 210, 180));
+    // The cell has room for one line; the message itself keeps its line breaks.
+    ui->label_content->setText(ElideFrom(metrics, OneLine(preview), 210, 180));
     ui->label_name->setText(ElideFrom(metrics, name, 160, 150));
     ui->label_date->setText(date.left(10));
 }

@@ -335,10 +335,7 @@ void ZmScanResultView::InitCtrl()
     palette.setColor(QPalette::WindowText, gSkin.GetColorStyle(CSkin::eColorSlate));
     ui->label_Scan_Type->setPalette(palette);
 
-    m_pScanningData = new ScanningData(ui->widget_2);
-    m_pScanningData->setGeometry(ui->widget_2->rect());
-    m_pViewLayout->addWidget(m_pScanningData);
-    m_pScanningData->Start(m_strImagePath + QStringLiteral("erase_scanning_data.gif"), 1);
+    CreateScanningPanel();
 
     m_pDeviceMovie = new QMovie(m_strImagePath + QStringLiteral("device_mini.png"), QByteArray(),
                                 ui->labelImageMini_2);
@@ -351,6 +348,22 @@ void ZmScanResultView::InitCtrl()
     connect(ui->btnEraseNow, &QPushButton::clicked, this, &ZmScanResultView::OnClickedEraseNowBtn);
     connect(ui->btnBack, &QPushButton::clicked, this, &ZmScanResultView::OnClickedBackBtn);
     connect(tree, &QTreeWidget::itemClicked, this, &ZmScanResultView::TreeItemClicked);
+}
+
+void ZmScanResultView::CreateScanningPanel()
+{
+    m_pScanningData = new ScanningData(ui->widget_2);
+    m_pScanningData->setGeometry(ui->widget_2->rect());
+    m_pViewLayout->addWidget(m_pScanningData);
+    m_pScanningData->Start(m_strImagePath + QStringLiteral("erase_scanning_data.gif"), 1);
+}
+
+void ZmScanResultView::InitShowEventData()
+{
+    if (!m_pScanningData) {
+        CreateScanningPanel();
+        m_pScanningData->show();
+    }
 }
 
 void ZmScanResultView::InitDeleteFileTypeCtrl()

@@ -64,6 +64,8 @@ public:
     // Deletes what a scan created: every viewer page and the scanning panel, and the rows and boxes
     // of the further WeChat accounts. The fixed rows stay.
     void FreeMemory();
+    // The page has become current: a scanning panel deleted by FreeMemory is built again and shown.
+    void InitShowEventData() override;
     // The row of WeChat account index (1 or more, below the number of accounts).
     void SetWeChatBox(int index);
     // The attachment row of WeChat account index (1 or more, below the number of accounts).
@@ -217,6 +219,8 @@ private:
     using BoxSlot = void (ZmScanResultView::*)(bool);
 
     void InitCtrl();
+    // Builds the scanning panel in the right pane, its animation playing and its text hidden.
+    void CreateScanningPanel();
     void InitDeleteFileTypeCtrl();
     void InitPrivateFileTypeCtrl();
     void InitLoadConnections();

@@ -1,6 +1,7 @@
 #include "EraseAllDataProcessView.h"
 #include "ui_EraseAllDataProcessView.h"
 
+#include "CommonControl/ShownMovie.h"
 #include "CommonControl/ZmMessageBox.h"
 #include "Controller/Controller.h"
 #include "MainView.h"
@@ -49,20 +50,23 @@ void EraseAllDataProcessView::StyleStopButton()
 
 void EraseAllDataProcessView::ShowDeviceMovie()
 {
+    // A repeated set-up replaces the movie: the old one would stay a child of the label, decoding.
+    delete m_pDeviceMovie;
     m_pDeviceMovie = new QMovie(gSkin.GetImagePath() + QStringLiteral("/device_mini.png"), QByteArray(),
                                 ui->labelImageMini_2);
     ui->labelImageMini_2->setMovie(m_pDeviceMovie);
     ui->labelImageMini_2->show();
-    m_pDeviceMovie->start();
+    ShownMovie::Play(ui->labelImageMini_2, m_pDeviceMovie);
 }
 
 void EraseAllDataProcessView::ShowProcessMovie(const QString &name)
 {
     ui->label_image->setAttribute(Qt::WA_TranslucentBackground);
+    delete m_pProcessMovie;
     m_pProcessMovie = new QMovie(gSkin.GetImagePath() + name, QByteArray(), ui->label_image);
     ui->label_image->setMovie(m_pProcessMovie);
     ui->label_image->show();
-    m_pProcessMovie->start();
+    ShownMovie::Play(ui->label_image, m_pProcessMovie);
 }
 
 void EraseAllDataProcessView::initEraseProcessView()
@@ -99,6 +103,8 @@ void EraseAllDataProcessView::SetLabelInfo(QString text)
 
 void EraseAllDataProcessView::SetShowStopBtn()
 {
+    // A grace left over from a stop in the last run must not cancel this run's backup.
+    m_stopGraceTimer.stop();
     m_bBackupOver = false;
     ui->pushButton_stop->show();
 }
@@ -176,8 +182,14 @@ void EraseAllDataProcessView::slotStop()
                      tr("Warning"), ZmMessageBox::eOK | ZmMessageBox::eCancel, this);
     box.setIcon(QStringLiteral("/tip_warning.png"));
     box.setButtonText(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
+    const bool shown = isVisible();
     box.exec();
     if (box.GetClickedBtn() != ZmMessageBox::eOK) {
+        return;
+    }
+    // The box has an event loop of its own: while it was open the backup may have ended (the erase
+    // runs now) or the run may have left this page. Either way there is no backup left to stop.
+    if (m_bBackupOver || (shown && !isVisible())) {
         return;
     }
     ui->labelInfo_2->setText(tr("Scanning, please wait..."));

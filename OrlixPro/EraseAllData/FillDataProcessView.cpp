@@ -1,6 +1,7 @@
 #include "FillDataProcessView.h"
 #include "ui_FillDataProcessView.h"
 
+#include "CommonControl/ShownMovie.h"
 #include "CommonControl/ZmMessageBox.h"
 #include "UI_Framework/CSkin.h"
 
@@ -20,11 +21,11 @@ FillDataProcessView::FillDataProcessView(QWidget *parent)
     const QString images = gSkin.GetImagePath();
     m_pDeviceMovie = new QMovie(images + QStringLiteral("device_mini.png"), QByteArray(), ui->labelImageMini_2);
     ui->labelImageMini_2->setMovie(m_pDeviceMovie);
-    m_pDeviceMovie->start();
+    ShownMovie::Play(ui->labelImageMini_2, m_pDeviceMovie);
     ui->label_image->setAttribute(Qt::WA_TranslucentBackground);
     m_pFillMovie = new QMovie(images + QStringLiteral("fill_process_gif.gif"), QByteArray(), ui->label_image);
     ui->label_image->setMovie(m_pFillMovie);
-    m_pFillMovie->start();
+    ShownMovie::Play(ui->label_image, m_pFillMovie);
     ui->label_percent->setAttribute(Qt::WA_TranslucentBackground);
     const QPixmap tip(images + QStringLiteral("tip_erase.png"));
     ui->label_icon1->setPixmap(tip);
@@ -99,8 +100,14 @@ void FillDataProcessView::slotStop()
                      tr("Warning"), ZmMessageBox::eOK | ZmMessageBox::eCancel, this);
     box.setIcon(QStringLiteral("/tip_warning.png"));
     box.setButtonText(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
+    const bool shown = isVisible();
     box.exec();
     if (box.GetClickedBtn() != ZmMessageBox::eOK) {
+        return;
+    }
+    // The box has an event loop of its own: when the run left this page while it was open, the fill
+    // is over and a stop would report a finished run as stopped.
+    if (shown && !isVisible()) {
         return;
     }
     m_bStopped = true;

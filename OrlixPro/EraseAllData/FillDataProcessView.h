@@ -48,7 +48,7 @@ private:
 
     const QScopedPointer<Ui::FillDataProcessView> ui;
     QMovie *m_pDeviceMovie = nullptr; // child of labelImageMini_2
-    QMovie *m_pFillMovie = nullptr;   // child of label_image
+    QMovie *m_pFillMovie = nullptr;   // child of label_image; runs while the page is shown
     // Set by a confirmed Stop, for the life of the page.
     bool m_bStopped = false;
     // 99 % was reached in this run: a flood of further 99s arms nothing more.

@@ -17,10 +17,13 @@
 class ImageItemLoader::ImageItemLoaderPrivate
 {
 public:
-    // Written by the GUI thread, read by the loader thread without the lock.
+    // Written by the GUI thread under m_mutex; the loader thread also reads it without the lock to
+    // cut a decode short, and decides to end only under the lock.
     std::atomic_bool m_bStop{false};
     mutable QMutex m_mutex;
     // Guarded by m_mutex from here on.
+    // The thread runs its loop and has not decided to end: start() need not start it.
+    bool m_bLooping = false;
     QList<ImageGraphicsItem *> m_obLQueue;
     QWaitCondition m_condition;
     // Raised by clear(); a thumbnail carries the generation in which its request was taken.
@@ -37,7 +40,6 @@ ImageItemLoader::ImageItemLoader(QObject *parent)
     , m_nHeight(m_nWidth)
 {
     qRegisterMetaType<ImageGraphicsItem *>("ImageGraphicsItem*");
-    start();
 }
 
 ImageItemLoader::~ImageItemLoader()
@@ -53,22 +55,60 @@ ImageItemLoader::~ImageItemLoader()
 
 void ImageItemLoader::start()
 {
-    m_d->m_bStop = false;
+    {
+        QMutexLocker locker(&m_d->m_mutex);
+        m_d->m_bStop = false;
+        if (m_d->m_bLooping) {
+            // It checks the flag under this lock before it ends, so it goes on.
+            return;
+        }
+        m_d->m_bLooping = true;
+    }
+    // A thread that decided to end may still be returning from run(), which does nothing more
+    // there; QThread::start() would do nothing while it has not returned.
+    wait();
     QThread::start();
+}
+
+void ImageItemLoader::startOnDemand()
+{
+    {
+        QMutexLocker locker(&m_d->m_mutex);
+        if (m_d->m_bLooping || m_d->m_bStop) {
+            return;
+        }
+    }
+    start();
 }
 
 void ImageItemLoader::stop(unsigned long waitMs)
 {
-    m_d->m_bStop = true;
     {
-        // Waking under the lock: the worker checks the flag under it before it waits, so the
-        // wake-up cannot fall between its check and its wait.
+        // Set and woken under the lock: the worker checks the flag under it before it waits or
+        // ends, so the wake-up cannot fall between its check and its wait.
         QMutexLocker locker(&m_d->m_mutex);
+        m_d->m_bStop = true;
         m_d->m_condition.wakeOne();
     }
     // Returns at once when the thread has ended already; called either way, so that the end is
     // seen through the wait (race checkers cannot look into isRunning()).
     wait(waitMs);
+}
+
+void ImageItemLoader::deleteWhenStopped(unsigned long waitMs)
+{
+    setParent(nullptr);
+    clear();
+    stop(waitMs);
+    if (isRunning()) {
+        // The decode in hand outlasted the wait: the loader goes once its thread has ended. A thread
+        // that ends between the check and the connect is caught by the check after it.
+        connect(this, &QThread::finished, this, &QObject::deleteLater);
+        if (isRunning()) {
+            return;
+        }
+    }
+    delete this;
 }
 
 void ImageItemLoader::clear()
@@ -94,6 +134,7 @@ void ImageItemLoader::doLoadImageItem(ImageGraphicsItem *item)
         }
     }
     m_d->m_condition.wakeOne();
+    startOnDemand();
 }
 
 QList<ImageGraphicsItem *> ImageItemLoader::queuedItems() const
@@ -116,15 +157,18 @@ QImage ImageItemLoader::makeThumbnail(const QString &path, int side)
 void ImageItemLoader::run()
 {
     for (;;) {
-        if (m_d->m_bStop) {
-            return;
-        }
         ImageGraphicsItem *item = nullptr;
         QString path;
         quint64 generation = 0;
         std::function<void(const QString &)> hook;
         {
             QMutexLocker locker(&m_d->m_mutex);
+            if (m_d->m_bStop) {
+                // Decided under the lock that start() takes: a start() before this point cleared
+                // the flag and the loop goes on; one after it runs the thread anew.
+                m_d->m_bLooping = false;
+                return;
+            }
             if (!m_d->m_obLQueue.isEmpty()) {
                 // A queued cell is alive: cells are deleted only after clear() has emptied the
                 // queue, so its path is copied here, under the lock.
@@ -133,7 +177,7 @@ void ImageItemLoader::run()
                 generation = m_d->m_nGeneration;
                 m_d->m_inFlight.insert(item);
                 hook.swap(m_d->m_decodeHook);
-            } else if (!m_d->m_bStop) {
+            } else {
                 m_d->m_condition.wait(&m_d->m_mutex);
             }
         }
@@ -158,7 +202,6 @@ void ImageItemLoader::run()
         if (generation == m_d->m_nGeneration) {
             m_d->m_inFlight.remove(item);
         }
-        return;
     }
 }
 

@@ -27,19 +27,27 @@ public:
     // Requests that may wait at once.
     static const int kQueueLimit = 21;
 
-    // Starts the thread. The thumbnails are 110 x 110, or 220 x 220 when g_bIsCurrent4k is set.
+    // The thumbnails are 110 x 110, or 220 x 220 when g_bIsCurrent4k is set. The thread starts with
+    // the first request.
     explicit ImageItemLoader(QObject *parent = nullptr);
-    // Stops the thread and waits until it has ended.
+    // Stops the thread and waits until it has ended, however long the decode in hand takes; owners
+    // that must not wait use deleteWhenStopped.
     ~ImageItemLoader() override;
 
-    // Clears a stop request and starts the thread unless it runs.
+    // Clears a stop request and has the thread run: a thread that was asked to end and has not
+    // ended yet goes on.
     void start();
     // Asks the thread to end at its next check (before taking a request, after waiting, after a
-    // decode) and waits for it at most waitMs.
+    // decode) and waits for it at most waitMs. Requests wait in the queue until start().
     void stop(unsigned long waitMs = kStopWaitMs);
+    // Drops every request and result, stops the thread and deletes the loader: at once when the
+    // thread ends within waitMs, otherwise once it has ended (on this thread's event loop). The
+    // loader must not be used afterwards.
+    void deleteWhenStopped(unsigned long waitMs = kStopWaitMs);
     // Empties the queue and drops the thumbnails still on their way to cells.
     void clear();
-    // Queues the cell unless it waits or is being loaded already; GUI thread.
+    // Queues the cell unless it waits or is being loaded already, and starts the thread unless it
+    // runs or was stopped; GUI thread.
     void doLoadImageItem(ImageGraphicsItem *item);
 
     int thumbnailSide() const { return m_nWidth; }
@@ -63,6 +71,8 @@ protected:
     void run() override;
 
 private:
+    // Starts the thread unless it runs or a stop request holds.
+    void startOnDemand();
     // GUI thread: hands a decoded thumbnail (or the failure, a null image) to the cell when its
     // generation is still the current one.
     void deliver(ImageGraphicsItem *item, quint64 generation, const QImage &thumbnail);

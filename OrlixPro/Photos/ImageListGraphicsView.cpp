@@ -44,6 +44,8 @@ ImageListGraphicsView::ImageListGraphicsView(QWidget *parent)
 ImageListGraphicsView::~ImageListGraphicsView()
 {
     clearContent({});
+    // A decode in hand may take long; the window must not wait for it, nor must exit.
+    m_pLoader->deleteWhenStopped();
 }
 
 void ImageListGraphicsView::setForNoSelected(bool readOnly)
@@ -59,9 +61,9 @@ void ImageListGraphicsView::setDefaultColumnsVariable(int columns)
 void ImageListGraphicsView::clearContent(const QList<PHOTO_DATA *> &keep)
 {
     // No cell may be deleted while the loader thread may still hand it a thumbnail: clear() drops
-    // every request and every result of the old content, and the stop waits for the decode in hand.
+    // every request and every result of the old content. The decode in hand works on a copy of
+    // its path, so the thread goes on to the new content's requests without a stop.
     m_pLoader->clear();
-    m_pLoader->stop(kLoaderStopWaitMs);
     m_shownThumbnails.clear();
     m_shownIndex.clear();
     qDeleteAll(m_obLGroups);
@@ -87,7 +89,6 @@ void ImageListGraphicsView::loadPhotos(const QMap<QString, QList<PHOTO_DATA *>> 
         records += day.value();
     }
     clearContent(records);
-    m_pLoader->start();
     m_obLRecords = records;
     m_pScene->setSceneRect(0, 0, width() - 5, height() - 5);
 

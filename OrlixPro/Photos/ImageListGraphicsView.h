@@ -26,8 +26,6 @@ class ImageListGraphicsView : public QGraphicsView
 public:
     // Thumbnails kept at most, unless more than that lie near the viewport.
     static const int kThumbnailCap = 256;
-    // How long a reload or the destruction waits for the decode in hand.
-    static const unsigned long kLoaderStopWaitMs = 3000;
 
     explicit ImageListGraphicsView(QWidget *parent = nullptr);
     ~ImageListGraphicsView() override;
@@ -69,7 +67,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    // Stops the loader (waiting for the decode in hand), deletes headers, cells and records.
+    // Drops the loader's requests and results, deletes headers, cells and records.
     void clearContent(const QList<PHOTO_DATA *> &keep);
     void trimThumbnails();
 

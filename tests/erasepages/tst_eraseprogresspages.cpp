@@ -4,6 +4,7 @@
 #include "CommonControl/ModalScript.h"
 #include "CommonControl/ZmMessageBox.h"
 #include "CommonControl/ZmProgressBarGif.h"
+#include "CommonModule/EraseAllDataFinishedView.h"
 #include "MainView.h"
 #include "Platform/ProcessControl.h"
 #include "UI_Framework/ZmModel.h"
@@ -15,7 +16,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
+
+#include <functional>
 
 namespace {
 
@@ -30,9 +34,34 @@ QProgressBar *panelBar(QWidget *page, const char *panel)
 // What may happen while the stop grace runs.
 enum class DuringGrace { Nothing, BackupReaches100, BackupEnds };
 
+// What the run does while the Stop question is open.
+enum class WhileAsking { BackupReaches100, PageLeft };
+
+// The pages with a looping animation on label_image.
+enum class AnimatedPage { Fill, EraseMode, RestartPage, Finished };
+
+// Runs during the next modal Stop question of page (a real one, not a scripted answer): first
+// meanwhile, then a click on the question's OK.
+void AnswerOkAfter(QWidget *page, std::function<void()> meanwhile)
+{
+    QTimer::singleShot(0, page, [page, meanwhile] {
+        meanwhile();
+        auto *box = page->findChild<ZmMessageBox *>();
+        auto *ok = box ? box->findChild<QPushButton *>(QStringLiteral("pushButton_ok")) : nullptr;
+        if (ok) {
+            ok->click();
+        } else if (box) {
+            box->reject();
+        }
+        QVERIFY(ok);
+    });
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(DuringGrace)
+Q_DECLARE_METATYPE(WhileAsking)
+Q_DECLARE_METATYPE(AnimatedPage)
 
 class TestEraseProgressPages : public QObject
 {
@@ -58,6 +87,12 @@ private slots:
     void restartTimeoutIsSilentWhileHidden();
     void leavingThePage_data();
     void leavingThePage();
+    void stopConfirmedAfterTheBackupEndedCancelsNothing_data();
+    void stopConfirmedAfterTheBackupEndedCancelsNothing();
+    void newRunDropsTheLastRunsGrace();
+    void repeatedSetUpKeepsOneMoviePerLabel();
+    void animationsRunOnlyWhileShown_data();
+    void animationsRunOnlyWhileShown();
 
     // The fill-pass progress page.
     void fillShowsClampedPercentage_data();
@@ -67,6 +102,7 @@ private slots:
     void fillFloodOf99ArmsOneReport();
     void fillStoppedPageNeverReportsFinished();
     void fillResetForNewRun();
+    void fillStopConfirmedAfterThePageWasLeftStopsNothing();
 
     void screenshots();
 
@@ -359,6 +395,121 @@ void TestEraseProgressPages::leavingThePage()
     QCOMPARE(view->IsRestartTimerRunning(), stillWaiting);
 }
 
+void TestEraseProgressPages::stopConfirmedAfterTheBackupEndedCancelsNothing_data()
+{
+    QTest::addColumn<WhileAsking>("whileAsking");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("backup reached 100 %") << WhileAsking::BackupReaches100 << QStringLiteral("Erasing, please wait...");
+    QTest::newRow("run left the page") << WhileAsking::PageLeft << QStringLiteral("Scanning, please wait...");
+}
+
+// The question has an event loop of its own: progress goes on while it is open. An OK given after
+// the backup ended cancels nothing and reports no stop later.
+void TestEraseProgressPages::stopConfirmedAfterTheBackupEndedCancelsNothing()
+{
+    QFETCH(WhileAsking, whileAsking);
+    QFETCH(QString, status);
+
+    auto *view = new EraseAllDataProcessView;
+    PageHost host(view);
+    view->initEraseProcessView();
+    view->slotScanDataProcess(30);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QSignalSpy stopped(view, &EraseAllDataProcessView::SignalBackupStop);
+
+    AnswerOkAfter(view, [view, whileAsking] {
+        if (whileAsking == WhileAsking::BackupReaches100) {
+            view->slotScanDataProcess(100);
+        } else {
+            view->hide();
+        }
+    });
+    view->slotStop();
+
+    QVERIFY(m_processes.stoppedNames.isEmpty());
+    QVERIFY(!view->IsStopGraceRunning());
+    QCOMPARE(stopped.count(), 0);
+    QCOMPARE(labelText(view, "labelInfo_2"), status);
+}
+
+void TestEraseProgressPages::newRunDropsTheLastRunsGrace()
+{
+    EraseAllDataProcessView view;
+    view.initEraseProcessView();
+    QSignalSpy stopped(&view, &EraseAllDataProcessView::SignalBackupStop);
+    ZmMessageBox::SetNextAnswer(ZmMessageBox::eOK);
+    view.slotStop();
+    QVERIFY(view.IsStopGraceRunning());
+    QCOMPARE(m_processes.stoppedNames.size(), 1);
+
+    // The model starts the next run on the same page before the grace has run out.
+    view.SetShowStopBtn();
+    QVERIFY(!view.IsStopGraceRunning());
+    QCOMPARE(m_processes.stoppedNames.size(), 1);
+    QCOMPARE(stopped.count(), 0);
+}
+
+void TestEraseProgressPages::repeatedSetUpKeepsOneMoviePerLabel()
+{
+    EraseAllDataProcessView view;
+    view.initEraseProcessView();
+    view.initEraseProcessView();
+    view.initRestartView();
+    for (const char *name : {"label_image", "labelImageMini_2"}) {
+        auto *label = child<QLabel>(&view, name);
+        QVERIFY(label);
+        const QList<QMovie *> movies = label->findChildren<QMovie *>();
+        QCOMPARE(movies.size(), 1);
+        QCOMPARE(label->movie(), movies.first());
+    }
+    QVERIFY(child<QLabel>(&view, "label_image")->movie()->fileName().endsWith(QLatin1String("erase_process.gif")));
+}
+
+void TestEraseProgressPages::animationsRunOnlyWhileShown_data()
+{
+    QTest::addColumn<AnimatedPage>("kind");
+    QTest::newRow("fill") << AnimatedPage::Fill;
+    QTest::newRow("erase mode") << AnimatedPage::EraseMode;
+    QTest::newRow("restart page") << AnimatedPage::RestartPage;
+    QTest::newRow("finished") << AnimatedPage::Finished;
+}
+
+// Pages are built long before they are shown, and are left for other pages of their stack.
+void TestEraseProgressPages::animationsRunOnlyWhileShown()
+{
+    QFETCH(AnimatedPage, kind);
+
+    QWidget *page = nullptr;
+    if (kind == AnimatedPage::Fill) {
+        page = new FillDataProcessView;
+    } else if (kind == AnimatedPage::Finished) {
+        page = new EraseAllDataFinishedView;
+    } else {
+        auto *view = new EraseAllDataProcessView;
+        if (kind == AnimatedPage::EraseMode) {
+            view->initEraseProcessView();
+        } else {
+            view->initRestartView();
+        }
+        page = view;
+    }
+    PageHost host(page);
+    auto *label = child<QLabel>(page, "label_image");
+    QVERIFY(label && label->movie() && label->movie()->isValid());
+    QMovie *movie = label->movie();
+    QVERIFY(movie->frameCount() > 1);
+    QCOMPARE(movie->state(), QMovie::NotRunning);
+
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QCOMPARE(movie->state(), QMovie::Running);
+    page->hide();
+    QCOMPARE(movie->state(), QMovie::Paused);
+    page->show();
+    QCOMPARE(movie->state(), QMovie::Running);
+}
+
 void TestEraseProgressPages::fillShowsClampedPercentage_data()
 {
     QTest::addColumn<int>("value");
@@ -480,6 +631,25 @@ void TestEraseProgressPages::fillResetForNewRun()
     view.setFillProgress(99);
     QVERIFY(view.IsFinishArmed());
     QTRY_COMPARE(finished.count(), 1);
+}
+
+// The model leaves the page when the fill ends; a Stop confirmed after that would report the
+// finished run as stopped.
+void TestEraseProgressPages::fillStopConfirmedAfterThePageWasLeftStopsNothing()
+{
+    auto *view = new FillDataProcessView;
+    PageHost host(view);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    view->setFillProgress(80);
+    QSignalSpy stopSpy(view, &FillDataProcessView::SignalFillStop);
+
+    AnswerOkAfter(view, [view] { view->hide(); });
+    view->slotStop();
+
+    QCOMPARE(stopSpy.count(), 0);
+    QVERIFY(!view->IsStopped());
+    QCOMPARE(labelText(view, "label_percent"), QStringLiteral("80 %"));
 }
 
 void TestEraseProgressPages::screenshots()

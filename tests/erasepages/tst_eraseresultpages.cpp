@@ -220,7 +220,6 @@ void TestEraseResultPages::finishedSentenceAndDone()
     QCOMPARE(row->text(), sentence.isEmpty() ? QStringLiteral("All the data has been erased.") : sentence);
     auto *animation = child<QLabel>(&page, "label_image");
     QVERIFY(animation && animation->movie() && animation->movie()->isValid());
-    QCOMPARE(animation->movie()->state(), QMovie::Running);
 
     QSignalSpy switchPage(&page, &EraseAllDataFinishedView::SignalSwitchPage);
     auto *done = child<QPushButton>(&page, "pushButton_done");

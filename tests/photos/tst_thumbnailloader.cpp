@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QPointer>
 #include <QScrollBar>
 #include <QSemaphore>
 #include <QTemporaryDir>
@@ -94,10 +95,15 @@ private slots:
     void resultForClearedCellIsDropped();
     void farThumbnailsAreDroppedAndLoadedAgain();
     void reloadStress();
+    void threadStartsWithTheFirstRequest();
+    void startRightAfterStopKeepsServing();
+    void reloadKeepsTheDecodeInHand();
+    void destroyedGridDoesNotWaitForTheDecode();
 
 private:
     QString jpeg(const QString &name, const QSize &size);
-    // Blocks the loader's next decode until released; entered is released when it starts.
+    // Blocks the loader's next decode until released (10 s at most); entered is released when it
+    // starts.
     void holdNextDecode(ImageItemLoader &loader);
     bool visibleCellsLoaded(ImageListGraphicsView &view) const;
 
@@ -133,9 +139,10 @@ QString TestThumbnailLoader::jpeg(const QString &name, const QSize &size)
 
 void TestThumbnailLoader::holdNextDecode(ImageItemLoader &loader)
 {
+    // Bounded, so that a loader that is waited for while held cannot hang the test for good.
     loader.setDecodeHook([this](const QString &) {
         m_entered.release();
-        m_release.acquire();
+        m_release.tryAcquire(1, 10000);
     });
 }
 
@@ -200,7 +207,6 @@ void TestThumbnailLoader::queueKeepsTheNewestAndEachCellOnce()
 {
     ImageItemLoader loader;
     loader.stop();
-    QVERIFY(loader.isFinished());
     std::vector<std::unique_ptr<LooseCell>> cells;
     QList<ImageGraphicsItem *> asked;
     for (int i = 0; i < 30; ++i) {
@@ -209,6 +215,8 @@ void TestThumbnailLoader::queueKeepsTheNewestAndEachCellOnce()
         loader.doLoadImageItem(asked.back());
     }
     QCOMPARE(loader.queuedItems(), asked.mid(9));
+    // A stopped loader keeps the requests for its next start.
+    QVERIFY(!loader.isRunning());
 
     // Asking again while queued changes nothing, also for the oldest waiting cell.
     loader.doLoadImageItem(asked.at(9));
@@ -374,6 +382,92 @@ void TestThumbnailLoader::reloadStress()
         }
         // The other grids are destroyed with loads still queued and in hand.
     }
+}
+
+// A grid that is built, or even filled, but never painted has no thread.
+void TestThumbnailLoader::threadStartsWithTheFirstRequest()
+{
+    const QString path = jpeg(QStringLiteral("first.jpg"), QSize(160, 120));
+    PhotoSource source;
+    ImageListGraphicsView view;
+    view.resize(760, 400);
+    QVERIFY(!view.loader()->isRunning());
+    view.loadPhotos(source.days({3}, false, path));
+    QVERIFY(!view.loader()->isRunning());
+
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QTRY_VERIFY(visibleCellsLoaded(view));
+    QVERIFY(view.loader()->isRunning());
+}
+
+// Each start right after a stop that did not wait leaves a thread that serves requests, wherever
+// the thread was in its loop when the stop came.
+void TestThumbnailLoader::startRightAfterStopKeepsServing()
+{
+    const QString path = jpeg(QStringLiteral("tiny.jpg"), QSize(40, 30));
+    // Counted on the loader thread, so that each round waits for its request without an event loop.
+    QSemaphore served;
+    ImageItemLoader loader;
+    connect(&loader, &ImageItemLoader::imageLoadFinished, &loader, [&served] { served.release(); },
+            Qt::DirectConnection);
+    for (int round = 0; round < 1000; ++round) {
+        loader.start();
+        loader.stop(0);
+        loader.start();
+        LooseCell cell(path);
+        loader.doLoadImageItem(cell.cell.get());
+        QVERIFY2(served.tryAcquire(1, 5000), qPrintable(QString::number(round)));
+        // The thumbnail on its way to the cell is dropped before the cell goes.
+        loader.clear();
+    }
+}
+
+// A reload while a decode is in hand neither stops the thread nor waits for the decode: the new
+// content is served by the same thread once the decode ends, and the old result is dropped.
+void TestThumbnailLoader::reloadKeepsTheDecodeInHand()
+{
+    const QString path = jpeg(QStringLiteral("held.jpg"), QSize(400, 300));
+    PhotoSource source;
+    ImageListGraphicsView view;
+    view.resize(760, 400);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    holdNextDecode(*view.loader());
+    view.loadPhotos(source.days({1}, false, path));
+    // The cells ask when they are painted, on this thread's event loop.
+    QTRY_VERIFY(m_entered.available() > 0);
+
+    view.loadPhotos(source.days({2}, false, path));
+    // Still held: the reload returned without the decode having ended.
+    QCOMPARE(m_release.available(), 0);
+    QVERIFY(view.loader()->isRunning());
+    m_release.release();
+    QTRY_VERIFY(visibleCellsLoaded(view));
+    QVERIFY(view.loader()->isRunning());
+}
+
+// The grid's destruction leaves a long decode to end on its own, and the loader goes once it has.
+void TestThumbnailLoader::destroyedGridDoesNotWaitForTheDecode()
+{
+    const QString path = jpeg(QStringLiteral("long.jpg"), QSize(400, 300));
+    PhotoSource source;
+    QPointer<ImageItemLoader> loader;
+    {
+        ImageListGraphicsView view;
+        view.resize(760, 400);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        loader = view.loader();
+        holdNextDecode(*loader);
+        view.loadPhotos(source.days({1}, false, path));
+        // The cells ask when they are painted, on this thread's event loop.
+        QTRY_VERIFY(m_entered.available() > 0);
+    }
+    QVERIFY(loader);
+    QVERIFY(loader->isRunning());
+    m_release.release();
+    QTRY_VERIFY(loader.isNull());
 }
 
 QTEST_MAIN(TestThumbnailLoader)

@@ -255,6 +255,7 @@ private slots:
     void freeMemoryRemovesAccountRowsOnly_data();
     void freeMemoryRemovesAccountRowsOnly();
     void initDataKeepsOneLayoutAndTheRows();
+    void scanningPanelComesBackForTheNextScan();
     void rowLooksFollowTheLoadedLists_data();
     void rowLooksFollowTheLoadedLists();
     void refreshChecksABoxTheUserCleared();
@@ -609,6 +610,40 @@ void TestResultBrowser::freeMemoryRemovesAccountRowsOnly()
 
     view.SetWeChatBox(1);
     QCOMPARE(keysOf(view), fixedKeys + QStringList{"WeChat-2"});
+}
+
+// The reset for the next scan deletes the panel; the browser builds a new one when it becomes the
+// current page again, and its animation plays only while the browser is seen.
+void TestResultBrowser::scanningPanelComesBackForTheNextScan()
+{
+    ZmScanResultView view(1, eErasePrivateDataModel);
+    view.resize(990, 696);
+    QWidget *pane = view.findChild<QWidget *>(QStringLiteral("widget_2"));
+    QVERIFY(pane);
+
+    view.FreeMemory();
+    QVERIFY(!view.m_pScanningData);
+    CCustomWidget &page = view;
+    page.InitShowEventData();
+
+    ScanningData *panel = view.m_pScanningData;
+    QVERIFY(panel);
+    QCOMPARE(panel->parentWidget(), pane);
+    QVERIFY(view.m_pViewLayout->indexOf(panel) >= 0);
+    QVERIFY(panel->isVisibleTo(&view));
+    QVERIFY(!panel->findChild<QWidget *>(QStringLiteral("widget"))->isVisibleTo(&view));
+    QLabel *picture = panel->findChild<QLabel *>(QStringLiteral("labelImageMax"));
+    QVERIFY(picture->movie() && picture->movie()->isValid());
+    QCOMPARE(picture->movie()->state(), QMovie::NotRunning);
+
+    // Becoming current with a panel in place keeps that panel.
+    page.InitShowEventData();
+    QCOMPARE(view.m_pScanningData, panel);
+    QCOMPARE(pane->findChildren<ScanningData *>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
+
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QCOMPARE(picture->movie()->state(), QMovie::Running);
 }
 
 // Running InitData again keeps the one layout of the right pane and leaves rows, boxes and the

@@ -77,6 +77,7 @@ private slots:
     void resetTimerInPercentModeKeepsCountdownStopped();
     void totalTimeLeavesCountdownNumber();
     void taskExecuteAndRestartGifs();
+    void stripAnimationRunsOnlyWhileSeen();
     void processTimerCountsDown();
     void imageBarValueIsCappedAt99_data();
     void imageBarValueIsCappedAt99();
@@ -185,6 +186,8 @@ void TestToolkitControls::secondGifKeepsCountdownRunning()
 {
     setDevice(64 * kGiB, 54 * kGiB);
     ZmProgressBarGif panel;
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
     panel.setGif(gSkin.GetImagePath() + "cache_clean_processBar.gif");
     panel.SlotTimeoutdone();
     QCOMPARE(panel.Countdown(), 11);
@@ -237,6 +240,31 @@ void TestToolkitControls::taskExecuteAndRestartGifs()
     QCOMPARE(panel.Countdown(), 5);
     panel.clearTimerShow();
     QVERIFY(minutesText(panel).isEmpty());
+}
+
+// The strip animation waits for the panel to show, pauses when the bar replaces it, and a stopped
+// one stays stopped when its panel shows again.
+void TestToolkitControls::stripAnimationRunsOnlyWhileSeen()
+{
+    ZmProgressBarGif panel;
+    panel.setGif(gSkin.GetImagePath() + "cache_clean_processBar.gif");
+    QMovie *movie = panel.findChild<QLabel *>("label_gif")->movie();
+    QVERIFY(movie && movie->frameCount() > 1);
+    QCOMPARE(movie->state(), QMovie::NotRunning);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QCOMPARE(movie->state(), QMovie::Running);
+
+    panel.setProgressBarTime(0);
+    QCOMPARE(movie->state(), QMovie::Paused);
+
+    panel.SetResatrtGif(gSkin.GetImagePath() + "cache_clean_processBar.gif");
+    movie = panel.findChild<QLabel *>("label_gif")->movie();
+    QCOMPARE(movie->state(), QMovie::Running);
+    panel.stopGif();
+    panel.hide();
+    panel.show();
+    QCOMPARE(movie->state(), QMovie::NotRunning);
 }
 
 void TestToolkitControls::processTimerCountsDown()

@@ -130,6 +130,8 @@ private slots:
 
     void labelWrapsToWidth_data();
     void labelWrapsToWidth();
+    void labelNeverCutsACharacter_data();
+    void labelNeverCutsACharacter();
     void labelTokens_data();
     void labelTokens();
     void drawLabelPixmapReplacesPath();
@@ -602,6 +604,38 @@ void TestToolkitWidgets::labelWrapsToWidth()
     if (text.contains(QLatin1Char('\n'))) {
         QCOMPARE(lines.first(), QStringLiteral("aaa"));
         QCOMPARE(lines.at(1), QStringLiteral("bbb ccc"));
+    }
+}
+
+void TestToolkitWidgets::labelNeverCutsACharacter_data()
+{
+    QTest::addColumn<QString>("text");
+    // Characters outside the basic plane are two UTF-16 units; a lone first unit can be narrower
+    // than the whole character, so a cut by units alone can fall inside one.
+    QTest::newRow("emoji") << QStringLiteral("a") + QString::fromUtf8("😀").repeated(30);
+    // e followed by a combining acute accent.
+    QTest::newRow("combining marks") << QString::fromUtf8("e\xcc\x81o").repeated(30);
+}
+
+// A long token is cut between the characters a reader sees, at every room width.
+void TestToolkitWidgets::labelNeverCutsACharacter()
+{
+    QFETCH(QString, text);
+    ZmLabel label;
+    label.setFont(gSkin.GetFontStyle(CSkin::eFont13));
+    for (int width = 20; width <= 120; ++width) {
+        label.setFixedWidth(width);
+        label.SetPaddingWidth(0);
+        label.SetContent(text);
+        const QString shown = label.text();
+        QCOMPARE(QString(shown).remove(QLatin1Char('\n')), text);
+        const QStringList lines = shown.split(QLatin1Char('\n'));
+        for (const QString &line : lines) {
+            const QString where = QStringLiteral("width %1: %2").arg(width).arg(line);
+            QVERIFY2(!line.isEmpty(), qPrintable(where));
+            QVERIFY2(!line.front().isLowSurrogate() && !line.back().isHighSurrogate(), qPrintable(where));
+            QVERIFY2(line.front().category() != QChar::Mark_NonSpacing, qPrintable(where));
+        }
     }
 }
 

@@ -44,6 +44,8 @@ private slots:
     void dateShowsItsDay();
     void emptyPreviewKeepsNameAndDate();
     void recordTextShownLiterally();
+    void previewLineBreaksShowAsSpaces_data();
+    void previewLineBreaksShowAsSpaces();
 };
 
 void TestConversationListRow::initTestCase()
@@ -215,6 +217,30 @@ void TestConversationListRow::recordTextShownLiterally()
     for (QLabel *label : {labels.name, labels.content}) {
         QVERIFY2(label->sizeHint().height() < 2 * label->fontMetrics().height(), qPrintable(label->objectName()));
     }
+}
+
+void TestConversationListRow::previewLineBreaksShowAsSpaces_data()
+{
+    QTest::addColumn<QString>("preview");
+    QTest::newRow("LF") << QStringLiteral("See you\nat 5");
+    QTest::newRow("CR LF") << QStringLiteral("See you\r\nat 5");
+    QTest::newRow("CR") << QStringLiteral("See you\rat 5");
+    for (const QChar separator : {QChar(QChar::LineSeparator), QChar(QChar::ParagraphSeparator)}) {
+        QTest::newRow(qPrintable(QStringLiteral("U+%1").arg(separator.unicode(), 4, 16, QLatin1Char('0'))))
+            << (QStringLiteral("See you") + separator + QStringLiteral("at 5"));
+    }
+}
+
+// A message of several lines previews as one line in its one-line cell.
+void TestConversationListRow::previewLineBreaksShowAsSpaces()
+{
+    QFETCH(QString, preview);
+    ZmMessageListShowWidget row;
+    const RowLabels labels = labelsOf(row);
+    QVERIFY(labels.content);
+    row.setContentShow(QStringLiteral("Anna"), RecordBuilders::kDate, preview);
+    QCOMPARE(labels.content->text(), QStringLiteral("See you at 5"));
+    QVERIFY(labels.content->sizeHint().height() < 2 * labels.content->fontMetrics().height());
 }
 
 QTEST_MAIN(TestConversationListRow)
