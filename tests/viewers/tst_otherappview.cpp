@@ -117,6 +117,7 @@ private slots:
     void categoryBoxWaitsForTheScan();
     void rowClickWhileScanning();
     void eraseTypeZeroHidesTheBoxes();
+    void pagesOfTwenty();
     void screenshot();
 
 private:
@@ -372,6 +373,35 @@ void TestOtherappView::eraseTypeZeroHidesTheBoxes()
     QVERIFY(table->isColumnHidden(0));
     ClickCell(table, 1, 2);
     QCOMPARE(BubbleKinds(view), QStringList{QStringLiteral("text:b")});
+}
+
+void TestOtherappView::pagesOfTwenty()
+{
+    QVector<OTHER_APP_INFO> messages;
+    for (int n = 0; n < 45; ++n) {
+        messages.append(RecordBuilders::OtherAppMessage(QString::number(n), n % 2 == 0));
+    }
+    QList<OTHER_APP> list{RecordBuilders::OtherAppConversation(7, QStringLiteral("Anna"), messages)};
+    StubBrowser browser;
+    ZmOtherappView *view = AddOtherApp(browser, ZmOtherappView::eWhatsApp, 1, &list);
+    browser.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&browser));
+    // Oldest at the top: the texts of messages end - 1 down to 0.
+    const auto newest = [](int end) {
+        QStringList texts;
+        for (int n = end - 1; n >= 0; --n) {
+            texts.append(QStringLiteral("text:%1").arg(n));
+        }
+        return texts;
+    };
+    QScrollBar *bar = PaneBar(view);
+    QTRY_VERIFY(bar->maximum() > 0 && bar->value() == bar->maximum());
+    QCOMPARE(BubbleKinds(view), newest(20));
+    for (const int end : {40, 45, 45}) {
+        bar->setValue(0);
+        QTRY_COMPARE(BubbleKinds(view), newest(end));
+        bar->setValue(bar->maximum());
+    }
 }
 
 void TestOtherappView::screenshot()
