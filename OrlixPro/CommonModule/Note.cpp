@@ -8,9 +8,7 @@
 #include "UI_Framework/CSkin.h"
 
 #include <QFontMetrics>
-#include <QHeaderView>
 #include <QScrollBar>
-#include <QTableWidgetItem>
 
 namespace {
 
@@ -36,9 +34,8 @@ bool IsBlankText(const STNoteRecord &part)
 } // namespace
 
 Note::Note(int eraseType, QList<STNoteSession> *list, QWidget *parent)
-    : ZmConversationView(eraseType, parent)
+    : ZmConversationListView(eraseType, list, parent)
     , ui(new Ui::Note)
-    , m_pList(list)
 {
     ui->setupUi(this);
     InitCtrl();
@@ -61,28 +58,8 @@ void Note::InitCtrl()
 
 void Note::InitTable()
 {
-    QTableWidget *table = ui->roughTWdg;
-    table->clear();
-    table->setStyleSheet(QStringLiteral(
-        "color: rgb(97, 108, 114);selection-color: rgb(97, 108, 114);selection-background-color: rgb(229, 242, "
-        "255);gridline-color: rgb(238, 238, 238);border-color: rgb(238, 238, 238);border: 1px solid #eeeeee;"));
-    table->setColumnCount(3);
-    table->setColumnWidth(0, 60);
-    table->setColumnHidden(1, true);
-    table->setColumnWidth(2, 205);
-    table->horizontalHeader()->setStretchLastSection(true);
-    // Every row gets the height as it is added: one setting covers a list of any length.
-    table->verticalHeader()->setDefaultSectionSize(44);
-    table->verticalHeader()->hide();
-    table->horizontalHeader()->setFixedHeight(40);
-    table->horizontalHeader()->hide();
-    table->setFocusPolicy(Qt::NoFocus);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    table->setFont(QFont(QStringLiteral("Avenir"), 12));
-    // Remnants of deleted notes are erased whole: there is nothing to tick.
-    table->setColumnHidden(0, EraseType() == 0);
+    SetUpListTable(ui->roughTWdg);
+    ui->roughTWdg->setColumnWidth(2, 205);
 }
 
 QString Note::RowTitle(const STNoteSession &note)
@@ -105,28 +82,6 @@ QString Note::DetailTitle(const STNoteSession &note, const QString &empty)
     const int end = GetStringIndex(simple);
     const QString title = end > 0 ? simple.left(end) : simple;
     return title.isEmpty() ? empty : title;
-}
-
-int Note::RecordCount() const
-{
-    return m_pList ? m_pList->size() : 0;
-}
-
-QString Note::RecordKey(int index) const
-{
-    return QString::number(m_pList->at(index).nID);
-}
-
-bool Note::IsRecordChecked(int index) const
-{
-    return m_pList->at(index).bIsChecked;
-}
-
-void Note::SetRecordChecked(int index, bool checked)
-{
-    // Written in place through read-only access: the list is not detached from the copies that
-    // share it, so the erase step sees the tick whichever of them it reads.
-    const_cast<STNoteSession &>(m_pList->at(index)).bIsChecked = checked;
 }
 
 void Note::FillRowCells(int row, int index)
@@ -183,9 +138,7 @@ void Note::ShowFirstRecord()
 
 void Note::ShowChosenRecord(const QString &key, int row)
 {
-    static const STNoteSession none;
-    const int index = IndexOfKey(key, row);
-    ShowNote(index >= 0 ? m_pList->at(index) : none, QStringLiteral("NULL"));
+    ShowNote(RecordOfKey(key, row), QStringLiteral("NULL"));
 }
 
 void Note::EmptyPanel()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CommonModule/ZmConversationView.h"
+#include "CommonModule/ZmConversationListView.h"
 #include "Global_Class/Records.h"
 
 #include <QList>
@@ -17,7 +17,7 @@ class MyMessageControl;
 // piece or picture in reading order. Erase type 0 (remnants of deleted notes) hides the boxes; rows
 // still open their notes. The ticks go into the notes' checked flags of the list handed in, which
 // the viewer does not own: the erase step reads the same records.
-class Note : public ZmConversationView
+class Note : public ZmConversationListView<STNoteSession>
 {
     Q_OBJECT
 public:
@@ -40,10 +40,6 @@ public slots:
     void UpdateDetailForClicked(int row, int column);
 
 protected:
-    int RecordCount() const override;
-    QString RecordKey(int index) const override;
-    bool IsRecordChecked(int index) const override;
-    void SetRecordChecked(int index, bool checked) override;
     void FillRowCells(int row, int index) override;
     void ReportCheckState(int state) override;
     int MessageCount(int index) const override;
@@ -61,7 +57,6 @@ private:
     void EmptyPanel();
 
     const QScopedPointer<Ui::Note> ui;
-    QList<STNoteSession> *m_pList;
     // The bubbles in the detail panel, top to bottom.
     QList<MyMessageControl *> m_obLBubbles;
 };

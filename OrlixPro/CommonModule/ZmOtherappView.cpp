@@ -8,8 +8,6 @@
 #include "UI_Framework/CSkin.h"
 
 #include <QFontMetrics>
-#include <QHeaderView>
-#include <QTableWidgetItem>
 
 namespace {
 
@@ -37,9 +35,8 @@ QString OneLine(const QString &text)
 } // namespace
 
 ZmOtherappView::ZmOtherappView(int appType, int eraseType, QList<OTHER_APP> *list, QWidget *parent)
-    : ZmConversationView(eraseType, parent)
+    : ZmConversationListView(eraseType, list, parent)
     , ui(new Ui::ZmWhatsappView)
-    , m_pList(list)
     , m_nAppType(appType)
 {
     ui->setupUi(this);
@@ -80,50 +77,8 @@ void ZmOtherappView::InitCtrl()
 
 void ZmOtherappView::SetTable_Rough()
 {
-    QTableWidget *table = ui->roughTWdg;
-    table->clear();
-    table->setColumnCount(3);
-    table->setColumnWidth(0, 60);
-    table->setColumnHidden(1, true);
-    table->horizontalHeader()->setStretchLastSection(true);
-    // Every row gets the height as it is added: one setting covers a list of any length.
-    table->verticalHeader()->setDefaultSectionSize(44);
-    table->verticalHeader()->hide();
-    table->horizontalHeader()->setFixedHeight(40);
-    table->horizontalHeader()->hide();
-    table->setFocusPolicy(Qt::NoFocus);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setIconSize(QSize(32, 32));
-    table->setFont(QFont(QStringLiteral("Avenir"), 12));
-    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    table->setStyleSheet(QStringLiteral(
-        "color: rgb(97, 108, 114);selection-color: rgb(97, 108, 114);selection-background-color: rgb(229, 242, "
-        "255);gridline-color: rgb(238, 238, 238);border-color: rgb(238, 238, 238);border: 1px solid #eeeeee;"));
-    // Remnants of deleted chats are erased whole: there is nothing to tick.
-    table->setColumnHidden(0, EraseType() == 0);
-}
-
-int ZmOtherappView::RecordCount() const
-{
-    return m_pList ? m_pList->size() : 0;
-}
-
-QString ZmOtherappView::RecordKey(int index) const
-{
-    return QString::number(m_pList->at(index).nID);
-}
-
-bool ZmOtherappView::IsRecordChecked(int index) const
-{
-    return m_pList->at(index).bIsChecked;
-}
-
-void ZmOtherappView::SetRecordChecked(int index, bool checked)
-{
-    // Written in place through read-only access: the list is not detached from the copies that
-    // share it, so the erase step sees the tick whichever of them it reads.
-    const_cast<OTHER_APP &>(m_pList->at(index)).bIsChecked = checked;
+    SetUpListTable(ui->roughTWdg);
+    ui->roughTWdg->setIconSize(QSize(32, 32));
 }
 
 void ZmOtherappView::FillRowCells(int row, int index)
@@ -152,7 +107,7 @@ void ZmOtherappView::receiveLeftCheckBoxState(bool checked)
     if (!ScanIsOverFlag) {
         return;
     }
-    ZmConversationView::receiveLeftCheckBoxState(checked);
+    ZmConversationListView::receiveLeftCheckBoxState(checked);
     emit checkCheckSignal(checked ? Qt::Checked : Qt::Unchecked);
 }
 
@@ -206,13 +161,6 @@ void ZmOtherappView::AddMessageBubbles(int index, int message)
     }
 }
 
-const OTHER_APP &ZmOtherappView::GetCurrentOtherapp(const QString &key, int row) const
-{
-    static const OTHER_APP none;
-    const int index = IndexOfKey(key, row);
-    return index >= 0 ? m_pList->at(index) : none;
-}
-
 void ZmOtherappView::ShowFirstRecord()
 {
     if (RecordCount() == 0) {
@@ -226,7 +174,7 @@ void ZmOtherappView::ShowFirstRecord()
 void ZmOtherappView::ShowChosenRecord(const QString &key, int row)
 {
     ShowConversation(key, row);
-    ShowHeaderName(GetCurrentOtherapp(key, row), true);
+    ShowHeaderName(RecordOfKey(key, row), true);
 }
 
 void ZmOtherappView::ShowHeaderName(const OTHER_APP &conversation, bool chosen)

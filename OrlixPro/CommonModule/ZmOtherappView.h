@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CommonModule/ZmConversationView.h"
+#include "CommonModule/ZmConversationListView.h"
 #include "Global_Class/ChatRecords.h"
 
 #include <QList>
@@ -16,7 +16,7 @@ class ZmWhatsappView;
 // app. LINE's pictures, videos, voice messages and contact cards get their own bubbles. Erase type 0
 // (remnants of deleted chats) hides the boxes; rows still open their conversations. The ticks go
 // into the conversations' checked flags of the list handed in, which the viewer does not own.
-class ZmOtherappView : public ZmConversationView
+class ZmOtherappView : public ZmConversationListView<OTHER_APP>
 {
     Q_OBJECT
 public:
@@ -35,10 +35,6 @@ public slots:
     void receiveLeftCheckBoxState(bool checked) override;
 
 protected:
-    int RecordCount() const override;
-    QString RecordKey(int index) const override;
-    bool IsRecordChecked(int index) const override;
-    void SetRecordChecked(int index, bool checked) override;
     void FillRowCells(int row, int index) override;
     void ReportCheckState(int state) override;
     int MessageCount(int index) const override;
@@ -49,14 +45,10 @@ protected:
 private:
     void InitCtrl();
     void SetTable_Rough();
-    // The conversation whose decimal id is key (first match, row being the likely index); an
-    // empty conversation when none has it.
-    const OTHER_APP &GetCurrentOtherapp(const QString &key, int row) const;
     // Both names in the header, cut at 210 px; chosen is false for the conversation shown at start,
     // which keeps the form's colour.
     void ShowHeaderName(const OTHER_APP &conversation, bool chosen);
 
     const QScopedPointer<Ui::ZmWhatsappView> ui;
-    QList<OTHER_APP> *m_pList;
     const int m_nAppType;
 };
