@@ -122,23 +122,38 @@ void ZmConversationView::isCheckedRow(int row, int column)
     if (!box || !keyItem) {
         return;
     }
-    // While the scan still loads categories, nothing may be unticked.
-    if (!ScanIsOverFlag) {
-        box->setCheckState(Qt::Checked);
-    }
-    const QString key = keyItem->text();
-    if (column != 0) {
-        if (key != m_strShownKey) {
-            m_strShownKey = key;
-            ShowChosenRecord(key, row);
-        }
+    if (!ScanIsOverFlag && HandleClickWhileScanning(box, column)) {
         return;
     }
+    if (column != 0) {
+        ShowRowRecord(row);
+        return;
+    }
+    const QString key = keyItem->text();
     const int index = IndexOfKey(key, row);
     if (index >= 0) {
         SetRecordChecked(index, box->checkState() != Qt::Unchecked);
     }
     checkTitleCheckBox();
+}
+
+bool ZmConversationView::HandleClickWhileScanning(ZmStyleTabelWidgetCheckBox *box, int column)
+{
+    Q_UNUSED(column)
+    // While the scan still loads categories, nothing may be unticked.
+    box->setCheckState(Qt::Checked);
+    return false;
+}
+
+void ZmConversationView::ShowRowRecord(int row)
+{
+    const QTableWidgetItem *keyItem = m_pTable->item(row, 1);
+    if (!RowBox(row) || !keyItem || keyItem->text() == m_strShownKey) {
+        return;
+    }
+    const QString key = keyItem->text();
+    m_strShownKey = key;
+    ShowChosenRecord(key, row);
 }
 
 void ZmConversationView::checkTitleCheckBox()

@@ -44,7 +44,7 @@ public slots:
     // of the conversation in the pane is added.
     void onSliderChanged(int x, int y);
     // The result browser's category box: every built row box and every record take checked.
-    void receiveLeftCheckBoxState(bool checked);
+    virtual void receiveLeftCheckBoxState(bool checked);
     // The range of the pane's scroll bar changed: a first page shows its newest message at the
     // bottom, an older page keeps the message that was at the top in place.
     void SetScrollBar();
@@ -71,6 +71,11 @@ protected:
     // that has it; -1 when none.
     int IndexOfKey(const QString &key, int indexHint) const;
     ZmStyleTabelWidgetCheckBox *RowBox(int row) const;
+    // Shows the record of a built row in the detail pane unless it is the one shown already.
+    void ShowRowRecord(int row);
+    // A click on column of a row whose box is box while the scan still runs: by default the box is
+    // ticked and the click then handled as usual. True when the click needs nothing further.
+    virtual bool HandleClickWhileScanning(ZmStyleTabelWidgetCheckBox *box, int column);
     // Reports the state of all rows: a built row by its box (a partial box counts as neither), a
     // row not built yet by its record's flag; 2 when every row is ticked (so for an empty table),
     // 1 when some are, 0 when none is.

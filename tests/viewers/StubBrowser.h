@@ -49,6 +49,20 @@ public:
         return view;
     }
 
+    // A viewer of another category, built by make with the pane as parent, wired the same way.
+    template<class View, class Make>
+    View *AddView(Make make)
+    {
+        View *view = make(m_pPane);
+        view->setGeometry(m_pPane->rect());
+        m_pPaneLayout->addWidget(view);
+        connect(view, &View::checkCheckSignal, this, &StubBrowser::synchronizeMsgCheckSlot);
+        connect(this, &StubBrowser::checkBoxChangeMessageSignal, view, &View::receiveLeftCheckBoxState);
+        view->LoadStartData();
+        view->show();
+        return view;
+    }
+
     // The states the viewer reported, oldest first.
     QList<int> m_obLStates;
 

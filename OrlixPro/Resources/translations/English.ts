@@ -868,6 +868,25 @@ Fragments</translation>
     </message>
 </context>
 <context>
+    <name>Note</name>
+    <message>
+        <source>Detail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Byte</source>
@@ -1082,6 +1101,25 @@ Fragments</translation>
     </message>
 </context>
 <context>
+    <name>ZmOtherappView</name>
+    <message>
+        <source>Kik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Viber</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WhatsApp</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ZmProgressBarGif</name>
     <message>
         <source>About %1 Minute(s)</source>
@@ -1258,6 +1296,17 @@ Attachment-%1</source>
     <name>ZmStyleWidgetTitle</name>
     <message>
         <source>Corvane Orlix</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZmWhatsappView</name>
+    <message>
+        <source>To:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WhatsApp</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

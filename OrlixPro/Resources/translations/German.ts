@@ -872,6 +872,25 @@ löschen</translation>
     </message>
 </context>
 <context>
+    <name>Note</name>
+    <message>
+        <source>Detail</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Time: </source>
+        <translation>Zeit: </translation>
+    </message>
+    <message>
+        <source>Title: </source>
+        <translation>Titel: </translation>
+    </message>
+    <message>
+        <source>Note: </source>
+        <translation>Notiz: </translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Byte</source>
@@ -1086,6 +1105,25 @@ löschen</translation>
     </message>
 </context>
 <context>
+    <name>ZmOtherappView</name>
+    <message>
+        <source>Kik</source>
+        <translation>Kik</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Viber</source>
+        <translation>Viber</translation>
+    </message>
+    <message>
+        <source>WhatsApp</source>
+        <translation>WhatsApp</translation>
+    </message>
+</context>
+<context>
     <name>ZmProgressBarGif</name>
     <message>
         <source>About %1 Minute(s)</source>
@@ -1271,6 +1309,17 @@ Anhänge-%1</translation>
     <message>
         <source>Corvane Orlix</source>
         <translation>Corvane Orlix</translation>
+    </message>
+</context>
+<context>
+    <name>ZmWhatsappView</name>
+    <message>
+        <source>To:</source>
+        <translation>An:</translation>
+    </message>
+    <message>
+        <source>WhatsApp</source>
+        <translation>WhatsApp</translation>
     </message>
 </context>
 </TS>
