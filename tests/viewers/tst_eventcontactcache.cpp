@@ -685,15 +685,15 @@ void TestEventContactCache::screens()
         QSKIP("screens are saved only with ORLIX_SCREENSHOT_DIR set");
     }
     m_events << Event(1, QStringLiteral("Quarterly planning with the whole department"), QStringLiteral("Room 4"))
-             << Event(2,
-                    QStringLiteral("Dentist"),
-                    QStringLiteral("Praxis Dr. Oberhausen-Schneider, Hauptstraße 117, Hinterhaus, 3. Stock links, "
-                                   "10827 Berlin-Schöneberg"))
+             << Event(2, QStringLiteral("Dentist Dr. Oberhausen-Schneider, check-up and cleaning"), QStringLiteral("Praxis"))
              << Event(3, QStringLiteral("家庭聚会"), QStringLiteral("上海"));
     for (int i = 0; i < 12; ++i) {
         m_events << Event(10 + i, QStringLiteral("Event %1").arg(i), QStringLiteral("Office"));
     }
     m_events[2].bIsChecked = false;
+    // A location too long for one tip line, on a row below the detail box's first lines.
+    m_events[7].strLocation = QStringLiteral(
+        "Praxis Dr. Oberhausen-Schneider, Hauptstraße 117, Hinterhaus, 3. Stock links, 10827 Berlin-Schöneberg");
     m_sites << CacheSite(QStringLiteral("news.example.org"),
                    { QStringLiteral("https://news.example.org/today"), QStringLiteral("https://news.example.org/a.css"),
                        QStringLiteral("https://news.example.org/logo.png") },
@@ -717,7 +717,7 @@ void TestEventContactCache::screens()
     clickCell(events, 1, 2);
     QTableWidget *sites = cache->findChild<ZmStyleTableWidget *>();
     clickCell(sites, 0, 2);
-    const QPoint at = events->visualRect(events->model()->index(1, 3)).center();
+    const QPoint at = events->visualRect(events->model()->index(7, 3)).center();
     QHelpEvent help(QEvent::ToolTip, at, events->viewport()->mapToGlobal(at));
     QApplication::sendEvent(events->viewport(), &help);
     QTRY_VERIFY(QToolTip::isVisible());
