@@ -21,6 +21,27 @@ QTableWidgetItem *entryItem(const QString &text)
     return item;
 }
 
+// While the rows' header paints, it works out every row's position again for each row hidden or
+// shown, so a run of rows would cost time in proportion to all rows of the cache; with its updates
+// off the run costs only its own rows, and the table repaints the rows once afterwards.
+class RowHeaderQuiet
+{
+public:
+    explicit RowHeaderQuiet(QTableWidget *table)
+        : m_header(table->verticalHeader())
+        , m_wasEnabled(m_header->updatesEnabled())
+    {
+        m_header->setUpdatesEnabled(false);
+    }
+    ~RowHeaderQuiet() { m_header->setUpdatesEnabled(m_wasEnabled); }
+    RowHeaderQuiet(const RowHeaderQuiet &) = delete;
+    RowHeaderQuiet &operator=(const RowHeaderQuiet &) = delete;
+
+private:
+    QHeaderView *m_header;
+    bool m_wasEnabled;
+};
+
 } // namespace
 
 SafariCache::SafariCache(int eraseType, QList<STSafariCacheSession> *list, QWidget *parent)
@@ -121,6 +142,7 @@ void SafariCache::InsertItemToTable(const STSafariCacheSession &site, int row)
 void SafariCache::HiddenOrShowSomeItems(int row, int count, bool hide)
 {
     QTableWidget *table = ui->SafariCacheTable;
+    const RowHeaderQuiet quiet(table);
     for (int r = row + 1; r <= row + count; ++r) {
         table->setRowHidden(r, hide);
     }
@@ -134,6 +156,7 @@ void SafariCache::AddSubItemShow(QTableWidgetItem *item)
         return;
     }
     QTableWidget *table = ui->SafariCacheTable;
+    const RowHeaderQuiet quiet(table);
     const int row = m_siteRows.at(site);
     const QList<STCacheData> &entries = m_pDataList->at(site).obLCacheData;
     for (int j = 0; j < entries.size(); ++j) {

@@ -171,6 +171,8 @@ private slots:
     void cacheEntryClickDoesNothing();
     void cacheFillsSitesLazily();
     void cacheCheckStatePerSite();
+    void cacheDragToEndBuildsSitesInView();
+    void calendarFillsLazily();
 
     void screens();
 
@@ -677,6 +679,61 @@ void TestEventContactCache::cacheCheckStatePerSite()
         QVERIFY(!site.bIsChecked);
     }
     QCOMPARE(spy.count(), 2);
+}
+
+void TestEventContactCache::cacheDragToEndBuildsSitesInView()
+{
+    for (int i = 0; i < 1000; ++i) {
+        m_sites << CacheSite(QStringLiteral("site%1").arg(i), { QStringLiteral("x"), QStringLiteral("y") });
+    }
+    auto *view = show(new SafariCache(1, &m_sites, nullptr));
+    m_view.reset(view);
+    QVERIFY(view);
+    QTableWidget *t = table();
+    QScrollBar *bar = t->verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > 2);
+    bar->setValue(bar->maximum());
+    // Once the view has settled, every row in it shows a site, the last site included, with its
+    // entries closed; the sites far above are still unbuilt.
+    const auto rowsInViewBuilt = [t] {
+        const int first = t->rowAt(0);
+        if (first < 0) {
+            return false;
+        }
+        for (int row = first; row < t->rowCount(); ++row) {
+            if (!t->isRowHidden(row) && !rowBox(t, row)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    QTRY_VERIFY(rowsInViewBuilt());
+    QVERIFY(rowBox(t, 2997));
+    QCOMPARE(t->item(2997, 2)->text(), QStringLiteral("site999"));
+    QVERIFY(t->isRowHidden(2998) && t->isRowHidden(2999));
+    QVERIFY(!rowBox(t, 1500));
+}
+
+void TestEventContactCache::calendarFillsLazily()
+{
+    for (int i = 0; i < 120; ++i) {
+        m_events << Event(500 + i, QStringLiteral("Event %1").arg(i));
+    }
+    auto *view = new CallendarView(1, &m_events, nullptr);
+    m_view.reset(view);
+    view->resize(667, 492);
+    view->LoadStartData();
+    QTableWidget *t = table();
+    QCOMPARE(t->rowCount(), 120);
+    QCOMPARE(builtRows(t).size(), 51);
+    QCOMPARE(builtRows(t).last(), 50);
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    QTRY_VERIFY(t->verticalScrollBar()->maximum() > 2);
+    t->verticalScrollBar()->setValue(1);
+    QCOMPARE(builtRows(t).size(), 102);
+    QCOMPARE(t->item(101, 2)->text(), QStringLiteral("Event 101"));
+    QCOMPARE(t->columnWidth(4), 130);
 }
 
 void TestEventContactCache::screens()
