@@ -16,13 +16,6 @@ namespace
 const int kColumnWidths[] = { 60, 90, 80, 80, 80 };
 const int kTitleElideWidth = 60;
 
-QTableWidgetItem *centredItem(const QString &text)
-{
-    auto *item = new QTableWidgetItem(text);
-    item->setTextAlignment(Qt::AlignCenter);
-    return item;
-}
-
 // A wrapped tip shown as written: each line escaped, lines joined by breaks.
 QString WrappedToolTip(const QString &wrapped)
 {
@@ -185,11 +178,11 @@ void CallendarView::InsertItemToTable(const CALENDAR &record, int row)
     MakeRowBox(row, record.bIsChecked ? Qt::Checked : Qt::Unchecked);
     auto *location = new QTableWidgetItem(record.strLocation);
     location->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    table->setItem(row, 1, centredItem(QString::number(record.nID)));
-    table->setItem(row, 2, centredItem(record.strTitle));
+    table->setItem(row, 1, CentredItem(QString::number(record.nID)));
+    table->setItem(row, 2, CentredItem(record.strTitle));
     table->setItem(row, 3, location);
-    table->setItem(row, 4, centredItem(record.strStartDate));
-    table->setItem(row, 5, centredItem(record.strEndDate));
+    table->setItem(row, 4, CentredItem(record.strStartDate));
+    table->setItem(row, 5, CentredItem(record.strEndDate));
     table->setColumnWidth(4, 130);
     table->setColumnWidth(5, 130);
 }

@@ -14,13 +14,6 @@ namespace
 
 const int kColumnWidths[] = { 60, 20, 24, 136, 160, 150, 160 };
 
-QTableWidgetItem *centredItem(const QString &text)
-{
-    auto *item = new QTableWidgetItem(text);
-    item->setTextAlignment(Qt::AlignCenter);
-    return item;
-}
-
 QString elided(const QString &text, int width)
 {
     return ElideFrom(QFontMetrics(ContactView::ElideFont()), text, width, width);
@@ -128,21 +121,21 @@ void ContactView::InsertItemToTable(const CONTACT_INFO &record, int row)
     nameItem->setToolTip(PlainToolTip(record.strName));
 
     const QString company = record.strText;
-    QTableWidgetItem *companyItem = centredItem(company.isEmpty() ? tr("Unknown") : elided(company, kCompanyWidth));
+    QTableWidgetItem *companyItem = CentredItem(company.isEmpty() ? tr("Unknown") : elided(company, kCompanyWidth));
     if (!company.isEmpty()) {
         companyItem->setToolTip(PlainToolTip(company));
     }
 
-    QTableWidgetItem *phoneItem = centredItem(QString());
+    QTableWidgetItem *phoneItem = CentredItem(QString());
     if (!record.obLPhoneNumbers.isEmpty()) {
         const QString phone = elided(record.obLPhoneNumbers.first().simplified(), kPhoneWidth);
         phoneItem->setText(phone);
         phoneItem->setToolTip(PlainToolTip(phone));
     }
 
-    table->setItem(row, 2, centredItem(QString()));
+    table->setItem(row, 2, CentredItem(QString()));
     table->setItem(row, 3, nameItem);
     table->setItem(row, 4, companyItem);
     table->setItem(row, 5, phoneItem);
-    table->setItem(row, 6, centredItem(QString()));
+    table->setItem(row, 6, CentredItem(QString()));
 }

@@ -95,15 +95,7 @@ int SafariCache::FindCachesPageAccordingToRowNo(int row) const
 
 bool SafariCache::GetAllCheckBoxStatus() const
 {
-    if (!m_pDataList) {
-        return true;
-    }
-    for (const STSafariCacheSession &site : qAsConst(*m_pDataList)) {
-        if (!site.bIsChecked) {
-            return false;
-        }
-    }
-    return true;
+    return AllRecordsChecked();
 }
 
 void SafariCache::InitCtrl()

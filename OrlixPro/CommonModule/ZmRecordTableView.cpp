@@ -34,13 +34,15 @@ ZmRecordTableView::~ZmRecordTableView() = default;
 
 bool ZmRecordTableView::GetAllCheckBoxStatus() const
 {
-    if (!HasList()) {
-        return true;
-    }
-    const int count = RecordCount();
-    if (count == 0) {
+    if (HasList() && RecordCount() == 0) {
         return false;
     }
+    return AllRecordsChecked();
+}
+
+bool ZmRecordTableView::AllRecordsChecked() const
+{
+    const int count = RecordCount();
     for (int i = 0; i < count; ++i) {
         if (!IsRecordChecked(i)) {
             return false;
@@ -111,6 +113,13 @@ QTableWidgetItem *ZmRecordTableView::GridItem(const QString &text)
     item->setTextAlignment(Qt::AlignCenter);
     item->setForeground(QColor(120, 120, 120));
     item->setFont(gSkin.GetFontStyle(CSkin::eFont14));
+    return item;
+}
+
+QTableWidgetItem *ZmRecordTableView::CentredItem(const QString &text)
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setTextAlignment(Qt::AlignCenter);
     return item;
 }
 

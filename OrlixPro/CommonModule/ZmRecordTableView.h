@@ -54,6 +54,8 @@ protected:
     virtual int RecordCoveringRow(int row) const { return row; }
     // The header box's first state: true for a null list, false for an empty one, else all flags set.
     virtual bool GetAllCheckBoxStatus() const;
+    // True when no record's flag is clear, also for a null or an empty list.
+    bool AllRecordsChecked() const;
 
     // Set-up helpers, called by the viewers' InitCtrl in this order: UseTable, the table's own look,
     // then CreateHeadCheckBox, ApplyEraseType and ConnectTable.
@@ -67,6 +69,8 @@ protected:
     // The shared "grid look" of the browser tables other than call history.
     void ApplyGridLook(const QStringList &headers, const QList<int> &widths, int hiddenColumn);
     static QTableWidgetItem *GridItem(const QString &text);
+    // An item centred both ways, in the table's own colour and font.
+    static QTableWidgetItem *CentredItem(const QString &text);
 
     // The row's box, numbered (row, 0), placed into column 0 and, when wired, connected to
     // isCheckedRow; an unwired box changes only itself.

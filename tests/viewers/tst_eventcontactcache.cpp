@@ -4,6 +4,7 @@
 
 #include "../toolkit/ToolkitTestSkin.h"
 #include "RecordBuilders.h"
+#include "RecordTableTestHelpers.h"
 #include "ScreenShot.h"
 
 #include "CommonControl/ZmLabel.h"
@@ -32,17 +33,6 @@ using namespace RecordBuilders;
 namespace
 {
 
-QList<int> builtRows(const QTableWidget *table)
-{
-    QList<int> rows;
-    for (int row = 0; row < table->rowCount(); ++row) {
-        if (table->cellWidget(row, 0)) {
-            rows << row;
-        }
-    }
-    return rows;
-}
-
 QList<int> hiddenRows(const QTableWidget *table)
 {
     QList<int> rows;
@@ -52,11 +42,6 @@ QList<int> hiddenRows(const QTableWidget *table)
         }
     }
     return rows;
-}
-
-ZmStyleTabelWidgetCheckBox *rowBox(const QTableWidget *table, int row)
-{
-    return qobject_cast<ZmStyleTabelWidgetCheckBox *>(table->cellWidget(row, 0));
 }
 
 QList<Qt::CheckState> boxStates(const QTableWidget *table)
@@ -70,14 +55,6 @@ QList<Qt::CheckState> boxStates(const QTableWidget *table)
     return states;
 }
 
-void clickBox(QWidget *box)
-{
-    auto *image = box->findChild<ZmStyleCheckBoxSubImageWidget *>(QStringLiteral("widgetCheckBoxButton"));
-    QVERIFY(image);
-    QVERIFY(image->isVisible());
-    QTest::mouseClick(image, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-}
-
 void clickCell(QTableWidget *table, int row, int column)
 {
     const QRect cell = table->visualRect(table->model()->index(row, column));
@@ -89,18 +66,6 @@ ZmStyleCheckBoxDH *headerBox(const QTableWidget *table)
 {
     const auto boxes = table->findChildren<ZmStyleCheckBoxDH *>(QString(), Qt::FindDirectChildrenOnly);
     return boxes.size() == 1 ? boxes.first() : nullptr;
-}
-
-// The plain text a tool tip shows.
-QString shownText(const QString &toolTip)
-{
-    QTextDocument document;
-    if (Qt::mightBeRichText(toolTip)) {
-        document.setHtml(toolTip);
-    } else {
-        document.setPlainText(toolTip);
-    }
-    return document.toPlainText();
 }
 
 int tipWidth(const QString &text)
@@ -361,14 +326,14 @@ void TestEventContactCache::calendarCellToolTips()
 
     // Markup in a title shows as written.
     QString tip = cellToolTip(t, 0, 2);
-    QCOMPARE(shownText(tip), QStringLiteral("<img src='x.png'> & co"));
+    QCOMPARE(shownToolTip(tip), QStringLiteral("<img src='x.png'> & co"));
     QCOMPARE(QToolTip::palette().color(QPalette::Inactive, QPalette::ToolTipBase), QColor(Qt::white));
     QCOMPARE(QToolTip::palette().color(QPalette::Inactive, QPalette::ToolTipText), QColor(72, 72, 72));
 
     // A long text comes in lines.
     tip = cellToolTip(t, 0, 3);
-    QCOMPARE(shownText(tip), ChangeStr(longLocation));
-    QVERIFY(shownText(tip).contains(QLatin1Char('\n')));
+    QCOMPARE(shownToolTip(tip), ChangeStr(longLocation));
+    QVERIFY(shownToolTip(tip).contains(QLatin1Char('\n')));
 
     // The check column, the header and the space below the rows show nothing.
     QVERIFY(cellToolTip(t, 1, 0).isEmpty());
@@ -498,9 +463,9 @@ void TestEventContactCache::contactRowTexts()
     QVERIFY(view);
     QTableWidget *t = table();
     QCOMPARE(t->item(0, 3)->text(), name);
-    QCOMPARE(shownText(t->item(0, 3)->toolTip()), name);
+    QCOMPARE(shownToolTip(t->item(0, 3)->toolTip()), name);
     QCOMPARE(t->item(0, 4)->text(), company);
-    QCOMPARE(shownText(t->item(0, 4)->toolTip()), companyTip);
+    QCOMPARE(shownToolTip(t->item(0, 4)->toolTip()), companyTip);
     QCOMPARE(t->item(0, 5)->text(), phone);
     QCOMPARE(t->item(0, 6)->text(), QString());
 }
