@@ -13,13 +13,6 @@ namespace
 
 const int kColumnWidths[] = { 60, 10, 146, 130, 130, 100, 60 };
 
-QTableWidgetItem *centredItem(const QString &text)
-{
-    auto *item = new QTableWidgetItem(text);
-    item->setTextAlignment(Qt::AlignCenter);
-    return item;
-}
-
 } // namespace
 
 CallLogView::CallLogView(int eraseType, QList<CALL_LOG_SESSION> *list, QWidget *parent)
@@ -116,18 +109,18 @@ void CallLogView::InsertItemToTable(CALL_LOG_SESSION record, int row)
     QIcon avatar;
     avatar.addFile(
         gSkin.GetImagePath() + QStringLiteral("avatar_mini_def.png"), QSize(26, 26), QIcon::Normal, QIcon::Off);
-    QTableWidgetItem *nameItem = centredItem(name);
+    QTableWidgetItem *nameItem = CentredItem(name);
     nameItem->setIcon(avatar);
     nameItem->setToolTip(PlainToolTip(name));
-    QTableWidgetItem *phoneItem = centredItem(record.strPhoneNumber);
+    QTableWidgetItem *phoneItem = CentredItem(record.strPhoneNumber);
     phoneItem->setToolTip(PlainToolTip(record.strPhoneNumber));
 
-    table->setItem(row, 1, centredItem(QString::number(record.nID)));
+    table->setItem(row, 1, CentredItem(QString::number(record.nID)));
     table->setItem(row, 2, nameItem);
     table->setItem(row, 3, phoneItem);
-    table->setItem(row, 4, centredItem(record.strDate));
-    table->setItem(row, 5, centredItem(CallTypeText(record.nCallType)));
-    table->setItem(row, 6, centredItem(record.strDuration));
+    table->setItem(row, 4, CentredItem(record.strDate));
+    table->setItem(row, 5, CentredItem(CallTypeText(record.nCallType)));
+    table->setItem(row, 6, CentredItem(record.strDuration));
 
     for (int column = 0; column < 7; ++column) {
         table->horizontalHeader()->setSectionResizeMode(column, QHeaderView::Fixed);

@@ -15,15 +15,7 @@ SafariCookie::~SafariCookie() = default;
 
 bool SafariCookie::GetAllCheckBoxStatus() const
 {
-    if (!m_pDataList) {
-        return true;
-    }
-    for (const STSafariCookieData &cookie : qAsConst(*m_pDataList)) {
-        if (!cookie.bIsChecked) {
-            return false;
-        }
-    }
-    return true;
+    return AllRecordsChecked();
 }
 
 void SafariCookie::InitCtrl()

@@ -34,13 +34,15 @@ ZmRecordTableView::~ZmRecordTableView() = default;
 
 bool ZmRecordTableView::GetAllCheckBoxStatus() const
 {
-    if (!HasList()) {
-        return true;
-    }
-    const int count = RecordCount();
-    if (count == 0) {
+    if (HasList() && RecordCount() == 0) {
         return false;
     }
+    return AllRecordsChecked();
+}
+
+bool ZmRecordTableView::AllRecordsChecked() const
+{
+    const int count = RecordCount();
     for (int i = 0; i < count; ++i) {
         if (!IsRecordChecked(i)) {
             return false;
@@ -72,10 +74,12 @@ void ZmRecordTableView::ApplyEraseType(bool boxesAllowed)
     m_pHeadCheckBox->setVisible(shown);
 }
 
-void ZmRecordTableView::ConnectTable()
+void ZmRecordTableView::ConnectTable(bool cellsCheck)
 {
     connect(m_pTable->verticalScrollBar(), &QScrollBar::valueChanged, this, &ZmRecordTableView::LoadData);
-    connect(m_pTable, &QTableWidget::cellClicked, this, &ZmRecordTableView::isCheckedRow);
+    if (cellsCheck) {
+        connect(m_pTable, &QTableWidget::cellClicked, this, &ZmRecordTableView::isCheckedRow);
+    }
 }
 
 void ZmRecordTableView::ApplyGridLook(const QStringList &headers, const QList<int> &widths, int hiddenColumn)
@@ -112,17 +116,26 @@ QTableWidgetItem *ZmRecordTableView::GridItem(const QString &text)
     return item;
 }
 
-ZmStyleTabelWidgetCheckBox *ZmRecordTableView::MakeRowBox(int row, Qt::CheckState state)
+QTableWidgetItem *ZmRecordTableView::CentredItem(const QString &text)
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setTextAlignment(Qt::AlignCenter);
+    return item;
+}
+
+ZmStyleTabelWidgetCheckBox *ZmRecordTableView::MakeRowBox(int row, Qt::CheckState state, bool wired)
 {
     auto *box = new ZmStyleTabelWidgetCheckBox(m_pTable);
     // The cell is made for 44-px rows; these rows are lower, and the box centres in the row only
     // when the cell may shrink to it.
     box->setMinimumHeight(0);
     box->SetUserNumber(row, 0);
-    connect(box, &ZmStyleTabelWidgetCheckBox::clickedTable, this, &ZmRecordTableView::isCheckedRow);
+    if (wired) {
+        connect(box, &ZmStyleTabelWidgetCheckBox::clickedTable, this, &ZmRecordTableView::isCheckedRow);
+    }
     box->setCheckState(state);
     m_pTable->setCellWidget(row, 0, box);
-    m_rowBoxes[row] = box;
+    m_rowBoxes[RecordCoveringRow(row)] = box;
     return box;
 }
 
@@ -138,17 +151,18 @@ void ZmRecordTableView::LoadData(int value)
     ScrollLoadData(grew);
 }
 
-// A pass builds the next kRowsPerPass unbuilt rows in list order; every call also builds the rows
-// in view, so a long drag, or a step back up after one, never shows empty rows. Rows only ever
-// get built: nothing is rebuilt or removed.
+// A pass builds the next kRowsPerPass unbuilt records in list order; every call also builds the
+// records whose rows are in view, so a long drag, or a step back up after one, never shows empty
+// rows. Rows only ever get built: nothing is rebuilt or removed.
 void ZmRecordTableView::ScrollLoadData(bool nextPass)
 {
     if (!HasList()) {
         return;
     }
     const int count = RecordCount();
-    if (m_pTable->rowCount() != count) {
-        m_pTable->setRowCount(count);
+    const int rows = TableRowCount();
+    if (m_pTable->rowCount() != rows) {
+        m_pTable->setRowCount(rows);
     }
     m_rowBoxes.resize(count);
     m_nNextRow = qMin(m_nNextRow, count);
@@ -166,13 +180,11 @@ void ZmRecordTableView::ScrollLoadData(bool nextPass)
     const int first = m_pTable->rowAt(0);
     if (height > 0 && first >= 0) {
         // Past the last row the view is empty: every row from first on is in view.
-        int last = m_pTable->rowAt(height - 1);
-        if (last < 0) {
-            last = count - 1;
-        }
-        for (int row = first; row <= last; ++row) {
-            if (!m_rowBoxes.at(row)) {
-                InsertRow(row);
+        const int last = m_pTable->rowAt(height - 1);
+        const int lastRecord = last < 0 ? count - 1 : RecordCoveringRow(last);
+        for (int index = RecordCoveringRow(first); index <= lastRecord; ++index) {
+            if (!m_rowBoxes.at(index)) {
+                InsertRow(index);
             }
         }
     }
@@ -183,26 +195,30 @@ void ZmRecordTableView::ScrollLoadData(bool nextPass)
 
 void ZmRecordTableView::isCheckedRow(int row, int column)
 {
-    if (column != 0 || row < 0 || row >= m_rowBoxes.size()) {
+    if (column != 0 || row < 0 || row >= m_pTable->rowCount()) {
         return;
     }
-    const ZmStyleTabelWidgetCheckBox *box = m_rowBoxes.at(row);
-    if (box && row < RecordCount()) {
-        SetRecordChecked(row, box->checkState() != Qt::Unchecked);
+    const int index = RecordCoveringRow(row);
+    // Rows below a heading row carry no box and no check state.
+    if (index < 0 || index >= m_rowBoxes.size() || RowOfRecord(index) != row) {
+        return;
+    }
+    const ZmStyleTabelWidgetCheckBox *box = m_rowBoxes.at(index);
+    if (box) {
+        SetRecordChecked(index, box->checkState() != Qt::Unchecked);
     }
     checkTitleCheckBox();
 }
 
-// Built rows count by their boxes (a partly checked box counts neither way), unbuilt rows by their
-// records' flags.
+// Built records count by their boxes (a partly checked box counts neither way), unbuilt ones by
+// their flags.
 void ZmRecordTableView::checkTitleCheckBox()
 {
-    const int rows = m_pTable->rowCount();
     const int records = RecordCount();
     int checked = 0;
     int unchecked = 0;
-    for (int row = 0; row < rows; ++row) {
-        const ZmStyleTabelWidgetCheckBox *box = row < m_rowBoxes.size() ? m_rowBoxes.at(row) : nullptr;
+    for (int index = 0; index < records; ++index) {
+        const ZmStyleTabelWidgetCheckBox *box = index < m_rowBoxes.size() ? m_rowBoxes.at(index) : nullptr;
         if (box) {
             const Qt::CheckState state = box->checkState();
             if (state == Qt::Checked) {
@@ -210,16 +226,16 @@ void ZmRecordTableView::checkTitleCheckBox()
             } else if (state == Qt::Unchecked) {
                 ++unchecked;
             }
-        } else if (row < records && IsRecordChecked(row)) {
+        } else if (IsRecordChecked(index)) {
             ++checked;
         } else {
             ++unchecked;
         }
     }
     int result = 1;
-    if (checked == rows) {
+    if (checked == records) {
         result = 2;
-    } else if (unchecked == rows) {
+    } else if (unchecked == records) {
         result = 0;
     }
     m_pHeadCheckBox->setCheckState(static_cast<Qt::CheckState>(result));

@@ -16,16 +16,17 @@ class ZmStyleTabelWidgetCheckBox;
 // receiveLeftCheckBoxState(bool); the viewer reports 0 (none), 1 (some) or 2 (all checked) with
 // checkCheckSignal(int) after a change made in the viewer itself.
 //
-// Row r always shows record r of the list, so a row finds its record by index, never by an id text
-// that may repeat. The list is not owned; the browser keeps it alive while the viewer exists.
+// A row finds its record by its position, never by an id text that may repeat: by default row r
+// shows record r; a viewer whose records take several rows (a heading row with rows below it) maps
+// rows and records itself. The list is not owned; the browser keeps it alive while the viewer exists.
 class ZmRecordTableView : public QWidget
 {
     Q_OBJECT
 public:
     ~ZmRecordTableView() override;
 
-    // Sets the row count to the list size and builds the first rows.
-    void LoadStartData();
+    // Sets the row count and builds the first rows.
+    virtual void LoadStartData();
 
     // Rows built in one pass when the table first fills or scrolls down.
     static constexpr int kRowsPerPass = 51;
@@ -44,10 +45,17 @@ protected:
     virtual int RecordCount() const = 0;
     virtual bool IsRecordChecked(int index) const = 0;
     virtual void SetRecordChecked(int index, bool checked) = 0;
-    // Builds row `row` from record `row`; it calls MakeRowBox first.
-    virtual void InsertRow(int row) = 0;
+    // Builds the heading row of record `index`; it calls MakeRowBox first.
+    virtual void InsertRow(int index) = 0;
+    // Rows and records: the table's row count, the heading row of a record, and the record whose
+    // rows include a row. By default each record has one row, its own index.
+    virtual int TableRowCount() const { return RecordCount(); }
+    virtual int RowOfRecord(int index) const { return index; }
+    virtual int RecordCoveringRow(int row) const { return row; }
     // The header box's first state: true for a null list, false for an empty one, else all flags set.
     virtual bool GetAllCheckBoxStatus() const;
+    // True when no record's flag is clear, also for a null or an empty list.
+    bool AllRecordsChecked() const;
 
     // Set-up helpers, called by the viewers' InitCtrl in this order: UseTable, the table's own look,
     // then CreateHeadCheckBox, ApplyEraseType and ConnectTable.
@@ -55,14 +63,18 @@ protected:
     void CreateHeadCheckBox();
     // Shows the check column and the header box for erase type 1 (unless the viewer never shows them).
     void ApplyEraseType(bool boxesAllowed = true);
-    void ConnectTable();
+    // Scroll bar to LoadData; with cellsCheck, also the table's cell clicks to isCheckedRow.
+    void ConnectTable(bool cellsCheck = true);
 
     // The shared "grid look" of the browser tables other than call history.
     void ApplyGridLook(const QStringList &headers, const QList<int> &widths, int hiddenColumn);
     static QTableWidgetItem *GridItem(const QString &text);
+    // An item centred both ways, in the table's own colour and font.
+    static QTableWidgetItem *CentredItem(const QString &text);
 
-    // The row's box, numbered (row, 0), wired to isCheckedRow and placed into column 0.
-    ZmStyleTabelWidgetCheckBox *MakeRowBox(int row, Qt::CheckState state);
+    // The row's box, numbered (row, 0), placed into column 0 and, when wired, connected to
+    // isCheckedRow; an unwired box changes only itself.
+    ZmStyleTabelWidgetCheckBox *MakeRowBox(int row, Qt::CheckState state, bool wired = true);
 
 private slots:
     void headerClicked_Slot(bool checked);
@@ -80,9 +92,9 @@ private:
     ZmStyleCheckBoxDH *m_pHeadCheckBox = nullptr;
     // The last scroll value seen: only a growing value starts a pass.
     int m_nScrollValue = 0;
-    // The box of each built row, null for rows not built yet; indexed like the table's rows.
+    // The box of each record's built heading row, null while it is not built; indexed like the list.
     QVector<ZmStyleTabelWidgetCheckBox *> m_rowBoxes;
-    // The first row that may still be unbuilt: rows before it are all built.
+    // The first record that may still be unbuilt: records before it are all built.
     int m_nNextRow = 0;
 };
 

@@ -185,4 +185,38 @@ BOOKMARK Bookmark(const QString &title, const QString &url)
     return bookmark;
 }
 
+CALENDAR Event(quint64 id, const QString &title, const QString &location)
+{
+    CALENDAR event;
+    event.nID = id;
+    event.strTitle = title;
+    event.strLocation = location;
+    event.strStartDate = QStringLiteral("03/14/2024 09:26");
+    event.strEndDate = QStringLiteral("03/14/2024 10:00");
+    return event;
+}
+
+CONTACT_INFO Contact(const QString &name, const QString &company, const QStringList &phones)
+{
+    CONTACT_INFO contact;
+    contact.strName = name;
+    contact.strText = company;
+    contact.obLPhoneNumbers = phones;
+    return contact;
+}
+
+STSafariCacheSession CacheSite(const QString &site, const QStringList &entries, int size)
+{
+    STSafariCacheSession session;
+    session.strSiteName = site;
+    session.nSize = size;
+    for (const QString &name : entries) {
+        STCacheData entry;
+        entry.strURL = name;
+        entry.nSize = 10;
+        session.obLCacheData << entry;
+    }
+    return session;
+}
+
 } // namespace RecordBuilders

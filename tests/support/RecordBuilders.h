@@ -8,6 +8,7 @@
 #include <QSharedPointer>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 // Records as the loaders leave them for the message, chat-app and note viewers, and the picture
 // files those records name. Dates are ready-made texts ("MM/dd/yyyy HH:mm:ss"), as the loaders store them.
@@ -60,5 +61,11 @@ CALL_LOG_SESSION Call(quint64 id, const QString &name, const QString &phone, int
 STSafariHistoryData HistoryEntry(quint64 id, const QString &title, const QString &url);
 STSafariCookieData Cookie(quint64 id, const QString &part1, const QString &part2, const QString &part3, int size = 0);
 BOOKMARK Bookmark(const QString &title, const QString &url);
+
+// ---- Calendar, contacts, Safari cache ----
+CALENDAR Event(quint64 id, const QString &title, const QString &location = QString());
+CONTACT_INFO Contact(const QString &name, const QString &company, const QStringList &phones = {});
+// A cache site with one entry of 10 bytes per name in entries.
+STSafariCacheSession CacheSite(const QString &site, const QStringList &entries, int size = 0);
 
 } // namespace RecordBuilders

@@ -4,6 +4,7 @@
 
 #include "../toolkit/ToolkitTestSkin.h"
 #include "RecordBuilders.h"
+#include "RecordTableTestHelpers.h"
 #include "ScreenShot.h"
 
 #include "CommonControl/ZmStyleCheckBoxDH.h"
@@ -37,42 +38,6 @@ QList<int> rowRange(int first, int last)
         rows << row;
     }
     return rows;
-}
-
-QList<int> builtRows(const QTableWidget *table)
-{
-    QList<int> rows;
-    for (int row = 0; row < table->rowCount(); ++row) {
-        if (table->cellWidget(row, 0)) {
-            rows << row;
-        }
-    }
-    return rows;
-}
-
-ZmStyleTabelWidgetCheckBox *rowBox(const QTableWidget *table, int row)
-{
-    return qobject_cast<ZmStyleTabelWidgetCheckBox *>(table->cellWidget(row, 0));
-}
-
-void clickBox(QWidget *box)
-{
-    auto *image = box->findChild<ZmStyleCheckBoxSubImageWidget *>(QStringLiteral("widgetCheckBoxButton"));
-    QVERIFY(image);
-    QVERIFY(image->isVisible());
-    QTest::mouseClick(image, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-}
-
-// The plain text a tool tip shows.
-QString shownToolTip(const QString &toolTip)
-{
-    QTextDocument document;
-    if (Qt::mightBeRichText(toolTip)) {
-        document.setHtml(toolTip);
-    } else {
-        document.setPlainText(toolTip);
-    }
-    return document.toPlainText();
 }
 
 } // namespace
