@@ -202,13 +202,13 @@ void registerSkinImages_onekeyclear(SkinImageTable &table)
         p.drawRoundedRect(body, 26, 26);
         p.setPen(pen(QColor(220, 224, 230), 1));
         p.setBrush(Qt::white);
-        p.drawRoundedRect(QRectF(12, 42, s.width() - 24, s.height() - 96), 4, 4);
+        p.drawRoundedRect(QRectF(12, 42, s.width() - 24, s.height() - 80), 4, 4);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(200, 206, 214));
         p.drawRoundedRect(QRectF(s.width() / 2 - 18, 20, 36, 5), 2.5, 2.5);
         p.setPen(pen(QColor(200, 206, 214), 2));
         p.setBrush(Qt::NoBrush);
-        p.drawEllipse(QPointF(s.width() / 2, s.height() - 28), 13, 13);
+        p.drawEllipse(QPointF(s.width() / 2, s.height() - 20), 10, 10);
     });
 
     addScanAnimation(table, QStringLiteral("files_scanning.gif"), Glyph::Large);
