@@ -27,7 +27,16 @@ struct ButtonImages
 OneKeyCleanView::OneKeyCleanView(QWidget *parent)
     : CCustomWidget(parent)
     , ui(new Ui::OneKeyCleanView)
+{}
+
+OneKeyCleanView::~OneKeyCleanView() = default;
+
+void OneKeyCleanView::EnsureForm()
 {
+    if (m_bFormBuilt) {
+        return;
+    }
+    m_bFormBuilt = true;
     ui->setupUi(this);
     connect(ui->pushButton, &QPushButton::clicked, this, &OneKeyCleanView::ClickedNextButton);
     connect(ui->pushButton_Junk, &QPushButton::clicked, this, &OneKeyCleanView::slotScanJunk);
@@ -101,8 +110,6 @@ OneKeyCleanView::OneKeyCleanView(QWidget *parent)
     ui->labelSize2->clear();
 }
 
-OneKeyCleanView::~OneKeyCleanView() = default;
-
 void OneKeyCleanView::showEvent(QShowEvent *event)
 {
     RefreshDevInfo();
@@ -112,6 +119,7 @@ void OneKeyCleanView::showEvent(QShowEvent *event)
 
 void OneKeyCleanView::RefreshDevInfo()
 {
+    EnsureForm();
     const DeviceDetailInfo device = CGlobalData::GetInstance()->DeviceDetail();
     DeviceInfoWidget::DeviceInfo info;
     info.strName = device.strName + QStringLiteral(" (") + device.strModelName + QLatin1Char(')');
@@ -124,6 +132,7 @@ void OneKeyCleanView::RefreshDevInfo()
 
 void OneKeyCleanView::RefreshLastClearInfo()
 {
+    EnsureForm();
     std::vector<tagLCInfo> records;
     CommonTools::ReadTimeConfig(records);
     const QString deviceId = CGlobalData::GetInstance()->DeviceDetail().strDeviceID;

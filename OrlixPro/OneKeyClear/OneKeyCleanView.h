@@ -44,5 +44,10 @@ private slots:
     void slotScanApps();
 
 private:
+    // Builds the form the first time it is needed. The window starts on the connection page, and
+    // laying out this page (its large title above all) would lengthen the start-up.
+    void EnsureForm();
+
     const QScopedPointer<Ui::OneKeyCleanView> ui;
+    bool m_bFormBuilt = false;
 };

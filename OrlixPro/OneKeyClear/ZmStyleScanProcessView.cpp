@@ -28,8 +28,17 @@ void unlockTabs()
 ZmStyleScanProcessView::ZmStyleScanProcessView(const QString &gifPath, QWidget *parent, OneKeyClearPageIndex page)
     : CCustomWidget(parent)
     , ui(new Ui::ZmStyleScanProcessView)
+    , m_strGifPath(gifPath)
     , m_nPageIndex(page)
+{}
+
+ZmStyleScanProcessView::~ZmStyleScanProcessView() = default;
+
+void ZmStyleScanProcessView::EnsureForm()
 {
+    if (m_pMovie) {
+        return;
+    }
     ui->setupUi(this);
     ui->label->hide();
     ui->labelImage->setAttribute(Qt::WA_TranslucentBackground);
@@ -48,7 +57,7 @@ ZmStyleScanProcessView::ZmStyleScanProcessView(const QString &gifPath, QWidget *
 
     ui->labelImageMini->setPixmap(QPixmap(gSkin.GetImagePath() + QStringLiteral("/device_mini.png")));
 
-    m_pMovie = new QMovie(gifPath, QByteArray(), ui->labelImage);
+    m_pMovie = new QMovie(m_strGifPath, QByteArray(), ui->labelImage);
     ui->labelImage->setMovie(m_pMovie);
     m_pMovie->start();
 
@@ -65,8 +74,6 @@ ZmStyleScanProcessView::ZmStyleScanProcessView(const QString &gifPath, QWidget *
 
     ui->labelInfo->setText(tr("Scanning your device. Please do not use the device to avoid any problems."));
 }
-
-ZmStyleScanProcessView::~ZmStyleScanProcessView() = default;
 
 int ZmStyleScanProcessView::ScanEstimateMinutes()
 {
@@ -88,6 +95,7 @@ void ZmStyleScanProcessView::ShowFoundSize()
 
 void ZmStyleScanProcessView::scanCallBackNotify()
 {
+    EnsureForm();
     m_nFoundSize = 0;
     m_bIsStop = false;
     ++m_nScanSerial;
@@ -101,12 +109,14 @@ void ZmStyleScanProcessView::scanCallBackNotify()
 
 void ZmStyleScanProcessView::ProgressInitView()
 {
+    EnsureForm();
     ui->scanFileName->clear();
     ui->widgetPro->setTaskExecuteGif(gSkin.GetImagePath() + QStringLiteral("/cache_clean_processBar.gif"));
 }
 
 void ZmStyleScanProcessView::ProgressChangeView()
 {
+    EnsureForm();
     ui->widgetPro->setGif(gSkin.GetImagePath() + QStringLiteral("/cache_clean_processBar.gif"));
     ui->widgetPro->ResetTimer(ScanEstimateMinutes());
 }
@@ -121,6 +131,7 @@ void ZmStyleScanProcessView::EndScan()
 
 void ZmStyleScanProcessView::StopScan()
 {
+    EnsureForm();
     ZmMessageBox box(tr("If you stop scanning, some data won't be detected. Are you sure you want to stop?"),
         QString(),
         ZmMessageBox::eYes | ZmMessageBox::eNo,
@@ -183,7 +194,11 @@ void ZmStyleScanProcessView::slotOneKeyScanProcess(QString strName, qlonglong ll
     if (m_bIsStop) {
         return;
     }
-    ui->scanFileName->setText(strName);
     m_nFoundSize += llSize;
+    // A page without its form has never run a scan: there is nothing on it to update.
+    if (!m_pMovie) {
+        return;
+    }
+    ui->scanFileName->setText(strName);
     ShowFoundSize();
 }

@@ -51,11 +51,15 @@ public slots:
     void slotOneKeyScanProcess(QString strName, qlonglong llSize, void *ptr);
 
 private:
+    // Builds the form, when the page prepares its first scan. Five such pages wait hidden from
+    // start-up on, and laying out their fonts would lengthen the start-up.
+    void EnsureForm();
     void ShowFoundSize();
     void AskToUnlock();
 
     const QScopedPointer<Ui::ZmStyleScanProcessView> ui;
-    QMovie *m_pMovie = nullptr;
+    const QString m_strGifPath;
+    QMovie *m_pMovie = nullptr; // made with the form
     qint64 m_nFoundSize = 0;
     OneKeyClearPageIndex m_nPageIndex;
     bool m_bIsStop = false;
