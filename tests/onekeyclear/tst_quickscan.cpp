@@ -328,6 +328,8 @@ void TestQuickScan::lockedDevicePrompt()
     QFETCH(bool, appsFound);
     connectDevice();
     SimControl::setAppScanLockRounds(1);
+    // An answer left over from an earlier prompt must not reach this scan.
+    CTaskCallback::SetMakeSure(-1);
     // One answer per progress page: a prompt on a page it is not addressed to would not block.
     for (int i = 0; i < 5; ++i) {
         ZmMessageBox::SetNextAnswer(answer);
