@@ -6,6 +6,7 @@
 #include "Global_Class/CommonTools.h"
 #include "Global_Class/GlobalData.h"
 #include "Global_Class/HistoryRecords.h"
+#include "OneKeyClear/LateForm.h"
 #include "OneKeyClear/OneKeyClearPageIndex.h"
 #include "UI_Framework/CSkin.h"
 
@@ -108,6 +109,7 @@ void OneKeyCleanView::EnsureForm()
     ui->labelDate2->setTextFormat(Qt::PlainText);
     ui->labelDate2->clear();
     ui->labelSize2->clear();
+    ShowLateFormChildren(this);
 }
 
 void OneKeyCleanView::showEvent(QShowEvent *event)

@@ -6,6 +6,7 @@
 #include "Controller/TaskCallback.h"
 #include "Global_Class/CommonTools.h"
 #include "Global_Class/GlobalData.h"
+#include "OneKeyClear/LateForm.h"
 #include "MainView.h"
 #include "UI_Framework/CSkin.h"
 
@@ -73,6 +74,7 @@ void ZmStyleScanProcessView::EnsureForm()
     connect(ui->btnStop, &QPushButton::clicked, this, &ZmStyleScanProcessView::StopScan);
 
     ui->labelInfo->setText(tr("Scanning your device. Please do not use the device to avoid any problems."));
+    ShowLateFormChildren(this);
 }
 
 int ZmStyleScanProcessView::ScanEstimateMinutes()

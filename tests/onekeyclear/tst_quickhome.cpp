@@ -161,6 +161,10 @@ void TestQuickHome::buttonsAskForTheirScans()
 {
     OneKeyCleanView page;
     page.show();
+    // The form is built as the page first shows; its widgets show with it, not an event later.
+    for (QPushButton *button : page.findChildren<QPushButton *>()) {
+        QVERIFY2(button->isVisible(), qPrintable(button->objectName()));
+    }
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     const struct
     {

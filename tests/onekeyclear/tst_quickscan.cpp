@@ -507,6 +507,9 @@ void TestQuickScan::stopAsksFirst()
     auto *info = page->findChild<QLabel *>(QStringLiteral("labelInfo"));
     auto *name = page->findChild<QLabel *>(QStringLiteral("scanFileName"));
     auto *found = page->findChild<QLabel *>(QStringLiteral("label_AllFileSize"));
+    // The page built its form while on screen: its widgets show at once.
+    QVERIFY(stop->isVisible());
+    QVERIFY(found->isVisible());
 
     ZmMessageBox::SetNextAnswer(answer);
     QTest::mouseClick(stop, Qt::LeftButton);
