@@ -385,8 +385,9 @@ void TestQuickScan::lockPromptClosesWithItsScan()
     driver.stop();
     QCOMPARE(ticks, 0);
     QCOMPARE(CTaskCallback::GetMakeSure(), 0);
+    // The scan's response may come before or after the removal notice.
+    QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eDeviceConnectModel));
     QCOMPARE(currentPage(), int(eOneKeyCleanHome));
-    QCOMPARE(m_view->GetCurrentModelIndex(), int(eDeviceConnectModel));
 }
 
 void TestQuickScan::stopWhileScansAreQueued()
