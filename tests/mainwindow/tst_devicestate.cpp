@@ -655,7 +655,6 @@ void TestDeviceState::removalDuringLeaveQuestionKeepsConnectionPage()
 {
     connectDevice();
     auto *quick = qobject_cast<ZmModel *>(stack()->widget(eOneKeyClearModel));
-    addStandInPages(quick, 2);
     quick->SwitchPage(2);
     bool removed = false;
     QTimer watch;

@@ -11,7 +11,6 @@
 #include "StartUp.h"
 #include "TestDirFixture.h"
 #include "WorkerMessages.h"
-#include "UI_Framework/CCustomWidget.h"
 #include "UI_Framework/CSkin.h"
 #include "UI_Framework/FontSubstitution.h"
 
@@ -221,9 +220,7 @@ void TestMainView::leavingResultAsks()
     connectDevice();
     auto *quick = qobject_cast<ZmOneKeyClearModel *>(stack()->widget(eOneKeyClearModel));
     QVERIFY(quick);
-    // Result pages stand at 2, 4, ...: give the model pages up to 2 and show the result page.
-    quick->AddWidget(1, new CCustomWidget);
-    quick->AddWidget(2, new CCustomWidget);
+    // Page 2 is the result of the quick scan.
     quick->SwitchPage(2);
     QVERIFY(quick->isShowResult());
 
@@ -251,8 +248,6 @@ void TestMainView::connectionModelNeverAsks()
 {
     connectDevice();
     auto *quick = qobject_cast<ZmOneKeyClearModel *>(stack()->widget(eOneKeyClearModel));
-    quick->AddWidget(1, new CCustomWidget);
-    quick->AddWidget(2, new CCustomWidget);
     quick->SwitchPage(2);
     m_view->SwitchModel(eDeviceConnectModel);
     QVERIFY(ModalScript::ShownDialogs().isEmpty());

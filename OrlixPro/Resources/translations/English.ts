@@ -395,6 +395,21 @@
     </message>
 </context>
 <context>
+    <name>DeviceInfoWidget</name>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Used</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DeviceRestartView</name>
     <message>
         <source>Erasing data, please wait...</source>
@@ -945,6 +960,57 @@ Fragments</translation>
     </message>
 </context>
 <context>
+    <name>OneKeyCleanView</name>
+    <message>
+        <source>Junk Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temp Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Large Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick Scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total space released</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh Your Mobile!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free up space for your iOS device easily.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan completed! No need for further cleaning.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Byte</source>
@@ -1177,7 +1243,11 @@ Fragments</translation>
 <context>
     <name>ZmOneKeyClearModel</name>
     <message>
-        <source>1-Click Free Up Space</source>
+        <source>Congratulations! Cleanup completed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>has been released!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1370,6 +1440,49 @@ Attachment-%1</source>
     </message>
     <message>
         <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZmStyleScanProcessView</name>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scanning your device. Please do not use the device to avoid any problems.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>   more can be freed up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you stop scanning, some data won&apos;t be detected. Are you sure you want to stop?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Canceling, please wait a moment...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It failed to access your apps. Please enter your password to unlock your device. Then click &quot;OK&quot; to continue.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

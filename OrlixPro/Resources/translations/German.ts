@@ -395,6 +395,21 @@
     </message>
 </context>
 <context>
+    <name>DeviceInfoWidget</name>
+    <message>
+        <source>Total</source>
+        <translation>gesamt</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>frei</translation>
+    </message>
+    <message>
+        <source>Used</source>
+        <translation>belegt</translation>
+    </message>
+</context>
+<context>
     <name>DeviceRestartView</name>
     <message>
         <source>Erasing data, please wait...</source>
@@ -949,6 +964,57 @@ löschen</translation>
     </message>
 </context>
 <context>
+    <name>OneKeyCleanView</name>
+    <message>
+        <source>Junk Files</source>
+        <translation>Datenmüll</translation>
+    </message>
+    <message>
+        <source>Temp Files</source>
+        <translation>Temporäre Dateien</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Fotos</translation>
+    </message>
+    <message>
+        <source>Large Files</source>
+        <translation>Große Dateien</translation>
+    </message>
+    <message>
+        <source>Apps</source>
+        <translation>Apps</translation>
+    </message>
+    <message>
+        <source>Quick Scan</source>
+        <translation>Schnellscan</translation>
+    </message>
+    <message>
+        <source>Last use</source>
+        <translation>Letzte Nutzung</translation>
+    </message>
+    <message>
+        <source>Total space released</source>
+        <translation>Insgesamt freigegebener Speicher</translation>
+    </message>
+    <message>
+        <source>Refresh Your Mobile!</source>
+        <translation>Frischen Sie Ihr Handy auf!</translation>
+    </message>
+    <message>
+        <source>Free up space for your iOS device easily.</source>
+        <translation>Geben Sie ganz einfach Speicher auf Ihrem iOS-Gerät frei.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Scan completed! No need for further cleaning.</source>
+        <translation>Scan abgeschlossen! Eine weitere Bereinigung ist nicht nötig.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Byte</source>
@@ -1181,8 +1247,12 @@ löschen</translation>
 <context>
     <name>ZmOneKeyClearModel</name>
     <message>
-        <source>1-Click Free Up Space</source>
-        <translation>Speicher mit 1 Klick freigeben</translation>
+        <source>Congratulations! Cleanup completed.</source>
+        <translation>Herzlichen Glückwunsch! Die Bereinigung ist abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>has been released!</source>
+        <translation>wurde freigegeben!</translation>
     </message>
 </context>
 <context>
@@ -1383,6 +1453,49 @@ Anhänge-%1</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ZmStyleScanProcessView</name>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Scanning your device. Please do not use the device to avoid any problems.</source>
+        <translation>Ihr Gerät wird gescannt. Bitte benutzen Sie das Gerät währenddessen nicht, um Probleme zu vermeiden.</translation>
+    </message>
+    <message>
+        <source>   more can be freed up</source>
+        <translation>   können zusätzlich freigegeben werden</translation>
+    </message>
+    <message>
+        <source>If you stop scanning, some data won&apos;t be detected. Are you sure you want to stop?</source>
+        <translation>Wenn Sie den Scan beenden, werden einige Daten nicht erkannt. Möchten Sie den Scan wirklich beenden?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Canceling, please wait a moment...</source>
+        <translation>Wird abgebrochen, bitte warten Sie einen Moment...</translation>
+    </message>
+    <message>
+        <source>It failed to access your apps. Please enter your password to unlock your device. Then click &quot;OK&quot; to continue.</source>
+        <translation>Auf Ihre Apps konnte nicht zugegriffen werden. Bitte geben Sie Ihren Code ein, um Ihr Gerät zu entsperren. Klicken Sie dann auf &quot;OK&quot;, um fortzufahren.</translation>
     </message>
 </context>
 <context>

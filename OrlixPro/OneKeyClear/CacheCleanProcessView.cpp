@@ -1,0 +1,5 @@
+#include "CacheCleanProcessView.h"
+
+CacheCleanProcessView::CacheCleanProcessView(QWidget *parent)
+    : CCustomWidget(parent)
+{ }

@@ -1,0 +1,7 @@
+#include "ImageCompressionScanReslut.h"
+
+ImageCompressionScanReslut::ImageCompressionScanReslut(QWidget *parent)
+    : CCustomWidget(parent)
+{ }
+
+void ImageCompressionScanReslut::InitResult() { }
