@@ -164,13 +164,6 @@ void registerSkinImages_onekeyclear(SkinImageTable &table)
     addCategoryButton(table, QStringLiteral("large_files_button"), Glyph::Large);
     addCategoryButton(table, QStringLiteral("apps_button"), Glyph::Apps);
     addFilledButton(table, QStringLiteral("big_button160"), QSize(160, 49), 24, kAccent, kAccentHover, kAccentPressed);
-    addFilledButton(table,
-        QStringLiteral("stop_button"),
-        QSize(60, 24),
-        12,
-        QColor(240, 94, 84),
-        QColor(246, 126, 117),
-        QColor(214, 72, 63));
 
     table.add(QStringLiteral("last_use.png"), QSize(22, 22), [](QPainter &p, const QSizeF &s) {
         p.setRenderHint(QPainter::Antialiasing);
@@ -188,10 +181,6 @@ void registerSkinImages_onekeyclear(SkinImageTable &table)
         p.drawPie(QRectF(2, 2, s.width() - 4, s.height() - 4), 90 * 16, 270 * 16);
         p.setBrush(kAccentSoft);
         p.drawPie(QRectF(2, 2, s.width() - 4, s.height() - 4), 0, 90 * 16);
-    });
-    table.add(QStringLiteral("device_mini.png"), QSize(21, 42), [](QPainter &p, const QSizeF &s) {
-        p.setRenderHint(QPainter::Antialiasing);
-        phone(p, QRectF(QPointF(1.5, 1.5), s - QSizeF(3, 3)), kAccent, 1.6);
     });
     // The device behind the storage ring: the ring and its legend sit on the screen.
     table.add(QStringLiteral("device_space_default.png"), QSize(174, 349), [](QPainter &p, const QSizeF &s) {
