@@ -128,10 +128,7 @@ void ZmConversationView::isCheckedRow(int row, int column)
     }
     const QString key = keyItem->text();
     if (column != 0) {
-        if (key != m_strShownKey) {
-            m_strShownKey = key;
-            ShowChosenRecord(key, row);
-        }
+        ChooseRecord(key, row);
         return;
     }
     const int index = IndexOfKey(key, row);
@@ -139,6 +136,21 @@ void ZmConversationView::isCheckedRow(int row, int column)
         SetRecordChecked(index, box->checkState() != Qt::Unchecked);
     }
     checkTitleCheckBox();
+}
+
+bool ZmConversationView::CanShowRecord(const QString &key, int row) const
+{
+    Q_UNUSED(key)
+    Q_UNUSED(row)
+    return true;
+}
+
+void ZmConversationView::ChooseRecord(const QString &key, int row)
+{
+    if (key != m_strShownKey && CanShowRecord(key, row)) {
+        m_strShownKey = key;
+        ShowChosenRecord(key, row);
+    }
 }
 
 void ZmConversationView::checkTitleCheckBox()
@@ -217,6 +229,7 @@ void ZmConversationView::LoadPage(int index)
     m_obLPages.append(m_pPageBeingBuilt);
     m_pPageBeingBuilt = nullptr;
     m_pPageColumn = nullptr;
+    PageAdded();
 }
 
 QWidget *ZmConversationView::BubbleParent() const
