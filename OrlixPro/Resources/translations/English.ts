@@ -1261,4 +1261,15 @@ Attachment-%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>ZmWechatView</name>
+    <message>
+        <source>To:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WeChat</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

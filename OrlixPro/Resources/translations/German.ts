@@ -1273,4 +1273,15 @@ Anhänge-%1</translation>
         <translation>Corvane Orlix</translation>
     </message>
 </context>
+<context>
+    <name>ZmWechatView</name>
+    <message>
+        <source>To:</source>
+        <translation>An:</translation>
+    </message>
+    <message>
+        <source>WeChat</source>
+        <translation>WeChat</translation>
+    </message>
+</context>
 </TS>
