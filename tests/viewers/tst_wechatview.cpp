@@ -10,6 +10,7 @@
 #include "ScreenShot.h"
 #include "StubBrowser.h"
 #include "TestDirFixture.h"
+#include "TextOfWidth.h"
 
 #include "CommonControl/ZmStyleTabelWidgetCheckBox.h"
 #include "CommonModule/WeChatContentShow.h"
@@ -250,6 +251,9 @@ private slots:
     void bubbleByKind();
     void nullMessageGetsNoBubble();
     void rowsInBatches();
+    void rowAndHeaderTexts_data();
+    void rowAndHeaderTexts();
+    void eraseTypeZeroHidesTheCheckSquare();
     void rowBoxSetsConversationMessagesAndBubbles_data();
     void rowBoxSetsConversationMessagesAndBubbles();
     void bubbleTicksDriveTheRow();
@@ -413,6 +417,86 @@ void TestWechatView::rowsInBatches()
         const QMargins expected = row <= 50 ? QMargins(5, 0, 4, 0) : QMargins();
         QCOMPARE(table->cellWidget(row, 2)->contentsMargins(), expected);
         QCOMPARE(RowBox(table, row)->height(), 50);
+    }
+}
+
+void TestWechatView::rowAndHeaderTexts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("newestKind");
+    QTest::addColumn<QString>("rowName");
+    QTest::addColumn<QString>("preview");
+    QTest::addColumn<bool>("headerCut");
+
+    QTest::newRow("text message previewed, lines joined")
+        << QStringLiteral("Anna\n  Schmidt") << 1 << QStringLiteral("Anna Schmidt")
+        << QStringLiteral("first second") << false;
+    QTest::newRow("picture: no preview") << QStringLiteral("Anna") << 3 << QStringLiteral("Anna") << QString() << false;
+    QTest::newRow("app message: no preview") << QStringLiteral("Anna") << 49 << QStringLiteral("Anna") << QString()
+                                             << false;
+    QTest::newRow("header name of 159 px whole") << QStringLiteral("#159") << 1 << QString()
+                                                 << QStringLiteral("first second") << false;
+    QTest::newRow("header name of 160 px cut") << QStringLiteral("#160") << 1 << QString()
+                                               << QStringLiteral("first second") << true;
+}
+
+void TestWechatView::rowAndHeaderTexts()
+{
+    QFETCH(QString, name);
+    QFETCH(int, newestKind);
+    QFETCH(QString, rowName);
+    QFETCH(QString, preview);
+    QFETCH(bool, headerCut);
+
+    QFont avenir(QStringLiteral("Avenir"));
+    avenir.setPixelSize(12);
+    if (name.startsWith(QLatin1Char('#'))) {
+        name = TextOfWidth(QFontMetrics(avenir), name.mid(1).toInt());
+        QVERIFY(!name.isEmpty());
+    }
+    auto newest = KindMessage(newestKind, 1);
+    newest->strText1 = QStringLiteral("first\n second");
+    newest->strDate = QStringLiteral("05/06/2024 07:08:09");
+    const auto older = Message(1, 0, QStringLiteral("older"));
+    SetAccounts({{Session(QStringLiteral("wxid_row"), name, {newest, older})}});
+    StubBrowser browser;
+    ZmWechatView *view = browser.AddWechatView(1, 0);
+    auto *cell = qobject_cast<ZmMessageListShowWidget *>(Table(view)->cellWidget(0, 2));
+    QVERIFY(cell);
+    QCOMPARE(cell->findChild<QLabel *>(QStringLiteral("label_content"))->text(), preview);
+    QCOMPARE(cell->findChild<QLabel *>(QStringLiteral("label_date"))->text(), QStringLiteral("05/06/2024"));
+    if (!rowName.isEmpty()) {
+        QCOMPARE(cell->findChild<QLabel *>(QStringLiteral("label_name"))->text(), rowName);
+        QCOMPARE(HeaderName(view)->text(), rowName);
+    }
+    QLabel *header = HeaderName(view);
+    QCOMPARE(header->font().family(), QStringLiteral("Avenir"));
+    QCOMPARE(header->font().pixelSize(), 12);
+    if (headerCut) {
+        QVERIFY(header->text().endsWith(QChar(0x2026)));
+        QVERIFY(QFontMetrics(avenir).horizontalAdvance(header->text()) <= 150);
+    } else if (rowName.isEmpty()) {
+        QCOMPARE(header->text(), name);
+    }
+}
+
+void TestWechatView::eraseTypeZeroHidesTheCheckSquare()
+{
+    const auto session = Session(QStringLiteral("wxid_a"), QStringLiteral("A"), TextMessages("a", 3, &m_items));
+    SetAccounts({{session}});
+    StubBrowser browser;
+    ZmWechatView *view = browser.AddWechatView(0, 0);
+    browser.show();
+    QTableWidget *table = Table(view);
+    QVERIFY(!table->isColumnHidden(0));
+    ZmStyleTabelWidgetCheckBox *box = RowBox(table, 0);
+    QVERIFY(!box->findChild<QWidget *>(QStringLiteral("widgetCheckBoxButton"))->isVisibleTo(box));
+    QVERIFY(box->findChild<QWidget *>(QStringLiteral("labelIcon"))->isVisibleTo(box));
+    // The category box still reaches every flag.
+    emit browser.checkBoxChangeWechatSignal(false, 0);
+    QVERIFY(!session->bIsChecked);
+    for (const auto &message : qAsConst(session->vWeChatMsgs)) {
+        QCOMPARE(message->pWechatItem->nSelected.load(), 0);
     }
 }
 
