@@ -17,6 +17,10 @@
 #include "CommonModule/ZmMessageListShowWidget.h"
 #include "CommonModule/ZmScanResultView.h"
 #include "CommonModule/ZmWechatView.h"
+#include "Controller/Controller.h"
+#include "Controller/CtrlDevManager.h"
+#include "Controller/ProcessLoadTasks.h"
+#include "Controller/TaskCallback.h"
 #include "Global_Class/GlobalData.h"
 #include "Network/HeadDownload.h"
 
@@ -181,6 +185,45 @@ void RunOperation(WeChatContentShow &bubble, Operation operation, WeChatSMSBase 
     }
 }
 
+Operation OperationOfKind(int kind)
+{
+    switch (kind) {
+    case 3:
+        return Operation::Image;
+    case 43:
+    case 62:
+        return Operation::Video;
+    case 47:
+        return Operation::Emoji;
+    case 34:
+        return Operation::Voice;
+    case 42:
+        return Operation::Card;
+    case 48:
+        return Operation::Location;
+    case 50:
+        return Operation::VoiceCall;
+    case 50049:
+        return Operation::RedPacket;
+    case 60049:
+        return Operation::Transfer;
+    case 100049:
+        return Operation::Document;
+    case 49:
+    case 40049:
+    case 70049:
+    case 90049:
+        return Operation::AppText;
+    case 40150:
+    case 40350:
+    case 50150:
+    case 50350:
+        return Operation::NetCall;
+    default:
+        return Operation::Text;
+    }
+}
+
 QSharedPointer<WeChatSMSXml> XmlItem(const QString &lead, const QString &detail)
 {
     auto item = QSharedPointer<WeChatSMSXml>::create();
@@ -250,6 +293,7 @@ private slots:
     void bubbleByKind_data();
     void bubbleByKind();
     void nullMessageGetsNoBubble();
+    void demoDeviceConversations();
     void rowsInBatches();
     void rowAndHeaderTexts_data();
     void rowAndHeaderTexts();
@@ -384,6 +428,54 @@ void TestWechatView::nullMessageGetsNoBubble()
     QVERIFY(!text->bIsChecked);
     ClickBox(table, 0);
     QVERIFY(text->bIsChecked);
+}
+
+void TestWechatView::demoDeviceConversations()
+{
+    // The simulated library writes its pictures under the home folder: one inside the test's folder.
+    m_dir->setHome(QString());
+    CTaskCallback::GetInstance();
+    QCOMPARE(CController::GetInstance()->StartControllerListen(), 0);
+    QTRY_VERIFY(CController::GetInstance()->GetCtrlDevManager()->GetDeviceFromList(0).pIDevice);
+    CProcessLoadWeChatTask([] {}, ERASE_TYPE_EXISTING).ProcessTask();
+    QList<WeChatAccount> accounts;
+    {
+        QMutexLocker locker(&CGlobalData::GetInstance()->ListMutex());
+        accounts = CGlobalData::GetInstance()->m_obLWeChatAccount;
+    }
+    QVERIFY(!accounts.isEmpty());
+
+    StubBrowser browser;
+    ZmWechatView *view = browser.AddWechatView(1, 0);
+    browser.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&browser));
+    QTableWidget *table = Table(view);
+    const auto &sessions = accounts.first().vSessions;
+    QCOMPARE(table->rowCount(), sessions.size());
+    QSet<int> kinds;
+    for (int row = 0; row < sessions.size(); ++row) {
+        if (sessions.at(row)->strName.isEmpty() && sessions.at(row)->strText2.isEmpty()) {
+            continue; // never opened
+        }
+        ClickCell(table, row, 2);
+        const auto &messages = sessions.at(row)->vWeChatMsgs;
+        const QList<WeChatContentShow *> bubbles = WeChatBubbles(view);
+        QCOMPARE(bubbles.size(), qMin(20, messages.size()));
+        // Message 0 is at the bottom.
+        for (int n = 0; n < bubbles.size(); ++n) {
+            WeChatSMSBase *message = messages.at(n).data();
+            kinds.insert(message->nMsgType);
+            WeChatContentShow expected(message, nullptr, sessions.at(row)->strText1);
+            expected.SetDate(message->strDate);
+            RunOperation(expected, OperationOfKind(message->nMsgType), message);
+            QCOMPARE(Signature(bubbles.at(bubbles.size() - 1 - n)), Signature(&expected));
+        }
+    }
+    QVERIFY2(kinds.size() >= 20, "the demo device's messages cover every kind and an unknown one");
+    // Its head addresses name a closed port: every row keeps the default avatar.
+    const QImage defaultAvatar = IconOf(RowBox(table, 0));
+    QTRY_VERIFY_WITH_TIMEOUT(RowBox(table, 0)->IsAvatarLoaded(), 30000);
+    QCOMPARE(IconOf(RowBox(table, 0)), defaultAvatar);
 }
 
 void TestWechatView::rowsInBatches()
