@@ -13,8 +13,7 @@
 //   bench_chatviewers [conversation|list|page]   only the figures whose name is given (for profiling)
 
 #include "CommonModule/MessageView.h"
-#include "UI_Framework/CSkin.h"
-#include "UI_Framework/FontSubstitution.h"
+#include "ViewerBench.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -28,6 +27,9 @@
 #include <vector>
 
 namespace {
+
+using ViewerBench::MedianMs;
+using ViewerBench::Settle;
 
 const QString kDate = QStringLiteral("03/14/2024 09:26:53");
 
@@ -45,20 +47,6 @@ SMS_SESSION Conversation(quint64 id, int messages)
         session.obLMessages.append(message);
     }
     return session;
-}
-
-// Runs every posted event (layouts, the scroll bar's range, painting) until none is left.
-void Settle()
-{
-    for (int round = 0; round < 5; ++round) {
-        QApplication::processEvents();
-    }
-}
-
-double MedianMs(std::vector<qint64> nanoseconds)
-{
-    std::sort(nanoseconds.begin(), nanoseconds.end());
-    return nanoseconds[nanoseconds.size() / 2] / 1e6;
 }
 
 // The right pane of the result browser with the viewer built, filled and shown in it.
@@ -130,29 +118,13 @@ std::vector<double> PageMs(QList<SMS_SESSION> *list, int pages, int runs)
     return medians;
 }
 
-// The offscreen platform warns at every window shown that it cannot pass size hints on; the
-// figures stay readable without that line.
-void DropPlatformNotices(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type == QtWarningMsg && message.contains(QLatin1String("propagateSizeHints"))) {
-        return;
-    }
-    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    qInstallMessageHandler(DropPlatformNotices);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    ViewerBench::PrepareEnvironment();
     QApplication app(argc, argv);
-    InstallFontSubstitutions();
-    gSkin.SetFontName(QStringLiteral("Avenir"));
-    gSkin.SetImagePath(QStringLiteral(":/Resources/"));
-    gSkin.SetImagePathEx(QStringLiteral(":/Resources_2k/"));
+    ViewerBench::SetUpSkin();
 
     const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     const auto wanted = [&only](const char *name) { return only.isEmpty() || only == QLatin1String(name); };

@@ -1,6 +1,9 @@
 #include "ZmStyleTabelWidgetCheckBox.h"
 #include "ui_ZmStyleTabelWidgetCheckBox.h"
 
+#include "CommonControl/PictureFile.h"
+#include "Network/HeadDownload.h"
+
 #include <QBitmap>
 #include <QDebug>
 #include <QPainter>
@@ -95,16 +98,33 @@ void ZmStyleTabelWidgetCheckBox::ClickedTable()
     emit clickedTable(m_nRow, m_nCol);
 }
 
+void ZmStyleTabelWidgetCheckBox::PostHeadImageDownload(WeChatSession *conversation)
+{
+    CHeadDownload *front = CHeadDownload::GetInitance();
+    // A token, not this cell's address: a result meant for a cell deleted earlier at the same
+    // address is never taken.
+    m_pRequest = CHeadDownload::NewRequestTag();
+    m_bAvatarLoaded = false;
+    connect(front, &CHeadDownload::SignalImageLoadEnd, this, &ZmStyleTabelWidgetCheckBox::LoadPix,
+            Qt::UniqueConnection);
+    front->PostDownloadWeChatHeadImageTask(conversation, m_pRequest);
+}
+
 void ZmStyleTabelWidgetCheckBox::LoadPix(bool isSuccess, QString icon, void *pTaskIndex)
 {
-    Q_UNUSED(isSuccess)
-    if (pTaskIndex != this || m_bAvatarLoaded) {
+    if (!m_pRequest || pTaskIndex != m_pRequest || m_bAvatarLoaded) {
         return;
     }
-    if (m_avatar.load(icon)) {
+    m_bAvatarLoaded = true;
+    if (!isSuccess) {
+        return;
+    }
+    // The downloaded file is outside input: read as a picture file, at no more than shown size.
+    const QImage picture = PictureFile::ReadCentre(icon, QSize(64, 64));
+    if (!picture.isNull()) {
+        m_avatar = QPixmap::fromImage(picture);
         ui->widget->SetIcon(PixmapToRound(m_avatar));
     }
-    m_bAvatarLoaded = true;
 }
 
 QPixmap ZmStyleTabelWidgetCheckBox::PixmapToRound(QPixmap &pixmap)

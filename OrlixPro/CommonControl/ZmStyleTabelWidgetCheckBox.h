@@ -7,6 +7,7 @@
 namespace Ui {
 class ZmStyleTabelWidgetCheckBox;
 }
+struct WeChatSession;
 
 // The check-box cell of a record table: a ZmStyleCheckBoxDH in a row 44 high with an optional
 // circular avatar. A user click emits stateChanged, clicked(), clickedTable(row, col) and
@@ -33,6 +34,10 @@ public:
     void SetImages(const QString &normalUnchecked, const QString &normalPartial, const QString &normalChecked,
                    const QString &hoverUnchecked, const QString &hoverPartial, const QString &hoverChecked);
     static QPixmap PixmapToRound(QPixmap &pixmap);
+    // Queues the download of conversation's head image for this cell; the cell then shows, clipped
+    // to a circle, the first result of this request and no other. A failed download keeps the
+    // avatar shown before.
+    void PostHeadImageDownload(WeChatSession *conversation);
     bool IsAvatarLoaded() const { return m_bAvatarLoaded; }
 
 signals:
@@ -51,4 +56,5 @@ private:
     int m_nCol = 0;
     bool m_bAvatarLoaded = false;
     QPixmap m_avatar;
+    void *m_pRequest = nullptr;
 };

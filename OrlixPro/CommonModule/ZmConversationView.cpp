@@ -148,12 +148,24 @@ bool ZmConversationView::HandleClickWhileScanning(ZmStyleTabelWidgetCheckBox *bo
 void ZmConversationView::ShowRowRecord(int row)
 {
     const QTableWidgetItem *keyItem = m_pTable->item(row, 1);
-    if (!RowBox(row) || !keyItem || keyItem->text() == m_strShownKey) {
-        return;
+    if (RowBox(row) && keyItem) {
+        ChooseRecord(keyItem->text(), row);
     }
-    const QString key = keyItem->text();
-    m_strShownKey = key;
-    ShowChosenRecord(key, row);
+}
+
+bool ZmConversationView::CanShowRecord(const QString &key, int row) const
+{
+    Q_UNUSED(key)
+    Q_UNUSED(row)
+    return true;
+}
+
+void ZmConversationView::ChooseRecord(const QString &key, int row)
+{
+    if (key != m_strShownKey && CanShowRecord(key, row)) {
+        m_strShownKey = key;
+        ShowChosenRecord(key, row);
+    }
 }
 
 void ZmConversationView::checkTitleCheckBox()
@@ -232,6 +244,7 @@ void ZmConversationView::LoadPage(int index)
     m_obLPages.append(m_pPageBeingBuilt);
     m_pPageBeingBuilt = nullptr;
     m_pPageColumn = nullptr;
+    PageAdded();
 }
 
 QWidget *ZmConversationView::BubbleParent() const

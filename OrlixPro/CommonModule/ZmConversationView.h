@@ -92,10 +92,18 @@ protected:
     virtual int MessageCount(int index) const = 0;
     // Adds the bubbles of message (0 the newest) of the record at index with AddBubble.
     virtual void AddMessageBubbles(int index, int message) = 0;
+    // A page of bubbles is in the pane now.
+    virtual void PageAdded() {}
     // Shows the first record in the pane at the first fill.
     virtual void ShowFirstRecord() = 0;
     // Shows the conversation of the clicked row whose key is key.
     virtual void ShowChosenRecord(const QString &key, int row) = 0;
+    // Whether the conversation whose key is key (row: where it probably is) may be shown at all;
+    // a refused one leaves the pane and the chosen key as they are.
+    virtual bool CanShowRecord(const QString &key, int row) const;
+    // Shows the conversation whose key is key as the chosen one, unless it is chosen already or
+    // refused.
+    void ChooseRecord(const QString &key, int row);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 

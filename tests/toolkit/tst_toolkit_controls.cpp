@@ -92,7 +92,7 @@ private slots:
     void tableCheckBoxSignalOrder();
     void tableCheckBoxShowsNoText();
     void recordBoxShowsEveryStateVisibly();
-    void avatarLoadsOncePerWidget();
+    void avatarTakesOnlyItsOwnRequest();
     void pixmapToRound_data();
     void pixmapToRound();
     void strangeCheckboxRules_data();
@@ -474,7 +474,7 @@ void TestToolkitControls::recordBoxShowsEveryStateVisibly()
     QVERIFY(grabbed(image) != looks[2]);
 }
 
-void TestToolkitControls::avatarLoadsOncePerWidget()
+void TestToolkitControls::avatarTakesOnlyItsOwnRequest()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -483,22 +483,14 @@ void TestToolkitControls::avatarLoadsOncePerWidget()
     head.fill(Qt::red);
     QVERIFY(head.save(file));
 
+    // Without a request of its own, a cell takes no result, not even one tagged with its address.
     ZmStyleTabelWidgetCheckBox cell;
     ZmStyleTabelWidgetCheckBox other;
-    QVERIFY(QMetaObject::invokeMethod(&cell, "LoadPix", Q_ARG(bool, true), Q_ARG(QString, file),
-                                      Q_ARG(void *, static_cast<void *>(&other))));
-    QVERIFY(!cell.IsAvatarLoaded());
-    QVERIFY(QMetaObject::invokeMethod(&cell, "LoadPix", Q_ARG(bool, true), Q_ARG(QString, dir.filePath("missing.png")),
-                                      Q_ARG(void *, static_cast<void *>(&cell))));
-    QVERIFY(cell.IsAvatarLoaded());
-
-    QVERIFY(QMetaObject::invokeMethod(&other, "LoadPix", Q_ARG(bool, false), Q_ARG(QString, file),
-                                      Q_ARG(void *, static_cast<void *>(&other))));
-    QVERIFY(other.IsAvatarLoaded());
-    auto *icon = other.findChild<QLabel *>("labelIcon");
-    QVERIFY(icon);
-    const QImage shown = icon->grab().toImage();
-    QCOMPARE(QColor(shown.pixel(shown.width() / 2, shown.height() / 2)), QColor(Qt::red));
+    for (void *tag : {static_cast<void *>(&other), static_cast<void *>(&cell), static_cast<void *>(nullptr)}) {
+        QVERIFY(QMetaObject::invokeMethod(&cell, "LoadPix", Q_ARG(bool, true), Q_ARG(QString, file),
+                                          Q_ARG(void *, tag)));
+        QVERIFY(!cell.IsAvatarLoaded());
+    }
 }
 
 void TestToolkitControls::pixmapToRound_data()

@@ -3,6 +3,8 @@
 #include "CommonControl/ZmStyleTabelWidgetCheckBox.h"
 #include "CommonModule/MessageView.h"
 #include "CommonModule/MyMessageControl.h"
+#include "CommonModule/ZmWechatView.h"
+#include "Global_Class/GlobalData.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -63,14 +65,35 @@ public:
         return view;
     }
 
+    // The WeChat page of account indexId (the three-argument form for account 0), wired and filled
+    // as the browser does; the pages of further accounts are hidden after their fill.
+    ZmWechatView *AddWechatView(int eraseType, int indexId)
+    {
+        QList<WeChatAccount> &accounts = CGlobalData::GetInstance()->m_obLWeChatAccount;
+        auto *view = indexId == 0 ? new ZmWechatView(eraseType, accounts, m_pPane)
+                                  : new ZmWechatView(eraseType, accounts, indexId, m_pPane);
+        view->setGeometry(m_pPane->rect());
+        m_pPaneLayout->addWidget(view);
+        connect(view, &ZmWechatView::checkCheckSignal, this, &StubBrowser::synchronizeWechatCheckSlot);
+        connect(this, &StubBrowser::checkBoxChangeWechatSignal, view,
+                qOverload<bool, int>(&ZmWechatView::receiveLeftCheckBoxState));
+        view->LoadStartData();
+        view->setVisible(indexId == 0);
+        return view;
+    }
+
     // The states the viewer reported, oldest first.
     QList<int> m_obLStates;
+    // The states the WeChat pages reported with their account, oldest first.
+    QList<QPair<int, int>> m_obLWechatStates;
 
 signals:
     void checkBoxChangeMessageSignal(bool checked);
+    void checkBoxChangeWechatSignal(bool checked, int indexId);
 
 public slots:
     void synchronizeMsgCheckSlot(int check) { m_obLStates.append(check); }
+    void synchronizeWechatCheckSlot(int check, int indexId) { m_obLWechatStates.append({check, indexId}); }
 
 private:
     QWidget *m_pPane;

@@ -1494,6 +1494,17 @@ Attachment-%1</source>
     </message>
 </context>
 <context>
+    <name>ZmWechatView</name>
+    <message>
+        <source>To:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WeChat</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ZmWhatsappView</name>
     <message>
         <source>To:</source>

@@ -1506,6 +1506,17 @@ Anhänge-%1</translation>
     </message>
 </context>
 <context>
+    <name>ZmWechatView</name>
+    <message>
+        <source>To:</source>
+        <translation>An:</translation>
+    </message>
+    <message>
+        <source>WeChat</source>
+        <translation>WeChat</translation>
+    </message>
+</context>
+<context>
     <name>ZmWhatsappView</name>
     <message>
         <source>To:</source>
