@@ -672,7 +672,7 @@ void TestFragmentApps::screenshots()
     QList<PHOTO_INFO> list = entries({488, 319488, 0, 307, 0, 0, 585, 0, 12, 0, 0, 0, 0, 0, 0, 0, 0});
     list[8].bIsChecked = false;
     grid->initData(&list);
-    gridHost.ShowAndSave(QStringLiteral("fragment_app_grid"));
+    gridHost.ShowAndSave(QStringLiteral("fragment_app_grid.png"));
 
     auto *erase = new EraseDataView;
     PageHost eraseHost(erase);
@@ -680,7 +680,7 @@ void TestFragmentApps::screenshots()
     erase->SetNextStepText(QStringLiteral("Next Process: Analyze Data"));
     erase->ReInitCtrl();
     erase->ResetFragmentData(eEraseFragmentDataModel, &selected);
-    eraseHost.ShowAndSave(QStringLiteral("fragment_erase_page"));
+    eraseHost.ShowAndSave(QStringLiteral("fragment_erase_page.png"));
     QVERIFY(gridHost.isVisible());
 }
 
