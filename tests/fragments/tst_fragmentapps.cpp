@@ -21,6 +21,7 @@
 
 #include <SimControl.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QMutexLocker>
 #include <QSettings>
@@ -185,6 +186,7 @@ private slots:
     // The locked device during a measurement.
     void lockedDeviceOkLooksAgain();
     void lockedDeviceCancelEndsTheMeasurement();
+    void removalClosesTheUnlockPrompt();
 
     // App grid.
     void tilesFollowTheEntries();
@@ -516,6 +518,37 @@ void TestFragmentApps::lockedDeviceCancelEndsTheMeasurement()
     CController::GetInstance()->PostLoadAppSizeTask(kApps);
     QTRY_COMPARE(appEntries().size(), 17);
     QCOMPARE(ModalScript::ShownDialogs().size(), 1);
+}
+
+// The device goes away while the prompt waits for the user: the prompt closes and the worker is
+// free for the device's next connection.
+void TestFragmentApps::removalClosesTheUnlockPrompt()
+{
+    connectDevice();
+    install();
+    SimControl::setLocked(true);
+    bool prompted = false;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        if (!prompted && qobject_cast<ZmMessageBox *>(QApplication::activeModalWidget())) {
+            prompted = true;
+            SimControl::detach(0);
+        }
+    });
+    watch.start(10);
+    m_model->LoadFragmentApp();
+    CController::GetInstance()->PostLoadAppSizeTask(kApps);
+    QTRY_VERIFY(prompted);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    watch.stop();
+
+    SimControl::setLocked(false);
+    connectDevice();
+    m_view->SwitchModel(eEraseFragmentDataModel);
+    m_model->SwitchPage(1);
+    CController::GetInstance()->PostLoadAppSizeTask(kApps);
+    QTRY_COMPARE(appEntries().size(), 17);
+    QTRY_COMPARE(appEntries().at(1).llSize, qint64(319488));
 }
 
 void TestFragmentApps::tilesFollowTheEntries()
