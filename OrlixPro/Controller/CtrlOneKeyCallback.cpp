@@ -195,9 +195,21 @@ int CCtrlLoadAppSizeCallback::OnStateChange(CallBackType type, uint64_t, uint64_
         }
         return 0;
     }
-    case CALLBACK_DEVICE_LOCKED:
+    case CALLBACK_DEVICE_LOCKED: {
+        // The library repeats the notice while it gets 0; the user is asked once per wait, and the
+        // worker is never held here: each notice is answered at once.
+        if (!m_bLockNoticeSent) {
+            CTaskCallback::SetAppSizeLockAnswer(0);
+            m_bLockNoticeSent = true;
+            CTaskCallback::OnLoadAppSizeLocked();
+        }
+        const int answer = CTaskCallback::TakeAppSizeLockAnswer();
+        if (answer != 0) {
+            m_bLockNoticeSent = false;
+        }
+        return answer;
+    }
     case CALLBACK_VIEW_RETURN:
-        // The scan waits for the device to be unlocked; neither notice ends it.
         return 0;
     default: {
         m_bFinished = true;

@@ -54,4 +54,5 @@ public:
 private:
     QStringList m_obNames;
     VOID_TASK_CALLBACK m_pfnReport;
+    bool m_bLockNoticeSent = false;
 };

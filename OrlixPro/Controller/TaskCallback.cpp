@@ -5,6 +5,7 @@
 
 CTaskCallback *CTaskCallback::m_pTaskCallback = nullptr;
 std::atomic<int> CTaskCallback::m_icheckState { 0 };
+std::atomic<int> CTaskCallback::m_iAppSizeLockAnswer { 0 };
 
 CTaskCallback::CTaskCallback() = default;
 
@@ -31,6 +32,16 @@ void CTaskCallback::SetMakeSure(int answer)
 int CTaskCallback::GetMakeSure()
 {
     return m_icheckState.load();
+}
+
+void CTaskCallback::SetAppSizeLockAnswer(int answer)
+{
+    m_iAppSizeLockAnswer.store(answer);
+}
+
+int CTaskCallback::TakeAppSizeLockAnswer()
+{
+    return m_iAppSizeLockAnswer.exchange(0);
 }
 
 int CTaskCallback::OnConnect(IBaseDevice *, void *)
@@ -238,6 +249,11 @@ void CTaskCallback::ConvertLoadVoiceMemosDataSignal()
 void CTaskCallback::OnLoadAppSizeTask()
 {
     GetInstance()->ConvertLoadAppSizeSignal();
+}
+
+void CTaskCallback::OnLoadAppSizeLocked()
+{
+    emit GetInstance()->signalLoadAppSizeLocked();
 }
 
 void CTaskCallback::ConvertLoadAppSizeSignal()

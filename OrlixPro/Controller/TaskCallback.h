@@ -23,6 +23,11 @@ public:
     // The user's answer to the device-locked prompt of the quick scan: 0 none yet, 1 go on, -1 stop.
     static void SetMakeSure(int answer);
     static int GetMakeSure();
+    // The user's answer to the device-locked prompt of an app-size measurement, as the device
+    // library takes it: 0 none yet, 256 look again, 512 give up, -1 the device went away.
+    static void SetAppSizeLockAnswer(int answer);
+    // The answer, which is used up: the slot reads 0 afterwards.
+    static int TakeAppSizeLockAnswer();
 
     static int OnConnect(IBaseDevice *device, void *context);
     static int OnDisconnect(IBaseDevice *device, void *context);
@@ -45,6 +50,7 @@ public:
     static void OnLoadBookMarkDataTask();
     static void OnLoadVoiceMemosDataTask();
     static void OnLoadAppSizeTask();
+    static void OnLoadAppSizeLocked();
     static void OnEraseSMSDataTask();
     static void OnEraseCallLogDataTask();
     static void OnEraseNoteDataTask();
@@ -96,6 +102,8 @@ signals:
     void signalLoadBookMarkData();
     void signalLoadVoiceMemosData();
     void signalLoadAppSize();
+    // An app-size measurement waits for the device to be unlocked and for SetAppSizeLockAnswer.
+    void signalLoadAppSizeLocked();
     void signalEraseSMSData();
     void signalEraseCallLogData();
     void signalEraseNoteData();
@@ -181,4 +189,5 @@ private:
 
     static CTaskCallback *m_pTaskCallback;
     static std::atomic<int> m_icheckState;
+    static std::atomic<int> m_iAppSizeLockAnswer;
 };

@@ -267,6 +267,16 @@ bool CommonTools::WriteDevHistoryRecord(const std::vector<DEV_HISTORY_RECORD> &r
     return finishWriting(settings);
 }
 
+QString *CommonTools::DevHistoryValue(DEV_HISTORY_RECORD &record, const QString &key)
+{
+    for (const HistoryKey &entry : historyKeys) {
+        if (key == QLatin1String(entry.name)) {
+            return &(record.*entry.field);
+        }
+    }
+    return nullptr;
+}
+
 void CommonTools::ReadTimeConfig(std::vector<tagLCInfo> &records)
 {
     readGroups(QLatin1String(timeConfigFileName), &tagLCInfo::strDeviceKey, timeConfigKeys, records);

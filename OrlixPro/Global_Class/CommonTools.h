@@ -45,6 +45,8 @@ public:
     // could not be written.
     static void ReadDevHistoryRecord(std::vector<DEV_HISTORY_RECORD> &records);
     static bool WriteDevHistoryRecord(const std::vector<DEV_HISTORY_RECORD> &records);
+    // The value of record that "clean.ini" keeps under key; null for a key the file does not have.
+    static QString *DevHistoryValue(DEV_HISTORY_RECORD &record, const QString &key);
     // "CleanSizeConfig.ini" beside the executable, likewise; written from the first record to the
     // last, so a later record of the same group wins.
     static void ReadTimeConfig(std::vector<tagLCInfo> &records);
