@@ -1,6 +1,8 @@
 #include "CommomImgCtrlLabel.h"
 #include "ui_CommomImgCtrlLabel.h"
 
+#include "CommonModule/ElideText.h"
+
 #include <QFont>
 #include <QFontMetrics>
 
@@ -20,11 +22,7 @@ void CommomImgCtrlLabel::SetFileName(const QString &fileName)
 {
     // The label keeps its own font; only the cut is measured in this one.
     const QFontMetrics metrics(QFont(QStringLiteral("Avenir"), 12, QFont::Normal));
-    QString shown = fileName;
-    if (metrics.horizontalAdvance(fileName) >= kNameWidth) {
-        shown = metrics.elidedText(fileName, Qt::ElideRight, kNameWidth);
-    }
-    ui->labelName->setText(shown);
+    ui->labelName->setText(ElideFrom(metrics, fileName, kNameWidth, kNameWidth));
     ui->labelName->setToolTip(fileName);
 }
 
