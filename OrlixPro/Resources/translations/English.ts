@@ -253,6 +253,13 @@
     </message>
 </context>
 <context>
+    <name>CImageShowWid</name>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CallLogView</name>
     <message>
         <source>CallLogView</source>
@@ -1203,6 +1210,17 @@ Fragments</translation>
     </message>
     <message>
         <source>%1 could not be opened because its program is missing or cannot be started:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VoiceMemos</name>
+    <message>
+        <source>Check All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uncheck All</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -253,6 +253,13 @@
     </message>
 </context>
 <context>
+    <name>CImageShowWid</name>
+    <message>
+        <source>Select All</source>
+        <translation>Alle auswählen</translation>
+    </message>
+</context>
+<context>
     <name>CallLogView</name>
     <message>
         <source>CallLogView</source>
@@ -1208,6 +1215,17 @@ löschen</translation>
     <message>
         <source>%1 could not be opened because its program is missing or cannot be started:</source>
         <translation>%1 konnte nicht geöffnet werden, da das zugehörige Programm fehlt oder nicht gestartet werden kann:</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceMemos</name>
+    <message>
+        <source>Check All</source>
+        <translation>Alle markieren</translation>
+    </message>
+    <message>
+        <source>Uncheck All</source>
+        <translation>Alle Markierungen aufheben</translation>
     </message>
 </context>
 <context>
