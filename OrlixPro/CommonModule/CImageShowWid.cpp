@@ -7,6 +7,7 @@
 
 #include <QMap>
 #include <QScrollBar>
+#include <QSet>
 
 CImageShowWid::CImageShowWid(int eraseType, QList<PHOTO_INFO> *list, QWidget *parent)
     : QWidget(parent)
@@ -60,15 +61,33 @@ void CImageShowWid::RefreshCheckBoxInit(bool check)
     slotCheckBoxSelectAll(check);
 }
 
+namespace {
+
+// The grid's record of photo, pointing at photo itself so that the grid's selection reaches it.
+PHOTO_DATA *MakeCell(PHOTO_INFO &photo)
+{
+    auto *cell = new PHOTO_DATA;
+    cell->strPath = photo.strPath;
+    cell->nFileSize = static_cast<quint64>(qMax<qint64>(photo.llSize, 0));
+    cell->strDate = photo.strDate;
+    cell->pPhotoInfo = &photo;
+    cell->bChecked = photo.bIsChecked;
+    cell->nType = photo.nType;
+    return cell;
+}
+
+} // namespace
+
 void CImageShowWid::InitData()
 {
     HandlePhotosDate(m_obLDate);
     if (!m_obLDate.isEmpty()) {
         ui->comboBox->AddItems(QStringList(m_obLDate));
     }
+    // One walk over the list fills every day; a walk per day would grow with days times photos.
     QMap<QString, QList<PHOTO_DATA *>> days;
-    for (const QString &day : qAsConst(m_obLDate)) {
-        days.insert(day, HandlePhotosByDate(m_pPhotoList, day));
+    for (PHOTO_INFO &photo : *m_pPhotoList) {
+        days[photo.strDate].append(MakeCell(photo));
     }
     ui->graphicsView->setDefaultColumnsVariable(-1);
     ui->graphicsView->loadPhotos(days);
@@ -76,8 +95,10 @@ void CImageShowWid::InitData()
 
 void CImageShowWid::HandlePhotosDate(QList<QString> &dates)
 {
+    QSet<QString> known(dates.cbegin(), dates.cend());
     for (const PHOTO_INFO &photo : qAsConst(*m_pPhotoList)) {
-        if (!dates.contains(photo.strDate)) {
+        if (!known.contains(photo.strDate)) {
+            known.insert(photo.strDate);
             dates.append(photo.strDate);
         }
     }
@@ -87,17 +108,9 @@ QList<PHOTO_DATA *> CImageShowWid::HandlePhotosByDate(QList<PHOTO_INFO> *list, c
 {
     QList<PHOTO_DATA *> cells;
     for (PHOTO_INFO &photo : *list) {
-        if (photo.strDate != date) {
-            continue;
+        if (photo.strDate == date) {
+            cells.append(MakeCell(photo));
         }
-        auto *cell = new PHOTO_DATA;
-        cell->strPath = photo.strPath;
-        cell->nFileSize = static_cast<quint64>(qMax<qint64>(photo.llSize, 0));
-        cell->strDate = photo.strDate;
-        cell->pPhotoInfo = &photo;
-        cell->bChecked = photo.bIsChecked;
-        cell->nType = photo.nType;
-        cells.append(cell);
     }
     return cells;
 }

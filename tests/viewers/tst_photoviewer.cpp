@@ -109,6 +109,8 @@ void TestPhotoViewer::build(int eraseType, bool initialCheck, bool show)
 {
     m_host = std::make_unique<QWidget>();
     m_host->resize(760, 560);
+    // The main window's page stack gives every page this ground.
+    m_host->setStyleSheet(QStringLiteral("background-color:rgb(255, 255, 255)"));
     auto *layout = new QVBoxLayout(m_host.get());
     layout->setContentsMargins(0, 0, 0, 0);
     m_page = new CImageShowWid(eraseType, &m_list, m_host.get());

@@ -100,6 +100,8 @@ void TestVoiceMemos::build()
 {
     m_host = std::make_unique<QWidget>();
     m_host->resize(760, 560);
+    // The main window's page stack gives every page this ground.
+    m_host->setStyleSheet(QStringLiteral("background-color:rgb(255, 255, 255)"));
     auto *layout = new QVBoxLayout(m_host.get());
     layout->setContentsMargins(0, 0, 0, 0);
     m_page = new VoiceMemos(0, &m_list, m_host.get());
