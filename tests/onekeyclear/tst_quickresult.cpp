@@ -13,6 +13,7 @@
 #include "OneKeyClear/OneKeyCleanResultView.h"
 #include "OneKeyClear/OneKeyClearPageIndex.h"
 #include "OneKeyClear/ZmOneKeyClearModel.h"
+#include "Platform/AppPaths.h"
 #include "ScreenShot.h"
 #include "SimControl.h"
 #include "StartUp.h"
@@ -24,6 +25,10 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QMutexLocker>
 #include <QSignalSpy>
@@ -164,6 +169,7 @@ private slots:
     void iconPath_data();
     void iconPath();
     void appScanFillsTableWithIcons();
+    void unsafeAppNameWritesNoIcon();
 
 private:
     void startMainWindow();
@@ -187,6 +193,8 @@ void TestQuickResult::initTestCase()
 void TestQuickResult::init()
 {
     m_dir = std::make_unique<TestDirFixture>();
+    // The temporary folder follows the fixture's data home, as at start-up.
+    gSkin.SetTempFilePath(AppPaths::fromMacHome(QStringLiteral("/Library/Application Support/corvane/temp/")));
     ModalScript::Reset();
     SimControl::reset();
     SimControl::detach(0);
@@ -743,8 +751,51 @@ void TestQuickResult::appScanFillsTableWithIcons()
         QVERIFY(cell);
         QCOMPARE(page->RowBox(row)->GetInfo()->strAppID, shared.at(row).strAppID);
         QCOMPARE(page->Table()->item(row, 2)->text(), shared.at(row).strVersion);
+        // The demo device gives every app an icon but FitLog.
+        const QString own = QDir(gSkin.GetTempFilePath())
+                                .filePath(QStringLiteral("appIconTemp/") + shared.at(row).strAppName + ".png");
+        const bool hasIcon = shared.at(row).strAppName != QLatin1String("FitLog");
+        QCOMPARE(cell->AppIconPath(),
+            hasIcon ? own : gSkin.GetImagePath() + QStringLiteral("/app_default.png"));
+        QCOMPARE(QFileInfo::exists(own), hasIcon);
     }
     saveScreenIfAsked(m_view.get(), QStringLiteral("page30-app-manager.png"));
+}
+
+void TestQuickResult::unsafeAppNameWritesNoIcon()
+{
+    QFile demo(QStringLiteral(":/simdevice/demo-iphone.json"));
+    QVERIFY(demo.open(QIODevice::ReadOnly));
+    QJsonObject fixture = QJsonDocument::fromJson(demo.readAll()).object();
+    QJsonArray apps;
+    for (const QString &name : { QStringLiteral("../x"), QStringLiteral("Fine") }) {
+        apps.append(QJsonObject { { "id", "id." + name }, { "name", name }, { "version", "1" },
+            { "appSize", 1000 }, { "dataSize", 1000 }, { "icon", "app-red" } });
+    }
+    fixture.insert(QStringLiteral("apps"), apps);
+    QString error;
+    const int index =
+        SimControl::addDevice(QJsonDocument(fixture).toJson(), QStringLiteral("unsafe-name.json"), &error);
+    QVERIFY2(index > 0, qPrintable(error));
+
+    m_view = std::make_unique<MainView>();
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    m_model = m_view->findChild<ZmOneKeyClearModel *>();
+    SimControl::attach(index);
+    QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel));
+    runAppScan();
+    AppManagerView *page = appPage();
+    QCOMPARE(page->Table()->rowCount(), 2);
+    const QDir temp(gSkin.GetTempFilePath());
+    QVERIFY(!QFileInfo::exists(temp.filePath(QStringLiteral("x.png"))));
+    QVERIFY(QFileInfo::exists(temp.filePath(QStringLiteral("appIconTemp/Fine.png"))));
+    QCOMPARE(qobject_cast<ZmTableSubWidget *>(page->Table()->cellWidget(0, 1))->AppIconPath(),
+        gSkin.GetImagePath() + QStringLiteral("/app_default.png"));
+    QCOMPARE(qobject_cast<ZmTableSubWidget *>(page->Table()->cellWidget(1, 1))->AppIconPath(),
+        temp.filePath(QStringLiteral("appIconTemp/Fine.png")));
+    SimControl::detach(index);
+    SimControl::waitForNotices();
 }
 
 QTEST_MAIN(TestQuickResult)
