@@ -275,15 +275,14 @@ void JunkCleanScanResultView::EnsureForm()
     for (int i = 0; i < 5; ++i) {
         m_pRows[i] = new TaskWidget(contents);
         m_pRows[i]->setFixedHeight(78);
-        m_pRows[i]->setAttribute(Qt::WA_TranslucentBackground);
         rows->addWidget(m_pRows[i]);
     }
     rows->addStretch();
     scroll->setWidget(contents);
     holderLayout->addWidget(scroll);
-    for (QWidget *widget : { listHolder, static_cast<QWidget *>(scroll), contents }) {
-        widget->setAttribute(Qt::WA_TranslucentBackground);
-    }
+    // The viewport paints the ground under the rows: rows without a ground of their own would keep
+    // what the previous page left there.
+    scroll->viewport()->setAutoFillBackground(true);
     bodyLayout->addWidget(listHolder);
     outer->addWidget(body);
     outer->addWidget(rule("rgb(230, 230, 230)", this));

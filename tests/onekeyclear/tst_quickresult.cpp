@@ -7,6 +7,7 @@
 #include "Controller/CtrlOneKeyCallback.h"
 #include "Controller/TaskCallback.h"
 #include "Global_Class/AppGlobals.h"
+#include "Global_Class/CommonTools.h"
 #include "Global_Class/GlobalData.h"
 #include "OneKeyClear/AppManagerView.h"
 #include "OneKeyClear/JunkCleanScanResultView.h"
@@ -169,6 +170,7 @@ private slots:
     void iconPath_data();
     void iconPath();
     void appScanFillsTableWithIcons();
+    void quickScanLeadsToJunkPage();
     void unsafeAppNameWritesNoIcon();
 
 private:
@@ -760,6 +762,41 @@ void TestQuickResult::appScanFillsTableWithIcons()
         QCOMPARE(QFileInfo::exists(own), hasIcon);
     }
     saveScreenIfAsked(m_view.get(), QStringLiteral("page30-app-manager.png"));
+}
+
+void TestQuickResult::quickScanLeadsToJunkPage()
+{
+    startMainWindow();
+    auto *scan = pages()->widget(eOneKeyCleanHome)->findChild<QPushButton *>(QStringLiteral("pushButton"));
+    QVERIFY(scan);
+    QTest::mouseClick(scan, Qt::LeftButton);
+    // Ten scans at the simulated pace.
+    QTRY_COMPARE_WITH_TIMEOUT(pages()->currentIndex(), int(eQuickScanResult), 30000);
+    auto *result = qobject_cast<OneKeyCleanResultView *>(pages()->widget(eQuickScanResult));
+    const QList<OneScanResultSubWidget *> all = tiles(result);
+    QCOMPARE(all.size(), 5);
+    QVERIFY(all.at(0)->getSize() > 0);
+    QVERIFY(all.at(4)->getSize() > 0);
+    QCOMPARE(tileButton(all.at(0))->text(), QString("Clean"));
+    quint64 sum = 0;
+    for (OneScanResultSubWidget *tile : all) {
+        sum += tile->getSize();
+    }
+    QCOMPARE(headerLabel(result, "247, 150, 31", 0)->text(), CommonTools::GetSizeText(sum, 2));
+    saveScreenIfAsked(m_view.get(), QStringLiteral("page2-quick-scan-result.png"));
+
+    QTest::mouseClick(tileButton(all.at(0)), Qt::LeftButton);
+    QTRY_COMPARE(pages()->currentIndex(), int(eJunkScanResult));
+    auto *junk = qobject_cast<JunkCleanScanResultView *>(pages()->widget(eJunkScanResult));
+    QVERIFY(junk->GetCleanAllSize() > 0);
+    QCOMPARE(junk->CleanSizeText(), CommonTools::GetSizeText(junk->GetCleanAllSize(), 2));
+    saveScreenIfAsked(m_view.get(), QStringLiteral("page4-junk-result.png"));
+
+    // Back from a page the quick-scan result opened returns to it without asking.
+    QVERIFY(g_bIsOneKeyScan);
+    junk->slotBack();
+    QTRY_COMPARE(pages()->currentIndex(), int(eQuickScanResult));
+    QVERIFY(ModalScript::ShownDialogs().isEmpty());
 }
 
 void TestQuickResult::unsafeAppNameWritesNoIcon()
