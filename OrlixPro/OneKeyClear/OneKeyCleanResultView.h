@@ -2,15 +2,63 @@
 
 #include "UI_Framework/CCustomWidget.h"
 
-// The result page of the quick scan (page 2): a tile per category with what the scan found.
-// So far the page has only the calls and signals the quick-cleanup model uses; it shows nothing yet.
+class QLabel;
+class ZmCustomNOButton;
+class ZmDrawLabel;
+
+// One category of the quick-scan result page: icon, title, the size found and the button to its page.
+class OneScanResultSubWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit OneScanResultSubWidget(QWidget *parent = nullptr);
+    ~OneScanResultSubWidget() override;
+
+    void SetInfo(const QString &icon, const QString &title, const quint64 &size, const QString &buttonText,
+        const bool &enabled);
+    void SetCacheInfo(const QString &icon, const QString &title, const quint64 &size, const QString &buttonText,
+        const bool &enabled);
+    void SetImageInfo(const QString &icon, const QString &title, const quint64 &size, const QString &buttonText,
+        const bool &enabled);
+    quint64 getSize() const { return m_llSize; }
+
+signals:
+    void ShowNextView();
+
+private slots:
+    void clickedNext();
+
+private:
+    void FillCommon(const QString &icon, const QString &title, const quint64 &size, const QString &buttonText,
+        const bool &enabled);
+
+    ZmDrawLabel *m_pImage = nullptr;
+    QLabel *m_pText = nullptr;
+    QLabel *m_pValue = nullptr;
+    QLabel *m_pFigure = nullptr;
+    ZmCustomNOButton *m_pButton = nullptr;
+    quint64 m_llSize = 0;
+};
+
+// The result page of the quick scan (page 2): a tile per category with what the scan found, the sum,
+// and the space released since the last quick scan.
 class OneKeyCleanResultView : public CCustomWidget
 {
     Q_OBJECT
 public:
     explicit OneKeyCleanResultView(QWidget *parent = nullptr);
-    void UpdateClearSize(qulonglong size, int mode);
+    ~OneKeyCleanResultView() override;
+
+public slots:
+    void slotRescan();
+    void slotBackHome();
+    void slotShowJunkView();
+    void slotShowImageView();
+    void slotShowLargeFilesView();
+    void slotShowAppView();
+    void slotShowCacheView();
     void UpdateResultInfo(int nTaskType);
+    void UpdateClearSize(qulonglong size, int mode);
 
 signals:
     void Rescan();
@@ -20,4 +68,25 @@ signals:
     void ShowLargeFilesView(int page);
     void ShowAppView(int page);
     void ShowCacheView(int page);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void EnsureForm();
+    void UpdateSum();
+
+    bool m_bFormBuilt = false;
+    QLabel *m_pSum = nullptr;
+    QLabel *m_pSumText = nullptr;
+    QLabel *m_pFreed = nullptr;
+    QLabel *m_pFreedText = nullptr;
+    OneScanResultSubWidget *m_pJunk = nullptr;
+    OneScanResultSubWidget *m_pCache = nullptr;
+    OneScanResultSubWidget *m_pImage = nullptr;
+    OneScanResultSubWidget *m_pLargeFiles = nullptr;
+    OneScanResultSubWidget *m_pApps = nullptr;
+    ZmCustomNOButton *m_pBack = nullptr;
+    ZmCustomNOButton *m_pRescan = nullptr;
+    quint64 m_llClearSize = 0;
 };

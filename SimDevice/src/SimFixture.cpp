@@ -264,6 +264,12 @@ bool readSimFixture(const QJsonDocument &document, const QString &fileName, SimD
         reader.number(entry, path, QStringLiteral("dataSize"), true, &app.dataSize);
         reader.countSize(FixtureReader::join(path, QStringLiteral("appSize")), app.appSize);
         reader.countSize(FixtureReader::join(path, QStringLiteral("dataSize")), app.dataSize);
+        std::string icon;
+        reader.text(entry, path, QStringLiteral("icon"), false, &icon);
+        app.icon = QString::fromStdString(icon);
+        if (!app.icon.isEmpty() && simEmbeddedIcon(app.icon).isEmpty()) {
+            reader.fail(FixtureReader::join(path, QStringLiteral("icon")), QStringLiteral("unknown picture"));
+        }
         result.apps.push_back(app);
     }
 
@@ -300,6 +306,19 @@ QByteArray simEmbeddedImage(const QString &name)
         return {};
     }
     QFile file(QStringLiteral(":/simdevice/images/%1.jpg").arg(name));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return file.readAll();
+}
+
+QByteArray simEmbeddedIcon(const QString &name)
+{
+    initSimResources();
+    if (name.isEmpty() || name.contains(QLatin1Char('/'))) {
+        return {};
+    }
+    QFile file(QStringLiteral(":/simdevice/images/%1.png").arg(name));
     if (!file.open(QIODevice::ReadOnly)) {
         return {};
     }

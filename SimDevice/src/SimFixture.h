@@ -42,6 +42,7 @@ struct SimAppSpec
     std::string version;
     int64_t appSize = 0;
     int64_t dataSize = 0;
+    QString icon; // embedded PNG written as the app's icon by an app scan, empty for none
 };
 
 // Delays in milliseconds before the speed scale is applied; -1 means never.
@@ -119,3 +120,5 @@ SimDeviceSetup simDemoDeviceSpec();
 
 // Bytes of an embedded picture ("photo0" ...), empty when there is none of that name.
 QByteArray simEmbeddedImage(const QString &name);
+// The bytes of an embedded app icon (images/<name>.png), empty when there is none.
+QByteArray simEmbeddedIcon(const QString &name);

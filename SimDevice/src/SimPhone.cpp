@@ -136,6 +136,52 @@ uint64_t errorParam(int code)
     return static_cast<uint64_t>(static_cast<int64_t>(code));
 }
 
+
+// The program reads an app's icon from appIconTemp/<name>.png in its temporary folder
+// ($XDG_DATA_HOME/corvane/temp/). Only a name that is one harmless path component names a file:
+// no "/", "\\", NUL or control character, not "." or "..", at most 200 characters.
+bool isIconFileName(const QString &name)
+{
+    if (name == QLatin1String(".") || name == QLatin1String("..") || name.size() > 200) {
+        return false;
+    }
+    for (const QChar c : name) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control) {
+            return false;
+        }
+    }
+    return true;
+}
+
+QString iconFolder()
+{
+    QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+    if (dataHome.isEmpty() || QDir::isRelativePath(dataHome)) {
+        dataHome = QDir::home().filePath(QStringLiteral(".local/share"));
+    }
+    return QDir(dataHome).filePath(QStringLiteral("corvane/temp/appIconTemp"));
+}
+
+// Writes the icon of every app that has one and whose icon file is missing.
+void writeAppIcons(const std::vector<SimAppSpec> &apps)
+{
+    const QDir folder(iconFolder());
+    for (const SimAppSpec &app : apps) {
+        const QString name = QString::fromStdString(app.name);
+        if (app.icon.isEmpty() || !isIconFileName(name)) {
+            continue;
+        }
+        const QString path = folder.filePath(name + QStringLiteral(".png"));
+        if (QFileInfo::exists(path) || !folder.mkpath(QStringLiteral("."))) {
+            continue;
+        }
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(simEmbeddedIcon(app.icon));
+        }
+    }
+}
+
 } // namespace
 
 int simRunningJob()
@@ -1139,6 +1185,7 @@ void SimPhone::runAppScan(CCallBack *callback)
         std::lock_guard<std::mutex> lock(m_mutex);
         apps = m_state.apps;
     }
+    writeAppIcons(m_setup.apps);
     for (const CScanAppInfo *app : apps) {
         const int answer = run.notify(CALLBACK_ITEM_FOUND, 0, 0, const_cast<CScanAppInfo *>(app));
         if (run.deviceGone()) {

@@ -1,5 +1,6 @@
-// Pictures of the quick-cleanup home page and scan pages: the category buttons, the Quick Scan
-// button, the device picture behind the storage ring, the scan animations and the Stop button.
+// Pictures of the quick-cleanup pages: the category buttons and tiles, the Quick Scan button, the
+// device picture behind the storage ring, the scan animations, the junk kinds with their size badges,
+// and the app manager's check boxes, status marks and default app icon.
 
 #include "SkinImageTable.h"
 #include "SkinStyle.h"
@@ -154,6 +155,69 @@ void addScanAnimation(SkinImageTable &table, const QString &name, Glyph glyph)
     });
 }
 
+// A category tile icon: the category glyph on a filled disc.
+void addCategoryIcon(SkinImageTable &table, const QString &name, Glyph glyph)
+{
+    table.add(name, QSize(34, 34), [glyph](QPainter &p, const QSizeF &s) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(kAccent);
+        p.drawEllipse(QRectF(QPointF(1, 1), s - QSizeF(2, 2)));
+        drawGlyph(p, QRectF(QPointF(0, 0), s), glyph);
+    });
+}
+
+// The icon of a junk kind, which is also its tick box: a rounded tile with the glyph and, when
+// ticked, a tick badge in the corner; grey when the kind has nothing to clean.
+void addJunkKind(SkinImageTable &table, const QString &stem, Glyph glyph)
+{
+    const struct
+    {
+        const char *suffix;
+        QColor fill;
+        bool ticked;
+    } states[] = { { "_normal.png", kGlyph, false }, { "_hover.png", kAccentHover, false },
+        { "_selected.png", kAccent, true }, { "_pressing.png", kAccentPressed, true },
+        { "_no_item.png", kDisabled, false } };
+    for (const auto &state : states) {
+        const QColor fill = state.fill;
+        const bool ticked = state.ticked;
+        table.add(stem + QLatin1String(state.suffix), QSize(46, 34), [fill, ticked, glyph](QPainter &p, const QSizeF &s) {
+            p.setRenderHint(QPainter::Antialiasing);
+            const QRectF tile(6, 1, 32, 32);
+            roundedBox(p, tile, 7, fill);
+            drawGlyph(p, tile, glyph);
+            if (ticked) {
+                const QRectF badge(s.width() - 15, s.height() - 15, 14, 14);
+                p.setPen(pen(Qt::white, 1.5));
+                p.setBrush(kSuccess);
+                p.drawEllipse(badge);
+                tick(p, badge.adjusted(3.5, 3.5, -3.5, -3.5), Qt::white, 1.5);
+            }
+        });
+    }
+}
+
+// The 12 x 12 boxes of the app table under the pointer: as the plain ones, with a lighter body.
+void addHoverCheck(SkinImageTable &table, const QString &name, int state)
+{
+    table.add(name, QSize(12, 12), [state](QPainter &p, const QSizeF &s) {
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF box = QRectF(QPointF(0, 0), s).adjusted(0.5, 0.5, -0.5, -0.5);
+        if (state == 0) {
+            roundedBox(p, box, 2, Qt::white, kAccent, 1.0);
+            return;
+        }
+        roundedBox(p, box, 2, kAccentHover);
+        if (state == 2) {
+            tick(p, box.adjusted(1.5, 1.5, -1.5, -1.5), Qt::white, 1.6);
+        } else {
+            p.setPen(pen(Qt::white, 1.8));
+            p.drawLine(QPointF(s.width() * 0.28, s.height() / 2), QPointF(s.width() * 0.72, s.height() / 2));
+        }
+    });
+}
+
 } // namespace
 
 void registerSkinImages_onekeyclear(SkinImageTable &table)
@@ -203,4 +267,53 @@ void registerSkinImages_onekeyclear(SkinImageTable &table)
     addScanAnimation(table, QStringLiteral("files_scanning.gif"), Glyph::Large);
     addScanAnimation(table, QStringLiteral("photos_scanning.gif"), Glyph::Photos);
     addScanAnimation(table, QStringLiteral("apps_uninstall_sanning.gif"), Glyph::Apps);
+
+    addCategoryIcon(table, QStringLiteral("quick_junk_files.png"), Glyph::Junk);
+    addCategoryIcon(table, QStringLiteral("quick_temp_files.png"), Glyph::Temp);
+    addCategoryIcon(table, QStringLiteral("quick_photos.png"), Glyph::Photos);
+    addCategoryIcon(table, QStringLiteral("quick_large_files.png"), Glyph::Large);
+    addCategoryIcon(table, QStringLiteral("quick_apps.png"), Glyph::Apps);
+    table.add(QStringLiteral("common1_button_normal.png"), QSize(90, 30), [](QPainter &p, const QSizeF &s) {
+        roundedBox(p, QRectF(QPointF(0, 0), s), 4, kAccent);
+    });
+
+    addJunkKind(table, QStringLiteral("crash_logs"), Glyph::Junk);
+    addJunkKind(table, QStringLiteral("photo_caches"), Glyph::Photos);
+    addJunkKind(table, QStringLiteral("download"), Glyph::Large);
+    addJunkKind(table, QStringLiteral("storage_files"), Glyph::Temp);
+    addJunkKind(table, QStringLiteral("itunes_caches"), Glyph::Apps);
+    table.add(QStringLiteral("label_size.png"), QSize(76, 20), [](QPainter &p, const QSizeF &s) {
+        roundedBox(p, QRectF(QPointF(0, 0), s), 10, QColor(247, 150, 31));
+    });
+    table.add(QStringLiteral("label_size_no_item.png"), QSize(76, 20), [](QPainter &p, const QSizeF &s) {
+        roundedBox(p, QRectF(QPointF(0, 0), s), 10, kDisabled);
+    });
+
+    addHoverCheck(table, QStringLiteral("checkbox2_hover.png"), 0);
+    addHoverCheck(table, QStringLiteral("checkbox2_half_selected_hover.png"), 1);
+    addHoverCheck(table, QStringLiteral("checkbox2_selected_hover.png"), 2);
+    // The busy mark of the app being removed: an arc running round a faint ring.
+    table.addAnimation(QStringLiteral("unloading_white.gif"), QSize(24, 24), 12, 80,
+        [](QPainter &p, const QSizeF &s, int frame) {
+            p.setRenderHint(QPainter::Antialiasing);
+            const QRectF ring = QRectF(QPointF(0, 0), s).adjusted(3, 3, -3, -3);
+            p.setPen(pen(kLine, 2.5));
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(ring);
+            p.setPen(pen(kAccent, 2.5));
+            p.drawArc(ring, -frame * 30 * 16, 100 * 16);
+        });
+    table.add(QStringLiteral("unloading_completed.png"), QSize(24, 24), [](QPainter &p, const QSizeF &s) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(kSuccess);
+        p.drawEllipse(QRectF(QPointF(2, 2), s - QSizeF(4, 4)));
+        tick(p, QRectF(QPointF(0, 0), s).adjusted(7, 7, -7, -7), Qt::white, 2);
+    });
+    // An app without an icon of its own.
+    table.add(QStringLiteral("app_default.png"), QSize(56, 56), [](QPainter &p, const QSizeF &s) {
+        p.setRenderHint(QPainter::Antialiasing);
+        roundedBox(p, QRectF(QPointF(1, 1), s - QSizeF(2, 2)), 12, kGlyph);
+        drawGlyph(p, QRectF(QPointF(0, 0), s), Glyph::Apps);
+    });
 }
