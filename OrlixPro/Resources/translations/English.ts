@@ -773,6 +773,13 @@
     </message>
 </context>
 <context>
+    <name>ImagePreviewControls</name>
+    <message>
+        <source>%1 photos</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LanguageSelectView</name>
     <message>
         <source>Language</source>
@@ -1042,6 +1049,17 @@ Fragments</translation>
     </message>
     <message>
         <source>Scan completed! No need for further cleaning.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PhotoView</name>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Files</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -773,6 +773,13 @@
     </message>
 </context>
 <context>
+    <name>ImagePreviewControls</name>
+    <message>
+        <source>%1 photos</source>
+        <translation>%1 Fotos</translation>
+    </message>
+</context>
+<context>
     <name>LanguageSelectView</name>
     <message>
         <source>Language</source>
@@ -1047,6 +1054,17 @@ löschen</translation>
     <message>
         <source>Scan completed! No need for further cleaning.</source>
         <translation>Scan abgeschlossen! Eine weitere Bereinigung ist nicht nötig.</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoView</name>
+    <message>
+        <source>Select All</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Alle Dateien</translation>
     </message>
 </context>
 <context>
