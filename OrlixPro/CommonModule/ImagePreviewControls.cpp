@@ -74,7 +74,8 @@ ImagePreviewControls::ImagePreviewControls(QList<PHOTO_INFO> *list, const QStrin
     headerLayout->addWidget(m_pDateLabel);
     headerLayout->addItem(new QSpacerItem(511, 27, QSizePolicy::Expanding, QSizePolicy::Minimum));
     headerLayout->addWidget(m_pCountLabel);
-    headerRow->addWidget(header);
+    // Left-aligned over the tiles rather than centred in a wide page.
+    headerRow->addWidget(header, 0, Qt::AlignLeft);
     outer->addLayout(headerRow);
     auto *tileArea = new QWidget(this);
     tileArea->setObjectName(QStringLiteral("widget_2"));
