@@ -111,8 +111,9 @@ int ImagePreviewControls::initData(int start, int count)
         return -1;
     }
     int loaded = 0;
-    for (PHOTO_INFO &record : *m_pPhotoList) {
-        if (record.strDate != m_strDate || record.bHasTile) {
+    for (int position : dayRecords()) {
+        PHOTO_INFO &record = (*m_pPhotoList)[position];
+        if (record.bHasTile) {
             continue;
         }
         record.bIsChecked = m_bGroupChecked;
@@ -154,11 +155,36 @@ void ImagePreviewControls::deleteImageControl()
     m_obLImageControls.clear();
 }
 
+void ImagePreviewControls::SetDayRecords(const QVector<int> &positions)
+{
+    m_obLDayRecords = positions;
+    m_bDayRecordsKnown = true;
+}
+
+const QVector<int> &ImagePreviewControls::dayRecords()
+{
+    if (!m_bDayRecordsKnown) {
+        for (int i = 0; i < m_pPhotoList->size(); ++i) {
+            if (m_pPhotoList->at(i).strDate == m_strDate) {
+                m_obLDayRecords.append(i);
+            }
+        }
+        m_bDayRecordsKnown = true;
+    }
+    return m_obLDayRecords;
+}
+
 void ImagePreviewControls::setBoxState(Qt::CheckState state)
 {
     // Tri-state only while partly checked, so a click on the box goes between all and none.
     m_pDateBox->setTristate(state == Qt::PartiallyChecked);
     m_pDateBox->setCheckState(state);
+    if (state != m_eReportedState) {
+        if (m_pPhotoView != nullptr) {
+            m_pPhotoView->groupBoxChanged(m_eReportedState, state);
+        }
+        m_eReportedState = state;
+    }
 }
 
 void ImagePreviewControls::setImagePreviewControlCheckBoxStates(bool b)
@@ -211,8 +237,9 @@ void ImagePreviewControls::slotCheckAllControlState()
                                                       : Qt::PartiallyChecked;
     }
     setBoxState(state);
-    for (PHOTO_INFO &record : *m_pPhotoList) {
-        if (record.strDate == m_strDate && !record.bHasTile) {
+    for (int position : dayRecords()) {
+        PHOTO_INFO &record = (*m_pPhotoList)[position];
+        if (!record.bHasTile) {
             record.bIsChecked = state != Qt::Unchecked;
         }
     }

@@ -3,6 +3,7 @@
 #include "Global_Class/Records.h"
 
 #include <QList>
+#include <QVector>
 #include <QWidget>
 
 class EraseImageControls;
@@ -32,6 +33,9 @@ public:
     void setImageControlStates(bool b);
     int getPreviewControlCheckBoxStates() const;
     const QList<EraseImageControls *> &tiles() const { return m_obLImageControls; }
+    // The positions in the list of this day's records, as the page found them in its one pass;
+    // without them the group finds them itself.
+    void SetDayRecords(const QVector<int> &positions);
     QString date() const { return m_strDate; }
 
 public slots:
@@ -40,6 +44,7 @@ public slots:
 
 private:
     void setBoxState(Qt::CheckState state);
+    const QVector<int> &dayRecords();
 
     QList<PHOTO_INFO> *m_pPhotoList;
     QString m_strDate;
@@ -51,6 +56,10 @@ private:
     int m_nLoadedCount = 0;
     bool m_bLoadFinished = false;
     QSpacerItem *m_pRowSpacer = nullptr;
+    QVector<int> m_obLDayRecords;
+    bool m_bDayRecordsKnown = false;
+    // The box state the page was last told of.
+    Qt::CheckState m_eReportedState = Qt::Checked;
     QCheckBox *m_pDateBox;
     QLabel *m_pDateLabel;
     QLabel *m_pCountLabel;

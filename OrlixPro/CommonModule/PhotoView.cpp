@@ -11,6 +11,8 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QGridLayout>
+#include <QHash>
+#include <QSet>
 #include <QHBoxLayout>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -186,23 +188,31 @@ void PhotoView::InitComboBox()
 {
     m_obLDate.clear();
     m_obLDateCount.clear();
+    m_obLDateRecords.clear();
     clearGridLayout();
     if (m_pPhotoList == nullptr || m_pPhotoList->isEmpty()) {
         return;
     }
+    QSet<QString> seen;
     for (PHOTO_INFO &record : *m_pPhotoList) {
         record.strDate = DayKey(record);
         record.bIsChecked = true;
-        if (!m_obLDate.contains(record.strDate)) {
+        if (!seen.contains(record.strDate)) {
+            seen.insert(record.strDate);
             m_obLDate.append(record.strDate);
         }
     }
     std::sort(m_obLDate.begin(), m_obLDate.end(), std::greater<QString>());
+    QHash<QString, int> dayIndex;
     for (int i = 0; i < m_obLDate.size(); ++i) {
+        dayIndex.insert(m_obLDate.at(i), i);
         m_obLDateCount.append(0);
+        m_obLDateRecords.append(QVector<int>());
     }
-    for (const PHOTO_INFO &record : qAsConst(*m_pPhotoList)) {
-        ++m_obLDateCount[m_obLDate.indexOf(record.strDate)];
+    for (int i = 0; i < m_pPhotoList->size(); ++i) {
+        const int day = dayIndex.value(m_pPhotoList->at(i).strDate);
+        ++m_obLDateCount[day];
+        m_obLDateRecords[day].append(i);
     }
     m_pComboBox->AddItems(QStringList(tr("All Files")) + m_obLDate);
     m_pCurrentDate->setChecked(true);
@@ -213,6 +223,9 @@ ImagePreviewControls *PhotoView::addGroup(int day)
 {
     auto *group = new ImagePreviewControls(m_pPhotoList, m_obLDate.at(day), m_obLDateCount.at(day), m_nEraseType,
                                            this, this);
+    group->SetDayRecords(m_obLDateRecords.at(day));
+    // A new group starts Checked.
+    ++m_nGroupsChecked;
     m_obLPreviewControls.append(group);
     m_pContentLayout->addWidget(group, 0, Qt::AlignTop);
     return group;
@@ -310,16 +323,19 @@ void PhotoView::slotComboBox(int index)
     m_pScrollArea->verticalScrollBar()->setValue(0);
 }
 
+void PhotoView::groupBoxChanged(Qt::CheckState from, Qt::CheckState to)
+{
+    m_nGroupsChecked += (to == Qt::Checked ? 1 : 0) - (from == Qt::Checked ? 1 : 0);
+    m_nGroupsUnchecked += (to == Qt::Unchecked ? 1 : 0) - (from == Qt::Unchecked ? 1 : 0);
+}
+
+// Counted as the groups change rather than read from every group, so that select-all over many
+// days does not cost the square of their number.
 Qt::CheckState PhotoView::groupsState() const
 {
-    bool allChecked = true;
-    bool allUnchecked = true;
-    for (const ImagePreviewControls *group : m_obLPreviewControls) {
-        const int state = group->getPreviewControlCheckBoxStates();
-        allChecked = allChecked && state == Qt::Checked;
-        allUnchecked = allUnchecked && state == Qt::Unchecked;
-    }
-    return allChecked ? Qt::Checked : allUnchecked ? Qt::Unchecked : Qt::PartiallyChecked;
+    const int groups = m_obLPreviewControls.size();
+    return m_nGroupsChecked == groups ? Qt::Checked : m_nGroupsUnchecked == groups ? Qt::Unchecked
+                                                                                    : Qt::PartiallyChecked;
 }
 
 void PhotoView::setPhotoDataCheck()
@@ -416,4 +432,6 @@ void PhotoView::clearGridLayout()
         delete group;
     }
     m_obLPreviewControls.clear();
+    m_nGroupsChecked = 0;
+    m_nGroupsUnchecked = 0;
 }

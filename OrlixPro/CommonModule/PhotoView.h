@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QStringList>
+#include <QVector>
 #include <QWidget>
 
 class ImagePreviewControls;
@@ -29,6 +30,8 @@ public:
     void RefreshCheckBoxInit(bool categoryChecked);
     // A day group's state changed.
     void setTwoCheckBoxStates();
+    // A day group's box went from one state to another; the page counts groups by state.
+    void groupBoxChanged(Qt::CheckState from, Qt::CheckState to);
 
     const QStringList &days() const { return m_obLDate; }
     const QList<int> &dayCounts() const { return m_obLDateCount; }
@@ -70,6 +73,10 @@ private:
     QStringList m_obLDate;
     QList<int> m_obLDateCount;
     QList<ImagePreviewControls *> m_obLPreviewControls;
+    // Positions in the list of each day's records, parallel to m_obLDate.
+    QList<QVector<int>> m_obLDateRecords;
+    int m_nGroupsChecked = 0;
+    int m_nGroupsUnchecked = 0;
     QVBoxLayout *m_pContentLayout = nullptr;
     int m_nShowMode = 0;
     int m_nCurrentDateIndex = 0;
