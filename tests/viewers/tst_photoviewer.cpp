@@ -14,6 +14,7 @@
 #include "CommonModule/ZmStyleLabel.h"
 #include "UI_Framework/CSkin.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QScrollBar>
@@ -108,6 +109,7 @@ private slots:
     void tileDocumentName();
     void tileClicks();
     void tileEraseTypeZeroInert();
+    void tileHoverFrame();
     void groupGrid_data();
     void groupGrid();
     void groupBatches();
@@ -297,6 +299,29 @@ void TestPhotoViewer::tileEraseTypeZeroInert()
     QVERIFY(!record.bIsChecked);
     QCOMPARE(ShownOf(&tile), before);
     QVERIFY(!box->isVisible());
+}
+
+void TestPhotoViewer::tileHoverFrame()
+{
+    // A selected tile: its faded thumbnail lets the frame beneath it show.
+    PHOTO_INFO record = Record(QStringLiteral("2024-03-01"), true, TwoColourPicture(m_dir), 0);
+    EraseImageControls tile(&record, 1);
+    tile.setStyleSheet(QStringLiteral("EraseImageControls{background: white;}"));
+    tile.initPhotoData();
+    tile.loadPhoto();
+    auto *label = tile.findChild<ZmStyleLabel *>(QStringLiteral("label"));
+    const auto blueAt = [&tile](const QPoint &p) {
+        const QColor c = tile.grab().toImage().pixelColor(p);
+        return c.blue() - c.red();
+    };
+    const int before = blueAt(QPoint(0, 50));
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(label, &enter);
+    QVERIFY(blueAt(QPoint(0, 50)) > before + 100);
+    QVERIFY(blueAt(QPoint(99, 99)) > 100);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(label, &leave);
+    QCOMPARE(blueAt(QPoint(0, 50)), before);
 }
 
 void TestPhotoViewer::groupGrid_data()
