@@ -46,6 +46,8 @@ struct PHOTO_INFO
     QString strThumbPath;
     int nType = 0;
     QString strText5;
+    bool bHasTile = false; // a photo viewer's day group has made this record's tile
+    QString strSuffix;     // file suffix of a document attachment
 };
 
 struct AppResultInfo

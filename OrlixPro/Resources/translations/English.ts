@@ -831,6 +831,13 @@
     </message>
 </context>
 <context>
+    <name>ImagePreviewControls</name>
+    <message>
+        <source>%1 photos</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>JunkCleanScanResultView</name>
     <message>
         <source>Crash Logs</source>
@@ -1265,6 +1272,17 @@ Fragments</translation>
     </message>
     <message>
         <source>You can save up to </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PhotoView</name>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Files</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

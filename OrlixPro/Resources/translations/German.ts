@@ -831,6 +831,13 @@
     </message>
 </context>
 <context>
+    <name>ImagePreviewControls</name>
+    <message>
+        <source>%1 photos</source>
+        <translation>%1 Fotos</translation>
+    </message>
+</context>
+<context>
     <name>JunkCleanScanResultView</name>
     <message>
         <source>Crash Logs</source>
@@ -1270,6 +1277,17 @@ löschen</translation>
     <message>
         <source>You can save up to </source>
         <translation>Sie können bis zu </translation>
+    </message>
+</context>
+<context>
+    <name>PhotoView</name>
+    <message>
+        <source>Select All</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Alle Dateien</translation>
     </message>
 </context>
 <context>

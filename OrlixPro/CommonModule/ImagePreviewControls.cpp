@@ -1,0 +1,262 @@
+#include "ImagePreviewControls.h"
+
+#include "EraseImageControls.h"
+#include "PhotoView.h"
+
+#include "UI_Framework/CSkin.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace {
+
+const int kColumns = 5;
+
+QString GroupBoxStyle()
+{
+    const QString root = gSkin.GetImagePath();
+    return QStringLiteral("QCheckBox::indicator:unchecked { border-image: url(%1);}").arg(root + "checkbox2_normal.png")
+           + QStringLiteral("QCheckBox::indicator:unchecked:hover {border-image: url(%1);}")
+                 .arg(root + "checkbox2_hover.png")
+           + QStringLiteral("QCheckBox::indicator:checked {border-image: url(%1);}")
+                 .arg(root + "checkbox2_selected.png")
+           + QStringLiteral("QCheckBox::indicator:checked:hover {border-image: url(%1);}")
+                 .arg(root + "checkbox2_selected_hover.png")
+           + QStringLiteral("QCheckBox::indicator:indeterminate {border-image: url(%1);}")
+                 .arg(root + "checkbox2_half_selected.png")
+           + QStringLiteral("QCheckBox::indicator:indeterminate:hover {border-image: url(%1);}")
+                 .arg(root + "checkbox2_half_selected_hover.png")
+           + QStringLiteral("QCheckBox{spacing: 10px;color: QColor(78, 78, 78);}"
+                            "QCheckBox::indicator{width: 12px; height: 12px;}");
+}
+
+} // namespace
+
+ImagePreviewControls::ImagePreviewControls(QList<PHOTO_INFO> *list, const QString &day, int count, int eraseType,
+                                           PhotoView *owner, QWidget *parent)
+    : QWidget(parent)
+    , m_pPhotoList(list)
+    , m_strDate(day)
+    , m_nPhotoCount(count < 1 ? 0 : count)
+    , m_nEraseType(eraseType)
+    , m_pPhotoView(owner)
+{
+    setObjectName(QStringLiteral("ImagePreviewControls"));
+    auto *outer = new QVBoxLayout(this);
+    outer->setSpacing(0);
+    const int defaultRight = outer->contentsMargins().right();
+    outer->setContentsMargins(0, 0, defaultRight, 0);
+    auto *headerRow = new QHBoxLayout;
+    headerRow->setSpacing(0);
+    headerRow->setContentsMargins(0, headerRow->contentsMargins().top(), headerRow->contentsMargins().right(),
+                                  headerRow->contentsMargins().bottom());
+    auto *header = new QWidget(this);
+    header->setObjectName(QStringLiteral("widget"));
+    header->setFixedHeight(30);
+    header->setFixedWidth(600);
+    header->setStyleSheet(QStringLiteral("background-color: #e9f3fe;"));
+    auto *headerLayout = new QHBoxLayout(header);
+    headerLayout->setSpacing(0);
+    headerLayout->setContentsMargins(9, 0, 10, 0);
+    m_pDateBox = new QCheckBox(header);
+    m_pDateBox->setObjectName(QStringLiteral("checkBox_Date"));
+    m_pDateLabel = new QLabel(header);
+    m_pDateLabel->setObjectName(QStringLiteral("label_DateNum_2"));
+    m_pDateLabel->setStyleSheet(QStringLiteral("color: #787878;"));
+    m_pCountLabel = new QLabel(header);
+    m_pCountLabel->setObjectName(QStringLiteral("label_DateNum"));
+    m_pCountLabel->setStyleSheet(QStringLiteral("color: rgb(97, 108, 114);"));
+    headerLayout->addWidget(m_pDateBox);
+    headerLayout->addWidget(m_pDateLabel);
+    headerLayout->addItem(new QSpacerItem(511, 27, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    headerLayout->addWidget(m_pCountLabel);
+    // Left-aligned over the tiles rather than centred in a wide page.
+    headerRow->addWidget(header, 0, Qt::AlignLeft);
+    outer->addLayout(headerRow);
+    auto *tileArea = new QWidget(this);
+    tileArea->setObjectName(QStringLiteral("widget_2"));
+    tileArea->setMinimumWidth(400);
+    m_pGrid = new QGridLayout(tileArea);
+    m_pGrid->setObjectName(QStringLiteral("gridLayout"));
+    m_pGrid->setSpacing(8);
+    m_pGrid->setContentsMargins(10, 10, 0, 0);
+    outer->addWidget(tileArea);
+    outer->addItem(new QSpacerItem(20, 257, QSizePolicy::Minimum, QSizePolicy::Expanding));
+
+    if (m_nEraseType == 0) {
+        m_pDateBox->hide();
+    } else {
+        m_pDateLabel->hide();
+    }
+    const QFont font = gSkin.GetFontStyle(CSkin::eFont14);
+    m_pDateBox->setFont(font);
+    m_pDateLabel->setFont(font);
+    m_pCountLabel->setFont(font);
+    m_pDateBox->setText(m_strDate);
+    m_pDateLabel->setText(m_strDate);
+    m_pCountLabel->setText(tr("%1 photos").arg(m_nPhotoCount));
+    m_pDateBox->setChecked(true);
+    m_pDateBox->setStyleSheet(GroupBoxStyle());
+    connect(m_pDateBox, &QCheckBox::clicked, this, &ImagePreviewControls::slotCheckBoxChange);
+}
+
+int ImagePreviewControls::initData(int start, int count)
+{
+    m_bGroupChecked = m_pDateBox->checkState() != Qt::Unchecked;
+    if (count <= start) {
+        return -1;
+    }
+    int loaded = 0;
+    for (int position : dayRecords()) {
+        PHOTO_INFO &record = (*m_pPhotoList)[position];
+        if (record.bHasTile) {
+            continue;
+        }
+        record.bIsChecked = m_bGroupChecked;
+        record.bHasTile = true;
+        auto *tile = new EraseImageControls(&record, m_nEraseType, this);
+        connect(tile, &EraseImageControls::onCheckBoxStateChange, this,
+                &ImagePreviewControls::slotCheckAllControlState);
+        if (!tile->loadFinshed()) {
+            tile->initPhotoData();
+            tile->loadPhoto();
+            ++loaded;
+            ++m_nLoadedCount;
+        }
+        const int index = m_obLImageControls.size();
+        m_pGrid->addWidget(tile, index / kColumns, index % kColumns);
+        tile->show();
+        m_obLImageControls.append(tile);
+        if (m_nLoadedCount >= m_nPhotoCount) {
+            m_bLoadFinished = true;
+            break;
+        }
+        if (m_obLImageControls.size() >= m_nPhotoCount || loaded >= count) {
+            break;
+        }
+    }
+    const int tiles = m_obLImageControls.size();
+    if (tiles < kColumns && m_pRowSpacer == nullptr) {
+        // Keeps a short first row left-aligned; the grid owns it from here.
+        m_pRowSpacer = new QSpacerItem(5, 5, QSizePolicy::Expanding, QSizePolicy::Expanding);
+        m_pGrid->addItem(m_pRowSpacer, 0, tiles, 1, kColumns - tiles);
+        m_pGrid->setContentsMargins(10, 10, 20, 0);
+    }
+    return loaded;
+}
+
+void ImagePreviewControls::deleteImageControl()
+{
+    qDeleteAll(m_obLImageControls);
+    m_obLImageControls.clear();
+}
+
+void ImagePreviewControls::SetDayRecords(const QVector<int> &positions)
+{
+    m_obLDayRecords = positions;
+    m_bDayRecordsKnown = true;
+}
+
+const QVector<int> &ImagePreviewControls::dayRecords()
+{
+    if (!m_bDayRecordsKnown) {
+        for (int i = 0; i < m_pPhotoList->size(); ++i) {
+            if (m_pPhotoList->at(i).strDate == m_strDate) {
+                m_obLDayRecords.append(i);
+            }
+        }
+        m_bDayRecordsKnown = true;
+    }
+    return m_obLDayRecords;
+}
+
+void ImagePreviewControls::setBoxState(Qt::CheckState state)
+{
+    // Tri-state only while partly checked, so a click on the box goes between all and none.
+    m_pDateBox->setTristate(state == Qt::PartiallyChecked);
+    m_pDateBox->setCheckState(state);
+    if (state != m_eReportedState) {
+        if (m_pPhotoView != nullptr) {
+            m_pPhotoView->groupBoxChanged(m_eReportedState, state);
+        }
+        m_eReportedState = state;
+    }
+}
+
+void ImagePreviewControls::setImagePreviewControlCheckBoxStates(bool b)
+{
+    if (m_nEraseType == 0) {
+        return;
+    }
+    setBoxState(b ? Qt::Checked : Qt::Unchecked);
+}
+
+void ImagePreviewControls::setImageControlStates(bool b)
+{
+    if (m_nEraseType == 0) {
+        return;
+    }
+    for (EraseImageControls *tile : qAsConst(m_obLImageControls)) {
+        tile->SetCheckBoxStatus(b);
+    }
+    m_bGroupChecked = b;
+    slotCheckAllControlState();
+}
+
+int ImagePreviewControls::getPreviewControlCheckBoxStates() const
+{
+    return m_pDateBox->checkState();
+}
+
+void ImagePreviewControls::slotCheckBoxChange(bool check)
+{
+    if (m_nEraseType == 0) {
+        m_pDateBox->setChecked(true);
+        return;
+    }
+    setImagePreviewControlCheckBoxStates(check);
+    setImageControlStates(check);
+}
+
+void ImagePreviewControls::slotCheckAllControlState()
+{
+    Qt::CheckState state;
+    if (m_obLImageControls.isEmpty()) {
+        state = m_bGroupChecked ? Qt::Checked : Qt::Unchecked;
+    } else {
+        int checked = 0;
+        for (const EraseImageControls *tile : qAsConst(m_obLImageControls)) {
+            checked += tile->getCheckboxState() ? 1 : 0;
+        }
+        state = checked == m_obLImageControls.size() ? Qt::Checked
+                : checked == 0                        ? Qt::Unchecked
+                                                      : Qt::PartiallyChecked;
+    }
+    setBoxState(state);
+    for (int position : dayRecords()) {
+        PHOTO_INFO &record = (*m_pPhotoList)[position];
+        if (!record.bHasTile) {
+            record.bIsChecked = state != Qt::Unchecked;
+        }
+    }
+    if (m_pPhotoView != nullptr) {
+        m_pPhotoView->setTwoCheckBoxStates();
+    }
+}
+
+ImagePreviewScrollAreaStyle::ImagePreviewScrollAreaStyle(QWidget *parent)
+    : QWidget(parent)
+{}
+
+void ImagePreviewScrollAreaStyle::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    painter.setPen(QPen(QColor(238, 238, 238), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    painter.drawRect(0, 0, width() - 1, height() - 1);
+    painter.end();
+    QWidget::paintEvent(event);
+}
