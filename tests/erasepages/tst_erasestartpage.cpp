@@ -440,18 +440,19 @@ void TestEraseStartPage::germanTexts()
 void TestEraseStartPage::screenshots()
 {
     connectDevice();
+    m_view->hide(); // the page alone, as the window's page area shows it
     auto *page = new EraseTabPage(nullptr, eEraseAllDataModel);
     page->initView(QStringLiteral("Erase"), QStringLiteral("Erase All Data "),
                    QStringLiteral("Erase all data permanently and keep your private data completely gone."));
     PageHost host(page);
-    host.ShowAndSave(QStringLiteral("erase_start_page"));
+    host.ShowAndSave(QStringLiteral("erase_start_page.png"));
     QVERIFY(QTest::qWaitForWindowExposed(&host));
 
-    CDecodingCheckDig dialog(m_view.get());
+    CDecodingCheckDig dialog(&host);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QTest::keyClicks(passwordField(&dialog), QStringLiteral("secret"));
-    saveScreenIfAsked(&dialog, QStringLiteral("backup_password_dialog"));
+    saveScreenIfAsked(&dialog, QStringLiteral("backup_password_dialog.png"));
 }
 
 QTEST_MAIN(TestEraseStartPage)
