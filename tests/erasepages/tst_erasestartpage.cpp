@@ -8,6 +8,8 @@
 #include "CommonModule/EraseTabPage.h"
 #include "Controller/Controller.h"
 #include "EraseAllData/EraseTipDialog.h"
+#include "EraseAllData/SafeLevelSettingDialog.h"
+#include "Global_Class/AppGlobals.h"
 #include "Global_Class/GlobalData.h"
 #include "MainView.h"
 #include "Platform/AppPaths.h"
@@ -55,6 +57,8 @@ private slots:
     void noteLinkOpensArticle();
     void germanTexts();
     void screenshots();
+    void dialogScreenshots_data();
+    void dialogScreenshots();
 
 private:
     // Replaces the demo device by one made from the demo fixture with these identity and flag
@@ -453,6 +457,48 @@ void TestEraseStartPage::screenshots()
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QTest::keyClicks(passwordField(&dialog), QStringLiteral("secret"));
     saveScreenIfAsked(&dialog, QStringLiteral("backup_password_dialog.png"));
+}
+
+void TestEraseStartPage::dialogScreenshots_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QStringLiteral("English");
+    QTest::newRow("German") << QStringLiteral("German");
+}
+
+// The dialogs the start page leads to, one at a time in both languages.
+void TestEraseStartPage::dialogScreenshots()
+{
+    QFETCH(QString, language);
+    if (qEnvironmentVariableIsEmpty("ORLIX_SCREENSHOT_DIR")) {
+        QSKIP("screens only when asked for");
+    }
+    QTranslator translator;
+    if (language == QLatin1String("German")) {
+        QVERIFY(translator.load(QStringLiteral(ORLIX_BIN_DIR "/German.qm")));
+        QCoreApplication::installTranslator(&translator);
+    }
+    const QString savedLanguage = g_sAppLanguage;
+    g_sAppLanguage = language;
+    m_view->hide();
+    const QString suffix = QLatin1Char('_') + language.toLower() + QStringLiteral(".png");
+    {
+        SafeLevelSettingDialog level;
+        level.show();
+        saveScreenIfAsked(&level, QStringLiteral("level_dialog") + suffix);
+    }
+    for (auto type : {EraseTipDialog::eFindMyiPhoneTip, EraseTipDialog::eDeviceLockedTip}) {
+        EraseTipDialog tip(type);
+        tip.show();
+        saveScreenIfAsked(&tip, QStringLiteral("tip_%1").arg(int(type)) + suffix);
+    }
+    {
+        CDecodingCheckDig dialog;
+        dialog.show();
+        saveScreenIfAsked(&dialog, QStringLiteral("backup_password_dialog") + suffix);
+    }
+    g_sAppLanguage = savedLanguage;
+    QCoreApplication::removeTranslator(&translator);
 }
 
 QTEST_MAIN(TestEraseStartPage)
