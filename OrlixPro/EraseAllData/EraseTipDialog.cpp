@@ -106,6 +106,11 @@ EraseTipDialog::EraseTipDialog(DialogType type, QWidget *parent)
 
 EraseTipDialog::~EraseTipDialog() = default;
 
+QString EraseTipDialog::FindMyiPhoneArticleUrl()
+{
+    return AppSettings::text(AppSettings::SiteMainUrl) + QLatin1String(kArticlePath);
+}
+
 void EraseTipDialog::DressCommon()
 {
     const QColor white(255, 255, 255);

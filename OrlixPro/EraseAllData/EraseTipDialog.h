@@ -31,6 +31,9 @@ public:
 
     DialogType Type() const { return m_eType; }
 
+    // The main site's article on turning off Find My iPhone (the tip's first link by default).
+    static QString FindMyiPhoneArticleUrl();
+
     // Test seam: the next tip that runs exec() returns 0 at once without showing itself and is
     // recorded in ModalScript (title and message). The answer's value is not used.
     static void SetNextAnswer(int answer = 0);

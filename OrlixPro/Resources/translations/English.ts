@@ -138,6 +138,33 @@
     </message>
 </context>
 <context>
+    <name>CDecodingCheckDig</name>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your iTunes backup had been password-encrypted. Please enter your password here to decrypt it. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password can not be empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CDevConnectGuide</name>
     <message>
         <source>Device Not Recognized</source>
@@ -711,6 +738,25 @@
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EraseTabPage</name>
+    <message>
+        <source>Note: To permanently erase iPhone data, please &lt;a href=&quot;%1&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#2990ff;&quot;&gt;disable Find My iPhone&lt;/span&gt;&lt;/a&gt; first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please set up and activate your device first before you use any other function.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password is not correct!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>your device has not been activated,please set your device!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -138,6 +138,33 @@
     </message>
 </context>
 <context>
+    <name>CDecodingCheckDig</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Your iTunes backup had been password-encrypted. Please enter your password here to decrypt it. </source>
+        <translation>Ihr iTunes-Backup ist mit einem Passwort verschlüsselt. Bitte geben Sie hier Ihr Passwort ein, um es zu entschlüsseln. </translation>
+    </message>
+    <message>
+        <source>  Password</source>
+        <translation>  Passwort</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Password can not be empty!</source>
+        <translation>Das Passwort darf nicht leer sein!</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>Warnung</translation>
+    </message>
+</context>
+<context>
     <name>CDevConnectGuide</name>
     <message>
         <source>Device Not Recognized</source>
@@ -712,6 +739,25 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>EraseTabPage</name>
+    <message>
+        <source>Note: To permanently erase iPhone data, please &lt;a href=&quot;%1&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#2990ff;&quot;&gt;disable Find My iPhone&lt;/span&gt;&lt;/a&gt; first.</source>
+        <translation>Hinweis: Um iPhone-Daten dauerhaft zu löschen, &lt;a href=&quot;%1&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#2990ff;&quot;&gt;deaktivieren Sie bitte zuerst „Mein iPhone suchen“&lt;/span&gt;&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>Please set up and activate your device first before you use any other function.</source>
+        <translation>Bitte richten Sie Ihr Gerät ein und aktivieren Sie es, bevor Sie eine andere Funktion verwenden.</translation>
+    </message>
+    <message>
+        <source>Password is not correct!</source>
+        <translation>Das Passwort ist nicht korrekt!</translation>
+    </message>
+    <message>
+        <source>your device has not been activated,please set your device!</source>
+        <translation>Ihr Gerät wurde nicht aktiviert, bitte richten Sie Ihr Gerät ein!</translation>
     </message>
 </context>
 <context>

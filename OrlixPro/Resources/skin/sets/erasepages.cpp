@@ -1,6 +1,7 @@
 // Pictures of the erase progress, fill, failure and finished pages: the small device, the step and
-// hint icons, the three page animations, the step pictures of the failure page, its Home button,
-// the success animation and the two share buttons.
+// hint icons (the arrow also serves the backup password dialog), the three page animations, the
+// step pictures of the failure page, its Home button, the success animation and the two share
+// buttons.
 
 #include "SkinImageTable.h"
 #include "SkinStyle.h"
@@ -71,6 +72,21 @@ void roundIcon(QPainter &p, const QSizeF &s, const QColor &ground)
     p.restore();
 }
 
+// A white arrow pointing right in a blue circle.
+void arrowIcon(QPainter &p, const QSizeF &s)
+{
+    roundIcon(p, s, kAccent);
+    QPainterPath arrow;
+    arrow.moveTo(s.width() * 0.3, s.height() / 2);
+    arrow.lineTo(s.width() * 0.68, s.height() / 2);
+    arrow.moveTo(s.width() * 0.52, s.height() * 0.32);
+    arrow.lineTo(s.width() * 0.7, s.height() / 2);
+    arrow.lineTo(s.width() * 0.52, s.height() * 0.68);
+    p.setPen(pen(Qt::white, 1.8));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(arrow);
+}
+
 void shareButton(QPainter &p, const QSizeF &s, const QColor &ground, const QString &letter)
 {
     roundIcon(p, s, ground);
@@ -86,18 +102,9 @@ void registerSkinImages_erasepages(SkinImageTable &table)
         phone(p, QRectF(QPointF(1, 1), s - QSizeF(2, 2)), kAccent, 1.4, kAccentPale);
     });
     // The next-step mark of the page footers: an arrow in a blue circle.
-    table.add(QStringLiteral("next_process.png"), QSize(20, 20), [](QPainter &p, const QSizeF &s) {
-        roundIcon(p, s, kAccent);
-        QPainterPath arrow;
-        arrow.moveTo(s.width() * 0.3, s.height() / 2);
-        arrow.lineTo(s.width() * 0.68, s.height() / 2);
-        arrow.moveTo(s.width() * 0.52, s.height() * 0.32);
-        arrow.lineTo(s.width() * 0.7, s.height() / 2);
-        arrow.lineTo(s.width() * 0.52, s.height() * 0.68);
-        p.setPen(pen(Qt::white, 1.8));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(arrow);
-    });
+    table.add(QStringLiteral("next_process.png"), QSize(20, 20), arrowIcon);
+    // The submit button of the backup password dialog, beside its field: the same arrow.
+    table.add(QStringLiteral("Decode_hover.png"), QSize(20, 20), arrowIcon);
     // The warning rows of the fill page.
     table.add(QStringLiteral("tip_erase.png"), QSize(20, 18), [](QPainter &p, const QSizeF &s) {
         roundIcon(p, s, kWarning);
