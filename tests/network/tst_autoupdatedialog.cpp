@@ -285,10 +285,12 @@ void TestAutoUpdateDialog::failedCheckSaysSo()
     QVERIFY(form.answers);
 
     QTRY_VERIFY_WITH_TIMEOUT(form.skip->isEnabled(), 30000);
+    // Once the announcement is shown the user may already leave while its download link is asked
+    // for, so that last request can reach the server after the button is enabled.
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->requestCount(), requests, 30000);
 
     QCOMPARE(form.text->text(), textShown ? QStringLiteral("What is new") : QString::fromLatin1(failedText));
     QCOMPARE(form.update->isEnabled(), textShown);
-    QCOMPARE(m_server->requestCount(), requests);
     QTest::mouseClick(textShown ? form.update : form.skip, Qt::LeftButton);
     QVERIFY(!dialog->isVisible());
     QVERIFY(m_opened.isEmpty());
