@@ -267,6 +267,9 @@ void registerSkinImages_onekeyclear(SkinImageTable &table)
     addScanAnimation(table, QStringLiteral("files_scanning.gif"), Glyph::Large);
     addScanAnimation(table, QStringLiteral("photos_scanning.gif"), Glyph::Photos);
     addScanAnimation(table, QStringLiteral("apps_uninstall_sanning.gif"), Glyph::Apps);
+    addScanAnimation(table, QStringLiteral("cache_clean_process.gif"), Glyph::Junk);
+    addScanAnimation(table, QStringLiteral("photos_exporting.gif"), Glyph::Photos);
+    addScanAnimation(table, QStringLiteral("photos_compressed.gif"), Glyph::Photos);
 
     addCategoryIcon(table, QStringLiteral("quick_junk_files.png"), Glyph::Junk);
     addCategoryIcon(table, QStringLiteral("quick_temp_files.png"), Glyph::Temp);
