@@ -1483,6 +1483,41 @@ Fragments</translation>
     </message>
 </context>
 <context>
+    <name>TaskExecuteView</name>
+    <message>
+        <source>Byte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clearing junk files. Please wait. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporting photos </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are saving </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TaskWidget</name>
     <message>
         <source>Byte</source>

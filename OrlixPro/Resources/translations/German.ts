@@ -1487,6 +1487,41 @@ löschen</translation>
     </message>
 </context>
 <context>
+    <name>TaskExecuteView</name>
+    <message>
+        <source>Byte</source>
+        <translation>Byte</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Clearing junk files. Please wait. </source>
+        <translation>Datenmüll wird bereinigt. Bitte warten. </translation>
+    </message>
+    <message>
+        <source>Exporting photos </source>
+        <translation>Fotos werden exportiert </translation>
+    </message>
+    <message>
+        <source>You are saving </source>
+        <translation>Sie sparen </translation>
+    </message>
+</context>
+<context>
     <name>TaskWidget</name>
     <message>
         <source>Byte</source>
