@@ -3,6 +3,7 @@
 #include "CommonControl/ZmCustomNOButton.h"
 #include "CommonControl/ZmProgressBarGif.h"
 #include "Controller/Controller.h"
+#include "Global_Class/CommonTools.h"
 #include "OneKeyClear/LateForm.h"
 #include "UI_Framework/CSkin.h"
 
@@ -14,20 +15,6 @@
 
 namespace {
 const QString kBarGif = QStringLiteral("/cache_clean_processBar.gif");
-
-QString SizeText(qulonglong value)
-{
-    static const char *const kUnits[] = { QT_TRANSLATE_NOOP("TaskExecuteView", "Byte"),
-        QT_TRANSLATE_NOOP("TaskExecuteView", "KB"), QT_TRANSLATE_NOOP("TaskExecuteView", "MB"),
-        QT_TRANSLATE_NOOP("TaskExecuteView", "GB") };
-    double size = double(value);
-    int step = 0;
-    while (size > 1024.0) {
-        size /= 1024.0;
-        ++step;
-    }
-    return QString::number(size, 'f', 2) + TaskExecuteView::tr(kUnits[qMin(step, 3)]);
-}
 
 QString RichLine(const QString &headStyle, const QString &head, const QString &tail)
 {
@@ -196,7 +183,7 @@ void TaskExecuteView::SetExpressionData(int times, qulonglong value)
 {
     EnsureForm();
     m_pInfo->show();
-    m_pInfo->setText(RichLine(QStringLiteral(" font-size=14; color:#484848;"), tr("You are saving "), SizeText(value)));
+    m_pInfo->setText(RichLine(QStringLiteral(" font-size=14; color:#484848;"), tr("You are saving "), CommonTools::GetSizeText(value, 2)));
     m_pProgress->setProgressBarTime(Percent(times));
 }
 

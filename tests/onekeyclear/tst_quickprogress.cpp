@@ -179,6 +179,7 @@ void TestQuickProgress::savedSizeText_data()
     QTest::newRow("1536") << qulonglong(1536) << QStringLiteral("1.50KB");
     QTest::newRow("3 MiB") << qulonglong(3) * 1024 * 1024 << QStringLiteral("3.00MB");
     QTest::newRow("2.5 GiB") << qulonglong(5) * 512 * 1024 * 1024 << QStringLiteral("2.50GB");
+    QTest::newRow("5 TiB in GB") << qulonglong(5) * 1024 * 1024 * 1024 * 1024 << QStringLiteral("5120.00GB");
 }
 
 void TestQuickProgress::savedSizeText()
