@@ -9,6 +9,8 @@
 #include <QScopedPointer>
 #include <QString>
 
+#include <functional>
+
 class BookMarkView;
 class CImageShowWid;
 class CStrangeCheckbox;
@@ -160,14 +162,40 @@ public:
     bool m_bBookmarkFinished = false;
     bool m_bVoiceMemoFinished = false;
     bool m_bEraseNowClicked = false;
+    // Set when every load of the scan has reported; until then box changes never enable Erase Now.
+    bool m_bAllTaskFinished = false;
 
 signals:
     void SignalScanOver();
     void signalUpdateBackupProcess(int value);
+    // Sent to a category's viewer after a click on its box has written the records' flags.
+    void checkBoxChangeMessageSignal(bool checked);
+    void checkBoxChangeContactSignal(bool checked);
+    void checkBoxChangeCalendarSignal(bool checked);
+    void checkBoxChangeCallHistorySignal(bool checked);
+    void checkBoxChangeNotesSignal(bool checked);
+    void checkBoxChangeSafariHistorySignal(bool checked);
+    void checkBoxChangeBookmarkSignal(bool checked);
+    void checkBoxChangePhotoSignal(bool checked);
+    void checkBoxChangeVoiceMemoSignal(bool checked);
+    void checkBoxChangeSafariCacheSignal(bool checked);
+    void checkBoxChangeSafariCookieSignal(bool checked);
+    void checkBoxChangeSMSAttachmentSignal(bool checked);
+    void checkBoxChangeNoteAttachmentSignal(bool checked);
+    void checkBoxChangeWhatsAppSignal(bool checked);
+    void checkBoxChangeWhatsAppAttachmentSignal(bool checked);
+    void checkBoxChangeViberSignal(bool checked);
+    void checkBoxChangeLineSignal(bool checked);
+    void checkBoxChangeKikSignal(bool checked);
+    void checkBoxChangeKikAttachmentSignal(bool checked);
+    void checkBoxChangeWechatSignal(bool checked);
+    void checkBoxChangeWechatListSignal(bool checked, int indexID);
+    void checkBoxChangeWechatAttachmentSignal(bool checked);
+    void checkBoxChangeWechatListAttachmentSignal(bool checked, int indexID);
 
 public slots:
     // Targets of the connections made at construction. Stop, Back, Erase Now, the tree's clicks, the
-    // category boxes, the backup report, the load reports and the end of the scan do nothing yet.
+    // backup report, the load reports and the end of the scan do nothing yet.
     void OnClickedStopBtn();
     void OnClickedEraseNowBtn();
     void OnClickedBackBtn();
@@ -196,6 +224,36 @@ public slots:
     // The box of a numbered WeChat row comes with the click, so no slot needs sender().
     void SlotCheckBoxChangeWechatList(CStrangeCheckbox *box, bool checked);
     void SlotCheckBoxChangeWechatAttachmentList(CStrangeCheckbox *box, bool checked);
+    // A viewer's report of how much of its category is checked (0 none, 1 some, 2 all), mirrored
+    // in the category box; records are not touched, the viewer has written them.
+    void synchronizeMsgCheckSlot(int check);
+    void synchronizeContactCheckSlot(int check);
+    void synchronizeCalendarCheckSlot(int check);
+    void synchronizeCallHistoryCheckSlot(int check);
+    void synchronizeNotesCheckSlot(int check);
+    void synchronizeSafariHistoryCheckSlot(int check);
+    void synchronizeBookmarkCheckSlot(int check);
+    void synchronizePhotoCheckSlot(int check);
+    void synchronizeVoiceMemoCheckSlot(int check);
+    void synchronizeSafariCacheCheckSlot(int check);
+    void synchronizeSafariCookieCheckSlot(int check);
+    void synchronizeSMSAttachmentCheckSlot(int check);
+    void synchronizeNoteAttachmentCheckSlot(int check);
+    void synchronizeWhatsAppCheckSlot(int check);
+    void synchronizeWhatsAppAttachmentCheckSlot(int check);
+    void synchronizeViberCheckSlot(int check);
+    void synchronizeLineCheckSlot(int check);
+    void synchronizeKikCheckSlot(int check);
+    void synchronizeKikAttachmentCheckSlot(int check);
+    void synchronizeWechatAttachmentCheckSlot(int check);
+    // Account 0's page only: any other index is ignored.
+    void synchronizeWechatCheckSlot(int check, int indexID);
+    // Pages of accounts 1 and above: account indexID is the box at indexID - 1; index 0 is ignored.
+    void synchronizeWechatListCheckSlot(int check, int indexID);
+    void synchronizeWechatAttachmentListCheckSlot(int check, int indexID);
+    // Enables Erase Now once every load has reported and any box of the mode is not Unchecked. It
+    // never disables the button: whoever sets a box Unchecked does that.
+    void CheckEraseBtnIsSetDisabled();
     void ShowDevTaskInitEnd(int type, int nParam);
     void slotUpdateBackupProcess(int value);
     void slotAllTaskEnd();
@@ -217,6 +275,16 @@ public slots:
 
 private:
     using BoxSlot = void (ZmScanResultView::*)(bool);
+    using BoxSignal = void (ZmScanResultView::*)(bool);
+
+    // A click on a fixed category box: refused until the scan has ended; otherwise sets the box,
+    // lets writeFlags tick the category's records, applies the Erase Now rule and tells the viewer.
+    void ClickCategory(CStrangeCheckbox *box, bool checked, const std::function<void()> &writeFlags,
+                       BoxSignal signal);
+    // Sets box from a click (Unchecked also disables Erase Now).
+    void SetBoxFromClick(CStrangeCheckbox *box, bool checked);
+    // Mirrors a viewer's report in box, then applies the Erase Now rule.
+    void ReportCategory(CStrangeCheckbox *box, int check);
 
     void InitCtrl();
     // Builds the scanning panel in the right pane, its animation playing and its text hidden.
@@ -252,7 +320,6 @@ private:
     void SetWeChatAttachmentBox();
 
     const QScopedPointer<Ui::ZmScanResultView> ui;
-    bool m_bAllTaskFinished = false;
     bool m_bLoadTaskPosted = false;
     bool m_bTreeAutoClicked = false;
     bool m_bScanEndPending = true;

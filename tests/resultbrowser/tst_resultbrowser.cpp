@@ -1,6 +1,7 @@
 // The result browser as built: its category rows per erase type, its buttons and strip, the
 // connections per model index, the numbered WeChat rows and their removal, and the refresh of the
-// row texts. With ORLIX_SCREENSHOT_DIR set, the browser as it stands during loading is saved there.
+// row texts, and the check states kept between boxes, records and viewers. With ORLIX_SCREENSHOT_DIR
+// set, the browser as it stands during loading is saved there.
 
 #include "CommonModule/ZmScanResultView.h"
 
@@ -20,9 +21,11 @@
 #include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMetaMethod>
 #include <QMovie>
 #include <QPointer>
 #include <QProgressBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -231,6 +234,108 @@ void makeWeChatAccounts(const QList<int> &sessions, const QList<int> &attachment
     }
 }
 
+// Calls visit with the record list behind key: CGlobalData's lists, or the browser's own converted
+// lists. False for a key without records that carry a selection (Contact).
+template <typename Visit>
+bool visitRecords(ZmScanResultView &view, const QString &key, Visit visit)
+{
+    CGlobalData *data = CGlobalData::GetInstance();
+    if (key == QLatin1String("Message")) {
+        visit(data->m_obLSmsSession);
+    } else if (key == QLatin1String("Calendar")) {
+        visit(data->m_obLCalendarInfo);
+    } else if (key == QLatin1String("Call History")) {
+        visit(data->m_obLCallLogSession);
+    } else if (key == QLatin1String("Note")) {
+        visit(data->m_obLNoteSession);
+    } else if (key == QLatin1String("Safari History")) {
+        visit(data->m_obLSafariHistory);
+    } else if (key == QLatin1String("Bookmark")) {
+        visit(data->m_obLBookmark);
+    } else if (key == QLatin1String("Photo & Video")) {
+        visit(data->m_obLPhotoInfo);
+    } else if (key == QLatin1String("Voice Memo")) {
+        visit(data->m_obLVoiceMemo);
+    } else if (key == QLatin1String("Safari Cache")) {
+        visit(data->m_obLSafariCache);
+    } else if (key == QLatin1String("Safari Cookie")) {
+        visit(data->m_obLSafariCookie);
+    } else if (key == QLatin1String("SMS Attachment")) {
+        visit(view.m_obLMsgAttachPhoto);
+    } else if (key == QLatin1String("Memo Attachment")) {
+        visit(view.m_obLNoteAttachPhoto);
+    } else if (key == QLatin1String("WhatsApp")) {
+        visit(data->m_obLWhatsApp);
+    } else if (key == QLatin1String("WhatsApp Attachment")) {
+        visit(view.m_obLWhatsAppAttachPhoto);
+    } else if (key == QLatin1String("Viber")) {
+        visit(view.m_obLViberApp);
+    } else if (key == QLatin1String("LINE")) {
+        visit(view.m_obLLineApp);
+    } else if (key == QLatin1String("Kik")) {
+        visit(view.m_obLKikApp);
+    } else if (key == QLatin1String("MKik Attachment")) {
+        visit(view.m_obLKikAttachPhoto);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// Three records behind key, with the given checked flag.
+void addRecords(ZmScanResultView &view, const QString &key, bool checked)
+{
+    visitRecords(view, key, [checked](auto &list) {
+        for (int i = 0; i < 3; ++i) {
+            list.append(typename std::decay_t<decltype(list)>::value_type());
+            list.last().bIsChecked = checked;
+        }
+    });
+}
+
+QList<bool> recordFlags(ZmScanResultView &view, const QString &key)
+{
+    QList<bool> flags;
+    visitRecords(view, key, [&flags](auto &list) {
+        for (const auto &record : list) {
+            flags << record.bIsChecked;
+        }
+    });
+    return flags;
+}
+
+QList<bool> sessionFlags(int account)
+{
+    QList<bool> flags;
+    for (const QSharedPointer<WeChatSession> &session :
+         CGlobalData::GetInstance()->m_obLWeChatAccount.at(account).vSessions) {
+        flags << session->bIsChecked;
+    }
+    return flags;
+}
+
+CStrangeCheckbox *boxWithKey(ZmScanResultView &view, const QString &key)
+{
+    for (const auto &entry : kBoxes) {
+        if (key == QLatin1String(entry.key)) {
+            return view.*entry.box;
+        }
+    }
+    return nullptr;
+}
+
+ZmCustomNOButton *eraseNowOf(ZmScanResultView &view)
+{
+    return view.findChild<ZmCustomNOButton *>(QStringLiteral("btnEraseNow"));
+}
+
+// A view whose loads have all reported and whose scan has ended, as the scan-over step leaves it.
+void endScan(ZmScanResultView &view)
+{
+    view.m_bAllTaskFinished = true;
+    ScanIsOverFlag = true;
+}
+
 } // namespace
 
 class TestResultBrowser : public QObject
@@ -265,6 +370,21 @@ private slots:
     void weChatRowsTakeTheirAccountFromTheKey();
     void rowWithUnknownKeyIsLeftAlone();
     void messageCopyKeepsItsAddress();
+    void clickWritesTheCategory_data();
+    void clickWritesTheCategory();
+    void clickRefusedBeforeTheScanEnds_data();
+    void clickRefusedBeforeTheScanEnds();
+    void partialBoxClickSelectsAll();
+    void reportSetsTheBox_data();
+    void reportSetsTheBox();
+    void everyReportSlotReachesItsBox_data();
+    void everyReportSlotReachesItsBox();
+    void eraseNowRule_data();
+    void eraseNowRule();
+    void eraseNowStaysOffUntilLoadsReport();
+    void weChatAccountsAreRoutedByPosition();
+    void weChatAttachmentAccountsAreRoutedByPosition();
+    void clickOnVanishedWeChatAccountChangesNothing();
     void screenshotDuringLoading();
 };
 
@@ -883,6 +1003,465 @@ void TestResultBrowser::messageCopyKeepsItsAddress()
     QCOMPARE(second, first);
     QVERIFY(first->isEmpty());
 }
+
+// A click on a category box after the scan: the box follows, every record of the category takes the
+// flag (none for Contact, Bookmark and Voice Memo, whose box alone decides), the viewer is told, and
+// Erase Now follows the only box that is not Unchecked. No viewer exists: the flags are written all
+// the same.
+void TestResultBrowser::clickWritesTheCategory_data()
+{
+    QTest::addColumn<int>("eraseType");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QByteArray>("signal");
+    QTest::addColumn<bool>("writes");
+
+    const struct
+    {
+        int eraseType;
+        const char *key;
+        const char *signal;
+        bool writes;
+    } rows[] = {
+        {0, "Message", SIGNAL(checkBoxChangeMessageSignal(bool)), true},
+        {0, "Contact", SIGNAL(checkBoxChangeContactSignal(bool)), false},
+        {0, "Calendar", SIGNAL(checkBoxChangeCalendarSignal(bool)), true},
+        {0, "Call History", SIGNAL(checkBoxChangeCallHistorySignal(bool)), true},
+        {0, "Note", SIGNAL(checkBoxChangeNotesSignal(bool)), true},
+        {0, "Safari History", SIGNAL(checkBoxChangeSafariHistorySignal(bool)), true},
+        {0, "Bookmark", SIGNAL(checkBoxChangeBookmarkSignal(bool)), false},
+        {0, "Photo & Video", SIGNAL(checkBoxChangePhotoSignal(bool)), true},
+        {0, "Voice Memo", SIGNAL(checkBoxChangeVoiceMemoSignal(bool)), false},
+        {0, "Kik", SIGNAL(checkBoxChangeKikSignal(bool)), true},
+        {0, "Viber", SIGNAL(checkBoxChangeViberSignal(bool)), true},
+        {0, "LINE", SIGNAL(checkBoxChangeLineSignal(bool)), true},
+        {0, "WhatsApp", SIGNAL(checkBoxChangeWhatsAppSignal(bool)), true},
+        {1, "Safari Cookie", SIGNAL(checkBoxChangeSafariCookieSignal(bool)), true},
+        {1, "Safari Cache", SIGNAL(checkBoxChangeSafariCacheSignal(bool)), true},
+        {1, "SMS Attachment", SIGNAL(checkBoxChangeSMSAttachmentSignal(bool)), true},
+        {1, "Memo Attachment", SIGNAL(checkBoxChangeNoteAttachmentSignal(bool)), true},
+        {1, "MKik Attachment", SIGNAL(checkBoxChangeKikAttachmentSignal(bool)), true},
+        {1, "WhatsApp Attachment", SIGNAL(checkBoxChangeWhatsAppAttachmentSignal(bool)), true},
+        {1, "Message", SIGNAL(checkBoxChangeMessageSignal(bool)), true},
+    };
+    for (const auto &row : rows) {
+        QTest::addRow("%d %s", row.eraseType, row.key)
+            << row.eraseType << QString::fromLatin1(row.key) << QByteArray(row.signal) << row.writes;
+    }
+}
+
+void TestResultBrowser::clickWritesTheCategory()
+{
+    QFETCH(int, eraseType);
+    QFETCH(QString, key);
+    QFETCH(QByteArray, signal);
+    QFETCH(bool, writes);
+    ZmScanResultView view(eraseType, static_cast<ModelIndex>(2 + eraseType));
+    addRecords(view, key, true);
+    endScan(view);
+    CStrangeCheckbox *box = boxWithKey(view, key);
+    QVERIFY(box);
+    box->setCheckState(Qt::Checked);
+    box->setEnabled(true);
+    eraseNowOf(view)->SetCustomButtonEnable(true);
+    QSignalSpy toViewer(&view, signal.constData());
+
+    QTest::mouseClick(box, Qt::LeftButton);
+
+    QCOMPARE(box->checkState(), Qt::Unchecked);
+    QCOMPARE(toViewer.count(), 1);
+    QCOMPARE(toViewer.at(0).at(0).toBool(), false);
+    QVERIFY(!eraseNowOf(view)->isEnabled());
+    const QList<bool> before = recordFlags(view, key);
+    if (writes) {
+        QCOMPARE(before, QList<bool>({false, false, false}));
+    } else {
+        QVERIFY(!before.contains(false));
+    }
+
+    QTest::mouseClick(box, Qt::LeftButton);
+
+    QCOMPARE(box->checkState(), Qt::Checked);
+    QCOMPARE(toViewer.count(), 2);
+    QCOMPARE(toViewer.at(1).at(0).toBool(), true);
+    QVERIFY(eraseNowOf(view)->isEnabled());
+    QVERIFY(!recordFlags(view, key).contains(false));
+}
+
+// Before the scan has ended a click changes nothing; the WeChat boxes snap back to Checked.
+void TestResultBrowser::clickRefusedBeforeTheScanEnds_data()
+{
+    QTest::addColumn<int>("eraseType");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("snapsBack");
+    QTest::newRow("message") << 0 << QStringLiteral("Message") << false;
+    QTest::newRow("photo") << 1 << QStringLiteral("Photo & Video") << false;
+    QTest::newRow("kik attachment") << 1 << QStringLiteral("MKik Attachment") << false;
+    QTest::newRow("wechat") << 0 << QStringLiteral("WeChat") << true;
+    QTest::newRow("wechat attachment") << 1 << QStringLiteral("WeChat Attachment") << true;
+    QTest::newRow("wechat-2") << 1 << QStringLiteral("WeChat-2") << true;
+    QTest::newRow("wechat attachment-2") << 1 << QStringLiteral("WeChat Attachment-2") << true;
+}
+
+void TestResultBrowser::clickRefusedBeforeTheScanEnds()
+{
+    QFETCH(int, eraseType);
+    QFETCH(QString, key);
+    QFETCH(bool, snapsBack);
+    makeWeChatAccounts({2, 2}, {1, 1});
+    ZmScanResultView view(eraseType, static_cast<ModelIndex>(2 + eraseType));
+    view.SetWeChatBox(1);
+    view.SetWeChatAttachmentBox(1);
+    view.m_obLWeChatAttachPhoto = QList<WeChatAccountAttachment>({{}, {}});
+    view.m_obLWeChatAttachPhoto[1].obLPhotos.append(PHOTO_INFO());
+    addRecords(view, key, true);
+    view.m_bAllTaskFinished = true;
+    CStrangeCheckbox *box = boxWithKey(view, key);
+    if (key == QLatin1String("WeChat-2")) {
+        box = view.weChatBoxList.at(0);
+    } else if (key == QLatin1String("WeChat Attachment-2")) {
+        box = view.weChatAttachmentBoxList.at(0);
+    }
+    QVERIFY(box);
+    box->setCheckState(Qt::Unchecked);
+    const int methods = view.metaObject()->methodCount();
+    QList<std::shared_ptr<QSignalSpy>> spies;
+    for (int i = 0; i < methods; ++i) {
+        const QMetaMethod method = view.metaObject()->method(i);
+        if (method.methodType() == QMetaMethod::Signal && method.name().startsWith("checkBoxChange")) {
+            spies << std::make_shared<QSignalSpy>(&view, ("2" + method.methodSignature()).constData());
+        }
+    }
+    QVERIFY(spies.size() == 23);
+
+    emit box->clicked(true);
+
+    QCOMPARE(box->checkState(), snapsBack ? Qt::Checked : Qt::Unchecked);
+    for (const auto &spy : spies) {
+        QCOMPARE(spy->count(), 0);
+    }
+    QVERIFY(!eraseNowOf(view)->isEnabled());
+    QVERIFY(!recordFlags(view, key).contains(false));
+    QCOMPARE(sessionFlags(0), QList<bool>({true, true}));
+    QCOMPARE(sessionFlags(1), QList<bool>({true, true}));
+}
+
+// A box a viewer reported partly checked: a click selects the whole category.
+void TestResultBrowser::partialBoxClickSelectsAll()
+{
+    ZmScanResultView view(0, eEraseDeletedDataModel);
+    addRecords(view, QStringLiteral("Note"), false);
+    view.m_obLNoteAttachPhoto.clear();
+    CGlobalData::GetInstance()->m_obLNoteSession[1].bIsChecked = true;
+    endScan(view);
+    view.noteBox->setEnabled(true);
+    QSignalSpy toViewer(&view, &ZmScanResultView::checkBoxChangeNotesSignal);
+
+    view.synchronizeNotesCheckSlot(1);
+    QCOMPARE(view.noteBox->checkState(), Qt::PartiallyChecked);
+    QVERIFY(eraseNowOf(view)->isEnabled());
+    QTest::mouseClick(view.noteBox, Qt::LeftButton);
+
+    QCOMPARE(view.noteBox->checkState(), Qt::Checked);
+    QCOMPARE(recordFlags(view, QStringLiteral("Note")), QList<bool>({true, true, true}));
+    QCOMPARE(toViewer.count(), 1);
+    QCOMPARE(toViewer.at(0).at(0).toBool(), true);
+}
+
+// A viewer's report: 0 Unchecked (and Erase Now off), 1 partial, 2 Checked, anything else leaves the
+// box; the Erase Now rule runs after each, also for an unknown value. The report never looks at the
+// records or at whether the scan has ended.
+void TestResultBrowser::reportSetsTheBox_data()
+{
+    QTest::addColumn<int>("before");
+    QTest::addColumn<bool>("enabledBefore");
+    QTest::addColumn<int>("check");
+    QTest::addColumn<int>("after");
+    QTest::addColumn<bool>("enabledAfter");
+    QTest::newRow("none") << int(Qt::Checked) << true << 0 << int(Qt::Unchecked) << false;
+    QTest::newRow("some") << int(Qt::Unchecked) << false << 1 << int(Qt::PartiallyChecked) << true;
+    QTest::newRow("all") << int(Qt::PartiallyChecked) << false << 2 << int(Qt::Checked) << true;
+    QTest::newRow("3 on a partial box") << int(Qt::PartiallyChecked) << false << 3 << int(Qt::PartiallyChecked)
+                                        << true;
+    QTest::newRow("3 on a clear box") << int(Qt::Unchecked) << true << 3 << int(Qt::Unchecked) << true;
+    QTest::newRow("-1 on a clear box") << int(Qt::Unchecked) << false << -1 << int(Qt::Unchecked) << false;
+}
+
+void TestResultBrowser::reportSetsTheBox()
+{
+    QFETCH(int, before);
+    QFETCH(bool, enabledBefore);
+    QFETCH(int, check);
+    QFETCH(int, after);
+    QFETCH(bool, enabledAfter);
+    ZmScanResultView view(0, eEraseDeletedDataModel);
+    addRecords(view, QStringLiteral("Message"), true);
+    view.m_bAllTaskFinished = true;
+    view.msgBox->setCheckState(before);
+    eraseNowOf(view)->SetCustomButtonEnable(enabledBefore);
+
+    view.synchronizeMsgCheckSlot(check);
+
+    QCOMPARE(int(view.msgBox->checkState()), after);
+    QCOMPARE(eraseNowOf(view)->isEnabled(), enabledAfter);
+    QVERIFY(!recordFlags(view, QStringLiteral("Message")).contains(false));
+}
+
+void TestResultBrowser::everyReportSlotReachesItsBox_data()
+{
+    QTest::addColumn<int>("eraseType");
+    QTest::addColumn<QByteArray>("slot");
+    QTest::addColumn<QString>("key");
+    const struct
+    {
+        int eraseType;
+        const char *slot;
+        const char *key;
+    } rows[] = {
+        {0, "synchronizeMsgCheckSlot", "Message"},
+        {0, "synchronizeContactCheckSlot", "Contact"},
+        {0, "synchronizeCalendarCheckSlot", "Calendar"},
+        {0, "synchronizeCallHistoryCheckSlot", "Call History"},
+        {0, "synchronizeNotesCheckSlot", "Note"},
+        {0, "synchronizeSafariHistoryCheckSlot", "Safari History"},
+        {0, "synchronizeBookmarkCheckSlot", "Bookmark"},
+        {0, "synchronizePhotoCheckSlot", "Photo & Video"},
+        {0, "synchronizeVoiceMemoCheckSlot", "Voice Memo"},
+        {1, "synchronizeSafariCacheCheckSlot", "Safari Cache"},
+        {1, "synchronizeSafariCookieCheckSlot", "Safari Cookie"},
+        {1, "synchronizeSMSAttachmentCheckSlot", "SMS Attachment"},
+        {1, "synchronizeNoteAttachmentCheckSlot", "Memo Attachment"},
+        {0, "synchronizeWhatsAppCheckSlot", "WhatsApp"},
+        {1, "synchronizeWhatsAppAttachmentCheckSlot", "WhatsApp Attachment"},
+        {0, "synchronizeViberCheckSlot", "Viber"},
+        {0, "synchronizeLineCheckSlot", "LINE"},
+        {0, "synchronizeKikCheckSlot", "Kik"},
+        {1, "synchronizeKikAttachmentCheckSlot", "MKik Attachment"},
+        {1, "synchronizeWechatAttachmentCheckSlot", "WeChat Attachment"},
+    };
+    for (const auto &row : rows) {
+        QTest::newRow(row.slot) << row.eraseType << QByteArray(row.slot) << QString::fromLatin1(row.key);
+    }
+}
+
+void TestResultBrowser::everyReportSlotReachesItsBox()
+{
+    QFETCH(int, eraseType);
+    QFETCH(QByteArray, slot);
+    QFETCH(QString, key);
+    ZmScanResultView view(eraseType, static_cast<ModelIndex>(2 + eraseType));
+    CStrangeCheckbox *box = boxWithKey(view, key);
+    QVERIFY(box);
+
+    QVERIFY(QMetaObject::invokeMethod(&view, slot.constData(), Q_ARG(int, 1)));
+
+    for (const auto &entry : kBoxes) {
+        CStrangeCheckbox *other = view.*entry.box;
+        if (other) {
+            QCOMPARE(other->checkState(), other == box ? Qt::PartiallyChecked : Qt::Unchecked);
+        }
+    }
+}
+
+// Erase Now after the loads: any box of the mode that is not Unchecked enables it, each on its own;
+// with every box Unchecked the button keeps its state.
+void TestResultBrowser::eraseNowRule_data()
+{
+    QTest::addColumn<int>("eraseType");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("enabledBefore");
+    QTest::addColumn<bool>("enabledAfter");
+    const QStringList deleted = kDeletedKeys + QStringList{"WeChat-2", "WeChat-3"};
+    const QStringList kept = kPrivateKeys + QStringList{"WeChat-2", "WeChat-3", "WeChat Attachment-2",
+                                                        "WeChat Attachment-3"};
+    for (const QString &key : deleted) {
+        QTest::addRow("deleted %s", qPrintable(key)) << 0 << key << false << true;
+    }
+    for (const QString &key : kept) {
+        QTest::addRow("private %s", qPrintable(key)) << 1 << key << false << true;
+    }
+    QTest::newRow("deleted none, off") << 0 << QString() << false << false;
+    QTest::newRow("deleted none, on") << 0 << QString() << true << true;
+    QTest::newRow("private none, on") << 1 << QString() << true << true;
+}
+
+void TestResultBrowser::eraseNowRule()
+{
+    QFETCH(int, eraseType);
+    QFETCH(QString, key);
+    QFETCH(bool, enabledBefore);
+    QFETCH(bool, enabledAfter);
+    makeWeChatAccounts({1, 1, 1}, {1, 1, 1});
+    ZmScanResultView view(eraseType, static_cast<ModelIndex>(2 + eraseType));
+    view.SetWeChatBox(1);
+    view.SetWeChatBox(2);
+    if (eraseType == 1) {
+        view.SetWeChatAttachmentBox(1);
+        view.SetWeChatAttachmentBox(2);
+    }
+    QList<CStrangeCheckbox *> boxes = view.weChatBoxList + view.weChatAttachmentBoxList;
+    for (const auto &entry : kBoxes) {
+        boxes << view.*entry.box;
+    }
+    for (CStrangeCheckbox *box : boxes) {
+        if (box) {
+            box->setCheckState(Qt::Unchecked);
+        }
+    }
+    CStrangeCheckbox *box = boxWithKey(view, key);
+    if (key.startsWith(QLatin1String("WeChat-"))) {
+        box = view.weChatBoxList.at(key.mid(7).toInt() - 2);
+    } else if (key.startsWith(QLatin1String("WeChat Attachment-"))) {
+        box = view.weChatAttachmentBoxList.at(key.mid(18).toInt() - 2);
+    }
+    if (!key.isEmpty()) {
+        QVERIFY(box);
+        box->setCheckState(Qt::PartiallyChecked);
+    }
+    view.m_bAllTaskFinished = true;
+    eraseNowOf(view)->SetCustomButtonEnable(enabledBefore);
+
+    view.CheckEraseBtnIsSetDisabled();
+
+    QCOMPARE(eraseNowOf(view)->isEnabled(), enabledAfter);
+}
+
+// Until every load has reported, unchecking a box disables Erase Now and nothing enables it again.
+void TestResultBrowser::eraseNowStaysOffUntilLoadsReport()
+{
+    ZmScanResultView view(0, eEraseDeletedDataModel);
+    addRecords(view, QStringLiteral("Photo & Video"), true);
+    ScanIsOverFlag = true;
+    view.photoBox->setCheckState(Qt::Checked);
+    view.photoBox->setEnabled(true);
+    eraseNowOf(view)->SetCustomButtonEnable(true);
+
+    QTest::mouseClick(view.photoBox, Qt::LeftButton);
+    QVERIFY(!eraseNowOf(view)->isEnabled());
+    QTest::mouseClick(view.photoBox, Qt::LeftButton);
+    view.synchronizeMsgCheckSlot(2);
+    QCOMPARE(view.photoBox->checkState(), Qt::Checked);
+    QVERIFY(!eraseNowOf(view)->isEnabled());
+
+    view.m_bAllTaskFinished = true;
+    view.synchronizeMsgCheckSlot(2);
+    QVERIFY(eraseNowOf(view)->isEnabled());
+}
+
+// Three WeChat accounts: the box at list position p is account p + 1. A click writes only that
+// account's conversations and names the account to the viewers; reports reach the box of their
+// account, and the account-0 and list slots each ignore the other's index.
+void TestResultBrowser::weChatAccountsAreRoutedByPosition()
+{
+    makeWeChatAccounts({2, 3, 4}, {});
+    ZmScanResultView view(0, eEraseDeletedDataModel);
+    view.SetWeChatBox(1);
+    view.SetWeChatBox(2);
+    endScan(view);
+    for (CStrangeCheckbox *box : view.weChatBoxList + QList<CStrangeCheckbox *>{view.weChatBox}) {
+        box->setCheckState(Qt::Checked);
+        box->setEnabled(true);
+    }
+    QSignalSpy toList(&view, &ZmScanResultView::checkBoxChangeWechatListSignal);
+    QSignalSpy toFirst(&view, &ZmScanResultView::checkBoxChangeWechatSignal);
+
+    QTest::mouseClick(view.weChatBoxList.at(1), Qt::LeftButton);
+
+    QCOMPARE(sessionFlags(0), QList<bool>({true, true}));
+    QCOMPARE(sessionFlags(1), QList<bool>({true, true, true}));
+    QCOMPARE(sessionFlags(2), QList<bool>({false, false, false, false}));
+    QCOMPARE(toList.count(), 1);
+    QCOMPARE(toList.at(0), QList<QVariant>({false, 2}));
+    QCOMPARE(toFirst.count(), 0);
+
+    QTest::mouseClick(view.weChatBox, Qt::LeftButton);
+    QCOMPARE(sessionFlags(0), QList<bool>({false, false}));
+    QCOMPARE(sessionFlags(1), QList<bool>({true, true, true}));
+    QCOMPARE(toFirst.count(), 1);
+
+    view.synchronizeWechatCheckSlot(1, 1);
+    QCOMPARE(view.weChatBox->checkState(), Qt::Unchecked);
+    view.synchronizeWechatListCheckSlot(1, 0);
+    QCOMPARE(view.weChatBox->checkState(), Qt::Unchecked);
+    QCOMPARE(view.weChatBoxList.at(0)->checkState(), Qt::Checked);
+    view.synchronizeWechatListCheckSlot(1, 2);
+    QCOMPARE(view.weChatBoxList.at(1)->checkState(), Qt::PartiallyChecked);
+    QCOMPARE(view.weChatBoxList.at(0)->checkState(), Qt::Checked);
+    view.synchronizeWechatListCheckSlot(0, 3);
+    view.synchronizeWechatCheckSlot(2, 0);
+    QCOMPARE(view.weChatBox->checkState(), Qt::Checked);
+}
+
+void TestResultBrowser::weChatAttachmentAccountsAreRoutedByPosition()
+{
+    makeWeChatAccounts({1, 1, 1}, {1, 1, 1});
+    ZmScanResultView view(1, eErasePrivateDataModel);
+    view.SetWeChatAttachmentBox(1);
+    view.SetWeChatAttachmentBox(2);
+    for (int account = 0; account < 3; ++account) {
+        WeChatAccountAttachment entry;
+        entry.obLPhotos = QList<PHOTO_INFO>({PHOTO_INFO(), PHOTO_INFO()});
+        view.m_obLWeChatAttachPhoto.append(entry);
+    }
+    endScan(view);
+    QSignalSpy toList(&view, &ZmScanResultView::checkBoxChangeWechatListAttachmentSignal);
+    const auto flags = [&view](int account) {
+        QList<bool> out;
+        for (const PHOTO_INFO &photo : view.m_obLWeChatAttachPhoto.at(account).obLPhotos) {
+            out << photo.bIsChecked;
+        }
+        return out;
+    };
+
+    QTest::mouseClick(view.weChatAttachmentBoxList.at(1), Qt::LeftButton);
+
+    QCOMPARE(view.weChatAttachmentBoxList.at(1)->checkState(), Qt::Unchecked);
+    QCOMPARE(flags(0), QList<bool>({true, true}));
+    QCOMPARE(flags(1), QList<bool>({true, true}));
+    QCOMPARE(flags(2), QList<bool>({false, false}));
+    QCOMPARE(toList.count(), 1);
+    QCOMPARE(toList.at(0), QList<QVariant>({false, 2}));
+
+    view.weChatAttachmentBox->setCheckState(Qt::Checked);
+    view.weChatAttachmentBox->setEnabled(true);
+    QTest::mouseClick(view.weChatAttachmentBox, Qt::LeftButton);
+    QCOMPARE(flags(0), QList<bool>({false, false}));
+    QCOMPARE(flags(1), QList<bool>({true, true}));
+
+    // Without its converted entry the box still follows the click; nothing else is written.
+    view.m_obLWeChatAttachPhoto.removeLast();
+    emit view.weChatAttachmentBoxList.at(1)->clicked(true);
+    QCOMPARE(view.weChatAttachmentBoxList.at(1)->checkState(), Qt::Checked);
+    QCOMPARE(toList.count(), 2);
+
+    view.synchronizeWechatAttachmentListCheckSlot(1, 1);
+    QCOMPARE(view.weChatAttachmentBoxList.at(0)->checkState(), Qt::PartiallyChecked);
+    view.synchronizeWechatAttachmentListCheckSlot(0, 0);
+    QCOMPARE(view.weChatAttachmentBoxList.at(0)->checkState(), Qt::PartiallyChecked);
+}
+
+// A numbered WeChat box whose account is gone: the click changes nothing, even before the scan ends.
+void TestResultBrowser::clickOnVanishedWeChatAccountChangesNothing()
+{
+    makeWeChatAccounts({1, 1, 1}, {});
+    ZmScanResultView view(0, eEraseDeletedDataModel);
+    view.SetWeChatBox(1);
+    view.SetWeChatBox(2);
+    CGlobalData::GetInstance()->m_obLWeChatAccount.removeLast();
+    CStrangeCheckbox *box = view.weChatBoxList.at(1);
+    box->setCheckState(Qt::Unchecked);
+    QSignalSpy toList(&view, &ZmScanResultView::checkBoxChangeWechatListSignal);
+
+    emit box->clicked(true);
+    QCOMPARE(box->checkState(), Qt::Unchecked);
+
+    endScan(view);
+    box->setCheckState(Qt::Checked);
+    emit box->clicked(false);
+    QCOMPARE(box->checkState(), Qt::Checked);
+    QCOMPARE(toList.count(), 0);
+    QVERIFY(!eraseNowOf(view)->isEnabled());
+}
+
 
 // The browser during loading: the strip at its start, a few categories reported (enabled, with
 // their counts and checked boxes whose indicators are still off), the rest greyed with 0, and the
