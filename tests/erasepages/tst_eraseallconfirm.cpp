@@ -78,6 +78,7 @@ private slots:
     void homeGoesToStart();
     void buttonFonts_data();
     void buttonFonts();
+    void screenshots_data();
     void screenshots();
 
 private:
@@ -368,10 +369,28 @@ void TestEraseAllConfirm::buttonFonts()
     }
 }
 
+void TestEraseAllConfirm::screenshots_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QStringLiteral("English");
+    QTest::newRow("German") << QStringLiteral("German");
+}
+
 void TestEraseAllConfirm::screenshots()
 {
-    QTest::keyClicks(field(), QStringLiteral("delete"));
-    m_host->ShowAndSave(QStringLiteral("erase_all_confirm_page.png"));
+    QFETCH(QString, language);
+    QTranslator translator;
+    if (language == QLatin1String("German")) {
+        QVERIFY(translator.load(QStringLiteral(ORLIX_BIN_DIR "/German.qm")));
+        QCoreApplication::installTranslator(&translator);
+    }
+    auto *page = new EraseAllDataView;
+    page->initView();
+    PageHost host(page);
+    QCoreApplication::removeTranslator(&translator);
+    QTest::keyClicks(child<QLineEdit>(page, "lineEdit"), QStringLiteral("delete"));
+    host.ShowAndSave(QStringLiteral("erase_all_confirm_page_%1.png").arg(language.toLower()));
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
 }
 
 QTEST_MAIN(TestEraseAllConfirm)
