@@ -12,7 +12,9 @@
 #include "CommonModule/LanguageSelectView.h"
 #include "Controller/Controller.h"
 #include "Controller/TaskCallback.h"
+#include "EraseAllData/EraseAllDataView.h"
 #include "EraseAllData/SafeLevelSettingDialog.h"
+#include "EraseAllData/ZmEraseAllDataModel.h"
 #include "Global_Class/CommonTools.h"
 #include "Global_Class/StopGroup.h"
 #include "Network/HeadDownload.h"
@@ -226,11 +228,15 @@ void MainView::SlotLevelSetting()
     dialog.exec();
 }
 
-// The erase pages that show the level (the Erase All Data start page and the confirmation pages
-// of models 2 to 4) take it from s_iSetLevel when they are built.
+// The erase pages that show the level take it from s_iSetLevel when they are shown; the Erase All
+// Data confirmation page also takes it at once while its tab is current, whichever page shows.
 void MainView::slotMenuLevel(int level)
 {
     s_iSetLevel = level;
+    ZmEraseAllDataModel *eraseAll = ZmEraseAllDataModel::GetInstance();
+    if (GetCurrentModelIndex() == eEraseAllDataModel && eraseAll && eraseAll->m_pEraseAllDataSafe) {
+        eraseAll->m_pEraseAllDataSafe->slotSettingLevel(level);
+    }
 }
 
 void MainView::SlotLanguage()

@@ -1,6 +1,7 @@
 #include "ZmEraseAllDataModel.h"
 
 #include "DeviceConnect/DeviceConnectedPage.h"
+#include "EraseAllData/EraseAllDataView.h"
 
 #include <QStackedWidget>
 
@@ -10,6 +11,10 @@ ZmEraseAllDataModel::ZmEraseAllDataModel(QWidget *parent)
     : ZmModel(parent)
 {
     AddWidget(0, new DeviceConnectedPage(tr("Erase All Data"), this));
+    m_pEraseAllDataSafe = new EraseAllDataView(this);
+    AddWidget(1, m_pEraseAllDataSafe);
+    connect(m_pEraseAllDataSafe, &EraseAllDataView::onBackHome, this, &ZmModel::SwitchPage);
+    m_pEraseAllDataSafe->initView();
     SwitchPage(0);
     s_pInstance = this;
 }

@@ -7,8 +7,10 @@
 #include "CommonControl/ModalScript.h"
 #include "CommonControl/ZmMessageBox.h"
 #include "Controller/TaskCallback.h"
+#include "EraseAllData/EraseAllDataView.h"
 #include "EraseAllData/LevelFile.h"
 #include "EraseAllData/SafeLevelSettingDialog.h"
+#include "EraseAllData/ZmEraseAllDataModel.h"
 #include "Global_Class/AppGlobals.h"
 #include "Global_Class/SimpleCrypt.h"
 #include "Platform/ProcessControl.h"
@@ -88,6 +90,8 @@ private slots:
     void startUpCheckArmedByLinkFile();
     void securityLevelFromMenu_data();
     void securityLevelFromMenu();
+    void securityLevelReachesEraseAllPage_data();
+    void securityLevelReachesEraseAllPage();
     void iTunesTipShowsWarning();
     void exitCancelledDoesNothing();
     // These two stop the device threads for the rest of the process, so they run last.
@@ -515,7 +519,8 @@ void TestMenus::securityLevelFromMenu_data()
 
     QTest::newRow("high") << 0 << 0 << QByteArray("0");
     QTest::newRow("low") << 2 << 2 << QByteArray("2");
-    QTest::newRow("cancel keeps medium") << -1 << 1 << QByteArray();
+    // The Erase All Data page creates the file holding "1" when the window is built.
+    QTest::newRow("cancel keeps medium") << -1 << 1 << QByteArray("1");
 }
 
 void TestMenus::securityLevelFromMenu()
@@ -529,14 +534,40 @@ void TestMenus::securityLevelFromMenu()
 
     QCOMPARE(MainView::s_iSetLevel, level);
     QFile levelFile(LevelFile::Path());
-    if (file.isEmpty()) {
-        QVERIFY(!levelFile.exists());
-    } else {
-        QVERIFY(levelFile.open(QIODevice::ReadOnly));
-        QCOMPARE(levelFile.readAll(), file);
-    }
+    QVERIFY(levelFile.open(QIODevice::ReadOnly));
+    QCOMPARE(levelFile.readAll(), file);
     // The dialog lived only while the menu slot ran.
     QVERIFY(!m_view->findChild<SafeLevelSettingDialog *>());
+}
+
+void TestMenus::securityLevelReachesEraseAllPage_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("passes");
+    QTest::newRow("Erase All Data, confirmation page") << int(eEraseAllDataModel) << 1 << 2;
+    QTest::newRow("Erase All Data, start page") << int(eEraseAllDataModel) << 0 << 2;
+    QTest::newRow("another tab") << int(eEraseDeletedDataModel) << 0 << 1;
+}
+
+// While the Erase All Data tab is current, a level chosen from the menu reaches its confirmation
+// page at once, whichever page of the tab shows; with another tab current the page keeps its level.
+void TestMenus::securityLevelReachesEraseAllPage()
+{
+    QFETCH(int, model);
+    QFETCH(int, page);
+    QFETCH(int, passes);
+    makeView();
+    ZmEraseAllDataModel *eraseAll = ZmEraseAllDataModel::GetInstance();
+    QVERIFY(eraseAll && eraseAll->m_pEraseAllDataSafe);
+    m_view->SwitchModel(model);
+    eraseAll->SetSwitchPage(page);
+    SafeLevelSettingDialog::SetNextAnswer(0);
+    action(QStringLiteral("Set Security Level"))->trigger();
+
+    QCOMPARE(MainView::s_iSetLevel, 0);
+    QCOMPARE(eraseAll->m_pEraseAllDataSafe->m_nSafeLevel, passes);
+    QCOMPARE(eraseAll->m_pEraseAllDataSafe->m_nFillPassesLeft, passes);
 }
 
 void TestMenus::iTunesTipShowsWarning()

@@ -707,6 +707,93 @@
     </message>
 </context>
 <context>
+    <name>EraseAllDataView</name>
+    <message>
+        <source>Erase All Data</source>
+        <translation>Alle Daten löschen</translation>
+    </message>
+    <message>
+        <source>1. Please close all background apps, such as Music, Navigation, etc.</source>
+        <translation>1. Bitte schließen Sie alle Apps im Hintergrund, z. B. Musik, Navigation usw.</translation>
+    </message>
+    <message>
+        <source>2. If there are any apps updating on the device, please wait for them to complete.</source>
+        <translation>2. Falls auf dem Gerät gerade Apps aktualisiert werden, warten Sie bitte, bis dies abgeschlossen ist.</translation>
+    </message>
+    <message>
+        <source>3. Please make sure you have backed up any needed data.</source>
+        <translation>3. Bitte stellen Sie sicher, dass Sie alle benötigten Daten gesichert haben.</translation>
+    </message>
+    <message>
+        <source>Security Level:</source>
+        <translation>Sicherheitsstufe:</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Please type</source>
+        <translation>Bitte geben Sie</translation>
+    </message>
+    <message>
+        <source>&apos;delete&apos;</source>
+        <translation>&apos;löschen&apos;</translation>
+    </message>
+    <message>
+        <source>to confirm.</source>
+        <translation>zur Bestätigung ein.</translation>
+    </message>
+    <message>
+        <source>     Home</source>
+        <translation>     Start</translation>
+    </message>
+    <message>
+        <source>Erase Now</source>
+        <translation>Jetzt löschen</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;level&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#2990ff;&quot;&gt;%1&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;level&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#2990ff;&quot;&gt;%1&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>löschen</translation>
+    </message>
+    <message>
+        <source>Sorry, the input is not correct. Please type &quot;delete&quot; again.</source>
+        <translation>Die Eingabe ist leider nicht korrekt. Bitte geben Sie erneut &quot;löschen&quot; ein.</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Achtung</translation>
+    </message>
+    <message>
+        <source>This will completely erase all data of your device. Are you sure you want to continue?</source>
+        <translation>Dadurch werden alle Daten Ihres Geräts vollständig gelöscht. Möchten Sie wirklich fortfahren?</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>EraseDataView</name>
     <message>
         <source>Erasing data...</source>
