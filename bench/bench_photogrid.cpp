@@ -13,6 +13,8 @@
 //
 //   bench_photogrid [load|scroll|large]   only that part (for profiling)
 
+#include "PhotoGridBench.h"
+
 #include "Global_Class/Records.h"
 #include "Photos/ImageGraphicsGroup.h"
 #include "Photos/ImageGraphicsItem.h"
@@ -37,20 +39,6 @@
 #include <functional>
 
 namespace {
-
-long residentKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        return -1;
-    }
-    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
-        if (line.startsWith("VmRSS:")) {
-            return line.mid(6).trimmed().split(' ').first().toLong();
-        }
-    }
-    return -1;
-}
 
 // The records a host builds from its scanned list: count photos, perDay a day, all ticked.
 class Host
@@ -88,31 +76,6 @@ public:
 private:
     std::deque<PHOTO_INFO> m_infos;
 };
-
-bool waitUntil(const std::function<bool()> &done, int timeoutMs)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!done()) {
-        if (deadline.hasExpired()) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
-bool visibleLoaded(ImageListGraphicsView &view)
-{
-    const QRectF visible = view.mapToScene(view.viewport()->rect()).boundingRect();
-    const QList<QGraphicsItem *> items = view.scene()->items(visible);
-    for (QGraphicsItem *item : items) {
-        auto *cell = qgraphicsitem_cast<ImageGraphicsItem *>(item);
-        if (cell && cell->pixmap().isNull() && !cell->loadFailed()) {
-            return false;
-        }
-    }
-    return true;
-}
 
 QStringList writeJpegs(const QString &folder, int count, const QSize &size)
 {
@@ -186,10 +149,10 @@ long scrollThrough(const QStringList &paths, const char *what)
     view.resize(760, 600);
     view.show();
     view.loadPhotos(host.build(10000, 50, paths));
-    if (!waitUntil([&] { return visibleLoaded(view); }, 30000)) {
+    if (!PhotoGridBench::WaitUntil([&] { return PhotoGridBench::VisibleLoaded(view); }, 30000)) {
         std::printf("  first screen did not complete\n");
     }
-    const long firstScreen = residentKiB();
+    const long firstScreen = PhotoGridBench::ResidentKiB();
     long highest = firstScreen;
     QScrollBar *bar = view.verticalScrollBar();
     int pages = 0;
@@ -197,12 +160,12 @@ long scrollThrough(const QStringList &paths, const char *what)
     timer.start();
     while (bar->value() < bar->maximum()) {
         bar->setValue(qMin(bar->maximum(), bar->value() + bar->pageStep()));
-        if (!waitUntil([&] { return visibleLoaded(view); }, 30000)) {
+        if (!PhotoGridBench::WaitUntil([&] { return PhotoGridBench::VisibleLoaded(view); }, 30000)) {
             std::printf("  page %d did not complete\n", pages);
             break;
         }
         ++pages;
-        highest = qMax(highest, residentKiB());
+        highest = qMax(highest, PhotoGridBench::ResidentKiB());
     }
     std::printf("  %s: %d pages in %.1f s, resident after the first screen %ld KiB, highest %ld KiB (+%ld KiB),"
                 " thumbnails held at the end %d\n",
@@ -253,7 +216,7 @@ void largePictures(const QString &folder)
     QElapsedTimer timer;
     timer.start();
     view.loadPhotos(host.build(240, 50, paths));
-    if (!waitUntil([&] { return visibleLoaded(view); }, 60000)) {
+    if (!PhotoGridBench::WaitUntil([&] { return PhotoGridBench::VisibleLoaded(view); }, 60000)) {
         std::printf("  first viewport did not complete\n");
         return;
     }
@@ -269,7 +232,7 @@ void largePictures(const QString &folder)
     timer.restart();
     while (bar->value() < bar->maximum()) {
         bar->setValue(qMin(bar->maximum(), bar->value() + bar->pageStep()));
-        if (!waitUntil([&] { return visibleLoaded(view); }, 60000)) {
+        if (!PhotoGridBench::WaitUntil([&] { return PhotoGridBench::VisibleLoaded(view); }, 60000)) {
             break;
         }
     }

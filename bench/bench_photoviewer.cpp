@@ -9,6 +9,8 @@
 //   first screen + cap.
 
 #include "CommonModule/CImageShowWid.h"
+#include "PhotoGridBench.h"
+
 #include "Global_Class/Records.h"
 #include "Photos/ImageGraphicsItem.h"
 #include "Photos/ImageListGraphicsView.h"
@@ -29,20 +31,6 @@
 
 namespace {
 
-long residentKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        return -1;
-    }
-    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
-        if (line.startsWith("VmRSS:")) {
-            return line.mid(6).trimmed().split(' ').first().toLong();
-        }
-    }
-    return -1;
-}
-
 QList<PHOTO_INFO> photos(int count, const QStringList &paths)
 {
     QList<PHOTO_INFO> list;
@@ -56,31 +44,6 @@ QList<PHOTO_INFO> photos(int count, const QStringList &paths)
         list.append(photo);
     }
     return list;
-}
-
-bool waitUntil(const std::function<bool()> &done, int timeoutMs)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!done()) {
-        if (deadline.hasExpired()) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
-bool visibleLoaded(ImageListGraphicsView &view)
-{
-    const QRectF visible = view.mapToScene(view.viewport()->rect()).boundingRect();
-    const QList<QGraphicsItem *> items = view.scene()->items(visible);
-    for (QGraphicsItem *item : items) {
-        auto *cell = qgraphicsitem_cast<ImageGraphicsItem *>(item);
-        if (cell && cell->pixmap().isNull() && !cell->loadFailed()) {
-            return false;
-        }
-    }
-    return true;
 }
 
 double timeInitData(int count)
@@ -117,19 +80,19 @@ void scrollThrough()
     page.RefreshCheckBoxInit(true);
     page.InitData();
     auto *view = page.findChild<ImageListGraphicsView *>(QStringLiteral("graphicsView"));
-    if (!waitUntil([&] { return visibleLoaded(*view); }, 30000)) {
+    if (!PhotoGridBench::WaitUntil([&] { return PhotoGridBench::VisibleLoaded(*view); }, 30000)) {
         std::printf("  first screen did not complete\n");
     }
-    const long firstScreen = residentKiB();
+    const long firstScreen = PhotoGridBench::ResidentKiB();
     long highest = firstScreen;
     QScrollBar *bar = view->verticalScrollBar();
     while (bar->value() < bar->maximum()) {
         bar->setValue(qMin(bar->maximum(), bar->value() + bar->pageStep()));
-        if (!waitUntil([&] { return visibleLoaded(*view); }, 30000)) {
+        if (!PhotoGridBench::WaitUntil([&] { return PhotoGridBench::VisibleLoaded(*view); }, 30000)) {
             std::printf("  a page did not complete\n");
             break;
         }
-        highest = qMax(highest, residentKiB());
+        highest = qMax(highest, PhotoGridBench::ResidentKiB());
     }
     // Thumbnails are held at 110 px square, 4 bytes a pixel.
     const long capKiB = ImageListGraphicsView::kThumbnailCap * 110L * 110L * 4L / 1024L;
