@@ -1,5 +1,6 @@
 #include "StartUp.h"
 
+#include "Controller/Task.h"
 #include "Platform/AppPaths.h"
 #include "Platform/PListFormat.h"
 #include "Plistparser/PListSerializer.h"
@@ -103,4 +104,6 @@ void InitSkinDefaults()
     gSkin.SetImagePathEx(QStringLiteral(":/Resources_2k/"));
     gSkin.SetBackupPath(AppPaths::fromMacHome(QStringLiteral("/Library/Application Support/corvane/backup/")));
     gSkin.SetTempFilePath(AppPaths::fromMacHome(QStringLiteral("/Library/Application Support/corvane/temp/")));
+    // Exported photos and backed-up files go to the skin's backup folder, which the export pages set.
+    COneKeyClearTask::SetBackupPathSource([] { return gSkin.GetBackupPath(); });
 }

@@ -48,5 +48,6 @@ void LoadAppTranslator(QTranslator *translator, QApplication *app, QString *lang
 void LoadAppTranslatorForLocale(QTranslator *translator, QApplication *app, QString *language,
                                 const QByteArray &systemLocale);
 
-// Start-up values of the skin: font family, image roots, backup and temporary folders.
+// Start-up values of the skin: font family, image roots, backup and temporary folders; the export
+// tasks take their folder from the skin from then on.
 void InitSkinDefaults();

@@ -1,6 +1,5 @@
 #include "MainView.h"
 #include "StartUp.h"
-#include "Controller/Task.h"
 #include "Global_Class/AppGlobals.h"
 #include "Global_Class/StopGroup.h"
 #include "Platform/AppPaths.h"
@@ -32,8 +31,6 @@ int main(int argc, char *argv[])
     QTranslator translator;
     LoadAppTranslator(&translator, &app, &g_sAppLanguage);
     InitSkinDefaults();
-    // Exported photos and backed-up files go to the skin's backup folder.
-    COneKeyClearTask::SetBackupPathSource([] { return gSkin.GetBackupPath(); });
 
     auto window = std::make_unique<MainView>();
     if (screen) {

@@ -1,12 +1,568 @@
 #include "LargeFilesCleanView.h"
 
+#include "CommonControl/ZmCustomNOButton.h"
+#include "CommonControl/ZmMessageBox.h"
+#include "CommonControl/ZmStyleComboBox.h"
+#include "CommonControl/ZmStyleWidget.h"
+#include "Controller/Controller.h"
+#include "Global_Class/AppGlobals.h"
+#include "Global_Class/CommonTools.h"
+#include "Global_Class/GlobalData.h"
+#include "MainView.h"
+#include "OneKeyClear/CheckBoxDelegate.h"
+#include "OneKeyClear/ExportFolderChoice.h"
+#include "OneKeyClear/OneKeyClearPageIndex.h"
+#include "OneKeyClear/ZmCustomWidget.h"
+#include "UI_Framework/CSkin.h"
+
+#include <QCheckBox>
+#include <QDebug>
+#include <QFile>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMutexLocker>
+#include <QRegExpValidator>
+#include <QScrollBar>
+#include <QSet>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+const QColor kBlue(0x29, 0x90, 0xff);
+const QColor kWhite(255, 255, 255);
+const int kCleanLargeFilesBackUpAndDelete = 0x2000 | 8;
+
+const char kVideoTypes[] = ".MP4/.M4V/.3GP/.MPEG/.MPG/.DAT/.AVI/.MOV/.ASF/.WMV/.VOB/.MKV/.FLV/.3GS";
+const char kAudioTypes[] = ".MP3/.AAC/.AC3/.APE/.AIF/.AIFF/.AMR/.AU/.FLAC/.M4A/.MKA/.MPA/.MP2/.OGG/.WAV/.WMA/.3G2/"
+                           ".M4B/.M4R/.CUE";
+
+// The file type of a path: from its last "." to the end, the dot included; the whole path when it
+// holds no dot.
+QString FileType(const QString &path)
+{
+    const int dot = path.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? path : path.mid(dot);
+}
+
+// The size in MB rounded to hundredths, as the Size column shows it.
+double RoundedMegabytes(qint64 bytes)
+{
+    return QString::number(double(bytes) / 1024 / 1024, 'f', 2).toDouble();
+}
+
+QString CheckBoxStyle(const QString &root, int indicatorSize)
+{
+    return QStringLiteral("QCheckBox::indicator:unchecked { border-image: url(%1checkbox2_normal.png);}"
+                          "QCheckBox::indicator:unchecked:hover {border-image: url(%1checkbox2_hover.png);}"
+                          "QCheckBox::indicator:checked {border-image: url(%1checkbox2_selected.png);}"
+                          "QCheckBox::indicator:checked:hover {border-image: url(%1checkbox2_selected_hover.png);}"
+                          "QCheckBox::indicator:indeterminate {border-image: url(%1checkbox2_half_selected.png);}"
+                          "QCheckBox::indicator:indeterminate:hover {border-image: "
+                          "url(%1checkbox2_half_selected_hover.png);}"
+                          "QCheckBox::indicator{width: %2px; height: %2px;}")
+        .arg(root)
+        .arg(indicatorSize);
+}
+
+void SetupButton(ZmCustomNOButton *button, const QString &text, int textWidth, const QColor &normal,
+    const QString &normalImage, const QString &hoverImage, const QString &pressedImage, const QString &disabledImage)
+{
+    button->setText(text);
+    button->SetCustomButtonBkFileName(normalImage, hoverImage, pressedImage, QString(), disabledImage);
+    button->SetCustomButtonTextColor(normal, kWhite, kWhite, kWhite, kWhite);
+    button->SetCustomButtonTextPos(QRect(0, 0, textWidth, 30));
+    button->SetBtnTextFont(QFont(QStringLiteral("Avenir"), 14));
+}
+} // namespace
+
 LargeFilesCleanView::LargeFilesCleanView(QWidget *parent)
     : CCustomWidget(parent)
-{ }
+{
+    setObjectName(QStringLiteral("LargeFilesCleanView"));
+    resize(863, 610);
+    m_nTypeIndex = 0;
+    InitView();
+
+    m_pModel = new ZmCustomWidget(this);
+    m_pModelRows = m_pModel->dataModel();
+    connect(m_pTable, &QTableView::clicked, this, &LargeFilesCleanView::changeIsCheck);
+    connect(m_pModel, &ZmCustomWidget::dataChanged, this, &LargeFilesCleanView::slotRowsTicked);
+
+    // The file lies in the working folder. Its text, up to a NUL byte, is the table's whole style
+    // sheet; without the file the table has none.
+    QString sheet;
+    QFile style(QStringLiteral("./Nofile.qss"));
+    if (style.open(QIODevice::ReadOnly)) {
+        QByteArray bytes = style.readAll();
+        const int nul = bytes.indexOf('\0');
+        if (nul >= 0) {
+            bytes.truncate(nul);
+        }
+        sheet = QString::fromUtf8(bytes);
+    }
+    m_pTable->setStyleSheet(sheet);
+}
+
+LargeFilesCleanView::~LargeFilesCleanView() = default;
+
+void LargeFilesCleanView::InitView()
+{
+    const QString root = gSkin.GetImagePath();
+    auto *outer = new QVBoxLayout(this);
+    outer->setSpacing(0);
+    outer->setContentsMargins(0, 0, 0, 0);
+
+    auto *top = new QHBoxLayout;
+    top->setSpacing(20);
+    top->setContentsMargins(24, 14, 0, 18);
+    auto *typeRow = new QHBoxLayout;
+    typeRow->setSpacing(10);
+    m_pSelect = new QLabel(tr("Select"), this);
+    m_pSelect->setObjectName(QStringLiteral("label_4"));
+    m_pSelect->setStyleSheet(QStringLiteral("color: rgb(72, 72, 72);"));
+    m_pSelect->setFont(gSkin.GetFontStyle(CSkin::eFont14));
+    m_pComboBox = new ZmStyleComboBox(this);
+    m_pComboBox->setObjectName(QStringLiteral("comboBox"));
+    m_pComboBox->setFixedSize(90, 24);
+    typeRow->addWidget(m_pSelect);
+    typeRow->addWidget(m_pComboBox);
+    top->addLayout(typeRow);
+
+    auto *sizeRow = new QHBoxLayout;
+    sizeRow->setSpacing(10);
+    m_pFileAbove = new QLabel(tr("File above"), this);
+    m_pFileAbove->setObjectName(QStringLiteral("label_3"));
+    m_pFileAbove->setFixedWidth(110);
+    m_pFileAbove->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_pFileAbove->setFont(QFont(QStringLiteral("Avenir"), 12));
+    m_pFileAbove->setStyleSheet(QStringLiteral("color: rgb(97, 108, 114);"));
+    auto *editHolder = new ZmStyleWidget(this);
+    editHolder->setObjectName(QStringLiteral("widget_5"));
+    editHolder->setFixedSize(62, 24);
+    editHolder->setBackgroundImage(root + QStringLiteral("/LineEdit.png"));
+    m_pSizeEdit = new QLineEdit(editHolder);
+    m_pSizeEdit->setObjectName(QStringLiteral("lineEdit_size"));
+    m_pSizeEdit->setFixedSize(62, 24);
+    m_pSizeEdit->setFont(QFont(QStringLiteral("Segoe UI"), 10));
+    m_pSizeEdit->setStyleSheet(QStringLiteral("border: 1px solid #c6c6c6; border-radius: 2px"));
+    // At most six digits, the first of them 1 to 9.
+    m_pSizeEdit->setValidator(
+        new QRegExpValidator(QRegExp(QStringLiteral("[1-9][0-9][0-9][0-9][0-9][0-9]")), m_pSizeEdit));
+    m_pMB = new QLabel(tr("MB"), this);
+    m_pMB->setObjectName(QStringLiteral("label_2"));
+    m_pMB->setMaximumWidth(60);
+    m_pMB->setFont(QFont(QStringLiteral("Avenir"), 12));
+    m_pMB->setStyleSheet(QStringLiteral("color: rgb(97, 108, 114);"));
+    m_pSearch = new ZmCustomNOButton(this);
+    m_pSearch->setObjectName(QStringLiteral("pushButton_Search"));
+    m_pSearch->setFixedSize(50, 24);
+    m_pSearch->SetCustomButtonBkFileName(QStringLiteral("search_button_normal.png"),
+        QStringLiteral("search_button_hover.png"), QStringLiteral("search_button_pressing.png"), QString(), QString());
+    sizeRow->addWidget(m_pFileAbove);
+    sizeRow->addWidget(editHolder);
+    sizeRow->addWidget(m_pMB);
+    sizeRow->addWidget(m_pSearch);
+    top->addLayout(sizeRow);
+    top->addStretch();
+    outer->addLayout(top);
+
+    auto *line = new QFrame(this);
+    line->setObjectName(QStringLiteral("line"));
+    line->setFrameShape(QFrame::NoFrame);
+    line->setFixedHeight(1);
+    line->setStyleSheet(QStringLiteral("background-color: rgb(232, 232, 232);"));
+    outer->addWidget(line);
+
+    m_pTable = new QTableView(this);
+    m_pTable->setObjectName(QStringLiteral("tableView"));
+    m_pTable->setFont(gSkin.GetFontStyle(CSkin::eFont14));
+    m_pTable->setFocusPolicy(Qt::NoFocus);
+    m_pTable->verticalHeader()->hide();
+    m_pTable->verticalHeader()->setDefaultSectionSize(50);
+    m_pTable->setShowGrid(false);
+    m_pTable->setFrameShape(QFrame::NoFrame);
+    m_pTable->setAlternatingRowColors(true);
+    m_pTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_pTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_pTable->setStyleSheet(QStringLiteral(
+        "alternate-background-color:#f5f5f5;selection-background-color:#e5f2ff;selection-color:#000000;"));
+    m_pTable->verticalScrollBar()->setStyleSheet(QStringLiteral(
+        "QScrollBar:vertical{width:6px;background:transparent;margin:0px;border:none;}"
+        "QScrollBar::handle:vertical{background:#c0c0c0;border-radius:3px;min-height:40px;}"
+        "QScrollBar::handle:vertical:hover{background:gray;}"
+        "QScrollBar::add-line:vertical,QScrollBar::sub-line:vertical{height:0px;border:none;}"
+        "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:transparent;}"));
+    outer->addWidget(m_pTable, 1);
+    InitHead();
+
+    m_pTitleCheckBox = new QCheckBox(m_pTable);
+    m_pTitleCheckBox->setObjectName(QStringLiteral("titleCheckBox"));
+    m_pTitleCheckBox->setGeometry(28, 15, 12, 12);
+    m_pTitleCheckBox->setStyleSheet(CheckBoxStyle(root, 12));
+    m_pTitleCheckBox->setChecked(false);
+
+    auto *rule = new QLabel(this);
+    rule->setObjectName(QStringLiteral("label"));
+    rule->setFixedHeight(1);
+    rule->setStyleSheet(QStringLiteral("background-color: rgb(232, 232, 232);"));
+    outer->addWidget(rule);
+
+    auto *bottom = new QHBoxLayout;
+    bottom->setSpacing(30);
+    bottom->setContentsMargins(32, 24, 45, 24);
+    m_pBack = new ZmCustomNOButton(this);
+    m_pBack->setObjectName(QStringLiteral("PushButtonBack"));
+    m_pBack->setFixedSize(110, 30);
+    m_pExportOnly = new ZmCustomNOButton(this);
+    m_pExportOnly->setObjectName(QStringLiteral("pushButton_exportOnly"));
+    m_pExportOnly->setMinimumWidth(130);
+    m_pExportOnly->setFixedHeight(30);
+    m_pNext = new ZmCustomNOButton(this);
+    m_pNext->setObjectName(QStringLiteral("PushButtonNext"));
+    m_pNext->setFixedSize(145, 30);
+    bottom->addWidget(m_pBack);
+    bottom->addStretch();
+    bottom->addWidget(m_pExportOnly);
+    bottom->addWidget(m_pNext);
+    outer->addLayout(bottom);
+
+    // The arrow is part of the Back picture.
+    SetupButton(m_pBack, tr("    Back"), 110, kBlue, QStringLiteral("back_button_normal.png"),
+        QStringLiteral("back_button_hover.png"), QStringLiteral("back_button_pressing.png"), QString());
+    m_pBack->setStyleSheet(QStringLiteral("QPushButton{color:#55b368;}"));
+    SetupButton(m_pExportOnly, tr("Export Only"), 130, kBlue, QStringLiteral("button110_1_normal.png"),
+        QStringLiteral("button110_hover.png"), QStringLiteral("button110_pressing.png"),
+        QStringLiteral("button110_disable.png"));
+    SetupButton(m_pNext, tr("Back Up & Delete"), 145, kWhite, QStringLiteral("button140_normal.png"),
+        QStringLiteral("button140_hover.png"), QStringLiteral("button140_pressing.png"),
+        QStringLiteral("button140_disable.png"));
+
+    if (g_sAppLanguage == QLatin1String("Italian")) {
+        m_pExportOnly->SetBtnTextFont(gSkin.GetFontStyle(CSkin::eFont13));
+    } else if (g_sAppLanguage == QLatin1String("Portuguese")) {
+        m_pExportOnly->SetBtnTextFont(gSkin.GetFontStyle(CSkin::eFont13));
+        m_pNext->SetBtnTextFont(gSkin.GetFontStyle(CSkin::eFont11));
+    } else if (g_sAppLanguage == QLatin1String("Dutch")) {
+        m_pExportOnly->SetCustomButtonTextPos(QRect(0, 0, 140, 30));
+        m_pExportOnly->SetBtnTextFont(gSkin.GetFontStyle(CSkin::eFont13));
+    }
+
+    connect(m_pTitleCheckBox, &QCheckBox::clicked, this, &LargeFilesCleanView::headerClicked_Slot);
+    connect(m_pBack, &QPushButton::clicked, this, &LargeFilesCleanView::showBackViewSlot);
+    connect(m_pNext, &QPushButton::clicked, this, &LargeFilesCleanView::showNextViewSlot);
+    connect(m_pExportOnly, &QPushButton::clicked, this, &LargeFilesCleanView::slotExportOnly);
+    connect(m_pSearch, &QPushButton::clicked, this, &LargeFilesCleanView::filterSizeSlot);
+    connect(m_pComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &LargeFilesCleanView::slotComboBox);
+}
+
+void LargeFilesCleanView::InitHead()
+{
+    QHeaderView *header = m_pTable->horizontalHeader();
+    header->setFont(gSkin.GetFontStyle(g_sAppLanguage == QLatin1String("Dutch") ? CSkin::eFont13Bold
+                                                                                 : CSkin::eFont14Bold));
+    header->setFixedHeight(40);
+    header->setHighlightSections(false);
+    header->setStretchLastSection(true);
+    header->setStyleSheet(QStringLiteral("QHeaderView::section{background-color:transparent;color:#616c72;"
+                                         "border:none;border-top:1px solid #e8e8e8;border-bottom:1px solid #e8e8e8;}"));
+}
 
 void LargeFilesCleanView::SetLargeFilesList(QList<ScanResultInfo> *list)
 {
-    Q_UNUSED(list)
+    for (ZmCustomNOButton *button : { m_pNext, m_pExportOnly }) {
+        button->setEnabled(false);
+        button->setStyleSheet(QStringLiteral("QPushButton{color:#999999;}"));
+    }
+    m_pLargeFilesList = list;
+    m_lstFileTypes.clear();
+    {
+        QMutexLocker locker(&CGlobalData::GetInstance()->ListMutex());
+        for (const ScanResultInfo &record : qAsConst(*list)) {
+            if (record.llSize != 0) {
+                m_lstFileTypes.append(FileType(record.strPath).toUpper());
+            }
+        }
+    }
+    std::sort(m_lstFileTypes.begin(), m_lstFileTypes.end());
+    m_lstFileTypes.erase(std::unique(m_lstFileTypes.begin(), m_lstFileTypes.end()), m_lstFileTypes.end());
+    m_lstFileTypes.prepend(tr("All"));
+    m_pComboBox->AddItems(m_lstFileTypes);
+    LargeFilesSortList(list);
 }
 
-void LargeFilesCleanView::initCheckBox() { }
+void LargeFilesCleanView::LargeFilesSortList(QList<ScanResultInfo> *list)
+{
+    m_pModel->clear();
+    m_pModelRows->clear();
+    QMutexLocker locker(&CGlobalData::GetInstance()->ListMutex());
+    for (ScanResultInfo &record : *m_pLargeFilesList) {
+        record.bIsChecked = false;
+    }
+    InitHead();
+    m_pModelRows->reserve(list->size());
+    for (const ScanResultInfo &record : qAsConst(*list)) {
+        AddToLargeFilesList(&record);
+    }
+    locker.unlock();
+    qDebug() << "set Model";
+    m_pModel->updateDate(*m_pModelRows);
+    if (m_pTable->model() != m_pModel) {
+        m_pTable->setModel(m_pModel);
+    }
+    const int widths[] = { 48, 100, 380, 120 };
+    for (int column = 0; column < 4; ++column) {
+        m_pTable->setColumnWidth(column, widths[column]);
+    }
+    m_pTable->verticalHeader()->setDefaultSectionSize(50);
+    // One delegate serves every list the page shows.
+    if (!m_pDelegate) {
+        m_pDelegate = new CheckBoxDelegate(this);
+        m_pTable->setItemDelegate(m_pDelegate);
+    }
+}
+
+void LargeFilesCleanView::AddToLargeFilesList(const ScanResultInfo *record)
+{
+    const QString type = FileType(record->strPath);
+    QString image;
+    if (!record->strThumbPath.isEmpty() && QImageReader(record->strThumbPath).canRead()) {
+        image = record->strThumbPath;
+    } else if (QLatin1String(kVideoTypes).contains(type, Qt::CaseInsensitive)) {
+        image = gSkin.GetImagePath() + QStringLiteral("large_files_video_def.png");
+    } else if (QLatin1String(kAudioTypes).contains(type, Qt::CaseInsensitive)) {
+        image = gSkin.GetImagePath() + QStringLiteral("large_files_music_def.png");
+    }
+    auto *row = new ZmCustomModelItem;
+    row->createModelItem(record->bIsChecked, image, record->strName, type.toUpper(),
+        CommonTools::GetSizeText(quint64(qMax<qint64>(0, record->llSize)), 2), true);
+    row->strPath = record->strPath;
+    m_pModelRows->append(row);
+}
+
+void LargeFilesCleanView::initCheckBox()
+{
+    m_pSizeEdit->clear();
+    m_pTitleCheckBox->setCheckState(Qt::Unchecked);
+    m_pTitleCheckBox->setEnabled(true);
+    headerClicked_Slot(false);
+    m_pNext->SetCustomButtonEnable(false);
+    m_pExportOnly->SetCustomButtonEnable(false);
+    m_nTypeIndex = qMax(0, m_pComboBox->currentIndex());
+    filterSizeSlot();
+}
+
+void LargeFilesCleanView::slotComboBox(int index)
+{
+    m_nTypeIndex = qMax(0, index);
+}
+
+QHash<QString, ScanResultInfo *> LargeFilesCleanView::RecordsByPath()
+{
+    QHash<QString, ScanResultInfo *> records;
+    if (!m_pLargeFilesList) {
+        return records;
+    }
+    records.reserve(m_pLargeFilesList->size());
+    for (ScanResultInfo &record : *m_pLargeFilesList) {
+        records.insert(record.strPath, &record);
+    }
+    return records;
+}
+
+void LargeFilesCleanView::filterSizeSlot()
+{
+    const int threshold = m_pSizeEdit->text().toInt();
+    const QString type = m_nTypeIndex > 0 && m_nTypeIndex < m_lstFileTypes.size() ? m_lstFileTypes.at(m_nTypeIndex)
+                                                                                   : QString();
+    {
+        QMutexLocker locker(&CGlobalData::GetInstance()->ListMutex());
+        const QHash<QString, ScanResultInfo *> records = RecordsByPath();
+        for (int i = 0; i < m_pModelRows->size(); ++i) {
+            ZmCustomModelItem *row = m_pModelRows->at(i);
+            ScanResultInfo *record = records.value(row->strPath);
+            if (type.isEmpty()) {
+                row->bChecked = false;
+                if (record) {
+                    record->bIsChecked = false;
+                }
+            }
+            // A row whose record has left the list (handed to a deletion) is not shown.
+            const bool passes = record && RoundedMegabytes(record->llSize) > threshold
+                && (type.isEmpty() || record->strPath.toUpper().contains(type));
+            if (record) {
+                record->bIsShown = passes;
+            }
+            row->bVisible = passes;
+            if (m_pTable->isRowHidden(i) == passes) {
+                m_pTable->setRowHidden(i, !passes);
+            }
+        }
+    }
+    checkTitleCheckBox();
+}
+
+void LargeFilesCleanView::headerClicked_Slot(bool checked)
+{
+    int set = 0;
+    {
+        QMutexLocker locker(&CGlobalData::GetInstance()->ListMutex());
+        const QHash<QString, ScanResultInfo *> records = RecordsByPath();
+        for (ZmCustomModelItem *row : qAsConst(*m_pModelRows)) {
+            if (!row->bVisible) {
+                continue;
+            }
+            row->bChecked = checked;
+            // Every shown row's record follows the row, so no file looks unticked while it is selected.
+            if (ScanResultInfo *record = records.value(row->strPath)) {
+                record->bIsChecked = checked;
+                ++set;
+            }
+        }
+    }
+    m_pTable->reset();
+    const bool any = set > 0;
+    m_pTitleCheckBox->setCheckState(any && checked ? Qt::Checked : Qt::Unchecked);
+    SetTaskButtonsEnabled(any && checked);
+}
+
+void LargeFilesCleanView::changeIsCheck(const QModelIndex &index)
+{
+    Q_UNUSED(index)
+    {
+        QMutexLocker locker(&CGlobalData::GetInstance()->ListMutex());
+        const QHash<QString, ScanResultInfo *> records = RecordsByPath();
+        for (const ZmCustomModelItem *row : qAsConst(*m_pModelRows)) {
+            ScanResultInfo *record = records.value(row->strPath);
+            if (record && record->bIsShown) {
+                record->bIsChecked = row->bChecked;
+            }
+        }
+    }
+    checkTitleCheckBox();
+}
+
+void LargeFilesCleanView::slotRowsTicked(const QModelIndex &topLeft, const QModelIndex &bottomRight)
+{
+    {
+        QMutexLocker locker(&CGlobalData::GetInstance()->ListMutex());
+        for (int i = topLeft.row(); i <= bottomRight.row() && i < m_pModelRows->size(); ++i) {
+            const ZmCustomModelItem *row = m_pModelRows->at(i);
+            for (ScanResultInfo &record : *m_pLargeFilesList) {
+                if (record.strPath == row->strPath) {
+                    record.bIsChecked = row->bChecked;
+                }
+            }
+        }
+    }
+    checkTitleCheckBox();
+}
+
+void LargeFilesCleanView::checkTitleCheckBox()
+{
+    bool empty = true;
+    if (m_pLargeFilesList) {
+        QMutexLocker locker(&CGlobalData::GetInstance()->ListMutex());
+        empty = m_pLargeFilesList->isEmpty();
+    }
+    if (empty) {
+        m_pTitleCheckBox->setCheckState(Qt::Unchecked);
+        m_pTitleCheckBox->setEnabled(false);
+        SetTaskButtonsEnabled(false);
+        return;
+    }
+    int total = m_pModelRows->size();
+    int count = 0;
+    for (int i = 0; i < m_pModelRows->size(); ++i) {
+        if (m_pTable->isRowHidden(i)) {
+            --total;
+        } else if (m_pModelRows->at(i)->bChecked) {
+            ++count;
+        }
+    }
+    m_pTable->viewport()->update();
+    if (total == count && total != 0) {
+        m_pTitleCheckBox->setCheckState(Qt::Checked);
+        SetTaskButtonsEnabled(true);
+    } else if (count > 0) {
+        m_pTitleCheckBox->setCheckState(Qt::PartiallyChecked);
+        SetTaskButtonsEnabled(true);
+    } else {
+        m_pTitleCheckBox->setCheckState(Qt::Unchecked);
+        SetTaskButtonsEnabled(false);
+    }
+}
+
+void LargeFilesCleanView::SetTaskButtonsEnabled(bool enabled)
+{
+    m_pNext->SetCustomButtonEnable(enabled);
+    m_pExportOnly->SetCustomButtonEnable(enabled);
+}
+
+void LargeFilesCleanView::UntickHiddenRecords()
+{
+    QSet<QString> shown;
+    for (const ZmCustomModelItem *row : qAsConst(*m_pModelRows)) {
+        if (row->bVisible) {
+            shown.insert(row->strPath);
+        }
+    }
+    QMutexLocker locker(&CGlobalData::GetInstance()->ListMutex());
+    if (!m_pLargeFilesList) {
+        return;
+    }
+    for (ScanResultInfo &record : *m_pLargeFilesList) {
+        if (!shown.contains(record.strPath)) {
+            record.bIsChecked = false;
+        }
+    }
+}
+
+void LargeFilesCleanView::slotExportOnly()
+{
+    if (!ExportFolderChoice::Choose(this)) {
+        return;
+    }
+    UntickHiddenRecords();
+    if (MainView *main = MainView::GetMainView()) {
+        main->SetControlWidgetEnabled(false);
+    }
+    emit onShowNextLargeFilesExportView(eLargeFilesExportProcess);
+}
+
+void LargeFilesCleanView::showNextViewSlot()
+{
+    if (!ExportFolderChoice::Choose(this)) {
+        return;
+    }
+    UntickHiddenRecords();
+    if (MainView *main = MainView::GetMainView()) {
+        main->SetControlWidgetEnabled(false);
+    }
+    emit onShowNextLargeFilesDeleteView(eLargeFilesDeleteProcess);
+    CController::GetInstance()->PostOneKeyClearTask(kCleanLargeFilesBackUpAndDelete);
+}
+
+void LargeFilesCleanView::showBackViewSlot()
+{
+    m_pSizeEdit->clear();
+    if (g_bIsOneKeyScan) {
+        emit onShowBackView(eQuickScanResult);
+        g_bIsOneKeyScan = false;
+        return;
+    }
+    ZmMessageBox box(tr("If you go back, the scanning result won't be saved. Are you sure you want to go back?"),
+        tr("Warning"), ZmMessageBox::eYes | ZmMessageBox::eNo, this);
+    box.setIcon(QStringLiteral("tip_warning.png"));
+    box.setButtonText(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
+    box.exec();
+    if (box.GetClickedBtn() == ZmMessageBox::eYes) {
+        emit onShowBackView(eOneKeyCleanHome);
+    }
+}

@@ -1,5 +1,6 @@
 #include "StartUp.h"
 
+#include "Controller/Task.h"
 #include "Global_Class/AppGlobals.h"
 #include "Platform/PListFormat.h"
 #include "Plistparser/PListSerializer.h"
@@ -258,6 +259,11 @@ void TestStartUp::skinDefaults()
     QCOMPARE(gSkin.GetTempFilePath(), dir.path() + QStringLiteral("/data/corvane/temp/"));
     // The folders are made when they are first needed, not at start-up.
     QVERIFY(!QFile::exists(gSkin.GetBackupPath()));
+    // The export tasks write where the skin's backup folder points, also after an export page moved it.
+    QCOMPARE(COneKeyClearTask::BackupPath(), gSkin.GetBackupPath());
+    gSkin.SetBackupPath(dir.filePath(QStringLiteral("chosen/")));
+    QCOMPARE(COneKeyClearTask::BackupPath(), dir.filePath(QStringLiteral("chosen/")));
+    COneKeyClearTask::SetBackupPathSource(nullptr);
 }
 
 QTEST_MAIN(TestStartUp)

@@ -1,0 +1,65 @@
+#include "ExportFolderChoice.h"
+
+#include "CommonControl/ZmMessageBox.h"
+#include "Platform/AppPaths.h"
+#include "UI_Framework/CSkin.h"
+
+#include <QFileInfo>
+
+namespace {
+ExportFolderChoice::Chooser &NextChooser()
+{
+    static ExportFolderChoice::Chooser chooser;
+    return chooser;
+}
+
+ExportFolderChoice::WriteTest &NextWriteTest()
+{
+    static ExportFolderChoice::WriteTest writeTest;
+    return writeTest;
+}
+
+bool IsWritable(const QString &folder)
+{
+    return QFileInfo(folder).isWritable();
+}
+} // namespace
+
+bool ExportFolderChoice::Choose(QWidget *parent)
+{
+    Chooser chooser = &QFileDialog::getExistingDirectory;
+    if (NextChooser()) {
+        chooser.swap(NextChooser());
+    }
+    WriteTest writable = &IsWritable;
+    if (NextWriteTest()) {
+        writable.swap(NextWriteTest());
+    }
+
+    const QString backup = gSkin.GetBackupPath();
+    const QString start = writable(backup) ? backup : AppPaths::appDir();
+    const QString folder = chooser(parent, tr("Open Directory"), start,
+        QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    if (folder.isEmpty()) {
+        return false;
+    }
+    if (!writable(folder)) {
+        ZmMessageBox box(tr("There is no write permission for this folder, please change to another one."), QString(),
+            ZmMessageBox::eYes, parent);
+        box.setButtonText(tr("OK"), tr("Cancel"), tr("OK"), tr("Cancel"));
+        box.exec();
+        return false;
+    }
+    gSkin.SetBackupPath(folder + QLatin1Char('/'));
+    return true;
+}
+
+void ExportFolderChoice::SetNextChooser(const Chooser &chooser)
+{
+    NextChooser() = chooser;
+}
+
+void ExportFolderChoice::SetNextWriteTest(const WriteTest &writeTest)
+{
+    NextWriteTest() = writeTest;
+}
