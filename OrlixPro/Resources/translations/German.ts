@@ -906,6 +906,25 @@
     </message>
 </context>
 <context>
+    <name>ExportFolderChoice</name>
+    <message>
+        <source>Open Directory</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>There is no write permission for this folder, please change to another one.</source>
+        <translation>Für diesen Ordner fehlt die Schreibberechtigung. Bitte wählen Sie einen anderen.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>FillDataProcessView</name>
     <message>
         <source>Start unrecoverable erasing...               </source>
@@ -1086,6 +1105,84 @@
     <message>
         <source>No</source>
         <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>LargeFilesCleanView</name>
+    <message>
+        <source>Select</source>
+        <translation>Auswahl</translation>
+    </message>
+    <message>
+        <source>File above</source>
+        <translation>Dateien über</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>    Back</source>
+        <translation>    Zurück</translation>
+    </message>
+    <message>
+        <source>Export Only</source>
+        <translation>Nur exportieren</translation>
+    </message>
+    <message>
+        <source>Back Up &amp; Delete</source>
+        <translation>Sichern &amp; löschen</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
+        <translation>Wenn Sie zurückgehen, wird das Scan-Ergebnis nicht gespeichert. Möchten Sie wirklich zurückgehen?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>LargeFilesProcessView</name>
+    <message>
+        <source>Deleting large files. Please do not use the device to avoid any problems.</source>
+        <translation>Große Dateien werden gelöscht. Bitte verwenden Sie das Gerät währenddessen nicht, um Probleme zu vermeiden.</translation>
+    </message>
+    <message>
+        <source>Exporting photos, please do not use the device to avoid any abnormity.</source>
+        <translation>Fotos werden exportiert. Bitte verwenden Sie das Gerät währenddessen nicht, um Störungen zu vermeiden.</translation>
+    </message>
+    <message>
+        <source>Deleting photos, please do not use the device to avoid any abnormity.</source>
+        <translation>Fotos werden gelöscht. Bitte verwenden Sie das Gerät währenddessen nicht, um Störungen zu vermeiden.</translation>
+    </message>
+    <message>
+        <source>Exporting large files, please do not use the device to avoid any abnormity.</source>
+        <translation>Große Dateien werden exportiert. Bitte verwenden Sie das Gerät währenddessen nicht, um Störungen zu vermeiden.</translation>
+    </message>
+    <message>
+        <source>Deleting large files, please do not use the device to avoid any abnormity.</source>
+        <translation>Große Dateien werden gelöscht. Bitte verwenden Sie das Gerät währenddessen nicht, um Störungen zu vermeiden.</translation>
     </message>
 </context>
 <context>
@@ -1645,6 +1742,25 @@ löschen</translation>
     <message>
         <source>微信转账</source>
         <translation>WeChat-Überweisung</translation>
+    </message>
+</context>
+<context>
+    <name>ZmCustomWidget</name>
+    <message>
+        <source>Thumbnail</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
     </message>
 </context>
 <context>
