@@ -1,0 +1,165 @@
+#include "MainView.h"
+
+#include "CommonControl/ModalScript.h"
+#include "CommonControl/ZmCustomNOButton.h"
+#include "CommonControl/ZmStyleComboBox.h"
+#include "Controller/CtrlOneKeyCallback.h"
+#include "Global_Class/AppGlobals.h"
+#include "Global_Class/GlobalData.h"
+#include "OneKeyClear/ExportFolderChoice.h"
+#include "OneKeyClear/LargeFilesCleanView.h"
+#include "OneKeyClear/OneKeyClearPageIndex.h"
+#include "OneKeyClear/ZmCustomWidget.h"
+#include "OneKeyClear/ZmOneKeyClearModel.h"
+#include "SimControl.h"
+#include "StartUp.h"
+#include "TestDirFixture.h"
+#include "UI_Framework/CSkin.h"
+#include "UI_Framework/FontSubstitution.h"
+#include "WorkerMessages.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QMutexLocker>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+
+#include <memory>
+
+// The large-file pages in the real main window against the simulated demo iPhone: the scan fills
+// page 24, and its actions run on the device with the folder the user chose.
+class TestLargeFilesFlow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void hiddenTickedFileStaysOnDevice();
+
+private:
+    QStackedWidget *pages() const;
+    LargeFilesCleanView *listPage() const;
+    ZmCustomNOButton *button(const char *name) const;
+    // Starts the main window with the demo device and runs the large-file scan to page 24.
+    void openListPage();
+    // The next folder choice answers folder (made first).
+    void chooseFolder(const QString &folder);
+    // The files exported into folder for the connected device.
+    QStringList exportedFiles(const QString &folder) const;
+
+    std::unique_ptr<TestDirFixture> m_dir;
+    std::unique_ptr<MainView> m_view;
+    ZmOneKeyClearModel *m_model = nullptr;
+};
+
+void TestLargeFilesFlow::initTestCase()
+{
+    WorkerMessages::install();
+    InstallFontSubstitutions();
+    InitSkinDefaults();
+    CCtrlOneKeyScanCallback::SetAppPauseMs(0);
+}
+
+void TestLargeFilesFlow::init()
+{
+    m_dir = std::make_unique<TestDirFixture>();
+    InitSkinDefaults();
+    ModalScript::Reset();
+    SimControl::reset();
+    SimControl::detach(0);
+    SimControl::waitForNotices();
+    g_bIsOneKeyScan = false;
+    g_sAppLanguage = QStringLiteral("English");
+}
+
+void TestLargeFilesFlow::cleanup()
+{
+    m_view.reset();
+    SimControl::detach(0);
+    SimControl::waitForNotices();
+    QCoreApplication::processEvents();
+    ModalScript::Reset();
+    ExportFolderChoice::SetNextChooser({});
+    CGlobalData *global = CGlobalData::GetInstance();
+    {
+        QMutexLocker locker(&global->ListMutex());
+        global->m_obOneKeyScanResult = OneKeyScanResult();
+    }
+    m_dir.reset();
+}
+
+QStackedWidget *TestLargeFilesFlow::pages() const
+{
+    return m_model->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+LargeFilesCleanView *TestLargeFilesFlow::listPage() const
+{
+    return qobject_cast<LargeFilesCleanView *>(pages()->widget(eLargeFilesScanResult));
+}
+
+ZmCustomNOButton *TestLargeFilesFlow::button(const char *name) const
+{
+    return listPage()->findChild<ZmCustomNOButton *>(QLatin1String(name));
+}
+
+void TestLargeFilesFlow::openListPage()
+{
+    m_view = std::make_unique<MainView>();
+    m_view->resize(1100, 720);
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    m_model = m_view->findChild<ZmOneKeyClearModel *>();
+    QVERIFY(m_model);
+    SimControl::attach(0);
+    QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel));
+    auto *large = pages()->widget(eOneKeyCleanHome)->findChild<QPushButton *>(QStringLiteral("pushButton_Large"));
+    QVERIFY(large);
+    QTest::mouseClick(large, Qt::LeftButton);
+    QTRY_COMPARE(pages()->currentIndex(), int(eLargeFilesScanResult));
+    QCOMPARE(listPage()->Model()->rowCount(), 8);
+}
+
+void TestLargeFilesFlow::chooseFolder(const QString &folder)
+{
+    QVERIFY(QDir().mkpath(folder));
+    ExportFolderChoice::SetNextChooser(
+        [folder](QWidget *, const QString &, const QString &, QFileDialog::Options) { return folder; });
+}
+
+QStringList TestLargeFilesFlow::exportedFiles(const QString &folder) const
+{
+    const QStringList devices = QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    if (devices.size() != 1) {
+        return devices;
+    }
+    return QDir(folder + "/" + devices.at(0) + "/Large").entryList(QDir::Files, QDir::Name);
+}
+
+void TestLargeFilesFlow::hiddenTickedFileStaysOnDevice()
+{
+    openListPage();
+    // Everything ticked, then only the ".MOV" files shown: the others stay ticked but hidden.
+    QTest::mouseClick(listPage()->TitleCheckBox(), Qt::LeftButton);
+    auto *combo = listPage()->findChild<ZmStyleComboBox *>(QStringLiteral("comboBox"));
+    combo->setCurrentIndex(combo->findText(QStringLiteral(".MOV")));
+    QTest::mouseClick(button("pushButton_Search"), Qt::LeftButton);
+    const int before = SimControl::itemCount(SimControl::Manager::LargeFiles);
+    QCOMPARE(before, 8);
+
+    const QString folder = m_dir->filePath(QStringLiteral("chosen"));
+    chooseFolder(folder);
+    QTest::mouseClick(button("PushButtonNext"), Qt::LeftButton);
+    QCOMPARE(pages()->currentIndex(), int(eLargeFilesDeleteProcess));
+    QCOMPARE(gSkin.GetBackupPath(), folder + "/");
+    // Only the two shown files go: copied to the chosen folder and gone from the device.
+    QTRY_COMPARE(SimControl::itemCount(SimControl::Manager::LargeFiles), 6);
+    QTRY_COMPARE(exportedFiles(folder), QStringList({ "IMG_0412.MOV", "Lecture 7.mov" }));
+}
+
+QTEST_MAIN(TestLargeFilesFlow)
+#include "tst_largefilesflow.moc"
