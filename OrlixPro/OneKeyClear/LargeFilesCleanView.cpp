@@ -50,6 +50,14 @@ QString FileType(const QString &path)
     return dot < 0 ? path : path.mid(dot);
 }
 
+// A font of the form given in points, which count as pixels on the screens the page was laid out for.
+QFont FormFont(const QString &family, int points)
+{
+    QFont font(family);
+    font.setPixelSize(points);
+    return font;
+}
+
 // The size in MB rounded to hundredths, as the Size column shows it.
 double RoundedMegabytes(qint64 bytes)
 {
@@ -77,7 +85,7 @@ void SetupButton(ZmCustomNOButton *button, const QString &text, int textWidth, c
     button->SetCustomButtonBkFileName(normalImage, hoverImage, pressedImage, QString(), disabledImage);
     button->SetCustomButtonTextColor(normal, kWhite, kWhite, kWhite, kWhite);
     button->SetCustomButtonTextPos(QRect(0, 0, textWidth, 30));
-    button->SetBtnTextFont(QFont(QStringLiteral("Avenir"), 14));
+    button->SetBtnTextFont(FormFont(QStringLiteral("Avenir"), 14));
 }
 } // namespace
 
@@ -140,7 +148,7 @@ void LargeFilesCleanView::InitView()
     m_pFileAbove->setObjectName(QStringLiteral("label_3"));
     m_pFileAbove->setFixedWidth(110);
     m_pFileAbove->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_pFileAbove->setFont(QFont(QStringLiteral("Avenir"), 12));
+    m_pFileAbove->setFont(FormFont(QStringLiteral("Avenir"), 12));
     m_pFileAbove->setStyleSheet(QStringLiteral("color: rgb(97, 108, 114);"));
     auto *editHolder = new ZmStyleWidget(this);
     editHolder->setObjectName(QStringLiteral("widget_5"));
@@ -149,7 +157,7 @@ void LargeFilesCleanView::InitView()
     m_pSizeEdit = new QLineEdit(editHolder);
     m_pSizeEdit->setObjectName(QStringLiteral("lineEdit_size"));
     m_pSizeEdit->setFixedSize(62, 24);
-    m_pSizeEdit->setFont(QFont(QStringLiteral("Segoe UI"), 10));
+    m_pSizeEdit->setFont(FormFont(QStringLiteral("Segoe UI"), 10));
     m_pSizeEdit->setStyleSheet(QStringLiteral("border: 1px solid #c6c6c6; border-radius: 2px"));
     // At most six digits, the first of them 1 to 9.
     m_pSizeEdit->setValidator(
@@ -157,7 +165,7 @@ void LargeFilesCleanView::InitView()
     m_pMB = new QLabel(tr("MB"), this);
     m_pMB->setObjectName(QStringLiteral("label_2"));
     m_pMB->setMaximumWidth(60);
-    m_pMB->setFont(QFont(QStringLiteral("Avenir"), 12));
+    m_pMB->setFont(FormFont(QStringLiteral("Avenir"), 12));
     m_pMB->setStyleSheet(QStringLiteral("color: rgb(97, 108, 114);"));
     m_pSearch = new ZmCustomNOButton(this);
     m_pSearch->setObjectName(QStringLiteral("pushButton_Search"));
@@ -381,6 +389,10 @@ void LargeFilesCleanView::filterSizeSlot()
     const int threshold = m_pSizeEdit->text().toInt();
     const QString type = m_nTypeIndex > 0 && m_nTypeIndex < m_lstFileTypes.size() ? m_lstFileTypes.at(m_nTypeIndex)
                                                                                    : QString();
+    // Hiding a row makes the row header work out where its row lies, which costs a walk over every
+    // row after a change; without updates it leaves that to the next layout, once for all rows.
+    QHeaderView *rowHeader = m_pTable->verticalHeader();
+    rowHeader->setUpdatesEnabled(false);
     {
         QMutexLocker locker(&CGlobalData::GetInstance()->ListMutex());
         const QHash<QString, ScanResultInfo *> records = RecordsByPath();
@@ -405,6 +417,7 @@ void LargeFilesCleanView::filterSizeSlot()
             }
         }
     }
+    rowHeader->setUpdatesEnabled(true);
     checkTitleCheckBox();
 }
 

@@ -11,6 +11,7 @@
 #include "OneKeyClear/OneKeyClearPageIndex.h"
 #include "OneKeyClear/ZmCustomWidget.h"
 #include "OneKeyClear/ZmOneKeyClearModel.h"
+#include "ScreenShot.h"
 #include "SimControl.h"
 #include "StartUp.h"
 #include "TestDirFixture.h"
@@ -23,6 +24,7 @@
 #include <QMutexLocker>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTableView>
 #include <QTest>
 
 #include <memory>
@@ -38,6 +40,7 @@ private slots:
     void init();
     void cleanup();
 
+    void scanFillsListPage();
     void hiddenTickedFileStaysOnDevice();
 
 private:
@@ -138,6 +141,48 @@ QStringList TestLargeFilesFlow::exportedFiles(const QString &folder) const
         return devices;
     }
     return QDir(folder + "/" + devices.at(0) + "/Large").entryList(QDir::Files, QDir::Name);
+}
+
+void TestLargeFilesFlow::scanFillsListPage()
+{
+    openListPage();
+    QList<ScanResultInfo> records;
+    {
+        CGlobalData *global = CGlobalData::GetInstance();
+        QMutexLocker locker(&global->ListMutex());
+        records = global->m_obOneKeyScanResult.m_obLLargeFiles;
+    }
+    QCOMPARE(records.size(), 8);
+    ZmCustomWidget *model = listPage()->Model();
+    const QString root = gSkin.GetImagePath();
+    int thumbnails = 0;
+    for (int i = 0; i < records.size(); ++i) {
+        const ScanResultInfo &record = records.at(i);
+        QCOMPARE(model->index(i, 2).data().toString(), record.strName);
+        const QString picture = model->index(i, 1).data(Qt::UserRole).toString();
+        if (!record.strThumbPath.isEmpty()) {
+            QCOMPARE(picture, record.strThumbPath);
+            ++thumbnails;
+        } else if (record.strName.endsWith(QStringLiteral(".MP3"))) {
+            QCOMPARE(picture, root + "large_files_music_def.png");
+        } else {
+            QCOMPARE(picture, QString());
+        }
+        // Only the empty file is below the threshold of an empty size box.
+        QCOMPARE(listPage()->Table()->isRowHidden(i), record.llSize == 0);
+    }
+    QCOMPARE(thumbnails, 3);
+    QCOMPARE(listPage()->TitleCheckBox()->checkState(), Qt::Unchecked);
+
+    // Two files ticked in their boxes: the title box shows a part ticked.
+    for (const int row : { 0, 2 }) {
+        const QRect cell = listPage()->Table()->visualRect(model->index(row, 0));
+        QTest::mouseClick(listPage()->Table()->viewport(), Qt::LeftButton, Qt::NoModifier,
+            cell.topLeft() + QPoint(33, 25));
+    }
+    QCOMPARE(listPage()->TitleCheckBox()->checkState(), Qt::PartiallyChecked);
+    QVERIFY(button("PushButtonNext")->isEnabled());
+    saveScreenIfAsked(m_view.get(), QStringLiteral("largefiles_page24.png"));
 }
 
 void TestLargeFilesFlow::hiddenTickedFileStaysOnDevice()
