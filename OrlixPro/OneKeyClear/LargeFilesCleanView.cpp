@@ -537,26 +537,30 @@ void LargeFilesCleanView::UntickHiddenRecords()
     }
 }
 
-void LargeFilesCleanView::slotExportOnly()
+bool LargeFilesCleanView::PrepareTask()
 {
     if (!ExportFolderChoice::Choose(this)) {
-        return;
+        return false;
     }
     UntickHiddenRecords();
+    // The feature cannot be left while its task runs.
     if (MainView *main = MainView::GetMainView()) {
         main->SetControlWidgetEnabled(false);
     }
-    emit onShowNextLargeFilesExportView(eLargeFilesExportProcess);
+    return true;
+}
+
+void LargeFilesCleanView::slotExportOnly()
+{
+    if (PrepareTask()) {
+        emit onShowNextLargeFilesExportView(eLargeFilesExportProcess);
+    }
 }
 
 void LargeFilesCleanView::showNextViewSlot()
 {
-    if (!ExportFolderChoice::Choose(this)) {
+    if (!PrepareTask()) {
         return;
-    }
-    UntickHiddenRecords();
-    if (MainView *main = MainView::GetMainView()) {
-        main->SetControlWidgetEnabled(false);
     }
     emit onShowNextLargeFilesDeleteView(eLargeFilesDeleteProcess);
     CController::GetInstance()->PostOneKeyClearTask(kCleanLargeFilesBackUpAndDelete);

@@ -73,6 +73,9 @@ private:
     QHash<QString, ScanResultInfo *> RecordsByPath();
     // The tasks take every ticked record: those the filter hides, or that have no row, are unticked first.
     void UntickHiddenRecords();
+    // The steps before either task: the folder choice, the hidden ticks dropped and the other tabs
+    // locked. False when the folder choice ended the action.
+    bool PrepareTask();
     void SetTaskButtonsEnabled(bool enabled);
 
     QCheckBox *m_pTitleCheckBox = nullptr;
