@@ -127,6 +127,7 @@ private slots:
     void titleBoxCountsShownRows();
     void titleBoxTicksRowsWithTheirRecords();
     void pressReleasedOutsideTicksRecord();
+    void rowsFindRecordsByPathAfterListShrinks();
     void emptyListDisablesTitleAndTasks();
 
     void folderChoice_data();
@@ -415,6 +416,24 @@ void TestLargeFilesPage::pressReleasedOutsideTicksRecord()
     QTest::mouseRelease(m_page->Table()->viewport(), Qt::RightButton, Qt::NoModifier, boxCentre(*m_page, 2));
     QCOMPARE(ticks(m_list), QList<bool>({ false, false, false }));
     QCOMPARE(taskButtons(*m_page), 0);
+}
+
+void TestLargeFilesPage::rowsFindRecordsByPathAfterListShrinks()
+{
+    load({ record("/a.MOV", 2 * kMiB), record("/b.MOV", 2 * kMiB), record("/c.MOV", 2 * kMiB) });
+    m_page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+    // A back-up-and-delete takes its records off the list at posting time; the rows stay.
+    m_list.removeFirst();
+    clickBox(*m_page, 1);
+    QCOMPARE(ticks(m_list), QList<bool>({ true, false }));
+    QTest::mouseClick(m_page->TitleCheckBox(), Qt::LeftButton);
+    QCOMPARE(ticks(m_list), QList<bool>({ true, true }));
+    QTest::mouseClick(button(*m_page, "pushButton_Search"), Qt::LeftButton);
+    QVERIFY(m_page->Table()->isRowHidden(0));
+    QVERIFY(!m_page->Table()->isRowHidden(1));
+    QCOMPARE(m_list.at(0).strPath, QStringLiteral("/b.MOV"));
+    QVERIFY(m_list.at(0).bIsShown);
 }
 
 void TestLargeFilesPage::emptyListDisablesTitleAndTasks()
