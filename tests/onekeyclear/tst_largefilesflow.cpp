@@ -21,6 +21,10 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMutexLocker>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -42,13 +46,19 @@ private slots:
 
     void scanFillsListPage();
     void hiddenTickedFileStaysOnDevice();
+    void deviceWithoutLargeFilesShowsPage23();
 
 private:
     QStackedWidget *pages() const;
     LargeFilesCleanView *listPage() const;
     ZmCustomNOButton *button(const char *name) const;
+    // Starts the main window with the device of that index attached.
+    void startMainWindow(int device = 0);
+    // Runs the large-file scan from the home page.
+    void runLargeFileScan();
     // Starts the main window with the demo device and runs the large-file scan to page 24.
     void openListPage();
+    void tickRows(const QList<int> &rows);
     // The next folder choice answers folder (made first).
     void chooseFolder(const QString &folder);
     // The files exported into folder for the connected device.
@@ -110,7 +120,7 @@ ZmCustomNOButton *TestLargeFilesFlow::button(const char *name) const
     return listPage()->findChild<ZmCustomNOButton *>(QLatin1String(name));
 }
 
-void TestLargeFilesFlow::openListPage()
+void TestLargeFilesFlow::startMainWindow(int device)
 {
     m_view = std::make_unique<MainView>();
     m_view->resize(1100, 720);
@@ -118,13 +128,32 @@ void TestLargeFilesFlow::openListPage()
     QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
     m_model = m_view->findChild<ZmOneKeyClearModel *>();
     QVERIFY(m_model);
-    SimControl::attach(0);
+    SimControl::attach(device);
     QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel));
+}
+
+void TestLargeFilesFlow::runLargeFileScan()
+{
     auto *large = pages()->widget(eOneKeyCleanHome)->findChild<QPushButton *>(QStringLiteral("pushButton_Large"));
     QVERIFY(large);
     QTest::mouseClick(large, Qt::LeftButton);
+}
+
+void TestLargeFilesFlow::openListPage()
+{
+    startMainWindow();
+    runLargeFileScan();
     QTRY_COMPARE(pages()->currentIndex(), int(eLargeFilesScanResult));
     QCOMPARE(listPage()->Model()->rowCount(), 8);
+}
+
+void TestLargeFilesFlow::tickRows(const QList<int> &rows)
+{
+    for (const int row : rows) {
+        const QRect cell = listPage()->Table()->visualRect(listPage()->Model()->index(row, 0));
+        QTest::mouseClick(listPage()->Table()->viewport(), Qt::LeftButton, Qt::NoModifier,
+            cell.topLeft() + QPoint(33, 25));
+    }
 }
 
 void TestLargeFilesFlow::chooseFolder(const QString &folder)
@@ -175,11 +204,7 @@ void TestLargeFilesFlow::scanFillsListPage()
     QCOMPARE(listPage()->TitleCheckBox()->checkState(), Qt::Unchecked);
 
     // Two files ticked in their boxes: the title box shows a part ticked.
-    for (const int row : { 0, 2 }) {
-        const QRect cell = listPage()->Table()->visualRect(model->index(row, 0));
-        QTest::mouseClick(listPage()->Table()->viewport(), Qt::LeftButton, Qt::NoModifier,
-            cell.topLeft() + QPoint(33, 25));
-    }
+    tickRows({ 0, 2 });
     QCOMPARE(listPage()->TitleCheckBox()->checkState(), Qt::PartiallyChecked);
     QVERIFY(button("PushButtonNext")->isEnabled());
     saveScreenIfAsked(m_view.get(), QStringLiteral("largefiles_page24.png"));
@@ -204,6 +229,29 @@ void TestLargeFilesFlow::hiddenTickedFileStaysOnDevice()
     // Only the two shown files go: copied to the chosen folder and gone from the device.
     QTRY_COMPARE(SimControl::itemCount(SimControl::Manager::LargeFiles), 6);
     QTRY_COMPARE(exportedFiles(folder), QStringList({ "IMG_0412.MOV", "Lecture 7.mov" }));
+}
+
+void TestLargeFilesFlow::deviceWithoutLargeFilesShowsPage23()
+{
+    QFile demo(QStringLiteral(ORLIX_SIM_FIXTURES "/demo-iphone.json"));
+    QVERIFY(demo.open(QIODevice::ReadOnly));
+    QJsonObject fixture = QJsonDocument::fromJson(demo.readAll()).object();
+    QJsonObject items = fixture.value(QStringLiteral("items")).toObject();
+    items.insert(QStringLiteral("largeFiles"), QJsonArray());
+    fixture.insert(QStringLiteral("items"), items);
+    // Left detached by every reset: later cases connect only the demo device.
+    QJsonObject flags = fixture.value(QStringLiteral("flags")).toObject();
+    flags.insert(QStringLiteral("attached"), false);
+    fixture.insert(QStringLiteral("flags"), flags);
+    QString error;
+    const int device = SimControl::addDevice(QJsonDocument(fixture).toJson(), QStringLiteral("no-large.json"), &error);
+    QVERIFY2(device >= 0, qPrintable(error));
+    startMainWindow(device);
+    runLargeFileScan();
+    QTRY_COMPARE(pages()->currentIndex(), int(eLargeFilesNone));
+    QCOMPARE(listPage()->Model()->rowCount(), 0);
+    SimControl::detach(device);
+    SimControl::waitForNotices();
 }
 
 QTEST_MAIN(TestLargeFilesFlow)
