@@ -11,6 +11,7 @@
 #include "Controller/CtrlCallback.h"
 #include "Controller/ProcessTask.h"
 #include "Controller/TaskCallback.h"
+#include "EraseAllData/EraseAllDataProcessView.h"
 #include "EraseAllData/EraseTipDialog.h"
 #include "EraseAllData/ZmEraseAllDataModel.h"
 #include "EraseFragmentData/ZmEraseFragmentDataModel.h"
@@ -63,6 +64,7 @@ private slots:
     void restartResumesEraseAllData();
     void lockedAfterRestartConnectsOnceUnlocked();
     void resumeDropsConnectWaitingForUnlock();
+    void arrivalDuringRestartStopsEraseAllTimer();
     void removalDuringLeaveQuestionKeepsConnectionPage();
     void restartWithoutUsableDeviceWarns();
     void resumeFragmentsWritesHistory();
@@ -85,7 +87,8 @@ private:
     void onEachPrompt(std::function<void(ZmStyleMsgBox2Label *, int)> action);
     // Puts the window into an erase run of model index whose device restarts.
     void startRestart(int index);
-    void addStandInPages(ZmModel *model, int last);
+    // An Erase All Data run whose restore has reported the restart, with passesLeft fill passes to go.
+    ZmEraseAllDataModel *restartEraseAll(int passesLeft);
 
     std::unique_ptr<TestDirFixture> m_dir;
     std::unique_ptr<MainView> m_view;
@@ -237,11 +240,17 @@ void TestDeviceState::startRestart(int index)
     SimControl::clearStartedJobs();
 }
 
-void TestDeviceState::addStandInPages(ZmModel *model, int last)
+ZmEraseAllDataModel *TestDeviceState::restartEraseAll(int passesLeft)
 {
-    for (int i = 1; i <= last; ++i) {
-        model->AddWidget(i, new QWidget);
-    }
+    auto *eraseAll = ZmEraseAllDataModel::GetInstance();
+    startRestart(eEraseAllDataModel);
+    eraseAll->m_nSafeLevel = qMax(passesLeft, 1);
+    eraseAll->m_nFillPassesLeft = passesLeft;
+    CTaskCallback::OnRestoreDevDataTask(CALLBACK_RESTORE_RESTARTING, 0);
+    QCoreApplication::processEvents();
+    // Slow fill passes, so that the fill page can be looked at before the passes end.
+    SimControl::setStepDelay(20);
+    return eraseAll;
 }
 
 void TestDeviceState::arrivalConnects()
@@ -449,7 +458,6 @@ void TestDeviceState::removalMidJobCancelsAndReturns()
     connectDevice();
     auto *eraseAll = ZmEraseAllDataModel::GetInstance();
     QVERIFY(eraseAll);
-    eraseAll->AddWidget(1, new QWidget);
     m_view->SwitchModel(eEraseAllDataModel);
     eraseAll->SetSwitchPage(1);
     m_view->SetControlWidgetEnabled(false);
@@ -552,11 +560,9 @@ void TestDeviceState::restartResumesEraseAllData()
 {
     QFETCH(int, passesLeft);
     QFETCH(bool, fillPage);
-    auto *eraseAll = ZmEraseAllDataModel::GetInstance();
-    QVERIFY(eraseAll);
-    addStandInPages(eraseAll, 11);
-    startRestart(eEraseAllDataModel);
-    eraseAll->m_nFillPassesLeft = passesLeft;
+    ZmEraseAllDataModel *eraseAll = restartEraseAll(passesLeft);
+    QCOMPARE(currentPage(eraseAll), 7);
+    QVERIFY(MainView::m_bIsRestarting);
     QSignalSpy fill(m_view.get(), &MainView::SignalFillPage);
     SimControl::setRestartTimings(1, 1, -1);
     SimControl::reboot(0);
@@ -627,11 +633,7 @@ void TestDeviceState::lockedAfterRestartConnectsOnceUnlocked()
 // connection and leave the running fill pass for the quick-clean model).
 void TestDeviceState::resumeDropsConnectWaitingForUnlock()
 {
-    auto *eraseAll = ZmEraseAllDataModel::GetInstance();
-    QVERIFY(eraseAll);
-    addStandInPages(eraseAll, 11);
-    startRestart(eEraseAllDataModel);
-    eraseAll->m_nFillPassesLeft = 2;
+    ZmEraseAllDataModel *eraseAll = restartEraseAll(2);
     SimControl::setConnectOutcomes({CALLBACK_NEED_TRUST});
     SimControl::setRestartTimings(1, 1, -1);
     SimControl::reboot(0);
@@ -647,6 +649,24 @@ void TestDeviceState::resumeDropsConnectWaitingForUnlock()
     QCOMPARE(startedJobs("Connect"), 2);
     QCOMPARE(m_view->GetCurrentModelIndex(), int(eEraseAllDataModel));
     QCOMPARE(currentPage(eraseAll), 8);
+}
+
+// The restarted device is back but locked: the run still waits on the restart page, whose warning
+// no longer runs.
+void TestDeviceState::arrivalDuringRestartStopsEraseAllTimer()
+{
+    ZmEraseAllDataModel *eraseAll = restartEraseAll(1);
+    QVERIFY(eraseAll->m_pRestartView);
+    QVERIFY(eraseAll->m_pRestartView->IsRestartTimerRunning());
+    SimControl::setConnectOutcomes({CALLBACK_NEED_TRUST});
+    SimControl::setRestartTimings(1, 1, -1);
+    SimControl::reboot(0);
+
+    QTRY_VERIFY(lockTip() && lockTip()->isVisible());
+    QCOMPARE(startedJobs("Connect"), 1);
+    QVERIFY(MainView::m_bIsRestarting);
+    QCOMPARE(currentPage(eraseAll), 7);
+    QVERIFY(!eraseAll->m_pRestartView->IsRestartTimerRunning());
 }
 
 // The device leaves while the "leave the result?" question is open: the removal closes the question
