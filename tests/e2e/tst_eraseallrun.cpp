@@ -15,6 +15,7 @@
 #include "Platform/ProcessControl.h"
 #include "ScreenShot.h"
 #include "StartUp.h"
+#include "MainWindowTabs.h"
 #include "TestDirFixture.h"
 #include "UI_Framework/FontSubstitution.h"
 #include "WorkerMessages.h"
@@ -75,8 +76,6 @@ private slots:
 private:
     QStackedWidget *pages() const { return m_model->findChild<QStackedWidget *>(); }
     int page() const { return pages()->currentIndex(); }
-    bool allTabsEnabled() const;
-    bool anyTabEnabled() const;
     // From the start page of the feature to Continue on the confirmation page, at level (0 High,
     // 1 Medium, 2 Low).
     void startRun(int level, bool saveScreens = false);
@@ -120,7 +119,7 @@ void TestEraseAllRun::init()
     SimControl::setRestartTimings(5, 5, 5);
     SimControl::attach(0);
     QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel));
-    QTRY_VERIFY(allTabsEnabled());
+    QTRY_VERIFY(allTabsEnabled(m_view.get()));
     SimControl::clearStartedJobs();
 }
 
@@ -136,31 +135,9 @@ void TestEraseAllRun::cleanup()
     m_dir.reset();
 }
 
-bool TestEraseAllRun::allTabsEnabled() const
-{
-    auto *tabs = m_view->findChild<ZmTabControlWidget *>(QStringLiteral("widgetLeft"));
-    for (int i = 0; i < tabs->GetTabControlBtnNum(); ++i) {
-        if (!tabs->GetTabBtnPointer(i)->isEnabled()) {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool TestEraseAllRun::anyTabEnabled() const
-{
-    auto *tabs = m_view->findChild<ZmTabControlWidget *>(QStringLiteral("widgetLeft"));
-    for (int i = 0; i < tabs->GetTabControlBtnNum(); ++i) {
-        if (tabs->GetTabBtnPointer(i)->isEnabled()) {
-            return true;
-        }
-    }
-    return false;
-}
-
 void TestEraseAllRun::startRun(int level, bool saveScreens)
 {
-    auto *tabs = m_view->findChild<ZmTabControlWidget *>(QStringLiteral("widgetLeft"));
+    auto *tabs = mainWindowTabs(m_view.get());
     QTest::mouseClick(tabs->GetTabBtnPointer(eEraseAllDataModel), Qt::LeftButton);
     QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eEraseAllDataModel));
     QCOMPARE(page(), 0);
@@ -183,7 +160,7 @@ void TestEraseAllRun::startRun(int level, bool saveScreens)
     QTest::mouseClick(child<ZmCustomNOButton>(confirm, "pushButton_erase"), Qt::LeftButton);
     m_startDialogs = ModalScript::ShownDialogs().size();
     QCOMPARE(page(), 2);
-    QVERIFY(!allTabsEnabled());
+    QVERIFY(!allTabsEnabled(m_view.get()));
 }
 
 void TestEraseAllRun::fullRun_data()
@@ -228,7 +205,7 @@ void TestEraseAllRun::fullRun()
     QCOMPARE(seen, pagesExpected);
     QVERIFY(backupProgress.count() > 2);
     QCOMPARE(backupProgress.last().at(0).toInt(), 25);
-    QVERIFY(allTabsEnabled());
+    QVERIFY(allTabsEnabled(m_view.get()));
     QVERIFY(!MainView::m_bIsRestarting);
     QVERIFY(runDialogs().isEmpty());
     QCOMPARE(m_view->GetCurrentModelIndex(), int(eEraseAllDataModel));
@@ -280,7 +257,7 @@ void TestEraseAllRun::failure()
     startRun(1);
     ZmMessageBox::SetNextAnswer(ZmMessageBox::eOK);
 
-    QTRY_VERIFY_WITH_TIMEOUT(allTabsEnabled(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(allTabsEnabled(m_view.get()), 20000);
     QCOMPARE(page(), finalPage);
     const QList<ModalScript::Shown> shown = runDialogs();
     if (title.isEmpty()) {
@@ -320,7 +297,7 @@ void TestEraseAllRun::stopDuringBackup()
     QCOMPARE(seen, (QList<int>{0, 4, 3}));
     QCOMPARE(backupProgress.last().at(0).toInt(), 29);
     QCOMPARE(backupProgress.last().at(1).toInt(), 1003);
-    QVERIFY(allTabsEnabled());
+    QVERIFY(allTabsEnabled(m_view.get()));
     QCOMPARE(startedJobs(), QStringList{QStringLiteral("Backup")});
     QVERIFY(SimControl::appCount() > 0);
 }
@@ -337,7 +314,7 @@ void TestEraseAllRun::stopDuringFill()
     ZmMessageBox::SetNextAnswer(ZmMessageBox::eOK);
     QTest::mouseClick(child<QPushButton>(pages()->widget(8), "pushButton_stop"), Qt::LeftButton);
     QCOMPARE(page(), 10);
-    QVERIFY(allTabsEnabled());
+    QVERIFY(allTabsEnabled(m_view.get()));
 
     // The cancelled pass gives its space back as it ends.
     QTRY_VERIFY(SimControl::freeBytes() > freeWhileFilling);
@@ -360,7 +337,7 @@ void TestEraseAllRun::restartNeverReturns()
     QCOMPARE(page(), 7);
     QVERIFY(MainView::m_bIsRestarting);
     QVERIFY(!m_model->m_pRestartView->IsRestartTimerRunning());
-    QVERIFY(!allTabsEnabled());
+    QVERIFY(!allTabsEnabled(m_view.get()));
 }
 
 void TestEraseAllRun::removal_data()
@@ -389,12 +366,12 @@ void TestEraseAllRun::removal()
     SimControl::waitForNotices();
     QCoreApplication::processEvents();
     QCOMPARE(page(), 0);
-    QVERIFY(!anyTabEnabled());
+    QVERIFY(!anyTabEnabled(m_view.get()));
     QVERIFY(!MainView::m_bIsRestarting);
 
     SimControl::attach(0);
     QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel));
-    QVERIFY(allTabsEnabled());
+    QVERIFY(allTabsEnabled(m_view.get()));
 }
 
 // The screens of a Medium run: start, confirmation, backup progress, restart, fill, finished.

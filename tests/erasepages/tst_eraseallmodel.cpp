@@ -15,6 +15,7 @@
 #include "EraseAllData/ZmEraseAllDataModel.h"
 #include "MainView.h"
 #include "Platform/ProcessControl.h"
+#include "MainWindowTabs.h"
 #include "TestDirFixture.h"
 #include "WorkerMessages.h"
 
@@ -61,8 +62,6 @@ private slots:
 
 private:
     int page() const;
-    bool allTabsEnabled() const;
-    bool anyOtherTabEnabled() const;
     // Starts a run at level (0 High, 1 Medium, 2 Low) as the confirmation page's Continue does.
     void startRun(int level);
     template <typename T>
@@ -99,7 +98,7 @@ void TestEraseAllModel::init()
     m_model = ZmEraseAllDataModel::GetInstance();
     QVERIFY(m_model);
     m_view->SetControlWidgetEnabled(true);
-    auto *tabs = m_view->findChild<ZmTabControlWidget *>(QStringLiteral("widgetLeft"));
+    auto *tabs = mainWindowTabs(m_view.get());
     QTest::mouseClick(tabs->GetTabBtnPointer(eEraseAllDataModel), Qt::LeftButton);
     QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eEraseAllDataModel));
 }
@@ -117,28 +116,6 @@ void TestEraseAllModel::cleanup()
 int TestEraseAllModel::page() const
 {
     return m_model->findChild<QStackedWidget *>()->currentIndex();
-}
-
-bool TestEraseAllModel::allTabsEnabled() const
-{
-    auto *tabs = m_view->findChild<ZmTabControlWidget *>(QStringLiteral("widgetLeft"));
-    for (int i = 0; i < tabs->GetTabControlBtnNum(); ++i) {
-        if (!tabs->GetTabBtnPointer(i)->isEnabled()) {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool TestEraseAllModel::anyOtherTabEnabled() const
-{
-    auto *tabs = m_view->findChild<ZmTabControlWidget *>(QStringLiteral("widgetLeft"));
-    for (int i = 0; i < tabs->GetTabControlBtnNum(); ++i) {
-        if (i != eEraseAllDataModel && tabs->GetTabBtnPointer(i)->isEnabled()) {
-            return true;
-        }
-    }
-    return false;
 }
 
 void TestEraseAllModel::startRun(int level)
@@ -176,7 +153,7 @@ void TestEraseAllModel::backupFailure()
     ZmMessageBox::SetNextAnswer(ZmMessageBox::eOK);
     CTaskCallback::OnBackupDevDataTask(CALLBACK_BACKUP_FAILED, code);
 
-    QVERIFY(allTabsEnabled());
+    QVERIFY(allTabsEnabled(m_view.get()));
     const QList<ModalScript::Shown> shown = ModalScript::ShownDialogs();
     if (textStart.isEmpty()) {
         QCOMPARE(page(), 4);
@@ -208,7 +185,7 @@ void TestEraseAllModel::eraseStepFailure()
     QFETCH(int, type);
     startRun(1);
     CTaskCallback::OnBackupDevDataTask(CALLBACK_BACKUP_FINISHED, 0);
-    QVERIFY(!anyOtherTabEnabled());
+    QVERIFY(!anyTabEnabled(m_view.get(), eEraseAllDataModel));
     ZmMessageBox::SetNextAnswer(ZmMessageBox::eOK);
     CTaskCallback::OnEraseAllTask(flag, type);
 
@@ -219,7 +196,7 @@ void TestEraseAllModel::eraseStepFailure()
                                            "and try it again. (Error code: %1)")
                                 .arg(type));
     QCOMPARE(page(), 0);
-    QVERIFY(allTabsEnabled());
+    QVERIFY(allTabsEnabled(m_view.get()));
 }
 
 void TestEraseAllModel::restoreFailure()
@@ -237,7 +214,7 @@ void TestEraseAllModel::restoreFailure()
     QCOMPARE(shown[0].title, QStringLiteral("Data Erasing Failed"));
     QVERIFY(shown[0].text.endsWith(QStringLiteral("(Error code: -35)")));
     QCOMPARE(page(), 0);
-    QVERIFY(allTabsEnabled());
+    QVERIFY(allTabsEnabled(m_view.get()));
     QVERIFY(!MainView::m_bIsRestarting);
 }
 
@@ -259,7 +236,7 @@ void TestEraseAllModel::boxOutlivedByRemoval()
     QVERIFY(driven);
     QCOMPARE(m_view->GetCurrentModelIndex(), int(eDeviceConnectModel));
     QCOMPARE(page(), 0);
-    auto *tabs = m_view->findChild<ZmTabControlWidget *>(QStringLiteral("widgetLeft"));
+    auto *tabs = mainWindowTabs(m_view.get());
     for (int i = 0; i < tabs->GetTabControlBtnNum(); ++i) {
         QVERIFY2(!tabs->GetTabBtnPointer(i)->isEnabled(), qPrintable(QString::number(i)));
     }
@@ -294,7 +271,7 @@ void TestEraseAllModel::restartPage()
     QCOMPARE(m_model->m_pRestartView, pageAt<EraseAllDataProcessView>(7));
     QVERIFY(m_model->m_pRestartView->IsRestartTimerRunning());
     QCOMPARE(labelText(m_model->m_pRestartView, "labelNoteText"), nextStep);
-    QVERIFY(!anyOtherTabEnabled());
+    QVERIFY(!anyTabEnabled(m_view.get(), eEraseAllDataModel));
     // The run's own pass count stays the one it started with.
     QCOMPARE(m_model->m_nFillPassesLeft, 2 - runLevel);
 }
@@ -351,7 +328,7 @@ void TestEraseAllModel::fillEnd()
     }
     CTaskCallback::OnFillDataTask(type, -10);
     QCOMPARE(page(), finalPage);
-    QVERIFY(allTabsEnabled());
+    QVERIFY(allTabsEnabled(m_view.get()));
 }
 
 // A run without fill passes never shows fill progress; a stray report must not divide by its zero
@@ -375,7 +352,7 @@ void TestEraseAllModel::fillStopIgnoresLaterReports()
     ZmMessageBox::SetNextAnswer(ZmMessageBox::eOK);
     QTest::mouseClick(child<QPushButton>(pageAt<FillDataProcessView>(8), "pushButton_stop"), Qt::LeftButton);
     QCOMPARE(page(), 10);
-    QVERIFY(allTabsEnabled());
+    QVERIFY(allTabsEnabled(m_view.get()));
 
     CTaskCallback::OnFillDataTask(CALLBACK_ITEM_DONE, 80);
     CTaskCallback::OnFillDataTask(CALLBACK_CONNECTED, 100);
@@ -398,10 +375,12 @@ void TestEraseAllModel::backupStop_data()
     QTest::newRow("backup answers with its cancel code") << "1003" << QList<int>{2, 0, 4, 3} << true;
     QTest::newRow("backup finished before the cancel") << "25" << QList<int>{2} << false;
     QTest::newRow("a new run started") << "new run" << QList<int>{2, 0, 4, 1, 2} << false;
+    QTest::newRow("device removed") << "removed" << QList<int>{2, 0} << false;
 }
 
 // Stop during the backup: the backup is cancelled and, after the grace, the stopped page shows. A
-// backup that finished anyway goes on erasing, and a newer run is not stopped by an older Stop.
+// backup that finished anyway goes on erasing, a newer run is not stopped by an older Stop, and a
+// removed device has ended the run (its tabs stay locked).
 void TestEraseAllModel::backupStop()
 {
     QFETCH(QString, meanwhile);
@@ -424,6 +403,8 @@ void TestEraseAllModel::backupStop()
     } else if (meanwhile == QLatin1String("new run")) {
         CTaskCallback::OnBackupDevDataTask(CALLBACK_BACKUP_FAILED, 1003);
         startRun(1);
+    } else if (meanwhile == QLatin1String("removed")) {
+        m_view->SlotGetDeviceState(0, nullptr);
     }
     QTRY_VERIFY(!progress->IsStopGraceRunning());
     QCoreApplication::processEvents();
@@ -433,7 +414,7 @@ void TestEraseAllModel::backupStop()
         seen << change.at(0).toInt();
     }
     QCOMPARE(seen, pages);
-    QCOMPARE(allTabsEnabled(), tabsOn);
+    QCOMPARE(allTabsEnabled(m_view.get()), tabsOn);
     QVERIFY(ModalScript::ShownDialogs().size() == 1); // the stop question only
 }
 
@@ -505,7 +486,7 @@ void TestEraseAllModel::otherModelCurrent()
     QCOMPARE(fillPercent(), QStringLiteral("0 %"));
     QVERIFY(ModalScript::ShownDialogs().isEmpty());
     QVERIFY(!MainView::m_bIsRestarting);
-    QVERIFY(!allTabsEnabled());
+    QVERIFY(!allTabsEnabled(m_view.get()));
 }
 
 QTEST_MAIN(TestEraseAllModel)

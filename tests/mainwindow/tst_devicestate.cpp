@@ -19,6 +19,7 @@
 #include "ScreenShot.h"
 #include "SimControl.h"
 #include "StartUp.h"
+#include "MainWindowTabs.h"
 #include "TestDirFixture.h"
 #include "WorkerMessages.h"
 #include "UI_Framework/FontSubstitution.h"
@@ -78,8 +79,6 @@ private:
     QStackedWidget *stack() const;
     ZmTabControlWidget *tabs() const;
     EraseTipDialog *lockTip() const;
-    bool allTabsEnabled() const;
-    bool anyOtherTabEnabled(int current) const;
     void connectDevice();
     QList<ZmStyleMsgBox2Label *> prompts() const;
     // Runs action on every trust prompt once it is open (it blocks in its own event loop
@@ -182,26 +181,6 @@ EraseTipDialog *TestDeviceState::lockTip() const
     return m_view->findChild<EraseTipDialog *>();
 }
 
-bool TestDeviceState::allTabsEnabled() const
-{
-    for (int i = 0; i < tabs()->GetTabControlBtnNum(); ++i) {
-        if (!tabs()->GetTabBtnPointer(i)->isEnabled()) {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool TestDeviceState::anyOtherTabEnabled(int current) const
-{
-    for (int i = 0; i < tabs()->GetTabControlBtnNum(); ++i) {
-        if (i != current && tabs()->GetTabBtnPointer(i)->isEnabled()) {
-            return true;
-        }
-    }
-    return false;
-}
-
 void TestDeviceState::connectDevice()
 {
     SimControl::attach(0);
@@ -262,7 +241,7 @@ void TestDeviceState::arrivalConnects()
     QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel));
     QCOMPARE(pageShown.first().at(0).toInt(), 1);
     QCOMPARE(currentPage(stack()->widget(eOneKeyClearModel)), 0);
-    QVERIFY(allTabsEnabled());
+    QVERIFY(allTabsEnabled(m_view.get()));
     QCOMPARE(startedJobs("Connect"), 1);
     QVERIFY(prompts().isEmpty());
 }
@@ -299,7 +278,7 @@ void TestDeviceState::untrustedDeviceAsksUntilTrusted()
     QVERIFY2(texts.contains(QStringLiteral("Please unlock your device and trust the connection, then click OK.")),
              qPrintable(texts.join(QLatin1Char('|'))));
     QCOMPARE(prompts().size(), 0);
-    QVERIFY(allTabsEnabled());
+    QVERIFY(allTabsEnabled(m_view.get()));
     // Arrival, after the first OK, after the second OK.
     QCOMPARE(startedJobs("Connect"), 3);
 }
@@ -320,7 +299,7 @@ void TestDeviceState::removalClosesTrustPrompt()
     QTRY_COMPARE(prompts().size(), 0);
     QCOMPARE(m_view->GetCurrentModelIndex(), int(eDeviceConnectModel));
     QCOMPARE(currentPage(stack()->widget(eDeviceConnectModel)), 0);
-    QVERIFY(!anyOtherTabEnabled(0));
+    QVERIFY(!anyTabEnabled(m_view.get(), 0));
     // The job posted after the prompt finds no device to connect to.
     QCOMPARE(startedJobs("Connect"), 1);
 }
@@ -390,7 +369,7 @@ void TestDeviceState::dismissedPromptWaitsForReplug()
     QTRY_COMPARE(currentPage(stack()->widget(eDeviceConnectModel)), 0);
     SimControl::attach(0);
     QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel));
-    QVERIFY(allTabsEnabled());
+    QVERIFY(allTabsEnabled(m_view.get()));
     QCOMPARE(promptsShown, 2);
     QTRY_COMPARE(prompts().size(), 0);
     // Arrival, the test's own, the re-plug, after OK.
@@ -431,7 +410,7 @@ void TestDeviceState::promptClosesWhenDeviceTrusts()
     QVERIFY(sinceTrusted.isValid());
     QVERIFY(!okNeeded);
     QTRY_COMPARE(prompts().size(), 0);
-    QVERIFY(allTabsEnabled());
+    QVERIFY(allTabsEnabled(m_view.get()));
     QVERIFY(startedJobs("Connect") >= 2);
     QVERIFY(ModalScript::ShownDialogs().isEmpty());
 }
@@ -491,7 +470,7 @@ void TestDeviceState::connectionErrorShowsYesOnly()
                             "and wait for it to continue.  "));
     QCOMPARE(m_view->GetCurrentModelIndex(), int(eDeviceConnectModel));
     QCOMPARE(currentPage(stack()->widget(eDeviceConnectModel)), 1);
-    QVERIFY(!anyOtherTabEnabled(0));
+    QVERIFY(!anyTabEnabled(m_view.get(), 0));
     QCOMPARE(startedJobs("Connect"), 1);
 }
 
@@ -512,7 +491,7 @@ void TestDeviceState::unknownStatesChangeNothing()
     CTaskCallback::OnConnectTask(state, 0);
     QCoreApplication::processEvents();
     QCOMPARE(m_view->GetCurrentModelIndex(), int(eEraseDeletedDataModel));
-    QVERIFY(allTabsEnabled());
+    QVERIFY(allTabsEnabled(m_view.get()));
     QCOMPARE(prompts().size(), 0);
     QVERIFY(ModalScript::ShownDialogs().isEmpty());
     QCOMPARE(closeDlg.count(), 0);
@@ -539,7 +518,7 @@ void TestDeviceState::removalWhileRestartingKeepsRestartPage()
     QCOMPARE(discView.count(), 0);
     QCOMPARE(cancelGenerations(), generations);
     QCOMPARE(prompts().size(), 0);
-    QVERIFY(!anyOtherTabEnabled(eEraseDeletedDataModel));
+    QVERIFY(!anyTabEnabled(m_view.get(), eEraseDeletedDataModel));
     QVERIFY(MainView::m_bIsRestarting);
     QCOMPARE(startedJobs("Connect"), 0);
 }
@@ -573,12 +552,12 @@ void TestDeviceState::restartResumesEraseAllData()
     if (fillPage) {
         QCOMPARE(fill.count(), 1);
         QCOMPARE(fill.first().at(0).toInt(), 8);
-        QVERIFY(!anyOtherTabEnabled(eEraseAllDataModel));
+        QVERIFY(!anyTabEnabled(m_view.get(), eEraseAllDataModel));
         QCOMPARE(currentPage(eraseAll), 8);
         QTRY_VERIFY(startedJobs("FillData") >= 1);
     } else {
         QCOMPARE(fill.count(), 0);
-        QVERIFY(allTabsEnabled());
+        QVERIFY(allTabsEnabled(m_view.get()));
         QCOMPARE(currentPage(eraseAll), 11);
     }
 
@@ -700,7 +679,7 @@ void TestDeviceState::removalDuringLeaveQuestionKeepsConnectionPage()
     QCOMPARE(m_view->GetCurrentModelIndex(), int(eDeviceConnectModel));
     QCOMPARE(currentPage(stack()->widget(eDeviceConnectModel)), 0);
     QCOMPARE(tabs()->GetCurrentTabButton(), 0);
-    QVERIFY(!anyOtherTabEnabled(0));
+    QVERIFY(!anyTabEnabled(m_view.get(), 0));
 }
 
 // The device returns from its reboot but cannot be driven: the window says so and keeps waiting.
@@ -737,7 +716,7 @@ void TestDeviceState::resumeFragmentsWritesHistory()
     QCOMPARE(finished.count(), 1);
     QCOMPARE(finished.first().at(0).toInt(), 9);
     QVERIFY(fragments->m_vecDevHistory.empty());
-    QVERIFY(allTabsEnabled());
+    QVERIFY(allTabsEnabled(m_view.get()));
     std::vector<DEV_HISTORY_RECORD> stored;
     CommonTools::ReadDevHistoryRecord(stored);
     QCOMPARE(stored.size(), size_t(1));
