@@ -81,6 +81,14 @@ ZmEraseAllDataModel *ZmEraseAllDataModel::GetInstance()
 
 void ZmEraseAllDataModel::InitModel()
 {
+    // The stopped and failure pages lead back to the start page; each run sets up their state.
+    auto addFailurePage = [this](int index) {
+        auto *view = new EraseAllDataFailureView(this);
+        connect(view, &EraseAllDataFailureView::SignalSwitchPage, this, &ZmModel::SwitchPage);
+        AddWidget(index, view);
+        return view;
+    };
+
     m_pStartPage = new EraseTabPage(this, eEraseAllDataModel);
     m_pStartPage->initView(tr("Erase"), tr("Erase All Data "),
                            tr("Erase all data permanently and keep your private data completely gone."));
@@ -103,13 +111,8 @@ void ZmEraseAllDataModel::InitModel()
             &ZmEraseAllDataModel::slotStopBackupTask);
     AddWidget(kProcessPage, m_pProcessView);
 
-    m_pStoppedView = new EraseAllDataFailureView(this);
-    connect(m_pStoppedView, &EraseAllDataFailureView::SignalSwitchPage, this, &ZmModel::SwitchPage);
-    AddWidget(kStoppedPage, m_pStoppedView);
-
-    m_pBackupFailedView = new EraseAllDataFailureView(this);
-    connect(m_pBackupFailedView, &EraseAllDataFailureView::SignalSwitchPage, this, &ZmModel::SwitchPage);
-    AddWidget(kBackupFailedPage, m_pBackupFailedView);
+    m_pStoppedView = addFailurePage(kStoppedPage);
+    m_pBackupFailedView = addFailurePage(kBackupFailedPage);
 
     // Pages 5 and 6 keep their places in the stack; no step of a run shows them.
     auto *restoreView = new EraseAllDataProcessView(this);
@@ -136,13 +139,8 @@ void ZmEraseAllDataModel::InitModel()
     connect(m_pFillView, &FillDataProcessView::SignalFillStop, this, &ZmEraseAllDataModel::slotStopFillTask);
     AddWidget(kFillPage, m_pFillView);
 
-    m_pFillFailedView = new EraseAllDataFailureView(this);
-    connect(m_pFillFailedView, &EraseAllDataFailureView::SignalSwitchPage, this, &ZmModel::SwitchPage);
-    AddWidget(kFillFailedPage, m_pFillFailedView);
-
-    m_pFillStoppedView = new EraseAllDataFailureView(this);
-    connect(m_pFillStoppedView, &EraseAllDataFailureView::SignalSwitchPage, this, &ZmModel::SwitchPage);
-    AddWidget(kFillStoppedPage, m_pFillStoppedView);
+    m_pFillFailedView = addFailurePage(kFillFailedPage);
+    m_pFillStoppedView = addFailurePage(kFillStoppedPage);
 
     auto *finishedView = new EraseAllDataFinishedView(this);
     finishedView->setLabelText(tr("All the data has been erased."));
