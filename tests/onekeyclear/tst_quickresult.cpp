@@ -585,18 +585,22 @@ void TestQuickResult::removeAsksThenPosts()
     page->RowBox(0)->CheckBox()->click();
     page->RowBox(2)->CheckBox()->click();
     SimControl::clearStartedJobs();
-    // The final reports of the removals, handed to the page as the model does; the receiver owns the
-    // record.
+    auto mark = [page](int row) {
+        auto *label = qobject_cast<QLabel *>(page->Table()->cellWidget(row, 4));
+        return !label ? QString("-") : label->movie() ? QString("busy") : QString("done");
+    };
+    // The final reports of the removals, which the model hands to the page (and frees); this runs
+    // after the model has handled each one.
     QList<int> reports;
+    QStringList marksAtFirstReport;
     connect(CTaskCallback::GetInstance(), &CTaskCallback::signalOneKeyClearRespond, page,
-        [&reports, page, this](int flag, int type, void *item) {
+        [&reports, &marksAtFirstReport, &mark, this](int flag, int type, void *) {
             if (flag != 16 || (type != 99 && type != 98 && type != 3599)) {
                 return;
             }
-            std::unique_ptr<AppResultInfo> record(static_cast<AppResultInfo *>(item));
             reports.append(type);
-            page->UpdateView(type, record.get());
             if (reports.size() == 1) {
+                marksAtFirstReport = QStringList { mark(0), mark(1), mark(2) };
                 saveScreenIfAsked(m_view.get(), QStringLiteral("page30-app-manager-removing.png"));
             }
         });
@@ -612,10 +616,11 @@ void TestQuickResult::removeAsksThenPosts()
         QCOMPARE(reports, (QList<int> { 99, 99 }));
         QCOMPARE(SimControl::startedJobs(), (std::vector<std::string> { "Uninstall", "Uninstall" }));
         QCOMPARE(SimControl::appCount(), before - 2);
-        auto *first = qobject_cast<QLabel *>(page->Table()->cellWidget(0, 4));
-        auto *third = qobject_cast<QLabel *>(page->Table()->cellWidget(2, 4));
-        QVERIFY(first && !first->movie() && third && !third->movie());
-        QVERIFY(!page->Table()->cellWidget(1, 4));
+        QCOMPARE(marksAtFirstReport, (QStringList { "done", "-", "busy" }));
+        // After the last report the model shows the finished page and rebuilds the table.
+        QCOMPARE(pages()->currentIndex(), int(eAppUninstallFinished));
+        QCOMPARE(page->Table()->rowCount(), before - 2);
+        QVERIFY(page->BackButton()->isEnabled());
     } else {
         QCOMPARE(sharedApps().size(), before);
         QVERIFY(page->BackButton()->isEnabled());
