@@ -1929,6 +1929,18 @@ Fragments</translation>
         <source>has been released!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Congratulations! Compressed successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleanup stopped!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleaning failed for some unknown errors. Please try it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ZmOtherappView</name>

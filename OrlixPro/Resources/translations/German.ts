@@ -1933,6 +1933,18 @@ löschen</translation>
         <source>has been released!</source>
         <translation>wurde freigegeben!</translation>
     </message>
+    <message>
+        <source>Congratulations! Compressed successfully.</source>
+        <translation>Herzlichen Glückwunsch! Erfolgreich komprimiert.</translation>
+    </message>
+    <message>
+        <source>Cleanup stopped!</source>
+        <translation>Bereinigung gestoppt!</translation>
+    </message>
+    <message>
+        <source>Cleaning failed for some unknown errors. Please try it again.</source>
+        <translation>Die Bereinigung ist aus unbekannten Gründen fehlgeschlagen. Bitte versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>ZmOtherappView</name>
