@@ -99,6 +99,7 @@ void ImageCompressionFinshed::EnsureForm()
     m_pTitle->setAlignment(Qt::AlignCenter);
     texts->addWidget(m_pTitle);
     auto *sizeLine = new QHBoxLayout;
+    sizeLine->setSpacing(6);
     m_pSize = new QLabel(this);
     m_pSize->setObjectName(QStringLiteral("label_compression_size"));
     m_pSize->setMaximumHeight(40);

@@ -297,8 +297,13 @@ void TestQuickClean::countdownFollowsFreeSpace()
         shown.append(int(page->CleanTime()));
     }
     QCOMPARE(shown, figures);
-    page->show();
+    m_model->SwitchPage(eCacheCleanProcess);
     QCOMPARE(timeText(page), QStringLiteral("About %1 Minute(s)").arg(figures.last()));
+    if (figures.size() == 2) {
+        saveScreenIfAsked(m_view.get(), QStringLiteral("page8-temporary-files-clearing.png"));
+        m_model->SwitchPage(eCacheCleanStopped);
+        saveScreenIfAsked(m_view.get(), QStringLiteral("page10-temporary-files-stopped.png"));
+    }
 }
 
 void TestQuickClean::minuteTimerTicks()
@@ -550,7 +555,6 @@ void TestQuickClean::stopDuringWait()
             QVERIFY(stop);
             QTest::mouseClick(stop, Qt::LeftButton);
             QCOMPARE(pages()->currentIndex(), int(eCacheCleanStopped));
-            saveScreenIfAsked(m_view.get(), QStringLiteral("page10-temporary-files-stopped.png"));
             if (leaveStoppedPage) {
                 QTest::mouseClick(finishedPage(eCacheCleanStopped)->findChild<ZmCustomNOButton *>(
                                       QStringLiteral("pushButton_done")),
@@ -559,7 +563,6 @@ void TestQuickClean::stopDuringWait()
         });
     QTest::mouseClick(homeButton("pushButton_Temporary"), Qt::LeftButton);
     QCOMPARE(pages()->currentIndex(), int(eCacheCleanProcess));
-    saveScreenIfAsked(m_view.get(), QStringLiteral("page8-temporary-files-clearing.png"));
     // The measurement is recorded either way.
     QTRY_COMPARE(historyOfDevice().strDeviceKey, deviceId());
     disconnect(atEnd);

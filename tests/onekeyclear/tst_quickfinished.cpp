@@ -306,6 +306,7 @@ void TestQuickFinished::folderLinkCreatesAndOpens()
 void TestQuickFinished::shareAndCompanionLinks()
 {
     ImageCompressionFinshed view(nullptr, eLargeFilesDeleteFinished);
+    view.resize(779, 595);
     view.show();
     QTest::mouseClick(child<ZmStyleButton>(&view, "m_facebookBtn"), Qt::LeftButton);
     QTest::mouseClick(child<ZmStyleButton>(&view, "m_twitterBtn"), Qt::LeftButton);
