@@ -1,11 +1,10 @@
-#include "MainView.h"
+#include "QuickCleanWindow.h"
 
-#include "CommonControl/ModalScript.h"
 #include "CommonControl/ZmCustomNOButton.h"
 #include "CommonControl/ZmMessageBox.h"
 #include "CommonControl/ZmStyleTableWidget.h"
-#include "Controller/CtrlCallback.h"
 #include "Controller/Controller.h"
+#include "Controller/CtrlCallback.h"
 #include "Controller/CtrlOneKeyCallback.h"
 #include "Controller/TaskCallback.h"
 #include "Global_Class/CommonTools.h"
@@ -20,16 +19,12 @@
 #include "OneKeyClear/TaskExecuteView.h"
 #include "OneKeyClear/ZmOneKeyClearModel.h"
 #include "ScreenShot.h"
-#include "SimControl.h"
-#include "StartUp.h"
 #include "TestDirFixture.h"
-#include "UI_Framework/FontSubstitution.h"
-#include "WorkerMessages.h"
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QRegularExpression>
 #include <QMutexLocker>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
@@ -164,48 +159,24 @@ private:
 
 void TestQuickClean::initTestCase()
 {
-    WorkerMessages::install();
-    InstallFontSubstitutions();
-    InitSkinDefaults();
-    CCtrlOneKeyScanCallback::SetAppPauseMs(0);
+    QuickCleanWindow::initTestCase();
 }
 
 void TestQuickClean::init()
 {
     m_dir = std::make_unique<TestDirFixture>();
-    ModalScript::Reset();
-    SimControl::reset();
-    SimControl::detach(0);
-    SimControl::waitForNotices();
-    g_bIsOneKeyScan = false;
+    QuickCleanWindow::reset();
 }
 
 void TestQuickClean::cleanup()
 {
-    m_view.reset();
-    SimControl::detach(0);
-    SimControl::waitForNotices();
-    QCoreApplication::processEvents();
-    ModalScript::Reset();
-    CGlobalData *global = CGlobalData::GetInstance();
-    {
-        QMutexLocker locker(&global->ListMutex());
-        global->m_obOneKeyScanResult = OneKeyScanResult();
-    }
+    QuickCleanWindow::tearDown(m_view);
     m_dir.reset();
 }
 
 void TestQuickClean::startMainWindow()
 {
-    m_view = std::make_unique<MainView>();
-    m_view->resize(1100, 720);
-    m_view->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
-    m_model = m_view->findChild<ZmOneKeyClearModel *>();
-    QVERIFY(m_model);
-    SimControl::attach(0);
-    QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel));
-    SimControl::clearStartedJobs();
+    QuickCleanWindow::start(m_view, m_model);
     QTRY_VERIFY(!deviceId().isEmpty());
     m_model->SetCacheWaitInterval(0);
     m_pagesShown.clear();
@@ -229,7 +200,7 @@ QPushButton *TestQuickClean::homeButton(const char *name) const
 
 QStackedWidget *TestQuickClean::pages() const
 {
-    return m_model->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    return QuickCleanWindow::pages(m_model);
 }
 
 CacheCleanProcessView *TestQuickClean::cachePage() const

@@ -1,4 +1,4 @@
-#include "MainView.h"
+#include "QuickCleanWindow.h"
 
 #include "CommonControl/ModalScript.h"
 #include "CommonControl/ZmCustomNOButton.h"
@@ -17,11 +17,8 @@
 #include "Platform/AppPaths.h"
 #include "ScreenShot.h"
 #include "SimControl.h"
-#include "StartUp.h"
 #include "TestDirFixture.h"
 #include "UI_Framework/CSkin.h"
-#include "UI_Framework/FontSubstitution.h"
-#include "WorkerMessages.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -186,10 +183,7 @@ private:
 
 void TestQuickResult::initTestCase()
 {
-    WorkerMessages::install();
-    InstallFontSubstitutions();
-    InitSkinDefaults();
-    CCtrlOneKeyScanCallback::SetAppPauseMs(0);
+    QuickCleanWindow::initTestCase();
 }
 
 void TestQuickResult::init()
@@ -197,11 +191,7 @@ void TestQuickResult::init()
     m_dir = std::make_unique<TestDirFixture>();
     // The temporary folder follows the fixture's data home, as at start-up.
     gSkin.SetTempFilePath(AppPaths::fromMacHome(QStringLiteral("/Library/Application Support/corvane/temp/")));
-    ModalScript::Reset();
-    SimControl::reset();
-    SimControl::detach(0);
-    SimControl::waitForNotices();
-    g_bIsOneKeyScan = false;
+    QuickCleanWindow::reset();
     g_sAppLanguage = QStringLiteral("English");
     setJunk({}, {});
     setDeviceRecord(-1, 0);
@@ -209,35 +199,18 @@ void TestQuickResult::init()
 
 void TestQuickResult::cleanup()
 {
-    m_view.reset();
-    SimControl::detach(0);
-    SimControl::waitForNotices();
-    QCoreApplication::processEvents();
-    ModalScript::Reset();
-    CGlobalData *global = CGlobalData::GetInstance();
-    {
-        QMutexLocker locker(&global->ListMutex());
-        global->m_obOneKeyScanResult = OneKeyScanResult();
-    }
+    QuickCleanWindow::tearDown(m_view);
     m_dir.reset();
 }
 
 void TestQuickResult::startMainWindow()
 {
-    m_view = std::make_unique<MainView>();
-    m_view->resize(1100, 720);
-    m_view->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
-    m_model = m_view->findChild<ZmOneKeyClearModel *>();
-    QVERIFY(m_model);
-    SimControl::attach(0);
-    QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel));
-    SimControl::clearStartedJobs();
+    QuickCleanWindow::start(m_view, m_model);
 }
 
 QStackedWidget *TestQuickResult::pages() const
 {
-    return m_model->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    return QuickCleanWindow::pages(m_model);
 }
 
 AppManagerView *TestQuickResult::appPage() const
