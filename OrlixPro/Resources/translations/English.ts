@@ -338,6 +338,41 @@
     </message>
 </context>
 <context>
+    <name>CacheCleanProcessView</name>
+    <message>
+        <source>Clearing temporary files. Please do not use the device to avoid any problems.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About %1 Minute(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you stop clearing, some data won&apos;t be deleted. Are you sure you want to stop?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CallLogView</name>
     <message>
         <source>CallLogView</source>
@@ -949,6 +984,73 @@
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImageCompressionFinshed</name>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share it with your friends:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Want to transfer music between iDevice and PC/iTunes,</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>check Corvane Pellway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Congratulations! Cleanup completed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleanup stopped!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>has been released!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compression stopped!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Congratulations! Deleted successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Congratulations! Exported successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no large file to be deleted on your device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>has been released.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All selected apps have been removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Backup Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Export Folder</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1893,6 +1995,18 @@ Fragments</translation>
     </message>
     <message>
         <source>has been released!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Congratulations! Compressed successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleanup stopped!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleaning failed for some unknown errors. Please try it again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -338,6 +338,41 @@
     </message>
 </context>
 <context>
+    <name>CacheCleanProcessView</name>
+    <message>
+        <source>Clearing temporary files. Please do not use the device to avoid any problems.</source>
+        <translation>Temporäre Dateien werden bereinigt. Bitte verwenden Sie das Gerät nicht, um Probleme zu vermeiden.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>About %1 Minute(s)</source>
+        <translation>Etwa %1 Minute(n)</translation>
+    </message>
+    <message>
+        <source>If you stop clearing, some data won&apos;t be deleted. Are you sure you want to stop?</source>
+        <translation>Wenn Sie die Bereinigung stoppen, werden einige Daten nicht gelöscht. Möchten Sie wirklich stoppen?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>CallLogView</name>
     <message>
         <source>CallLogView</source>
@@ -950,6 +985,73 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ImageCompressionFinshed</name>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Share it with your friends:</source>
+        <translation>Mit Freunden teilen:</translation>
+    </message>
+    <message>
+        <source>Want to transfer music between iDevice and PC/iTunes,</source>
+        <translation>Möchten Sie Musik zwischen iDevice und PC/iTunes übertragen,</translation>
+    </message>
+    <message>
+        <source>check Corvane Pellway</source>
+        <translation>probieren Sie Corvane Pellway</translation>
+    </message>
+    <message>
+        <source>Congratulations! Cleanup completed.</source>
+        <translation>Herzlichen Glückwunsch! Die Bereinigung ist abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Cleanup stopped!</source>
+        <translation>Bereinigung gestoppt!</translation>
+    </message>
+    <message>
+        <source>has been released!</source>
+        <translation>wurde freigegeben!</translation>
+    </message>
+    <message>
+        <source>Compression stopped!</source>
+        <translation>Komprimierung gestoppt!</translation>
+    </message>
+    <message>
+        <source>Congratulations! Deleted successfully.</source>
+        <translation>Herzlichen Glückwunsch! Erfolgreich gelöscht.</translation>
+    </message>
+    <message>
+        <source>Congratulations! Exported successfully.</source>
+        <translation>Herzlichen Glückwunsch! Erfolgreich exportiert.</translation>
+    </message>
+    <message>
+        <source>There is no large file to be deleted on your device.</source>
+        <translation>Auf Ihrem Gerät gibt es keine großen Dateien zum Löschen.</translation>
+    </message>
+    <message>
+        <source>has been released.</source>
+        <translation>wurde freigegeben.</translation>
+    </message>
+    <message>
+        <source>All selected apps have been removed.</source>
+        <translation>Alle ausgewählten Apps wurden entfernt.</translation>
+    </message>
+    <message>
+        <source>Open Backup Folder</source>
+        <translation>Sicherungsordner öffnen</translation>
+    </message>
+    <message>
+        <source>Open Export Folder</source>
+        <translation>Exportordner öffnen</translation>
     </message>
 </context>
 <context>
@@ -1898,6 +2000,18 @@ löschen</translation>
     <message>
         <source>has been released!</source>
         <translation>wurde freigegeben!</translation>
+    </message>
+    <message>
+        <source>Congratulations! Compressed successfully.</source>
+        <translation>Herzlichen Glückwunsch! Erfolgreich komprimiert.</translation>
+    </message>
+    <message>
+        <source>Cleanup stopped!</source>
+        <translation>Bereinigung gestoppt!</translation>
+    </message>
+    <message>
+        <source>Cleaning failed for some unknown errors. Please try it again.</source>
+        <translation>Die Bereinigung ist aus unbekannten Gründen fehlgeschlagen. Bitte versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
