@@ -9,6 +9,7 @@
 #include "CommonModule/DeviceRestartView.h"
 #include "Controller/Controller.h"
 #include "DeviceConnect/DeviceConnectModel.h"
+#include "EraseAllData/EraseAllDataProcessView.h"
 #include "EraseAllData/EraseTipDialog.h"
 #include "EraseAllData/ZmEraseAllDataModel.h"
 #include "EraseDeletedFiles/ZmEraseDeletedFilesModel.h"
@@ -49,6 +50,10 @@ void MainView::SlotDevConnectToPC()
     if (m_bIsRestarting) {
         if (DeviceRestartView *page = restartPageOf(GetCurrentModelIndex())) {
             page->StopTimer();
+        }
+        ZmEraseAllDataModel *eraseAll = ZmEraseAllDataModel::GetInstance();
+        if (GetCurrentModelIndex() == eEraseAllDataModel && eraseAll && eraseAll->m_pRestartView) {
+            eraseAll->m_pRestartView->StopRestartTimer();
         }
         if (!PostConnectOnce()) {
             ZmMessageBox box(tr("PostConnectDevTask error!"), tr("warning"), ZmMessageBox::eOK, nullptr);

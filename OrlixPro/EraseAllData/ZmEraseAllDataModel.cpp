@@ -1,22 +1,69 @@
 #include "ZmEraseAllDataModel.h"
 
-#include "DeviceConnect/DeviceConnectedPage.h"
+#include "CommonControl/ZmMessageBox.h"
+#include "CommonModule/EraseAllDataFailureView.h"
+#include "CommonModule/EraseAllDataFinishedView.h"
+#include "CommonModule/EraseTabPage.h"
+#include "Controller/Controller.h"
+#include "Controller/TaskCallback.h"
+#include "EraseAllData/EraseAllDataProcessView.h"
 #include "EraseAllData/EraseAllDataView.h"
+#include "EraseAllData/FillDataProcessView.h"
+#include "Global_Class/UtilityTool.h"
+#include "MainView.h"
 
-#include <QStackedWidget>
+#include <QDebug>
+
+#include <DeviceCallbacks.h>
+
+namespace {
+
+enum Page {
+    kStartPage = 0,
+    kConfirmPage = 1,
+    kProcessPage = 2,
+    kStoppedPage = 3,
+    kBackupFailedPage = 4,
+    kRestartPage = 7,
+    kFillPage = 8,
+    kFillFailedPage = 9,
+    kFillStoppedPage = 10,
+    kFinishedPage = 11,
+};
+
+// The backup ended quietly: the user's own stop, answered by the backup with this code.
+const int kBackupCancelled = 1003;
+
+bool eraseAllCurrent()
+{
+    MainView *window = MainView::GetMainView();
+    return window && window->GetCurrentModelIndex() == eEraseAllDataModel;
+}
+
+void setControlsEnabled(bool enabled)
+{
+    if (MainView *window = MainView::GetMainView()) {
+        window->SetControlWidgetEnabled(enabled);
+    }
+}
+
+} // namespace
 
 ZmEraseAllDataModel *ZmEraseAllDataModel::s_pInstance = nullptr;
 
 ZmEraseAllDataModel::ZmEraseAllDataModel(QWidget *parent)
     : ZmModel(parent)
 {
-    AddWidget(0, new DeviceConnectedPage(tr("Erase All Data"), this));
-    m_pEraseAllDataSafe = new EraseAllDataView(this);
-    AddWidget(1, m_pEraseAllDataSafe);
-    connect(m_pEraseAllDataSafe, &EraseAllDataView::onBackHome, this, &ZmModel::SwitchPage);
-    m_pEraseAllDataSafe->initView();
-    SwitchPage(0);
+    InitModel();
+    m_nSafeLevel = 1;
+    m_nFillPassesLeft = 1;
     s_pInstance = this;
+
+    CTaskCallback *bridge = CTaskCallback::GetInstance();
+    connect(bridge, &CTaskCallback::signalBackupDevData, this, &ZmEraseAllDataModel::SlotBackupCallback);
+    connect(bridge, &CTaskCallback::signalEraseAllTask, this, &ZmEraseAllDataModel::SlotEraseAllTaskCallback);
+    connect(bridge, &CTaskCallback::signalRestoreDevData, this, &ZmEraseAllDataModel::SlotRestoreCallback);
+    connect(bridge, &CTaskCallback::signalFillDataSignal, this, &ZmEraseAllDataModel::SlotFillDataCallback);
 }
 
 // A model that is gone is never handed out.
@@ -32,6 +79,75 @@ ZmEraseAllDataModel *ZmEraseAllDataModel::GetInstance()
     return s_pInstance;
 }
 
+void ZmEraseAllDataModel::InitModel()
+{
+    // The stopped and failure pages lead back to the start page; each run sets up their state.
+    auto addFailurePage = [this](int index) {
+        auto *view = new EraseAllDataFailureView(this);
+        connect(view, &EraseAllDataFailureView::SignalSwitchPage, this, &ZmModel::SwitchPage);
+        AddWidget(index, view);
+        return view;
+    };
+
+    m_pStartPage = new EraseTabPage(this, eEraseAllDataModel);
+    m_pStartPage->initView(tr("Erase"), tr("Erase All Data "),
+                           tr("Erase all data permanently and keep your private data completely gone."));
+    connect(m_pStartPage, &EraseTabPage::SignalSwitchPage, this, &ZmModel::SwitchPage);
+    AddWidget(kStartPage, m_pStartPage);
+    SwitchPage(kStartPage);
+
+    m_pEraseAllDataSafe = new EraseAllDataView(this);
+    connect(m_pEraseAllDataSafe, &EraseAllDataView::onErase, this, &ZmEraseAllDataModel::slotErase);
+    connect(m_pEraseAllDataSafe, &EraseAllDataView::onBackHome, this, &ZmModel::SwitchPage);
+    AddWidget(kConfirmPage, m_pEraseAllDataSafe);
+    m_pEraseAllDataSafe->initView();
+
+    m_pProcessView = new EraseAllDataProcessView(this);
+    m_pProcessView->SetNextStepText(tr("Next Process: Erase Data"));
+    m_pProcessView->initEraseProcessView();
+    connect(this, &ZmEraseAllDataModel::onUpdateBackupData, m_pProcessView,
+            &EraseAllDataProcessView::slotScanDataProcess);
+    connect(m_pProcessView, &EraseAllDataProcessView::SignalBackupStop, this,
+            &ZmEraseAllDataModel::slotStopBackupTask);
+    AddWidget(kProcessPage, m_pProcessView);
+
+    m_pStoppedView = addFailurePage(kStoppedPage);
+    m_pBackupFailedView = addFailurePage(kBackupFailedPage);
+
+    // Pages 5 and 6 keep their places in the stack; no step of a run shows them.
+    auto *restoreView = new EraseAllDataProcessView(this);
+    restoreView->SetNextStepText(tr("Next Process: Erase Data"));
+    restoreView->initEraseProcessView();
+    connect(this, &ZmEraseAllDataModel::onUpdateEraseData, restoreView,
+            &EraseAllDataProcessView::slotEraseDataProcess);
+    AddWidget(5, restoreView);
+
+    auto *unusedStopView = new EraseAllDataFailureView(this);
+    unusedStopView->initEraseStopView(true);
+    AddWidget(6, unusedStopView);
+
+    m_pRestartPage = new EraseAllDataProcessView(this);
+    m_pRestartPage->initRestartView();
+    m_pRestartPage->SetNextStepText(m_pEraseAllDataSafe->m_nSafeLevel == 0
+                                        ? tr("Next Process: Finish")
+                                        : tr("Next Process: Unrecoverable Erasure"));
+    m_pRestartPage->SetPageType(1);
+    AddWidget(kRestartPage, m_pRestartPage);
+
+    m_pFillView = new FillDataProcessView(this);
+    m_pFillView->SetNextStepText(tr("Next Process: Finish"));
+    connect(m_pFillView, &FillDataProcessView::SignalFillStop, this, &ZmEraseAllDataModel::slotStopFillTask);
+    AddWidget(kFillPage, m_pFillView);
+
+    m_pFillFailedView = addFailurePage(kFillFailedPage);
+    m_pFillStoppedView = addFailurePage(kFillStoppedPage);
+
+    auto *finishedView = new EraseAllDataFinishedView(this);
+    finishedView->setLabelText(tr("All the data has been erased."));
+    connect(finishedView, &EraseAllDataFinishedView::SignalSwitchPage, this, &ZmModel::SwitchPage);
+    AddWidget(kFinishedPage, finishedView);
+}
+
 void ZmEraseAllDataModel::SetSwitchPage(int page)
 {
     SwitchPage(page);
@@ -39,7 +155,192 @@ void ZmEraseAllDataModel::SetSwitchPage(int page)
 
 void ZmEraseAllDataModel::EraseAllDataGetDeviceInfo()
 {
-    if (auto *page = qobject_cast<CCustomWidget *>(m_pStackedWidget->widget(0))) {
-        page->InitShowEventData();
+    m_pStartPage->InitDeviceInfo();
+}
+
+void ZmEraseAllDataModel::slotErase(int iPage)
+{
+    m_pProcessView->SetLabelInfo(tr("Scanning, please wait..."));
+    m_pProcessView->SetNextStepText(tr("Next Process: Erase Data"));
+    m_pProcessView->SetShowStopBtn();
+
+    m_nSafeLevel = m_pEraseAllDataSafe->m_nSafeLevel;
+    m_nFillPassesLeft = m_pEraseAllDataSafe->m_nFillPassesLeft;
+    const bool withFill = m_nFillPassesLeft > 0;
+    m_pStoppedView->initEraseStopView(withFill);
+    m_pBackupFailedView->initEraseFailureView(withFill);
+    m_pFillFailedView->initFillFailureView(withFill);
+    m_pFillStoppedView->initFillStopView(withFill);
+    m_pFillView->ResetProgress();
+    m_bBackupOver = false;
+    m_bFillStopped = false;
+
+    SwitchPage(iPage);
+}
+
+void ZmEraseAllDataModel::SlotBackupCallback(int nNotifyType, int nParam)
+{
+    if (!eraseAllCurrent()) {
+        return;
     }
+    if (nNotifyType == CALLBACK_BACKUP_PROGRESS) {
+        emit onUpdateBackupData(nParam);
+        return;
+    }
+    if (nNotifyType == CALLBACK_BACKUP_FINISHED) {
+        m_bBackupOver = true;
+        m_pProcessView->HideStopBtn();
+        CController::GetInstance()->PostEraseAllTask(ERASE_STEP_1);
+        SwitchPage(kProcessPage);
+        return;
+    }
+
+    setControlsEnabled(true);
+    SwitchPage(kStartPage);
+    if (nParam == kBackupCancelled) {
+        SwitchPage(kBackupFailedPage);
+        return;
+    }
+    QString text;
+    switch (nParam) {
+    case -40:
+        text = tr("Your iDevice doesn't have enough storage to process data. Please free up your device space and try "
+                  "it again. (Error code: %1)");
+        break;
+    case -38:
+        text = tr("It failed to analyze your device. Please set up your iDevice first. Make sure you can access the "
+                  "Home screen and try it again. (Error code: %1)");
+        break;
+    case -36:
+        text = tr("Your PC doesn't have enough storage for data processing. Please free up space in the disk which "
+                  "has the most available space and try it again. (Error code: %1)");
+        break;
+    case -35:
+        text = tr("Orlix Pro could not erase your device because it's locked with a passcode. You must enter your "
+                  "passcode on the device before it can be erased. (Error code: %1)");
+        break;
+    case -19:
+        text = tr("Please unlock your device and tap \"Trust\" from the pop-up alert on your device before you "
+                  "continue. (Error code: %1)");
+        break;
+    case 1022:
+        text = tr("Data erasing failed for unknown reason. Please restart the program and try it again. (Error code: "
+                  "%1)");
+        break;
+    default:
+        text = tr("There may be unknown error with your iTunes. Please uninstall and reinstall iTunes to fix. Make "
+                  "sure you have the latest version of iTunes and try it again. (Error code: %1)");
+        break;
+    }
+    ZmMessageBox box(QString(), tr("Data Analysis Failed"), ZmMessageBox::eOK, this);
+    box.changeText(text.arg(nParam));
+    box.exec();
+}
+
+void ZmEraseAllDataModel::SlotEraseAllTaskCallback(int nFlage, int nNotifyType)
+{
+    if (!eraseAllCurrent()) {
+        return;
+    }
+    CController *controller = CController::GetInstance();
+    if (nFlage == ERASE_STEP_1 && nNotifyType == CALLBACK_ERASE_STEP1_FINISHED) {
+        controller->PostEraseAllTask(ERASE_STEP_2);
+    } else if (nFlage == ERASE_STEP_2 && nNotifyType == CALLBACK_ERASE_STEP2_FINISHED) {
+        controller->PostEraseAllTask(ERASE_STEP_3);
+    } else if (nFlage == ERASE_STEP_3 && nNotifyType == CALLBACK_ERASE_STEP3_FINISHED) {
+        controller->PostEraseAllTask(ERASE_STEP_4);
+    } else if (nFlage == ERASE_STEP_4 && nNotifyType == CALLBACK_ERASE_STEP4_FINISHED) {
+        controller->PostRestoreDevDataTask(0);
+    } else {
+        // The step failed. Stop is hidden once the backup is over, so the run must end here or the
+        // tabs would stay locked; the report carries no library code, its type stands in.
+        EndWithErasingFailure(nNotifyType);
+    }
+}
+
+void ZmEraseAllDataModel::SlotRestoreCallback(int nNotifyType, int nParam)
+{
+    if (!eraseAllCurrent()) {
+        return;
+    }
+    qDebug() << "restore notification" << nNotifyType << nParam;
+    if (nNotifyType == CALLBACK_RESTORE_RESTARTING) {
+        MainView::SetRestrartingFlag(true);
+        m_pRestartView = m_pRestartPage;
+        m_pRestartView->SetRestartTimerStart();
+        m_pRestartView->SetPageType(1);
+        // The level shown on page 1 now, which the user may have changed since the run started.
+        const int level = m_pEraseAllDataSafe->m_nSafeLevel;
+        if (level == 0) {
+            m_pRestartView->SetNextStepText(tr("Next Process: Finish"));
+        } else if (level == 1 || level == 2) {
+            m_pRestartView->SetNextStepText(tr("Next Process: Unrecoverable Erasure"));
+        }
+        SwitchPage(kRestartPage);
+    } else if (nNotifyType == CALLBACK_RESTORE_FAILED) {
+        EndWithErasingFailure(nParam);
+    } else {
+        emit onUpdateEraseData(nParam);
+    }
+}
+
+void ZmEraseAllDataModel::EndWithErasingFailure(int code)
+{
+    ZmMessageBox box(QString(), tr("Data Erasing Failed"), ZmMessageBox::eOK, this);
+    box.changeText(tr("It failed to erasing data for unknown error. Please restart this program and try it again. "
+                      "(Error code: %1)")
+                       .arg(code));
+    box.exec();
+    // A device removed while the box was open has already put every model on its start page and
+    // locked the tabs.
+    if (!eraseAllCurrent()) {
+        return;
+    }
+    setControlsEnabled(true);
+    SwitchPage(kStartPage);
+}
+
+void ZmEraseAllDataModel::SlotFillDataCallback(int nNotifyType, int nParam)
+{
+    if (!eraseAllCurrent() || m_bFillStopped) {
+        return;
+    }
+    if (nNotifyType == CALLBACK_ITEM_DONE) {
+        // Without a fill pass in this run the report is a stray one; it would divide by zero.
+        if (m_nSafeLevel == 0) {
+            return;
+        }
+        m_pFillView->setFillProgress((m_nSafeLevel - m_nFillPassesLeft) * 50 + nParam / m_nSafeLevel);
+    } else if (nNotifyType == CALLBACK_CONNECTED) {
+        if (m_nFillPassesLeft == 2) {
+            m_nFillPassesLeft = 1;
+            CController::GetInstance()->PostFillDataTask();
+        } else {
+            setControlsEnabled(true);
+            SetSwitchPage(kFinishedPage);
+        }
+    } else {
+        setControlsEnabled(true);
+        SwitchPage(kFillFailedPage);
+    }
+}
+
+void ZmEraseAllDataModel::slotStopBackupTask(int)
+{
+    // After the backup's end the erase runs on and the device will restart: "stopped" would be
+    // wrong. A removed device has already ended the run and locked the tabs.
+    if (m_bBackupOver || !eraseAllCurrent()) {
+        return;
+    }
+    setControlsEnabled(true);
+    SwitchPage(kStoppedPage);
+}
+
+void ZmEraseAllDataModel::slotStopFillTask(int)
+{
+    m_bFillStopped = true;
+    setControlsEnabled(true);
+    CController::GetInstance()->CancelTask(TASK_TYPE_FILL);
+    UtilityTool::WriteToLogFile("EraseAllData Stop Fill.");
+    SwitchPage(kFillStoppedPage);
 }

@@ -2,14 +2,53 @@
 
 #include "UI_Framework/CCustomWidget.h"
 
-// The temporary-files clearing page (page 8).
-// So far the page has only the calls and signals the quick-cleanup model uses; it shows nothing yet.
+#include <QTimer>
+
+class QLabel;
+class QMovie;
+class ZmCustomNOButton;
+
+// The temporary-files clearing page (page 8). The clean reports no progress, so the page shows an
+// estimate of the minutes left taken from the device's free space: free GiB + 5 at the start, one
+// less each minute, and from 5 down held at no less than the then free GiB + 1. Stop asks first,
+// cancels every device task and names the stopped page (10). The form is built when the page is
+// first shown. GUI thread only.
 class CacheCleanProcessView : public CCustomWidget
 {
     Q_OBJECT
 public:
     explicit CacheCleanProcessView(QWidget *parent = nullptr);
+    ~CacheCleanProcessView() override;
+
+    // Sets the figure from the cached device record (not refreshed here) and starts the minute
+    // timer afresh.
+    void ResetTimer();
+    // Stops the minute timer; the figure shown stays.
+    void StopTimer();
+
+    quint64 CleanTime() const { return m_nCleanTime; }
+    bool IsTimerRunning() const { return m_obTimer.isActive(); }
+    // Tests shorten the minute between two ticks.
+    void SetMinuteInterval(int ms) { m_obTimer.setInterval(ms); }
 
 signals:
     void onClickedCancel(int page);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private slots:
+    void ClickedCancel();
+    void SlotTimerOut();
+
+private:
+    void EnsureForm();
+    void ShowTime();
+
+    quint64 m_nCleanTime = 0;
+    QTimer m_obTimer;
+    bool m_bFormBuilt = false;
+    QLabel *m_pTime = nullptr;
+    QMovie *m_pClearMovie = nullptr;
+    QMovie *m_pProcessMovie = nullptr;
 };

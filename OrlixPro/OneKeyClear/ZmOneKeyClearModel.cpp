@@ -2,8 +2,10 @@
 
 #include "AppManagerView.h"
 #include "CacheCleanProcessView.h"
+#include "CommonControl/ZmMessageBox.h"
 #include "Controller/Controller.h"
 #include "Controller/TaskCallback.h"
+#include "Global_Class/CommonTools.h"
 #include "Global_Class/GlobalData.h"
 #include "ImageCompressionFinshed.h"
 #include "ImageCompressionScanReslut.h"
@@ -18,8 +20,15 @@
 #include "UI_Framework/CSkin.h"
 #include "ZmStyleScanProcessView.h"
 
+#include <QDateTime>
+#include <QDebug>
 #include <QMutexLocker>
 #include <QStackedWidget>
+#include <QTimer>
+
+#include <ScanItems.h>
+
+#include <memory>
 
 bool g_bIsOneKeyScan = false;
 
@@ -30,8 +39,22 @@ const int kScanPhotos = 4;
 const int kScanLargeFiles = 8;
 const int kScanApps = 16;
 const int kScanAll = 31;
+const int kTaskTempFiles = 2;
 const int kTaskLargeFiles = 8;
 const int kTaskApps = 16;
+const int kTaskJunkKinds = 0x3E0;
+const int kTaskPhotoCompress = 2048;
+const int kTaskLargeExport = 4104;
+const int kTaskLargeExportDelete = 8200;
+const int kTaskPhotoExport = 5120;
+const int kTaskPhotoExportDelete = 9216;
+const int kTaskPhotoScan = 1024;
+// Clean reports: one item done, a photo exported before its compression, a task's end; the two
+// final statuses of an app removal.
+const int kItemDone = 18;
+const int kItemExported = 71;
+const int kCleanEnded = 3599;
+const int kAppRemoved = 99;
 // Responses of each scan: all categories, junk kinds, photos, one category.
 const int kQuickScanTasks = 10;
 const int kJunkScanTasks = 5;
@@ -44,6 +67,22 @@ void setTabsEnabled(bool enabled)
         main->SetControlWidgetEnabled(enabled);
     }
 }
+
+bool isJunkKind(int flag)
+{
+    return (flag & kTaskJunkKinds) != 0 && (flag & ~kTaskJunkKinds) == 0;
+}
+
+quint64 nonNegative(qint64 size)
+{
+    return size > 0 ? quint64(size) : 0;
+}
+
+// Whole MiB of a free size, compared as the unsigned value it is on the device.
+quint64 wholeMiB(qint64 bytes)
+{
+    return quint64(bytes) >> 20;
+}
 } // namespace
 
 ZmOneKeyClearModel::ZmOneKeyClearModel(QWidget *parent)
@@ -53,6 +92,7 @@ ZmOneKeyClearModel::ZmOneKeyClearModel(QWidget *parent)
     CTaskCallback *bridge = CTaskCallback::GetInstance();
     connect(bridge, &CTaskCallback::signalOneKeyScanRespond, this, &ZmOneKeyClearModel::SlotScanCallBack);
     connect(bridge, &CTaskCallback::signalOneKeyScanProcess, this, &ZmOneKeyClearModel::slotOneKeyScanProcess);
+    connect(bridge, &CTaskCallback::signalOneKeyClearRespond, this, &ZmOneKeyClearModel::SlotClearCallBack);
     connect(m_pStackedWidget, &QStackedWidget::currentChanged, this, &ZmOneKeyClearModel::slotCurrentChanged);
 }
 
@@ -63,7 +103,7 @@ void ZmOneKeyClearModel::InitModel()
     m_pHome = new OneKeyCleanView(this);
     connect(m_pHome, &OneKeyCleanView::ShowNextView, this, &ZmOneKeyClearModel::SlotOneKeyScanAll);
     connect(m_pHome, &OneKeyCleanView::onScanJunk, this, &ZmOneKeyClearModel::SlotOneKeyScanJunk);
-    connect(m_pHome, &OneKeyCleanView::onScanCache, this, &ZmModel::SwitchPage);
+    connect(m_pHome, &OneKeyCleanView::onScanCache, this, &ZmOneKeyClearModel::slotClearCache);
     connect(m_pHome, &OneKeyCleanView::onScanImage, this, &ZmOneKeyClearModel::SlotOneKeyScanImage);
     connect(m_pHome, &OneKeyCleanView::onScanLargeFile, this, &ZmOneKeyClearModel::SlotOneKeyScanLargeFile);
     connect(m_pHome, &OneKeyCleanView::onScanApps, this, &ZmOneKeyClearModel::SlotOneKeyScanApp);
@@ -116,7 +156,7 @@ void ZmOneKeyClearModel::InitQuickScan()
     connect(
         m_pQuickScanResult, &OneKeyCleanResultView::ShowLargeFilesView, this, &ZmOneKeyClearModel::slotClearFinishView);
     connect(m_pQuickScanResult, &OneKeyCleanResultView::ShowAppView, this, &ZmOneKeyClearModel::slotClearFinishView);
-    connect(m_pQuickScanResult, &OneKeyCleanResultView::ShowCacheView, this, &ZmModel::SwitchPage);
+    connect(m_pQuickScanResult, &OneKeyCleanResultView::ShowCacheView, this, &ZmOneKeyClearModel::slotClearCache);
 }
 
 void ZmOneKeyClearModel::InitJunkCleanScan()
@@ -135,17 +175,16 @@ void ZmOneKeyClearModel::InitJunkCleanScan()
     AddWidget(eJunkCleanProcess, cleanProcess);
     connect(cleanProcess, &TaskExecuteView::onClickedCancel, this, &ZmModel::SwitchPage);
 
-    ImageCompressionFinshed *finished = AddFinishedPage(eJunkCleanFinished);
-    finished->setResultText(tr("Congratulations! Cleanup completed."), tr("has been released!"));
-    connect(finished, &ImageCompressionFinshed::onShowEndView, this, &ZmModel::SwitchPage);
+    connect(AddFinishedPage(eJunkCleanFinished), &ImageCompressionFinshed::onShowEndView, this, &ZmModel::SwitchPage);
     connect(AddFinishedPage(eJunkCleanStopped), &ImageCompressionFinshed::onShowEndView, this, &ZmModel::SwitchPage);
 }
 
 void ZmOneKeyClearModel::InitCacheClean()
 {
-    auto *cacheProcess = new CacheCleanProcessView(this);
-    AddWidget(eCacheCleanProcess, cacheProcess);
-    connect(cacheProcess, &CacheCleanProcessView::onClickedCancel, this, &ZmOneKeyClearModel::slotCacheClickedCancel);
+    m_pCacheProcess = new CacheCleanProcessView(this);
+    AddWidget(eCacheCleanProcess, m_pCacheProcess);
+    connect(
+        m_pCacheProcess, &CacheCleanProcessView::onClickedCancel, this, &ZmOneKeyClearModel::slotCacheClickedCancel);
     connect(AddFinishedPage(eCacheCleanFinished),
         &ImageCompressionFinshed::onShowEndView,
         this,
@@ -163,15 +202,18 @@ void ZmOneKeyClearModel::InitImageCompression()
     connect(m_pImageScanResult, &ImageCompressionScanReslut::onShowBackView, this, &ZmModel::SwitchPage);
     connect(
         m_pImageScanResult, &ImageCompressionScanReslut::onExportView, this, &ZmOneKeyClearModel::SlotInitExporeImage);
+    connect(m_pImageScanResult, &ImageCompressionScanReslut::onCompressView, this,
+        &ZmOneKeyClearModel::SlotInitExpressionImage);
 
-    for (OneKeyClearPageIndex page : { eImageCompressExport, eImageCompressProcess }) {
-        auto *compress = new TaskExecuteView(this, page);
-        AddWidget(page, compress);
-        if (page == eImageCompressExport) {
-            connect(this, &ZmOneKeyClearModel::signalExport, compress, &TaskExecuteView::SetExportData);
-        } else {
-            connect(this, &ZmOneKeyClearModel::signalExpression, compress, &TaskExecuteView::SetExpressionData);
-        }
+    // Made once here, so that every compression run delivers each report once.
+    m_pCompressExport = new TaskExecuteView(this, eImageCompressExport);
+    AddWidget(eImageCompressExport, m_pCompressExport);
+    connect(this, &ZmOneKeyClearModel::signalExport, m_pCompressExport, &TaskExecuteView::SetExportData);
+    m_pCompressProcess = new TaskExecuteView(this, eImageCompressProcess);
+    AddWidget(eImageCompressProcess, m_pCompressProcess);
+    connect(this, &ZmOneKeyClearModel::signalExpression, m_pCompressProcess, &TaskExecuteView::SetExpressionData);
+    for (TaskExecuteView *compress : { m_pCompressExport, m_pCompressProcess }) {
+        connect(compress, &TaskExecuteView::onClickedCancel, this, &ZmOneKeyClearModel::slotClickedCancel);
     }
     connect(AddFinishedPage(eImageCompressFinished),
         &ImageCompressionFinshed::onShowEndView,
@@ -295,6 +337,10 @@ void ZmOneKeyClearModel::SlotOneKeyScanApp()
 
 void ZmOneKeyClearModel::slotCurrentChanged(int index)
 {
+    // The temporary-files clean's end counts only while its pages are shown.
+    if (index != eCacheCleanProcess && index != eCacheCleanStopped) {
+        m_bCacheCleanRunning = false;
+    }
     if (m_runs.empty()) {
         return;
     }
@@ -466,4 +512,333 @@ bool ZmOneKeyClearModel::isShowResult()
 void ZmOneKeyClearModel::ResetTotalSize()
 {
     m_ullTotalReleaseSize = 0;
+}
+
+ImageCompressionFinshed *ZmOneKeyClearModel::FinishedPage(OneKeyClearPageIndex page) const
+{
+    return qobject_cast<ImageCompressionFinshed *>(m_pStackedWidget->widget(page));
+}
+
+void ZmOneKeyClearModel::SetOpenDir(const QString &dir)
+{
+    m_strOpenDir = CGlobalData::GetInstance()->DeviceDetail().strDeviceID + dir;
+}
+
+void ZmOneKeyClearModel::setLastClearInfo(quint64 total)
+{
+    const QString device = CGlobalData::GetInstance()->DeviceDetail().strDeviceID;
+    std::vector<tagLCInfo> records;
+    CommonTools::ReadTimeConfig(records);
+    auto found = std::find_if(records.begin(), records.end(),
+        [&device](const tagLCInfo &record) { return record.strDeviceKey == device; });
+    if (found == records.end()) {
+        records.push_back(tagLCInfo(QStringLiteral("0")));
+        records.back().strDeviceKey = device;
+        found = records.end() - 1;
+    }
+    found->strLastAllCleanDate = QDateTime::currentDateTime().toString(QStringLiteral("MM-dd-yyyy hh:mm:ss"));
+    found->strAllCleanSize = QString::number(total);
+    if (!CommonTools::WriteTimeConfig(records)) {
+        qWarning() << "the released total could not be written to CleanSizeConfig.ini";
+    }
+}
+
+void ZmOneKeyClearModel::setLastUsedSpace(const DeviceDetailInfo &device)
+{
+    std::vector<tagLCInfo> records;
+    CommonTools::ReadTimeConfig(records);
+    auto found = std::find_if(records.begin(), records.end(),
+        [&device](const tagLCInfo &record) { return record.strDeviceKey == device.strDeviceID; });
+    if (found == records.end()) {
+        records.push_back(tagLCInfo(QStringLiteral("0")));
+        records.back().strDeviceKey = device.strDeviceID;
+        found = records.end() - 1;
+    }
+    found->strLastDevUsedSpaceSize = QString::number(device.nTotalSize - device.nFreeSize);
+    if (!CommonTools::WriteTimeConfig(records)) {
+        qWarning() << "the used space could not be written to CleanSizeConfig.ini";
+    }
+}
+
+void ZmOneKeyClearModel::slotClearCache(int page)
+{
+    m_pCacheProcess->ResetTimer();
+    m_llCacheFreeSize = CGlobalData::GetInstance()->DeviceDetail().nFreeSize;
+    setTabsEnabled(false);
+    ++m_nCacheRun;
+    m_bCacheCleanRunning = true;
+    CController::GetInstance()->PostOneKeyClearTask(kTaskTempFiles);
+    SwitchPage(page);
+}
+
+void ZmOneKeyClearModel::SlotInitExpressionImage(int page)
+{
+    m_nExportCount = 0;
+    m_nCompressCount = 0;
+    m_ullCompressSize = 0;
+    int photos = 0;
+    {
+        CGlobalData *global = CGlobalData::GetInstance();
+        QMutexLocker locker(&global->ListMutex());
+        photos = global->m_obOneKeyScanResult.m_obLCompressPhotos.size();
+    }
+    for (TaskExecuteView *compress : { m_pCompressExport, m_pCompressProcess }) {
+        compress->SetMaxSize(photos);
+        compress->SetInitProgressBar();
+    }
+    SwitchPage(page);
+}
+
+void ZmOneKeyClearModel::slotClickedCancel(int page)
+{
+    ImageCompressionFinshed *stopped = FinishedPage(eImageCompressStopped);
+    SetOpenDir(QStringLiteral("/Compress"));
+    stopped->setExpendDir(m_strOpenDir);
+    CController::GetInstance()->PostCancalAllTask();
+    setTabsEnabled(true);
+    m_ullTotalReleaseSize += m_ullCompressSize;
+    stopped->setLargeFilesData(m_ullCompressSize);
+    // The finished page's estimate of the stopped run ends here, so that the next run counts from 0.
+    FinishedPage(eImageCompressFinished)->EndUpdate();
+    SwitchPage(page);
+}
+
+bool ZmOneKeyClearModel::IsCleanFlowShown(int nScanFlags) const
+{
+    // While the main window shows another feature or the connection page, the flow was left: the
+    // way back into this model starts on its home page.
+    if (!isVisible()) {
+        return false;
+    }
+    const int current = m_pStackedWidget->currentIndex();
+    if (isJunkKind(nScanFlags)) {
+        return current == eJunkCleanProcess;
+    }
+    switch (nScanFlags) {
+    case kTaskTempFiles:
+        return m_bCacheCleanRunning && (current == eCacheCleanProcess || current == eCacheCleanStopped);
+    case kTaskApps:
+        return current == eAppScanResult;
+    case kTaskPhotoCompress:
+        return current == eImageCompressExport || current == eImageCompressProcess;
+    case kTaskLargeExport:
+        return current == eLargeFilesExportProcess;
+    case kTaskLargeExportDelete:
+        return current == eLargeFilesDeleteProcess;
+    case kTaskPhotoExport:
+        return current == eImageExportProcess;
+    case kTaskPhotoExportDelete:
+        return current == eImageDeleteProcess;
+    default:
+        return false;
+    }
+}
+
+void ZmOneKeyClearModel::SlotClearCallBack(int nScanFlags, int nNtStatus, void *pData)
+{
+    // Records made for the receiver: a removed app, a compressed photo. Freed on every path.
+    std::unique_ptr<AppResultInfo> app;
+    std::unique_ptr<ScanResultInfo> compressed;
+    quint64 itemSize = 0;
+    if (nScanFlags == kTaskApps) {
+        app.reset(static_cast<AppResultInfo *>(pData));
+    } else if (nScanFlags == kTaskPhotoCompress && nNtStatus == kItemDone) {
+        compressed.reset(static_cast<ScanResultInfo *>(pData));
+        itemSize = compressed ? nonNegative(compressed->llSize) : 0;
+    } else if (nNtStatus != kCleanEnded && pData) {
+        // The device library's own record, valid for the life of the process.
+        itemSize = nonNegative(static_cast<const CScanFileInfo *>(pData)->llSize);
+    }
+    if (!IsCleanFlowShown(nScanFlags)) {
+        return;
+    }
+    if (nScanFlags == kTaskApps) {
+        AppRemoved(nNtStatus, app.get());
+    } else if (nNtStatus == kCleanEnded) {
+        CleanTaskEnded(nScanFlags);
+        setTabsEnabled(true);
+    } else {
+        CleanItemDone(nScanFlags, nNtStatus, itemSize);
+    }
+}
+
+void ZmOneKeyClearModel::AppRemoved(int nNtStatus, const AppResultInfo *record)
+{
+    // Only a removal the device confirmed frees space.
+    if (nNtStatus == kAppRemoved && record) {
+        m_ullReleaseSize += nonNegative(record->llTotalSize);
+    }
+    if (m_pAppScanResult->UpdateView(nNtStatus, record)) {
+        return;
+    }
+    m_ullTotalReleaseSize += m_ullReleaseSize;
+    setLastClearInfo(m_ullTotalReleaseSize);
+    m_pQuickScanResult->UpdateClearSize(m_ullReleaseSize, 1);
+    m_ullReleaseSize = 0;
+    FinishedPage(eAppUninstallFinished)->setViewData(m_pAppScanResult->getAllUninstallSize());
+    m_pAppScanResult->initCheckBox();
+    QList<AppResultInfo> apps;
+    {
+        CGlobalData *global = CGlobalData::GetInstance();
+        QMutexLocker locker(&global->ListMutex());
+        apps = global->m_obOneKeyScanResult.m_obLApps;
+    }
+    m_pAppScanResult->SetAppList(apps);
+    m_pAppScanResult->setEnabled(true);
+    SwitchPage(eAppUninstallFinished);
+    m_pAppScanResult->SLOT_UninstallFinshed();
+    setTabsEnabled(true);
+    emit signalScanReturn(kTaskApps);
+}
+
+void ZmOneKeyClearModel::CleanItemDone(int nScanFlags, int nNtStatus, quint64 itemSize)
+{
+    switch (nScanFlags) {
+    case kTaskPhotoCompress:
+        if (nNtStatus == kItemExported) {
+            // The device exports and compresses photo by photo: once the compression page is
+            // shown, it stays.
+            if (m_pStackedWidget->currentIndex() != eImageCompressProcess) {
+                SwitchPage(eImageCompressExport);
+            }
+            ++m_nExportCount;
+            emit signalExport(m_nExportCount);
+        } else if (nNtStatus == kItemDone) {
+            SwitchPage(eImageCompressProcess);
+            ++m_nCompressCount;
+            m_ullCompressSize += itemSize * 75 / 100;
+            FinishedPage(eImageCompressFinished)->UpdateClearedSize(itemSize);
+            emit signalExpression(m_nCompressCount, m_ullCompressSize);
+        }
+        break;
+    case kTaskLargeExport:
+        m_ullReleaseSize += itemSize;
+        ++m_nLargeExportCount;
+        emit signalLargeExport(m_nLargeExportCount);
+        break;
+    case kTaskLargeExportDelete:
+    case kTaskPhotoExport:
+    case kTaskPhotoExportDelete:
+        m_ullReleaseSize += itemSize;
+        break;
+    default:
+        if (isJunkKind(nScanFlags)) {
+            m_ullReleaseSize += itemSize;
+        }
+        break;
+    }
+}
+
+void ZmOneKeyClearModel::CleanTaskEnded(int nScanFlags)
+{
+    if (isJunkKind(nScanFlags)) {
+        if (--m_pJunkScanResult->m_nCleanTaskCount != 0) {
+            return;
+        }
+        emit signalScanReturn(nScanFlags);
+        m_ullTotalReleaseSize += m_ullReleaseSize;
+        setLastClearInfo(m_ullTotalReleaseSize);
+        m_pQuickScanResult->UpdateClearSize(m_ullReleaseSize, 1);
+        FinishedPage(eJunkCleanFinished)->setViewData(m_ullReleaseSize);
+        m_ullReleaseSize = 0;
+        SwitchPage(eJunkCleanFinished);
+        return;
+    }
+    switch (nScanFlags) {
+    case kTaskTempFiles: {
+        m_bCacheCleanRunning = false;
+        m_pCacheProcess->StopTimer();
+        // The device needs time to hand the space back; the page stays on screen meanwhile.
+        const int token = m_nCacheRun;
+        const qint64 freeBefore = m_llCacheFreeSize;
+        QTimer::singleShot(
+            m_nCacheWaitMs, this, [this, token, freeBefore] { FinishCacheClean(token, freeBefore); });
+        break;
+    }
+    case kTaskPhotoCompress: {
+        m_pQuickScanResult->UpdateClearSize(m_ullCompressSize, 1);
+        m_ullTotalReleaseSize += m_ullCompressSize;
+        setLastClearInfo(m_ullTotalReleaseSize);
+        m_ullCompressSize = 0;
+        SwitchPage(eImageCompressFinished);
+        SetOpenDir(QStringLiteral("/Compress"));
+        ImageCompressionFinshed *finished = FinishedPage(eImageCompressFinished);
+        finished->setExpendDir(m_strOpenDir);
+        finished->EndUpdate();
+        finished->setResultText(tr("Congratulations! Compressed successfully."), tr("has been released!"));
+        finished->SetLargeIcon(QStringLiteral("succeed_icon.gif"));
+        break;
+    }
+    case kTaskLargeExport:
+        TransferEnded(eLargeFilesExportFinished, QStringLiteral("/Large"), 0, false);
+        break;
+    case kTaskLargeExportDelete:
+        TransferEnded(eLargeFilesDeleteFinished, QStringLiteral("/Large"), kTaskLargeFiles, true);
+        break;
+    case kTaskPhotoExport:
+        TransferEnded(eImageExportFinished, QStringLiteral("/Export"), 0, false);
+        break;
+    case kTaskPhotoExportDelete:
+        TransferEnded(eImageDeleteFinished, QStringLiteral("/Export"), kTaskPhotoScan, true);
+        break;
+    default:
+        break;
+    }
+}
+
+void ZmOneKeyClearModel::TransferEnded(
+    OneKeyClearPageIndex finished, const QString &dir, int scanReturn, bool released)
+{
+    // Exports alone free nothing on the device.
+    if (released) {
+        emit signalScanReturn(scanReturn);
+        m_ullTotalReleaseSize += m_ullReleaseSize;
+        setLastClearInfo(m_ullTotalReleaseSize);
+        m_pQuickScanResult->UpdateClearSize(m_ullReleaseSize, 1);
+    }
+    SetOpenDir(dir);
+    ImageCompressionFinshed *page = FinishedPage(finished);
+    page->setExpendDir(m_strOpenDir);
+    page->setViewData(m_ullReleaseSize);
+    m_ullReleaseSize = 0;
+    SwitchPage(finished);
+}
+
+void ZmOneKeyClearModel::FinishCacheClean(int token, qint64 freeBefore)
+{
+    const DeviceDetailInfo device = CController::GetInstance()->GetIOSDeviceDetailInfo();
+    // Page 9 follows only the newest run, and only while its own pages are on screen: it never
+    // covers a scan, another flow or the connection page.
+    const int current = m_pStackedWidget->currentIndex();
+    const bool shown = isVisible() && token == m_nCacheRun
+        && (current == eCacheCleanProcess || current == eCacheCleanStopped);
+    if (shown) {
+        SwitchPage(eCacheCleanFinished);
+        setTabsEnabled(true);
+    }
+    ImageCompressionFinshed *finished = FinishedPage(eCacheCleanFinished);
+    const qint64 freeNow = device.nFreeSize;
+    // Less free space than before, even within the same MiB, or a device that is gone, is a failure.
+    if (freeNow < 0 || freeBefore < 0 || wholeMiB(freeBefore) > wholeMiB(freeNow) || freeNow < freeBefore) {
+        finished->setResultText(tr("Cleanup stopped!"), tr("has been released!"));
+        finished->setViewData(0);
+        finished->HideShare();
+        finished->SetLargeIcon(QStringLiteral("stopped_icon.png"));
+        if (shown) {
+            ZmMessageBox box(tr("Cleaning failed for some unknown errors. Please try it again."), QString(),
+                ZmMessageBox::eOK, this);
+            box.exec();
+        }
+        return;
+    }
+    // What was measured is shown and counted, 0 included.
+    const quint64 released = quint64(freeNow - freeBefore);
+    finished->setViewData(released);
+    m_ullTotalReleaseSize += released;
+    setLastClearInfo(m_ullTotalReleaseSize);
+    m_pQuickScanResult->UpdateClearSize(released, 1);
+    finished->setResultText(tr("Congratulations! Cleanup completed."), tr("has been released!"));
+    finished->SetLargeIcon(QStringLiteral("succeed_icon.gif"));
+    setLastUsedSpace(device);
+    emit signalScanReturn(kTaskTempFiles);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Global_Class/Records.h"
 #include "OneKeyClear/OneKeyClearPageIndex.h"
 #include "UI_Framework/ZmModel.h"
 
@@ -29,6 +30,12 @@ class ZmStyleScanProcessView;
 // owed responses. A scan whose progress page was left before its last response (the device-locked
 // return, the main window's return to page 0, a tab change after Stop) is abandoned: what it still
 // reports changes no page, no text and not the tab bar.
+//
+// Clean reports are handled likewise: a clean report counts only while the progress page of its
+// flow is on screen (the junk clean's page 5, the temporary-files pages 8 and 10, the compression
+// pages 13 and 14, the app manager while it removes, the transfer pages). A flow whose page was left
+// (Stop, then a scan or another flow) changes nothing more, not even the tab bar. The records a
+// report hands over are freed here, whether the report counts or not.
 class ZmOneKeyClearModel : public ZmModel
 {
     Q_OBJECT
@@ -43,6 +50,10 @@ public:
     bool isShowResult();
     // Forgets the bytes released in this run; called on each device connection.
     void ResetTotalSize();
+    // Bytes released since the device was connected.
+    quint64 TotalReleaseSize() const { return m_ullTotalReleaseSize; }
+    // Tests shorten the wait between the end of the temporary-files clean and the measurement.
+    void SetCacheWaitInterval(int ms) { m_nCacheWaitMs = ms; }
 
 signals:
     void signalExport(int nCountNum);
@@ -63,6 +74,10 @@ private slots:
     void slotFreshData(int page);
     void slotScanPhotos();
     void slotCacheClickedCancel(int page);
+    void SlotClearCallBack(int nScanFlags, int nNtStatus, void *pData);
+    void slotClearCache(int page);
+    void SlotInitExpressionImage(int page);
+    void slotClickedCancel(int page);
 
 private:
     // One posted scan: how many responses it is owed and received, and its progress page.
@@ -99,6 +114,22 @@ private:
     // The stack shows another page: a scan whose progress page is no longer shown is abandoned.
     void slotCurrentChanged(int index);
     void FillExportBrowser();
+    ImageCompressionFinshed *FinishedPage(OneKeyClearPageIndex page) const;
+    // True while the flow that posted clean tasks of that flag shows its progress page.
+    bool IsCleanFlowShown(int nScanFlags) const;
+    void AppRemoved(int nNtStatus, const AppResultInfo *record);
+    void CleanItemDone(int nScanFlags, int nNtStatus, quint64 itemSize);
+    void CleanTaskEnded(int nScanFlags);
+    // A transfer run (export, or export then delete) has ended: its finished page shows the bytes.
+    void TransferEnded(OneKeyClearPageIndex finished, const QString &dir, int scanReturn, bool released);
+    // The wait after the end of the temporary-files clean run token is over: measures and records
+    // the space released, and shows it when that run's page is still on screen.
+    void FinishCacheClean(int token, qint64 freeBefore);
+    // Writes the date and the total released for the connected device into "CleanSizeConfig.ini".
+    void setLastClearInfo(quint64 total);
+    // Records the device's used space for the next estimate of temporary files.
+    void setLastUsedSpace(const DeviceDetailInfo &device);
+    void SetOpenDir(const QString &dir);
 
     OneKeyCleanView *m_pHome = nullptr;
     ZmStyleScanProcessView *m_pQuickScanProcess = nullptr;
@@ -116,6 +147,26 @@ private:
     // Posted scans still owed responses, oldest first; only the newest can be on screen.
     std::deque<ScanRun> m_runs;
 
+    CacheCleanProcessView *m_pCacheProcess = nullptr;
+    TaskExecuteView *m_pCompressExport = nullptr;
+    TaskExecuteView *m_pCompressProcess = nullptr;
+
     // Bytes released since the device was connected.
     quint64 m_ullTotalReleaseSize = 0;
+    // Bytes released or exported by the clean step under way.
+    quint64 m_ullReleaseSize = 0;
+    // The compression run: photos exported and compressed, and three quarters of their sizes.
+    int m_nExportCount = 0;
+    int m_nCompressCount = 0;
+    quint64 m_ullCompressSize = 0;
+    int m_nLargeExportCount = 0;
+    // The device id followed by the folder of the last export, compression or deletion.
+    QString m_strOpenDir;
+
+    // The temporary-files clean: the device's free bytes at its start, whether its end is still to
+    // come, the token of the newest run, and the wait before the measurement.
+    qint64 m_llCacheFreeSize = 0;
+    bool m_bCacheCleanRunning = false;
+    int m_nCacheRun = 0;
+    int m_nCacheWaitMs = 60000;
 };

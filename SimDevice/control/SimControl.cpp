@@ -187,6 +187,11 @@ int64_t freeBytes(int index)
     return bytes;
 }
 
+void setFreeBytes(int64_t bytes, int index)
+{
+    withState(index, [bytes](SimDeviceState &s, SimFaults &) { s.freeBytes = bytes; });
+}
+
 void setPrivacyCleanSupported(bool supported, int index)
 {
     withState(index, [supported](SimDeviceState &, SimFaults &f) { f.privacyCleanMissing = !supported; });
@@ -214,6 +219,17 @@ void setFailure(Job job, int code, int index)
         return;
     }
     withState(index, [job, code](SimDeviceState &, SimFaults &f) { f.failure[static_cast<int>(job)] = code; });
+}
+
+void setUninstallFailure(const std::string &appId, int code, int index)
+{
+    withState(index, [appId, code](SimDeviceState &, SimFaults &f) {
+        if (code == 0) {
+            f.uninstallFailure.erase(appId);
+        } else {
+            f.uninstallFailure[appId] = code;
+        }
+    });
 }
 
 void setConnectOutcomes(const std::vector<int> &types, int index)

@@ -84,6 +84,8 @@ void setDecryptAcceptsWithoutDecrypting(bool on, int index = 0);
 int itemCount(Manager kind, int index = 0); // live quick-clean items of a kind
 int appCount(int index = 0);
 int64_t freeBytes(int index = 0);
+// Sets the device's free bytes, as if space had been freed or used outside the program.
+void setFreeBytes(int64_t bytes, int index = 0);
 
 // Faults.
 void setPrivacyCleanSupported(bool supported, int index = 0);
@@ -92,6 +94,9 @@ void setNullJob(Job job, bool null, int index = 0);
 // The job ends with its failure notification carrying code (0 clears). For connect, use
 // setConnectOutcomes.
 void setFailure(Job job, int code, int index = 0);
+// The removal of the app with this id ends with its failure notification carrying code, and the
+// app stays (0 clears). Other apps are removed as usual.
+void setUninstallFailure(const std::string &appId, int code, int index = 0);
 // The next connect jobs answer these notification types in turn (e.g. 21, 21, 14).
 void setConnectOutcomes(const std::vector<int> &types, int index = 0);
 // The device is removed once the job has sent that many notifications (-1: never).

@@ -1204,9 +1204,14 @@ void SimPhone::runUninstall(const CScanAppInfo *request, CCallBack *callback)
 {
     JobRun run(this, SimJobUninstall, callback);
     const CScanAppInfo *removed = nullptr;
+    int failure = run.failure();
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_state.attached && run.failure() == 0) {
+        const auto appFailure = m_faults.uninstallFailure.find(request->strID);
+        if (failure == 0 && appFailure != m_faults.uninstallFailure.end()) {
+            failure = appFailure->second;
+        }
+        if (m_state.attached && failure == 0) {
             for (const CScanAppInfo *app : m_state.apps) {
                 if (app->strID == request->strID) {
                     removed = app;
@@ -1225,6 +1230,6 @@ void SimPhone::runUninstall(const CScanAppInfo *request, CCallBack *callback)
     if (removed) {
         run.notify(CALLBACK_JOB_FINISHED, 0, 0, const_cast<CScanAppInfo *>(removed));
     } else {
-        run.notify(CALLBACK_JOB_FAILED, errorParam(run.failure()), 0, const_cast<CScanAppInfo *>(request));
+        run.notify(CALLBACK_JOB_FAILED, errorParam(failure), 0, const_cast<CScanAppInfo *>(request));
     }
 }

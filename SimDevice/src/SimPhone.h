@@ -8,6 +8,7 @@
 #include <array>
 #include <atomic>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -58,6 +59,7 @@ struct SimFaults
     std::array<int, kSimJobCount> failure{};
     std::array<int, kSimJobCount> detachAfter{};
     std::vector<int> connectOutcomes;
+    std::map<std::string, int> uninstallFailure; // app id -> failure code of its removal
     int appScanLockRounds = 0;
     bool decryptQuirk = false;
     bool privacyCleanMissing = false;

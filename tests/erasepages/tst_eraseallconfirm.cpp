@@ -12,6 +12,7 @@
 #include "EraseAllData/SafeLevelSettingDialog.h"
 #include "Global_Class/AppGlobals.h"
 #include "MainView.h"
+#include "MainWindowTabs.h"
 #include "TestDirFixture.h"
 #include "UI_Framework/CSkin.h"
 #include "WorkerMessages.h"
@@ -82,7 +83,6 @@ private slots:
     void screenshots();
 
 private:
-    bool allTabsEnabled() const;
     int backupsStarted() const;
     QLineEdit *field() const { return child<QLineEdit>(m_page, "lineEdit"); }
     QString linkText() const { return labelText(m_page, "label_level_link"); }
@@ -126,17 +126,6 @@ void TestEraseAllConfirm::cleanup()
     QCoreApplication::processEvents();
     ModalScript::Reset();
     m_dir.reset();
-}
-
-bool TestEraseAllConfirm::allTabsEnabled() const
-{
-    auto *tabs = m_view->findChild<ZmTabControlWidget *>(QStringLiteral("widgetLeft"));
-    for (int i = 0; i < tabs->GetTabControlBtnNum(); ++i) {
-        if (!tabs->GetTabBtnPointer(i)->isEnabled()) {
-            return false;
-        }
-    }
-    return true;
 }
 
 int TestEraseAllConfirm::backupsStarted() const
@@ -221,7 +210,7 @@ void TestEraseAllConfirm::continueOrCancel()
     QFETCH(int, answer);
     SimControl::attach(0);
     QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel));
-    QTRY_VERIFY(allTabsEnabled());
+    QTRY_VERIFY(allTabsEnabled(m_view.get()));
     SimControl::clearStartedJobs();
     QSignalSpy erase(m_page, &EraseAllDataView::onErase);
 
@@ -233,11 +222,11 @@ void TestEraseAllConfirm::continueOrCancel()
     QCOMPARE(erase.count(), go ? 1 : 0);
     if (go) {
         QCOMPARE(erase.at(0).at(0).toInt(), 2);
-        QVERIFY(!allTabsEnabled());
+        QVERIFY(!allTabsEnabled(m_view.get()));
         QCOMPARE(field()->text(), QString());
         QTRY_COMPARE(backupsStarted(), 1);
     } else {
-        QVERIFY(allTabsEnabled());
+        QVERIFY(allTabsEnabled(m_view.get()));
         QCOMPARE(field()->text(), QStringLiteral("delete"));
         QCoreApplication::processEvents();
         QCOMPARE(backupsStarted(), 0);

@@ -11,6 +11,7 @@
 #include "Controller/CtrlCallback.h"
 #include "Controller/ProcessTask.h"
 #include "Controller/TaskCallback.h"
+#include "EraseAllData/EraseAllDataProcessView.h"
 #include "EraseAllData/EraseTipDialog.h"
 #include "EraseAllData/ZmEraseAllDataModel.h"
 #include "EraseFragmentData/ZmEraseFragmentDataModel.h"
@@ -18,6 +19,7 @@
 #include "ScreenShot.h"
 #include "SimControl.h"
 #include "StartUp.h"
+#include "MainWindowTabs.h"
 #include "TestDirFixture.h"
 #include "WorkerMessages.h"
 #include "UI_Framework/FontSubstitution.h"
@@ -63,6 +65,7 @@ private slots:
     void restartResumesEraseAllData();
     void lockedAfterRestartConnectsOnceUnlocked();
     void resumeDropsConnectWaitingForUnlock();
+    void arrivalDuringRestartStopsEraseAllTimer();
     void removalDuringLeaveQuestionKeepsConnectionPage();
     void restartWithoutUsableDeviceWarns();
     void resumeFragmentsWritesHistory();
@@ -76,8 +79,6 @@ private:
     QStackedWidget *stack() const;
     ZmTabControlWidget *tabs() const;
     EraseTipDialog *lockTip() const;
-    bool allTabsEnabled() const;
-    bool anyOtherTabEnabled(int current) const;
     void connectDevice();
     QList<ZmStyleMsgBox2Label *> prompts() const;
     // Runs action on every trust prompt once it is open (it blocks in its own event loop
@@ -85,7 +86,8 @@ private:
     void onEachPrompt(std::function<void(ZmStyleMsgBox2Label *, int)> action);
     // Puts the window into an erase run of model index whose device restarts.
     void startRestart(int index);
-    void addStandInPages(ZmModel *model, int last);
+    // An Erase All Data run whose restore has reported the restart, with passesLeft fill passes to go.
+    ZmEraseAllDataModel *restartEraseAll(int passesLeft);
 
     std::unique_ptr<TestDirFixture> m_dir;
     std::unique_ptr<MainView> m_view;
@@ -179,26 +181,6 @@ EraseTipDialog *TestDeviceState::lockTip() const
     return m_view->findChild<EraseTipDialog *>();
 }
 
-bool TestDeviceState::allTabsEnabled() const
-{
-    for (int i = 0; i < tabs()->GetTabControlBtnNum(); ++i) {
-        if (!tabs()->GetTabBtnPointer(i)->isEnabled()) {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool TestDeviceState::anyOtherTabEnabled(int current) const
-{
-    for (int i = 0; i < tabs()->GetTabControlBtnNum(); ++i) {
-        if (i != current && tabs()->GetTabBtnPointer(i)->isEnabled()) {
-            return true;
-        }
-    }
-    return false;
-}
-
 void TestDeviceState::connectDevice()
 {
     SimControl::attach(0);
@@ -237,11 +219,17 @@ void TestDeviceState::startRestart(int index)
     SimControl::clearStartedJobs();
 }
 
-void TestDeviceState::addStandInPages(ZmModel *model, int last)
+ZmEraseAllDataModel *TestDeviceState::restartEraseAll(int passesLeft)
 {
-    for (int i = 1; i <= last; ++i) {
-        model->AddWidget(i, new QWidget);
-    }
+    auto *eraseAll = ZmEraseAllDataModel::GetInstance();
+    startRestart(eEraseAllDataModel);
+    eraseAll->m_nSafeLevel = qMax(passesLeft, 1);
+    eraseAll->m_nFillPassesLeft = passesLeft;
+    CTaskCallback::OnRestoreDevDataTask(CALLBACK_RESTORE_RESTARTING, 0);
+    QCoreApplication::processEvents();
+    // Slow fill passes, so that the fill page can be looked at before the passes end.
+    SimControl::setStepDelay(20);
+    return eraseAll;
 }
 
 void TestDeviceState::arrivalConnects()
@@ -253,7 +241,7 @@ void TestDeviceState::arrivalConnects()
     QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel));
     QCOMPARE(pageShown.first().at(0).toInt(), 1);
     QCOMPARE(currentPage(stack()->widget(eOneKeyClearModel)), 0);
-    QVERIFY(allTabsEnabled());
+    QVERIFY(allTabsEnabled(m_view.get()));
     QCOMPARE(startedJobs("Connect"), 1);
     QVERIFY(prompts().isEmpty());
 }
@@ -290,7 +278,7 @@ void TestDeviceState::untrustedDeviceAsksUntilTrusted()
     QVERIFY2(texts.contains(QStringLiteral("Please unlock your device and trust the connection, then click OK.")),
              qPrintable(texts.join(QLatin1Char('|'))));
     QCOMPARE(prompts().size(), 0);
-    QVERIFY(allTabsEnabled());
+    QVERIFY(allTabsEnabled(m_view.get()));
     // Arrival, after the first OK, after the second OK.
     QCOMPARE(startedJobs("Connect"), 3);
 }
@@ -311,7 +299,7 @@ void TestDeviceState::removalClosesTrustPrompt()
     QTRY_COMPARE(prompts().size(), 0);
     QCOMPARE(m_view->GetCurrentModelIndex(), int(eDeviceConnectModel));
     QCOMPARE(currentPage(stack()->widget(eDeviceConnectModel)), 0);
-    QVERIFY(!anyOtherTabEnabled(0));
+    QVERIFY(!anyTabEnabled(m_view.get(), 0));
     // The job posted after the prompt finds no device to connect to.
     QCOMPARE(startedJobs("Connect"), 1);
 }
@@ -381,7 +369,7 @@ void TestDeviceState::dismissedPromptWaitsForReplug()
     QTRY_COMPARE(currentPage(stack()->widget(eDeviceConnectModel)), 0);
     SimControl::attach(0);
     QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel));
-    QVERIFY(allTabsEnabled());
+    QVERIFY(allTabsEnabled(m_view.get()));
     QCOMPARE(promptsShown, 2);
     QTRY_COMPARE(prompts().size(), 0);
     // Arrival, the test's own, the re-plug, after OK.
@@ -422,7 +410,7 @@ void TestDeviceState::promptClosesWhenDeviceTrusts()
     QVERIFY(sinceTrusted.isValid());
     QVERIFY(!okNeeded);
     QTRY_COMPARE(prompts().size(), 0);
-    QVERIFY(allTabsEnabled());
+    QVERIFY(allTabsEnabled(m_view.get()));
     QVERIFY(startedJobs("Connect") >= 2);
     QVERIFY(ModalScript::ShownDialogs().isEmpty());
 }
@@ -449,7 +437,6 @@ void TestDeviceState::removalMidJobCancelsAndReturns()
     connectDevice();
     auto *eraseAll = ZmEraseAllDataModel::GetInstance();
     QVERIFY(eraseAll);
-    eraseAll->AddWidget(1, new QWidget);
     m_view->SwitchModel(eEraseAllDataModel);
     eraseAll->SetSwitchPage(1);
     m_view->SetControlWidgetEnabled(false);
@@ -483,7 +470,7 @@ void TestDeviceState::connectionErrorShowsYesOnly()
                             "and wait for it to continue.  "));
     QCOMPARE(m_view->GetCurrentModelIndex(), int(eDeviceConnectModel));
     QCOMPARE(currentPage(stack()->widget(eDeviceConnectModel)), 1);
-    QVERIFY(!anyOtherTabEnabled(0));
+    QVERIFY(!anyTabEnabled(m_view.get(), 0));
     QCOMPARE(startedJobs("Connect"), 1);
 }
 
@@ -504,7 +491,7 @@ void TestDeviceState::unknownStatesChangeNothing()
     CTaskCallback::OnConnectTask(state, 0);
     QCoreApplication::processEvents();
     QCOMPARE(m_view->GetCurrentModelIndex(), int(eEraseDeletedDataModel));
-    QVERIFY(allTabsEnabled());
+    QVERIFY(allTabsEnabled(m_view.get()));
     QCOMPARE(prompts().size(), 0);
     QVERIFY(ModalScript::ShownDialogs().isEmpty());
     QCOMPARE(closeDlg.count(), 0);
@@ -531,7 +518,7 @@ void TestDeviceState::removalWhileRestartingKeepsRestartPage()
     QCOMPARE(discView.count(), 0);
     QCOMPARE(cancelGenerations(), generations);
     QCOMPARE(prompts().size(), 0);
-    QVERIFY(!anyOtherTabEnabled(eEraseDeletedDataModel));
+    QVERIFY(!anyTabEnabled(m_view.get(), eEraseDeletedDataModel));
     QVERIFY(MainView::m_bIsRestarting);
     QCOMPARE(startedJobs("Connect"), 0);
 }
@@ -552,11 +539,9 @@ void TestDeviceState::restartResumesEraseAllData()
 {
     QFETCH(int, passesLeft);
     QFETCH(bool, fillPage);
-    auto *eraseAll = ZmEraseAllDataModel::GetInstance();
-    QVERIFY(eraseAll);
-    addStandInPages(eraseAll, 11);
-    startRestart(eEraseAllDataModel);
-    eraseAll->m_nFillPassesLeft = passesLeft;
+    ZmEraseAllDataModel *eraseAll = restartEraseAll(passesLeft);
+    QCOMPARE(currentPage(eraseAll), 7);
+    QVERIFY(MainView::m_bIsRestarting);
     QSignalSpy fill(m_view.get(), &MainView::SignalFillPage);
     SimControl::setRestartTimings(1, 1, -1);
     SimControl::reboot(0);
@@ -567,12 +552,12 @@ void TestDeviceState::restartResumesEraseAllData()
     if (fillPage) {
         QCOMPARE(fill.count(), 1);
         QCOMPARE(fill.first().at(0).toInt(), 8);
-        QVERIFY(!anyOtherTabEnabled(eEraseAllDataModel));
+        QVERIFY(!anyTabEnabled(m_view.get(), eEraseAllDataModel));
         QCOMPARE(currentPage(eraseAll), 8);
         QTRY_VERIFY(startedJobs("FillData") >= 1);
     } else {
         QCOMPARE(fill.count(), 0);
-        QVERIFY(allTabsEnabled());
+        QVERIFY(allTabsEnabled(m_view.get()));
         QCOMPARE(currentPage(eraseAll), 11);
     }
 
@@ -627,11 +612,7 @@ void TestDeviceState::lockedAfterRestartConnectsOnceUnlocked()
 // connection and leave the running fill pass for the quick-clean model).
 void TestDeviceState::resumeDropsConnectWaitingForUnlock()
 {
-    auto *eraseAll = ZmEraseAllDataModel::GetInstance();
-    QVERIFY(eraseAll);
-    addStandInPages(eraseAll, 11);
-    startRestart(eEraseAllDataModel);
-    eraseAll->m_nFillPassesLeft = 2;
+    ZmEraseAllDataModel *eraseAll = restartEraseAll(2);
     SimControl::setConnectOutcomes({CALLBACK_NEED_TRUST});
     SimControl::setRestartTimings(1, 1, -1);
     SimControl::reboot(0);
@@ -647,6 +628,24 @@ void TestDeviceState::resumeDropsConnectWaitingForUnlock()
     QCOMPARE(startedJobs("Connect"), 2);
     QCOMPARE(m_view->GetCurrentModelIndex(), int(eEraseAllDataModel));
     QCOMPARE(currentPage(eraseAll), 8);
+}
+
+// The restarted device is back but locked: the run still waits on the restart page, whose warning
+// no longer runs.
+void TestDeviceState::arrivalDuringRestartStopsEraseAllTimer()
+{
+    ZmEraseAllDataModel *eraseAll = restartEraseAll(1);
+    QVERIFY(eraseAll->m_pRestartView);
+    QVERIFY(eraseAll->m_pRestartView->IsRestartTimerRunning());
+    SimControl::setConnectOutcomes({CALLBACK_NEED_TRUST});
+    SimControl::setRestartTimings(1, 1, -1);
+    SimControl::reboot(0);
+
+    QTRY_VERIFY(lockTip() && lockTip()->isVisible());
+    QCOMPARE(startedJobs("Connect"), 1);
+    QVERIFY(MainView::m_bIsRestarting);
+    QCOMPARE(currentPage(eraseAll), 7);
+    QVERIFY(!eraseAll->m_pRestartView->IsRestartTimerRunning());
 }
 
 // The device leaves while the "leave the result?" question is open: the removal closes the question
@@ -680,7 +679,7 @@ void TestDeviceState::removalDuringLeaveQuestionKeepsConnectionPage()
     QCOMPARE(m_view->GetCurrentModelIndex(), int(eDeviceConnectModel));
     QCOMPARE(currentPage(stack()->widget(eDeviceConnectModel)), 0);
     QCOMPARE(tabs()->GetCurrentTabButton(), 0);
-    QVERIFY(!anyOtherTabEnabled(0));
+    QVERIFY(!anyTabEnabled(m_view.get(), 0));
 }
 
 // The device returns from its reboot but cannot be driven: the window says so and keeps waiting.
@@ -717,7 +716,7 @@ void TestDeviceState::resumeFragmentsWritesHistory()
     QCOMPARE(finished.count(), 1);
     QCOMPARE(finished.first().at(0).toInt(), 9);
     QVERIFY(fragments->m_vecDevHistory.empty());
-    QVERIFY(allTabsEnabled());
+    QVERIFY(allTabsEnabled(m_view.get()));
     std::vector<DEV_HISTORY_RECORD> stored;
     CommonTools::ReadDevHistoryRecord(stored);
     QCOMPARE(stored.size(), size_t(1));

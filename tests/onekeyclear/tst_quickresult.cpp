@@ -1,4 +1,4 @@
-#include "MainView.h"
+#include "QuickCleanWindow.h"
 
 #include "CommonControl/ModalScript.h"
 #include "CommonControl/ZmCustomNOButton.h"
@@ -17,11 +17,8 @@
 #include "Platform/AppPaths.h"
 #include "ScreenShot.h"
 #include "SimControl.h"
-#include "StartUp.h"
 #include "TestDirFixture.h"
 #include "UI_Framework/CSkin.h"
-#include "UI_Framework/FontSubstitution.h"
-#include "WorkerMessages.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -186,10 +183,7 @@ private:
 
 void TestQuickResult::initTestCase()
 {
-    WorkerMessages::install();
-    InstallFontSubstitutions();
-    InitSkinDefaults();
-    CCtrlOneKeyScanCallback::SetAppPauseMs(0);
+    QuickCleanWindow::initTestCase();
 }
 
 void TestQuickResult::init()
@@ -197,11 +191,7 @@ void TestQuickResult::init()
     m_dir = std::make_unique<TestDirFixture>();
     // The temporary folder follows the fixture's data home, as at start-up.
     gSkin.SetTempFilePath(AppPaths::fromMacHome(QStringLiteral("/Library/Application Support/corvane/temp/")));
-    ModalScript::Reset();
-    SimControl::reset();
-    SimControl::detach(0);
-    SimControl::waitForNotices();
-    g_bIsOneKeyScan = false;
+    QuickCleanWindow::reset();
     g_sAppLanguage = QStringLiteral("English");
     setJunk({}, {});
     setDeviceRecord(-1, 0);
@@ -209,35 +199,18 @@ void TestQuickResult::init()
 
 void TestQuickResult::cleanup()
 {
-    m_view.reset();
-    SimControl::detach(0);
-    SimControl::waitForNotices();
-    QCoreApplication::processEvents();
-    ModalScript::Reset();
-    CGlobalData *global = CGlobalData::GetInstance();
-    {
-        QMutexLocker locker(&global->ListMutex());
-        global->m_obOneKeyScanResult = OneKeyScanResult();
-    }
+    QuickCleanWindow::tearDown(m_view);
     m_dir.reset();
 }
 
 void TestQuickResult::startMainWindow()
 {
-    m_view = std::make_unique<MainView>();
-    m_view->resize(1100, 720);
-    m_view->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
-    m_model = m_view->findChild<ZmOneKeyClearModel *>();
-    QVERIFY(m_model);
-    SimControl::attach(0);
-    QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel));
-    SimControl::clearStartedJobs();
+    QuickCleanWindow::start(m_view, m_model);
 }
 
 QStackedWidget *TestQuickResult::pages() const
 {
-    return m_model->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    return QuickCleanWindow::pages(m_model);
 }
 
 AppManagerView *TestQuickResult::appPage() const
@@ -585,18 +558,22 @@ void TestQuickResult::removeAsksThenPosts()
     page->RowBox(0)->CheckBox()->click();
     page->RowBox(2)->CheckBox()->click();
     SimControl::clearStartedJobs();
-    // The final reports of the removals, handed to the page as the model does; the receiver owns the
-    // record.
+    auto mark = [page](int row) {
+        auto *label = qobject_cast<QLabel *>(page->Table()->cellWidget(row, 4));
+        return !label ? QString("-") : label->movie() ? QString("busy") : QString("done");
+    };
+    // The final reports of the removals, which the model hands to the page (and frees); this runs
+    // after the model has handled each one.
     QList<int> reports;
+    QStringList marksAtFirstReport;
     connect(CTaskCallback::GetInstance(), &CTaskCallback::signalOneKeyClearRespond, page,
-        [&reports, page, this](int flag, int type, void *item) {
+        [&reports, &marksAtFirstReport, &mark, this](int flag, int type, void *) {
             if (flag != 16 || (type != 99 && type != 98 && type != 3599)) {
                 return;
             }
-            std::unique_ptr<AppResultInfo> record(static_cast<AppResultInfo *>(item));
             reports.append(type);
-            page->UpdateView(type, record.get());
             if (reports.size() == 1) {
+                marksAtFirstReport = QStringList { mark(0), mark(1), mark(2) };
                 saveScreenIfAsked(m_view.get(), QStringLiteral("page30-app-manager-removing.png"));
             }
         });
@@ -612,10 +589,11 @@ void TestQuickResult::removeAsksThenPosts()
         QCOMPARE(reports, (QList<int> { 99, 99 }));
         QCOMPARE(SimControl::startedJobs(), (std::vector<std::string> { "Uninstall", "Uninstall" }));
         QCOMPARE(SimControl::appCount(), before - 2);
-        auto *first = qobject_cast<QLabel *>(page->Table()->cellWidget(0, 4));
-        auto *third = qobject_cast<QLabel *>(page->Table()->cellWidget(2, 4));
-        QVERIFY(first && !first->movie() && third && !third->movie());
-        QVERIFY(!page->Table()->cellWidget(1, 4));
+        QCOMPARE(marksAtFirstReport, (QStringList { "done", "-", "busy" }));
+        // After the last report the model shows the finished page and rebuilds the table.
+        QCOMPARE(pages()->currentIndex(), int(eAppUninstallFinished));
+        QCOMPARE(page->Table()->rowCount(), before - 2);
+        QVERIFY(page->BackButton()->isEnabled());
     } else {
         QCOMPARE(sharedApps().size(), before);
         QVERIFY(page->BackButton()->isEnabled());

@@ -158,6 +158,8 @@ private slots:
     void removalMidJob();
     void failureCodesOfOtherJobs_data();
     void failureCodesOfOtherJobs();
+    void oneAppRemovalFails();
+    void freeBytesSetByTest();
     void decryptBackup();
     void concurrentQueriesWhileAJobRuns();
     void quickCleanCycleFiguresAddUp();
@@ -1084,6 +1086,43 @@ void TestSimDevice::failureCodesOfOtherJobs()
         QCOMPARE(callback.notices().back().path, app.strID); // the failure hands back the request
     }
     QCOMPARE(SimControl::appCount(), appsBefore);
+}
+
+// One app's removal fails with its code while the others are removed.
+void TestSimDevice::oneAppRemovalFails()
+{
+    SimControl::setUninstallFailure("com.tencent.xin", 7);
+    IPhonePrivacyClean *device = privacyClean();
+    IAppManager *apps = nullptr;
+    device->GetAppManager(&apps);
+    const int appsBefore = SimControl::appCount();
+    for (const char *id : { "net.whatsapp.WhatsApp", "com.tencent.xin" }) {
+        CScanAppInfo app;
+        app.strID = id;
+        RecordingCallback callback;
+        run(apps->Uninstall(&callback, &app));
+        const bool failing = app.strID == "com.tencent.xin";
+        QCOMPARE(callback.types(), std::vector<int> { failing ? 98 : 99 });
+        QCOMPARE(callback.notices().back().param1, int64_t(failing ? 7 : 0));
+        QCOMPARE(callback.notices().back().path, app.strID);
+    }
+    QCOMPARE(SimControl::appCount(), appsBefore - 1);
+    // Cleared, the removal goes through.
+    SimControl::setUninstallFailure("com.tencent.xin", 0);
+    CScanAppInfo app;
+    app.strID = "com.tencent.xin";
+    RecordingCallback callback;
+    run(apps->Uninstall(&callback, &app));
+    QCOMPARE(callback.types(), std::vector<int> { 99 });
+    QCOMPARE(SimControl::appCount(), appsBefore - 2);
+}
+
+void TestSimDevice::freeBytesSetByTest()
+{
+    IPhonePrivacyClean *device = privacyClean();
+    SimControl::setFreeBytes(1234567);
+    QCOMPARE(detail(device)->llFreeSize, int64_t(1234567));
+    QCOMPARE(SimControl::freeBytes(), int64_t(1234567));
 }
 
 void TestSimDevice::decryptBackup()

@@ -338,6 +338,41 @@
     </message>
 </context>
 <context>
+    <name>CacheCleanProcessView</name>
+    <message>
+        <source>Clearing temporary files. Please do not use the device to avoid any problems.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About %1 Minute(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you stop clearing, some data won&apos;t be deleted. Are you sure you want to stop?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CallLogView</name>
     <message>
         <source>CallLogView</source>
@@ -968,6 +1003,73 @@
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImageCompressionFinshed</name>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share it with your friends:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Want to transfer music between iDevice and PC/iTunes,</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>check Corvane Pellway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Congratulations! Cleanup completed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleanup stopped!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>has been released!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compression stopped!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Congratulations! Deleted successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Congratulations! Exported successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no large file to be deleted on your device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>has been released.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All selected apps have been removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Backup Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Export Folder</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1762,7 +1864,75 @@ Fragments</translation>
 <context>
     <name>ZmEraseAllDataModel</name>
     <message>
-        <source>Erase All Data</source>
+        <source>Erase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erase All Data </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erase all data permanently and keep your private data completely gone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Process: Erase Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Process: Finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Process: Unrecoverable Erasure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All the data has been erased.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scanning, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your iDevice doesn&apos;t have enough storage to process data. Please free up your device space and try it again. (Error code: %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It failed to analyze your device. Please set up your iDevice first. Make sure you can access the Home screen and try it again. (Error code: %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your PC doesn&apos;t have enough storage for data processing. Please free up space in the disk which has the most available space and try it again. (Error code: %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orlix Pro could not erase your device because it&apos;s locked with a passcode. You must enter your passcode on the device before it can be erased. (Error code: %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please unlock your device and tap &quot;Trust&quot; from the pop-up alert on your device before you continue. (Error code: %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data erasing failed for unknown reason. Please restart the program and try it again. (Error code: %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There may be unknown error with your iTunes. Please uninstall and reinstall iTunes to fix. Make sure you have the latest version of iTunes and try it again. (Error code: %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Analysis Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Erasing Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It failed to erasing data for unknown error. Please restart this program and try it again. (Error code: %1)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1941,6 +2111,18 @@ Fragments</translation>
     </message>
     <message>
         <source>has been released!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Congratulations! Compressed successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleanup stopped!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleaning failed for some unknown errors. Please try it again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -338,6 +338,41 @@
     </message>
 </context>
 <context>
+    <name>CacheCleanProcessView</name>
+    <message>
+        <source>Clearing temporary files. Please do not use the device to avoid any problems.</source>
+        <translation>Temporäre Dateien werden bereinigt. Bitte verwenden Sie das Gerät nicht, um Probleme zu vermeiden.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>About %1 Minute(s)</source>
+        <translation>Etwa %1 Minute(n)</translation>
+    </message>
+    <message>
+        <source>If you stop clearing, some data won&apos;t be deleted. Are you sure you want to stop?</source>
+        <translation>Wenn Sie die Bereinigung stoppen, werden einige Daten nicht gelöscht. Möchten Sie wirklich stoppen?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>CallLogView</name>
     <message>
         <source>CallLogView</source>
@@ -969,6 +1004,73 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ImageCompressionFinshed</name>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Share it with your friends:</source>
+        <translation>Mit Freunden teilen:</translation>
+    </message>
+    <message>
+        <source>Want to transfer music between iDevice and PC/iTunes,</source>
+        <translation>Möchten Sie Musik zwischen iDevice und PC/iTunes übertragen,</translation>
+    </message>
+    <message>
+        <source>check Corvane Pellway</source>
+        <translation>probieren Sie Corvane Pellway</translation>
+    </message>
+    <message>
+        <source>Congratulations! Cleanup completed.</source>
+        <translation>Herzlichen Glückwunsch! Die Bereinigung ist abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Cleanup stopped!</source>
+        <translation>Bereinigung gestoppt!</translation>
+    </message>
+    <message>
+        <source>has been released!</source>
+        <translation>wurde freigegeben!</translation>
+    </message>
+    <message>
+        <source>Compression stopped!</source>
+        <translation>Komprimierung gestoppt!</translation>
+    </message>
+    <message>
+        <source>Congratulations! Deleted successfully.</source>
+        <translation>Herzlichen Glückwunsch! Erfolgreich gelöscht.</translation>
+    </message>
+    <message>
+        <source>Congratulations! Exported successfully.</source>
+        <translation>Herzlichen Glückwunsch! Erfolgreich exportiert.</translation>
+    </message>
+    <message>
+        <source>There is no large file to be deleted on your device.</source>
+        <translation>Auf Ihrem Gerät gibt es keine großen Dateien zum Löschen.</translation>
+    </message>
+    <message>
+        <source>has been released.</source>
+        <translation>wurde freigegeben.</translation>
+    </message>
+    <message>
+        <source>All selected apps have been removed.</source>
+        <translation>Alle ausgewählten Apps wurden entfernt.</translation>
+    </message>
+    <message>
+        <source>Open Backup Folder</source>
+        <translation>Sicherungsordner öffnen</translation>
+    </message>
+    <message>
+        <source>Open Export Folder</source>
+        <translation>Exportordner öffnen</translation>
     </message>
 </context>
 <context>
@@ -1766,8 +1868,76 @@ löschen</translation>
 <context>
     <name>ZmEraseAllDataModel</name>
     <message>
-        <source>Erase All Data</source>
-        <translation>Alle Daten löschen</translation>
+        <source>Erase</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Erase All Data </source>
+        <translation>Alle Daten löschen </translation>
+    </message>
+    <message>
+        <source>Erase all data permanently and keep your private data completely gone.</source>
+        <translation>Löschen Sie alle Daten dauerhaft, damit Ihre privaten Daten restlos verschwinden.</translation>
+    </message>
+    <message>
+        <source>Next Process: Erase Data</source>
+        <translation>Nächster Schritt: Daten löschen</translation>
+    </message>
+    <message>
+        <source>Next Process: Finish</source>
+        <translation>Nächster Schritt: Fertig</translation>
+    </message>
+    <message>
+        <source>Next Process: Unrecoverable Erasure</source>
+        <translation>Nächster Schritt: Unwiderrufliches Löschen</translation>
+    </message>
+    <message>
+        <source>All the data has been erased.</source>
+        <translation>Alle Daten wurden gelöscht.</translation>
+    </message>
+    <message>
+        <source>Scanning, please wait...</source>
+        <translation>Analyse läuft, bitte warten...</translation>
+    </message>
+    <message>
+        <source>Your iDevice doesn&apos;t have enough storage to process data. Please free up your device space and try it again. (Error code: %1)</source>
+        <translation>Ihr iDevice hat nicht genug Speicher, um die Daten zu verarbeiten. Bitte geben Sie Speicherplatz auf dem Gerät frei und versuchen Sie es erneut. (Fehlercode: %1)</translation>
+    </message>
+    <message>
+        <source>It failed to analyze your device. Please set up your iDevice first. Make sure you can access the Home screen and try it again. (Error code: %1)</source>
+        <translation>Ihr Gerät konnte nicht analysiert werden. Bitte richten Sie Ihr iDevice zuerst ein. Stellen Sie sicher, dass Sie den Home-Bildschirm erreichen, und versuchen Sie es erneut. (Fehlercode: %1)</translation>
+    </message>
+    <message>
+        <source>Your PC doesn&apos;t have enough storage for data processing. Please free up space in the disk which has the most available space and try it again. (Error code: %1)</source>
+        <translation>Ihr Computer hat nicht genug Speicher für die Datenverarbeitung. Bitte geben Sie auf dem Laufwerk mit dem meisten freien Speicher Platz frei und versuchen Sie es erneut. (Fehlercode: %1)</translation>
+    </message>
+    <message>
+        <source>Orlix Pro could not erase your device because it&apos;s locked with a passcode. You must enter your passcode on the device before it can be erased. (Error code: %1)</source>
+        <translation>Orlix Pro konnte Ihr Gerät nicht löschen, weil es mit einem Code gesperrt ist. Sie müssen den Code auf dem Gerät eingeben, bevor es gelöscht werden kann. (Fehlercode: %1)</translation>
+    </message>
+    <message>
+        <source>Please unlock your device and tap &quot;Trust&quot; from the pop-up alert on your device before you continue. (Error code: %1)</source>
+        <translation>Bitte entsperren Sie Ihr Gerät und tippen Sie in der Meldung auf dem Gerät auf „Vertrauen“, bevor Sie fortfahren. (Fehlercode: %1)</translation>
+    </message>
+    <message>
+        <source>Data erasing failed for unknown reason. Please restart the program and try it again. (Error code: %1)</source>
+        <translation>Das Löschen der Daten ist aus unbekanntem Grund fehlgeschlagen. Bitte starten Sie das Programm neu und versuchen Sie es erneut. (Fehlercode: %1)</translation>
+    </message>
+    <message>
+        <source>There may be unknown error with your iTunes. Please uninstall and reinstall iTunes to fix. Make sure you have the latest version of iTunes and try it again. (Error code: %1)</source>
+        <translation>Möglicherweise liegt ein unbekannter Fehler mit iTunes vor. Bitte deinstallieren Sie iTunes und installieren Sie es neu. Stellen Sie sicher, dass Sie die neueste Version von iTunes haben, und versuchen Sie es erneut. (Fehlercode: %1)</translation>
+    </message>
+    <message>
+        <source>Data Analysis Failed</source>
+        <translation>Analyse der Daten fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Data Erasing Failed</source>
+        <translation>Löschen der Daten fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>It failed to erasing data for unknown error. Please restart this program and try it again. (Error code: %1)</source>
+        <translation>Das Löschen der Daten ist wegen eines unbekannten Fehlers fehlgeschlagen. Bitte starten Sie dieses Programm neu und versuchen Sie es erneut. (Fehlercode: %1)</translation>
     </message>
 </context>
 <context>
@@ -1946,6 +2116,18 @@ löschen</translation>
     <message>
         <source>has been released!</source>
         <translation>wurde freigegeben!</translation>
+    </message>
+    <message>
+        <source>Congratulations! Compressed successfully.</source>
+        <translation>Herzlichen Glückwunsch! Erfolgreich komprimiert.</translation>
+    </message>
+    <message>
+        <source>Cleanup stopped!</source>
+        <translation>Bereinigung gestoppt!</translation>
+    </message>
+    <message>
+        <source>Cleaning failed for some unknown errors. Please try it again.</source>
+        <translation>Die Bereinigung ist aus unbekannten Gründen fehlgeschlagen. Bitte versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 // Pictures of the quick-cleanup pages: the category buttons and tiles, the Quick Scan button, the
 // device picture behind the storage ring, the scan animations, the junk kinds with their size badges,
-// and the app manager's check boxes, status marks and default app icon.
+// the app manager's check boxes, status marks and default app icon, and the stopped mark of the
+// finished pages.
 
 #include "SkinImageTable.h"
 #include "SkinStyle.h"
@@ -312,6 +313,17 @@ void registerSkinImages_onekeyclear(SkinImageTable &table)
         p.setBrush(kSuccess);
         p.drawEllipse(QRectF(QPointF(2, 2), s - QSizeF(4, 4)));
         tick(p, QRectF(QPointF(0, 0), s).adjusted(7, 7, -7, -7), Qt::white, 2);
+    });
+    // A flow that was stopped: an amber disc with a white stop square.
+    table.add(QStringLiteral("stopped_icon.png"), QSize(110, 110), [](QPainter &p, const QSizeF &s) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(kWarning);
+        const QRectF disc = QRectF(QPointF(0, 0), s).adjusted(6, 6, -6, -6);
+        p.drawEllipse(disc);
+        const qreal side = disc.width() * 0.34;
+        p.setBrush(Qt::white);
+        p.drawRoundedRect(QRectF(disc.center() - QPointF(side / 2, side / 2), QSizeF(side, side)), 3, 3);
     });
     // An app without an icon of its own.
     table.add(QStringLiteral("app_default.png"), QSize(56, 56), [](QPainter &p, const QSizeF &s) {

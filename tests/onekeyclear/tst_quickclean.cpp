@@ -1,0 +1,735 @@
+#include "QuickCleanWindow.h"
+
+#include "CommonControl/ZmCustomNOButton.h"
+#include "CommonControl/ZmMessageBox.h"
+#include "CommonControl/ZmStyleTableWidget.h"
+#include "Controller/Controller.h"
+#include "Controller/CtrlCallback.h"
+#include "Controller/CtrlOneKeyCallback.h"
+#include "Controller/TaskCallback.h"
+#include "Global_Class/CommonTools.h"
+#include "Global_Class/GlobalData.h"
+#include "OneKeyClear/AppManagerView.h"
+#include "OneKeyClear/CacheCleanProcessView.h"
+#include "OneKeyClear/ImageCompressionFinshed.h"
+#include "OneKeyClear/ImageCompressionScanReslut.h"
+#include "OneKeyClear/JunkCleanScanResultView.h"
+#include "OneKeyClear/OneKeyCleanResultView.h"
+#include "OneKeyClear/OneKeyClearPageIndex.h"
+#include "OneKeyClear/TaskExecuteView.h"
+#include "OneKeyClear/ZmOneKeyClearModel.h"
+#include "ScreenShot.h"
+#include "TestDirFixture.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QMutexLocker>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTest>
+
+#include <ScanItems.h>
+
+#include <memory>
+
+namespace {
+const qint64 kMiB = 1024 * 1024;
+const qint64 kGiB = 1024 * kMiB;
+
+void setRecordFree(qint64 freeBytes)
+{
+    CGlobalData *global = CGlobalData::GetInstance();
+    QMutexLocker locker(&global->ListMutex());
+    global->m_obDeviceDetailInfo.nFreeSize = freeBytes;
+}
+
+qint64 currentRecordFree()
+{
+    return CGlobalData::GetInstance()->DeviceDetail().nFreeSize;
+}
+
+QString timeText(CacheCleanProcessView *page)
+{
+    auto *label = page->findChild<QLabel *>(QStringLiteral("lbTime"));
+    return label ? label->text() : QStringLiteral("<no lbTime>");
+}
+
+void tick(CacheCleanProcessView *page)
+{
+    QVERIFY(QMetaObject::invokeMethod(page, "SlotTimerOut"));
+}
+
+QString sizeShown(QWidget *page)
+{
+    auto *label = page->findChild<QLabel *>(QStringLiteral("label_compression_size"));
+    return label ? label->text() : QStringLiteral("<no size>");
+}
+
+QString titleShown(QWidget *page)
+{
+    auto *label = page->findChild<QLabel *>(QStringLiteral("label_row1"));
+    return label ? label->text() : QStringLiteral("<no title>");
+}
+
+// The released figure in the header of the quick-scan result page.
+QString releasedShown(OneKeyCleanResultView *page)
+{
+    int seen = 0;
+    for (QLabel *label : page->findChildren<QLabel *>()) {
+        if (label->parentWidget() != page && !qobject_cast<OneScanResultSubWidget *>(label->parentWidget())
+            && label->styleSheet().contains(QLatin1String("247, 150, 31")) && seen++ == 1) {
+            return label->text();
+        }
+    }
+    return QStringLiteral("<no label>");
+}
+
+QString deviceId()
+{
+    return CGlobalData::GetInstance()->DeviceDetail().strDeviceID;
+}
+
+// The device's group of "CleanSizeConfig.ini"; the group name stays "0" when there is none.
+tagLCInfo historyOfDevice(int *groups = nullptr)
+{
+    std::vector<tagLCInfo> records;
+    CommonTools::ReadTimeConfig(records);
+    if (groups) {
+        *groups = int(records.size());
+    }
+    for (const tagLCInfo &record : records) {
+        if (record.strDeviceKey == deviceId()) {
+            return record;
+        }
+    }
+    return tagLCInfo(QStringLiteral("0"));
+}
+} // namespace
+
+// The clean side of the quick cleanup, in the real main window against the simulated device: the
+// temporary-files clearing page's countdown and Stop.
+class TestQuickClean : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void resetTimerFigure_data();
+    void resetTimerFigure();
+    void countdownFollowsFreeSpace_data();
+    void countdownFollowsFreeSpace();
+    void minuteTimerTicks();
+    void stopAsks_data();
+    void stopAsks();
+
+    void junkCleanOfThreeKinds();
+    void stoppedJunkCleanThenScan();
+    void temporaryFilesEnd_data();
+    void temporaryFilesEnd();
+    void removedDeviceDuringWait();
+    void stopDuringWait_data();
+    void stopDuringWait();
+    void compression();
+    void stoppedCompression();
+    void transfers_data();
+    void transfers();
+    void ignoredReportsFreeTheirRecords();
+    void appRemovalWithOneFailure();
+
+private:
+    void startMainWindow();
+    QStackedWidget *pages() const;
+    CacheCleanProcessView *cachePage() const;
+    ImageCompressionFinshed *finishedPage(int page) const;
+    OneKeyCleanResultView *resultPage() const;
+    QPushButton *homeButton(const char *name) const;
+    // Runs the temporary-files clean from the home page; when the clean reports its end, the
+    // device's free space becomes freeAfter (-1: the device is removed).
+    void runTemporaryFilesClean(qint64 freeBefore, qint64 freeAfter);
+    QList<int> m_pagesShown;
+
+    std::unique_ptr<TestDirFixture> m_dir;
+    std::unique_ptr<MainView> m_view;
+    ZmOneKeyClearModel *m_model = nullptr;
+};
+
+void TestQuickClean::initTestCase()
+{
+    QuickCleanWindow::initTestCase();
+}
+
+void TestQuickClean::init()
+{
+    m_dir = std::make_unique<TestDirFixture>();
+    QuickCleanWindow::reset();
+}
+
+void TestQuickClean::cleanup()
+{
+    QuickCleanWindow::tearDown(m_view);
+    m_dir.reset();
+}
+
+void TestQuickClean::startMainWindow()
+{
+    QuickCleanWindow::start(m_view, m_model);
+    QTRY_VERIFY(!deviceId().isEmpty());
+    m_model->SetCacheWaitInterval(0);
+    m_pagesShown.clear();
+    connect(pages(), &QStackedWidget::currentChanged, this, [this](int page) { m_pagesShown.append(page); });
+}
+
+ImageCompressionFinshed *TestQuickClean::finishedPage(int page) const
+{
+    return qobject_cast<ImageCompressionFinshed *>(pages()->widget(page));
+}
+
+OneKeyCleanResultView *TestQuickClean::resultPage() const
+{
+    return qobject_cast<OneKeyCleanResultView *>(pages()->widget(eQuickScanResult));
+}
+
+QPushButton *TestQuickClean::homeButton(const char *name) const
+{
+    return pages()->widget(eOneKeyCleanHome)->findChild<QPushButton *>(QLatin1String(name));
+}
+
+QStackedWidget *TestQuickClean::pages() const
+{
+    return QuickCleanWindow::pages(m_model);
+}
+
+CacheCleanProcessView *TestQuickClean::cachePage() const
+{
+    return qobject_cast<CacheCleanProcessView *>(pages()->widget(eCacheCleanProcess));
+}
+
+void TestQuickClean::resetTimerFigure_data()
+{
+    QTest::addColumn<qint64>("freeBytes");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("10.5 GiB free") << qint64(10.5 * kGiB) << "About 15 Minute(s)";
+    QTest::newRow("0.9 GiB free") << qint64(0.9 * kGiB) << "About 5 Minute(s)";
+    QTest::newRow("no device") << qint64(-1) << "About 5 Minute(s)";
+}
+
+void TestQuickClean::resetTimerFigure()
+{
+    QFETCH(qint64, freeBytes);
+    QFETCH(QString, shown);
+    CacheCleanProcessView page;
+    page.show();
+    setRecordFree(freeBytes);
+    page.ResetTimer();
+    QCOMPARE(timeText(&page), shown);
+    QVERIFY(page.IsTimerRunning());
+    page.StopTimer();
+    QVERIFY(!page.IsTimerRunning());
+    QCOMPARE(timeText(&page), shown);
+}
+
+void TestQuickClean::countdownFollowsFreeSpace_data()
+{
+    QTest::addColumn<qint64>("recordFree");
+    QTest::addColumn<qint64>("deviceFree");
+    QTest::addColumn<QList<int>>("figures");
+    QTest::addColumn<bool>("firstTickAsks");
+    // A record of 1 GiB free starts the figure at 6.
+    QTest::newRow("6 with 3.2 GiB: 5, then 4") << kGiB << qint64(3.2 * kGiB) << QList<int> { 5, 4, 4 } << true;
+    QTest::newRow("6 with 7.9 GiB: raised to 8, again at 5") << kGiB << qint64(7.9 * kGiB) << QList<int> { 8, 7, 6, 8 } << true;
+    QTest::newRow("below 1 GiB: settles at 1") << kGiB << qint64(0.5 * kGiB) << QList<int> { 5, 4, 3, 2, 1, 1, 1 }
+                                               << true;
+    QTest::newRow("above 5 the device is not asked") << 10 * kGiB << 3 * kGiB << QList<int> { 14, 13 } << false;
+}
+
+void TestQuickClean::countdownFollowsFreeSpace()
+{
+    QFETCH(qint64, recordFree);
+    QFETCH(qint64, deviceFree);
+    QFETCH(QList<int>, figures);
+    QFETCH(bool, firstTickAsks);
+    startMainWindow();
+    CacheCleanProcessView *page = cachePage();
+    QVERIFY(page);
+    setRecordFree(recordFree);
+    page->ResetTimer();
+    page->StopTimer();
+    SimControl::setFreeBytes(deviceFree);
+    QList<int> shown;
+    for (int i = 0; i < figures.size(); ++i) {
+        tick(page);
+        if (i == 0) {
+            QCOMPARE(currentRecordFree() == deviceFree, firstTickAsks);
+        }
+        shown.append(int(page->CleanTime()));
+    }
+    QCOMPARE(shown, figures);
+    m_model->SwitchPage(eCacheCleanProcess);
+    QCOMPARE(timeText(page), QStringLiteral("About %1 Minute(s)").arg(figures.last()));
+    if (figures.size() == 2) {
+        saveScreenIfAsked(m_view.get(), QStringLiteral("page8-temporary-files-clearing.png"));
+        m_model->SwitchPage(eCacheCleanStopped);
+        saveScreenIfAsked(m_view.get(), QStringLiteral("page10-temporary-files-stopped.png"));
+    }
+}
+
+void TestQuickClean::minuteTimerTicks()
+{
+    CacheCleanProcessView page;
+    page.show();
+    setRecordFree(10 * kGiB);
+    page.SetMinuteInterval(10);
+    page.ResetTimer();
+    QCOMPARE(page.CleanTime(), quint64(15));
+    QTRY_VERIFY(page.CleanTime() < 15);
+    page.StopTimer();
+    const QString frozen = timeText(&page);
+    QVERIFY(frozen != QStringLiteral("About 15 Minute(s)"));
+    QCoreApplication::processEvents();
+    QCOMPARE(timeText(&page), frozen);
+}
+
+void TestQuickClean::stopAsks_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("emitted");
+    QTest::newRow("Yes cancels and asks for page 10") << int(ZmMessageBox::eYes) << 1;
+    QTest::newRow("No leaves the clean running") << int(ZmMessageBox::eNo) << 0;
+}
+
+void TestQuickClean::stopAsks()
+{
+    QFETCH(int, answer);
+    QFETCH(int, emitted);
+    CacheCleanProcessView page;
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.ResetTimer();
+    const unsigned before = g_nCallbackCancelGeneration.load();
+    QList<unsigned> atSignal;
+    connect(&page, &CacheCleanProcessView::onClickedCancel, this,
+        [&atSignal](int) { atSignal.append(g_nCallbackCancelGeneration.load()); });
+    QSignalSpy spy(&page, &CacheCleanProcessView::onClickedCancel);
+    auto *stop = page.findChild<ZmCustomNOButton *>(QStringLiteral("btnStop"));
+    QVERIFY(stop);
+    ZmMessageBox::SetNextAnswer(answer);
+    QTest::mouseClick(stop, Qt::LeftButton);
+    QCOMPARE(ModalScript::ShownDialogs().size(), 1);
+    QCOMPARE(ModalScript::ShownDialogs().at(0).text,
+        QString("If you stop clearing, some data won't be deleted. Are you sure you want to stop?"));
+    QCOMPARE(spy.count(), emitted);
+    QCOMPARE(g_nCallbackCancelGeneration.load(), before + unsigned(emitted));
+    if (emitted) {
+        QCOMPARE(spy.at(0).at(0).toInt(), int(eCacheCleanStopped));
+        QCOMPARE(atSignal, QList<unsigned> { before + 1 });
+    }
+    // The countdown goes on either way.
+    QVERIFY(page.IsTimerRunning());
+}
+
+void TestQuickClean::junkCleanOfThreeKinds()
+{
+    startMainWindow();
+    QTest::mouseClick(homeButton("pushButton_Junk"), Qt::LeftButton);
+    QTRY_COMPARE(pages()->currentIndex(), int(eJunkScanResult));
+    auto *junk = qobject_cast<JunkCleanScanResultView *>(pages()->widget(eJunkScanResult));
+    int ticked = 0;
+    for (int flag : { 32, 64, 128, 256, 512 }) {
+        if (junk->Row(flag)->GetCheckBoxState()) {
+            if (ticked == 3) {
+                junk->Row(flag)->CheckBox()->click();
+            } else {
+                ++ticked;
+            }
+        }
+    }
+    QCOMPARE(ticked, 3);
+    const qint64 freeBefore = SimControl::freeBytes();
+    QSignalSpy returns(m_model, &ZmOneKeyClearModel::signalScanReturn);
+    m_pagesShown.clear();
+    junk->CleanButton()->click();
+    QCOMPARE(junk->m_nCleanTaskCount, 3);
+    QTRY_COMPARE(pages()->currentIndex(), int(eJunkCleanFinished));
+    // The first two ends changed no page.
+    QCOMPARE(m_pagesShown, (QList<int> { eJunkCleanProcess, eJunkCleanFinished }));
+    QCOMPARE(returns.count(), 1);
+    const quint64 released = quint64(SimControl::freeBytes() - freeBefore);
+    QVERIFY(released > 0);
+    QCOMPARE(sizeShown(finishedPage(eJunkCleanFinished)), CommonTools::GetSizeText(released, 2));
+    QCOMPARE(m_model->TotalReleaseSize(), released);
+    QCOMPARE(releasedShown(resultPage()), CommonTools::GetSizeText(released, 2));
+    const tagLCInfo history = historyOfDevice();
+    QCOMPARE(history.strAllCleanSize, QString::number(released));
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\d-\\d\\d-\\d{4} \\d\\d:\\d\\d:\\d\\d$"))
+                 .match(history.strLastAllCleanDate)
+                 .hasMatch(),
+        qPrintable(history.strLastAllCleanDate));
+    saveScreenIfAsked(m_view.get(), QStringLiteral("page6-junk-clean-finished.png"));
+}
+
+void TestQuickClean::stoppedJunkCleanThenScan()
+{
+    startMainWindow();
+    QTest::mouseClick(homeButton("pushButton_Junk"), Qt::LeftButton);
+    QTRY_COMPARE(pages()->currentIndex(), int(eJunkScanResult));
+    auto *junk = qobject_cast<JunkCleanScanResultView *>(pages()->widget(eJunkScanResult));
+    m_pagesShown.clear();
+    junk->CleanButton()->click();
+    QCOMPARE(pages()->currentIndex(), int(eJunkCleanProcess));
+    auto *stop = pages()->widget(eJunkCleanProcess)->findChild<ZmCustomNOButton *>(QStringLiteral("pushButton"));
+    QVERIFY(stop);
+    QTest::mouseClick(stop, Qt::LeftButton);
+    QCOMPARE(pages()->currentIndex(), int(eJunkCleanStopped));
+    QCOMPARE(sizeShown(finishedPage(eJunkCleanStopped)), QStringLiteral("0.00Byte"));
+    // Done, and a quick scan at once: what the stopped clean still reports shows nothing.
+    QTest::mouseClick(finishedPage(eJunkCleanStopped)->findChild<ZmCustomNOButton *>(QStringLiteral("pushButton_done")),
+        Qt::LeftButton);
+    QCOMPARE(pages()->currentIndex(), int(eOneKeyCleanHome));
+    QTest::mouseClick(homeButton("pushButton"), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(pages()->currentIndex(), int(eQuickScanResult), 30000);
+    QVERIFY(!m_pagesShown.contains(eJunkCleanFinished));
+    QCOMPARE(m_model->TotalReleaseSize(), quint64(0));
+    QCOMPARE(historyOfDevice().strDeviceKey, QStringLiteral("0"));
+}
+
+void TestQuickClean::runTemporaryFilesClean(qint64 freeBefore, qint64 freeAfter)
+{
+    SimControl::setFreeBytes(freeBefore);
+    const QMetaObject::Connection atEnd = connect(CTaskCallback::GetInstance(),
+        &CTaskCallback::signalOneKeyClearRespond, this, [freeAfter](int flag, int status, void *) {
+            if (flag != 2 || status != 3599) {
+                return;
+            }
+            if (freeAfter < 0) {
+                SimControl::detach(0);
+                SimControl::waitForNotices();
+            } else {
+                SimControl::setFreeBytes(freeAfter);
+            }
+        });
+    QTest::mouseClick(homeButton("pushButton_Temporary"), Qt::LeftButton);
+    QCOMPARE(pages()->currentIndex(), int(eCacheCleanProcess));
+    QVERIFY(cachePage()->IsTimerRunning());
+    QTRY_VERIFY(!cachePage()->IsTimerRunning());
+    disconnect(atEnd);
+}
+
+void TestQuickClean::temporaryFilesEnd_data()
+{
+    QTest::addColumn<qint64>("freeBefore");
+    QTest::addColumn<qint64>("freeAfter");
+    QTest::addColumn<bool>("success");
+    QTest::addColumn<bool>("existingGroup");
+    const qint64 mib1000 = 1000 * kMiB;
+    QTest::newRow("1000.4 -> 1000.9 MiB: the difference, new group")
+        << qint64(mib1000 + 0.4 * kMiB) << qint64(mib1000 + 0.9 * kMiB) << true << false;
+    QTest::newRow("1000.4 -> 1000.9 MiB: the difference, existing group")
+        << qint64(mib1000 + 0.4 * kMiB) << qint64(mib1000 + 0.9 * kMiB) << true << true;
+    QTest::newRow("unchanged: 0 is shown and recorded") << qint64(mib1000 + 0.4 * kMiB)
+                                                        << qint64(mib1000 + 0.4 * kMiB) << true << false;
+    QTest::newRow("1001.0 -> 1000.9 MiB fails") << qint64(mib1000 + kMiB) << qint64(mib1000 + 0.9 * kMiB) << false
+                                               << false;
+    QTest::newRow("shrunk within the same MiB fails") << qint64(mib1000 + 0.9 * kMiB)
+                                                      << qint64(mib1000 + 0.4 * kMiB) << false << false;
+}
+
+void TestQuickClean::temporaryFilesEnd()
+{
+    QFETCH(qint64, freeBefore);
+    QFETCH(qint64, freeAfter);
+    QFETCH(bool, success);
+    QFETCH(bool, existingGroup);
+    startMainWindow();
+    const QString id = deviceId();
+    if (existingGroup) {
+        tagLCInfo other(QStringLiteral("other-device"));
+        other.strAllCleanSize = QStringLiteral("7");
+        other.strLastDevUsedSpaceSize = QStringLiteral("123");
+        tagLCInfo own(id);
+        own.strAllCleanSize = QStringLiteral("5");
+        QVERIFY(CommonTools::WriteTimeConfig({ other, own }));
+    }
+    ZmMessageBox::SetNextAnswer(ZmMessageBox::eOK);
+    runTemporaryFilesClean(freeBefore, freeAfter);
+    QTRY_COMPARE(pages()->currentIndex(), int(eCacheCleanFinished));
+    ImageCompressionFinshed *finished = finishedPage(eCacheCleanFinished);
+    int groups = 0;
+    const tagLCInfo history = historyOfDevice(&groups);
+    if (success) {
+        const quint64 released = quint64(freeAfter - freeBefore);
+        QCOMPARE(titleShown(finished), QStringLiteral("Congratulations! Cleanup completed."));
+        QCOMPARE(sizeShown(finished), CommonTools::GetSizeText(released, 2));
+        QCOMPARE(m_model->TotalReleaseSize(), released);
+        QCOMPARE(history.strAllCleanSize, QString::number(released));
+        QCOMPARE(history.strLastDevUsedSpaceSize,
+            QString::number(CGlobalData::GetInstance()->DeviceDetail().nTotalSize - freeAfter));
+        QCOMPARE(groups, existingGroup ? 2 : 1);
+        QVERIFY(ModalScript::ShownDialogs().isEmpty());
+        QVERIFY(finished->IconMovie()->fileName().endsWith(QLatin1String("succeed_icon.gif")));
+        if (!existingGroup && released > 0) {
+            saveScreenIfAsked(m_view.get(), QStringLiteral("page9-temporary-files-finished.png"));
+        }
+    } else {
+        QCOMPARE(titleShown(finished), QStringLiteral("Cleanup stopped!"));
+        QCOMPARE(sizeShown(finished), QStringLiteral("0.00Byte"));
+        QCOMPARE(m_model->TotalReleaseSize(), quint64(0));
+        QCOMPARE(history.strDeviceKey, QStringLiteral("0"));
+        QCOMPARE(ModalScript::ShownDialogs().size(), 1);
+        QCOMPARE(ModalScript::ShownDialogs().at(0).text,
+            QStringLiteral("Cleaning failed for some unknown errors. Please try it again."));
+        QVERIFY(!finished->findChild<QLabel *>(QStringLiteral("label_2"))->isVisible());
+    }
+}
+
+void TestQuickClean::removedDeviceDuringWait()
+{
+    startMainWindow();
+    m_model->SetCacheWaitInterval(100);
+    runTemporaryFilesClean(SimControl::freeBytes(), -1);
+    // The main window shows the connection page; the measurement fails without showing page 9 or
+    // a box over it, and records nothing.
+    QTRY_VERIFY(m_view->GetCurrentModelIndex() != int(eOneKeyClearModel));
+    QTRY_COMPARE(titleShown(finishedPage(eCacheCleanFinished)), QStringLiteral("Cleanup stopped!"));
+    QVERIFY(!m_pagesShown.contains(eCacheCleanFinished));
+    QVERIFY(ModalScript::ShownDialogs().isEmpty());
+    QCOMPARE(m_model->TotalReleaseSize(), quint64(0));
+    int groups = -1;
+    historyOfDevice(&groups);
+    QCOMPARE(groups, 0);
+}
+
+void TestQuickClean::stopDuringWait_data()
+{
+    QTest::addColumn<bool>("leaveStoppedPage");
+    QTest::newRow("page 10 still shown: page 9 follows") << false;
+    QTest::newRow("page 10 left: no page 9") << true;
+}
+
+void TestQuickClean::stopDuringWait()
+{
+    QFETCH(bool, leaveStoppedPage);
+    startMainWindow();
+    m_model->SetCacheWaitInterval(20);
+    const qint64 before = SimControl::freeBytes();
+    ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
+    // Stop is answered right after the clean's end, during the wait.
+    const QMetaObject::Connection atEnd = connect(CTaskCallback::GetInstance(),
+        &CTaskCallback::signalOneKeyClearRespond, this, [this, leaveStoppedPage](int flag, int status, void *) {
+            if (flag != 2 || status != 3599) {
+                return;
+            }
+            auto *stop = cachePage()->findChild<ZmCustomNOButton *>(QStringLiteral("btnStop"));
+            QVERIFY(stop);
+            QTest::mouseClick(stop, Qt::LeftButton);
+            QCOMPARE(pages()->currentIndex(), int(eCacheCleanStopped));
+            if (leaveStoppedPage) {
+                QTest::mouseClick(finishedPage(eCacheCleanStopped)->findChild<ZmCustomNOButton *>(
+                                      QStringLiteral("pushButton_done")),
+                    Qt::LeftButton);
+            }
+        });
+    QTest::mouseClick(homeButton("pushButton_Temporary"), Qt::LeftButton);
+    QCOMPARE(pages()->currentIndex(), int(eCacheCleanProcess));
+    // The measurement is recorded either way.
+    QTRY_COMPARE(historyOfDevice().strDeviceKey, deviceId());
+    disconnect(atEnd);
+    const quint64 released = quint64(SimControl::freeBytes() - before);
+    QVERIFY(released > 0);
+    QCOMPARE(m_model->TotalReleaseSize(), released);
+    QCOMPARE(pages()->currentIndex(), int(leaveStoppedPage ? eOneKeyCleanHome : eCacheCleanFinished));
+    QCOMPARE(m_pagesShown.contains(eCacheCleanFinished), !leaveStoppedPage);
+}
+
+void TestQuickClean::compression()
+{
+    startMainWindow();
+    QTest::mouseClick(homeButton("pushButton_Photos"), Qt::LeftButton);
+    QTRY_COMPARE(pages()->currentIndex(), int(eImageScanResult));
+    QList<ScanResultInfo> photos;
+    {
+        CGlobalData *global = CGlobalData::GetInstance();
+        QMutexLocker locker(&global->ListMutex());
+        photos = global->m_obOneKeyScanResult.m_obLCompressPhotos;
+    }
+    QVERIFY(photos.size() >= 2);
+    // Each compressed photo counts three quarters of its new size (a quarter of the original).
+    quint64 estimate = 0;
+    for (const ScanResultInfo &photo : photos) {
+        estimate += quint64(photo.llSize / 4) * 75 / 100;
+    }
+    m_pagesShown.clear();
+    auto *result = qobject_cast<ImageCompressionScanReslut *>(pages()->widget(eImageScanResult));
+    emit result->onCompressView(eImageCompressExport);
+    QCOMPARE(CController::GetInstance()->PostOneKeyClearTask(2048), 1);
+    QTRY_COMPARE(pages()->currentIndex(), int(eImageCompressFinished));
+    QCOMPARE(m_pagesShown, (QList<int> { eImageCompressExport, eImageCompressProcess, eImageCompressFinished }));
+    ImageCompressionFinshed *finished = finishedPage(eImageCompressFinished);
+    QCOMPARE(titleShown(finished), QStringLiteral("Congratulations! Compressed successfully."));
+    QCOMPARE(sizeShown(finished), CommonTools::GetSizeText(estimate, 2));
+    QCOMPARE(finished->ExpendDir(), deviceId() + QStringLiteral("/Compress"));
+    QCOMPARE(m_model->TotalReleaseSize(), estimate);
+    QCOMPARE(historyOfDevice().strAllCleanSize, QString::number(estimate));
+    QCOMPARE(releasedShown(resultPage()), CommonTools::GetSizeText(estimate, 2));
+    auto *exportPage = pages()->widget(eImageCompressExport)->findChild<QLabel *>(QStringLiteral("labelInfo"));
+    QVERIFY(exportPage->text().contains(QStringLiteral("%1/%2").arg(photos.size() - 1).arg(photos.size())));
+}
+
+void TestQuickClean::stoppedCompression()
+{
+    startMainWindow();
+    QTest::mouseClick(homeButton("pushButton_Photos"), Qt::LeftButton);
+    QTRY_COMPARE(pages()->currentIndex(), int(eImageScanResult));
+    auto *result = qobject_cast<ImageCompressionScanReslut *>(pages()->widget(eImageScanResult));
+    const QString releasedBefore = releasedShown(resultPage());
+    SimControl::setStepDelay(30);
+    emit result->onCompressView(eImageCompressExport);
+    QCOMPARE(CController::GetInstance()->PostOneKeyClearTask(2048), 1);
+    QTRY_COMPARE(pages()->currentIndex(), int(eImageCompressProcess));
+    auto *stop = pages()->widget(eImageCompressProcess)->findChild<ZmCustomNOButton *>(QStringLiteral("pushButton"));
+    QTest::mouseClick(stop, Qt::LeftButton);
+    QCOMPARE(pages()->currentIndex(), int(eImageCompressStopped));
+    const quint64 firstEstimate = m_model->TotalReleaseSize();
+    QVERIFY(firstEstimate > 0);
+    QCOMPARE(sizeShown(finishedPage(eImageCompressStopped)), CommonTools::GetSizeText(firstEstimate, 2));
+    // Added to the total, but neither written nor shown on the quick-scan result page.
+    QCOMPARE(historyOfDevice().strDeviceKey, QStringLiteral("0"));
+    QCOMPARE(releasedShown(resultPage()), releasedBefore);
+    SimControl::setStepDelay(-1);
+
+    // The next run's estimate starts from 0.
+    QTest::mouseClick(finishedPage(eImageCompressStopped)->findChild<ZmCustomNOButton *>(QStringLiteral("pushButton_done")),
+        Qt::LeftButton);
+    QTRY_COMPARE(pages()->currentIndex(), int(eOneKeyCleanHome));
+    QTest::mouseClick(homeButton("pushButton_Photos"), Qt::LeftButton);
+    QTRY_COMPARE(pages()->currentIndex(), int(eImageScanResult));
+    emit result->onCompressView(eImageCompressExport);
+    QCOMPARE(CController::GetInstance()->PostOneKeyClearTask(2048), 1);
+    QTRY_COMPARE(pages()->currentIndex(), int(eImageCompressFinished));
+    const quint64 secondEstimate = m_model->TotalReleaseSize() - firstEstimate;
+    QVERIFY(secondEstimate > 0);
+    QCOMPARE(sizeShown(finishedPage(eImageCompressFinished)), CommonTools::GetSizeText(secondEstimate, 2));
+}
+
+void TestQuickClean::transfers_data()
+{
+    QTest::addColumn<int>("flag");
+    QTest::addColumn<int>("progress");
+    QTest::addColumn<int>("finished");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("frees");
+    QTest::addColumn<int>("scanReturn");
+    QTest::newRow("large files exported") << 4104 << int(eLargeFilesExportProcess) << int(eLargeFilesExportFinished)
+                                          << "/Large" << false << -1;
+    QTest::newRow("large files exported and deleted") << 8200 << int(eLargeFilesDeleteProcess)
+                                                      << int(eLargeFilesDeleteFinished) << "/Large" << true << 8;
+    QTest::newRow("photos exported") << 5120 << int(eImageExportProcess) << int(eImageExportFinished) << "/Export"
+                                     << false << -1;
+    QTest::newRow("photos exported and deleted") << 9216 << int(eImageDeleteProcess) << int(eImageDeleteFinished)
+                                                 << "/Export" << true << 1024;
+}
+
+void TestQuickClean::transfers()
+{
+    QFETCH(int, flag);
+    QFETCH(int, progress);
+    QFETCH(int, finished);
+    QFETCH(QString, folder);
+    QFETCH(bool, frees);
+    QFETCH(int, scanReturn);
+    startMainWindow();
+    m_model->SwitchPage(progress);
+    QSignalSpy exported(m_model, &ZmOneKeyClearModel::signalLargeExport);
+    QSignalSpy returns(m_model, &ZmOneKeyClearModel::signalScanReturn);
+    CScanFileInfo first;
+    first.llSize = 3 * kMiB;
+    CScanFileInfo second;
+    second.llSize = kMiB;
+    CTaskCallback *bridge = CTaskCallback::GetInstance();
+    emit bridge->signalOneKeyClearRespond(flag, 18, &first);
+    emit bridge->signalOneKeyClearRespond(flag, 18, &second);
+    // An item without a record counts as 0 bytes.
+    emit bridge->signalOneKeyClearRespond(flag, 18, nullptr);
+    QCOMPARE(pages()->currentIndex(), progress);
+    emit bridge->signalOneKeyClearRespond(flag, 3599, nullptr);
+    QCOMPARE(pages()->currentIndex(), finished);
+    ImageCompressionFinshed *page = finishedPage(finished);
+    QCOMPARE(page->ExpendDir(), deviceId() + folder);
+    QCOMPARE(sizeShown(page), CommonTools::GetSizeText(4 * kMiB, 2));
+    QCOMPARE(exported.count(), flag == 4104 ? 3 : 0);
+    QCOMPARE(m_model->TotalReleaseSize(), frees ? quint64(4 * kMiB) : quint64(0));
+    QCOMPARE(historyOfDevice().strAllCleanSize, frees ? QString::number(4 * kMiB) : QStringLiteral("0"));
+    QCOMPARE(returns.count(), scanReturn < 0 ? 0 : 1);
+    if (scanReturn >= 0) {
+        QCOMPARE(returns.at(0).at(0).toInt(), scanReturn);
+    }
+}
+
+void TestQuickClean::ignoredReportsFreeTheirRecords()
+{
+    startMainWindow();
+    CTaskCallback *bridge = CTaskCallback::GetInstance();
+    auto *removed = new AppResultInfo;
+    removed->llTotalSize = kMiB;
+    auto *compressed = new ScanResultInfo;
+    compressed->llSize = kMiB;
+    CScanFileInfo junk;
+    junk.llSize = kMiB;
+    // The home page shows no clean flow: these reports change nothing, and the model frees the
+    // records it was handed (LeakSanitizer checks).
+    emit bridge->signalOneKeyClearRespond(16, 99, removed);
+    emit bridge->signalOneKeyClearRespond(2048, 18, compressed);
+    emit bridge->signalOneKeyClearRespond(64, 18, &junk);
+    emit bridge->signalOneKeyClearRespond(64, 3599, nullptr);
+    emit bridge->signalOneKeyClearRespond(2, 3599, nullptr);
+    QCoreApplication::processEvents();
+    QCOMPARE(pages()->currentIndex(), int(eOneKeyCleanHome));
+    QVERIFY(m_pagesShown.isEmpty());
+    QCOMPARE(m_model->TotalReleaseSize(), quint64(0));
+    QCOMPARE(historyOfDevice().strDeviceKey, QStringLiteral("0"));
+}
+
+void TestQuickClean::appRemovalWithOneFailure()
+{
+    startMainWindow();
+    QTest::mouseClick(homeButton("pushButton_Apps"), Qt::LeftButton);
+    QTRY_COMPARE(pages()->currentIndex(), int(eAppScanResult));
+    auto *apps = qobject_cast<AppManagerView *>(pages()->widget(eAppScanResult));
+    QTRY_VERIFY(apps->Table()->rowCount() >= 3);
+    const int before = SimControl::appCount();
+    QStringList ids;
+    quint64 expected = 0;
+    for (int row = 0; row < 3; ++row) {
+        apps->RowBox(row)->CheckBox()->click();
+        const AppResultInfo *info = apps->RowBox(row)->GetInfo();
+        ids.append(info->strAppID);
+        if (row != 1) {
+            expected += quint64(info->llTotalSize);
+        }
+    }
+    SimControl::setUninstallFailure(ids.at(1).toStdString(), 5);
+    ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
+    apps->RemoveButton()->click();
+    QTRY_COMPARE(pages()->currentIndex(), int(eAppUninstallFinished));
+    QCOMPARE(SimControl::appCount(), before - 2);
+    ImageCompressionFinshed *finished = finishedPage(eAppUninstallFinished);
+    QCOMPARE(sizeShown(finished), CommonTools::GetSizeText(expected, 2));
+    QCOMPARE(m_model->TotalReleaseSize(), expected);
+    QCOMPARE(historyOfDevice().strAllCleanSize, QString::number(expected));
+    QCOMPARE(releasedShown(resultPage()), CommonTools::GetSizeText(expected, 2));
+    QStringList listed;
+    for (int row = 0; row < apps->Table()->rowCount(); ++row) {
+        listed.append(apps->RowBox(row)->GetInfo()->strAppID);
+    }
+    QVERIFY(listed.contains(ids.at(1)));
+    QVERIFY(!listed.contains(ids.at(0)));
+    QVERIFY(!listed.contains(ids.at(2)));
+    QVERIFY(apps->isEnabled());
+    saveScreenIfAsked(m_view.get(), QStringLiteral("page31-apps-removed.png"));
+}
+
+QTEST_MAIN(TestQuickClean)
+#include "tst_quickclean.moc"
