@@ -251,9 +251,12 @@ void ZmOneKeyClearModel::InitLargeFileClean()
     AddWidget(eLargeFilesScanResult, m_pLargeFilesScanResult);
     connect(m_pLargeFilesScanResult, &LargeFilesCleanView::onShowBackView, this, &ZmModel::SwitchPage);
     connect(m_pLargeFilesScanResult, &LargeFilesCleanView::onShowNextLargeFilesDeleteView, this, &ZmModel::SwitchPage);
+    connect(m_pLargeFilesScanResult, &LargeFilesCleanView::onShowNextLargeFilesExportView, this,
+        &ZmOneKeyClearModel::slotLargeFilesExport);
 
-    LargeFilesProcessView *exportProcess = AddTransferPage(eLargeFilesExportProcess);
-    connect(this, &ZmOneKeyClearModel::signalLargeExport, exportProcess, &LargeFilesProcessView::SetLargeFileView);
+    m_pLargeFilesExportProcess = AddTransferPage(eLargeFilesExportProcess);
+    connect(this, &ZmOneKeyClearModel::signalLargeExport, m_pLargeFilesExportProcess,
+        &LargeFilesProcessView::SetLargeFileView);
     AddTransferPage(eLargeFilesDeleteProcess);
     connect(AddFinishedPage(eLargeFilesExportFinished),
         &ImageCompressionFinshed::onShowEndView,
@@ -587,6 +590,26 @@ void ZmOneKeyClearModel::SlotInitExpressionImage(int page)
         compress->SetInitProgressBar();
     }
     SwitchPage(page);
+}
+
+void ZmOneKeyClearModel::slotLargeFilesExport(int page)
+{
+    // Each run counts its own files against the files ticked for it.
+    m_nLargeExportCount = 0;
+    int ticked = 0;
+    {
+        CGlobalData *global = CGlobalData::GetInstance();
+        QMutexLocker locker(&global->ListMutex());
+        for (const ScanResultInfo &record : qAsConst(global->m_obOneKeyScanResult.m_obLLargeFiles)) {
+            if (record.bIsChecked) {
+                ++ticked;
+            }
+        }
+    }
+    m_pLargeFilesExportProcess->SetInitProgressBar();
+    m_pLargeFilesExportProcess->SetTotalExport(ticked);
+    SwitchPage(page);
+    CController::GetInstance()->PostOneKeyClearTask(kTaskLargeExport);
 }
 
 void ZmOneKeyClearModel::slotClickedCancel(int page)

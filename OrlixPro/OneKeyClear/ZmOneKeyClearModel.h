@@ -78,6 +78,8 @@ private slots:
     void slotClearCache(int page);
     void SlotInitExpressionImage(int page);
     void slotClickedCancel(int page);
+    // Export Only on the large-file list: page 25 made ready for this run, shown, and the export posted.
+    void slotLargeFilesExport(int page);
 
 private:
     // One posted scan: how many responses it is owed and received, and its progress page.
@@ -150,6 +152,7 @@ private:
     CacheCleanProcessView *m_pCacheProcess = nullptr;
     TaskExecuteView *m_pCompressExport = nullptr;
     TaskExecuteView *m_pCompressProcess = nullptr;
+    LargeFilesProcessView *m_pLargeFilesExportProcess = nullptr;
 
     // Bytes released since the device was connected.
     quint64 m_ullTotalReleaseSize = 0;

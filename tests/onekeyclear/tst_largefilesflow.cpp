@@ -1,9 +1,7 @@
-#include "MainView.h"
+#include "QuickCleanWindow.h"
 
-#include "CommonControl/ModalScript.h"
 #include "CommonControl/ZmCustomNOButton.h"
 #include "CommonControl/ZmStyleComboBox.h"
-#include "Controller/CtrlOneKeyCallback.h"
 #include "Global_Class/AppGlobals.h"
 #include "Global_Class/GlobalData.h"
 #include "OneKeyClear/ExportFolderChoice.h"
@@ -13,11 +11,8 @@
 #include "OneKeyClear/ZmOneKeyClearModel.h"
 #include "ScreenShot.h"
 #include "SimControl.h"
-#include "StartUp.h"
 #include "TestDirFixture.h"
 #include "UI_Framework/CSkin.h"
-#include "UI_Framework/FontSubstitution.h"
-#include "WorkerMessages.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -46,14 +41,14 @@ private slots:
 
     void scanFillsListPage();
     void hiddenTickedFileStaysOnDevice();
+    void exportOnlyEndsOnPage27();
+    void backUpAndDeleteEndsOnPage28();
     void deviceWithoutLargeFilesShowsPage23();
 
 private:
     QStackedWidget *pages() const;
     LargeFilesCleanView *listPage() const;
     ZmCustomNOButton *button(const char *name) const;
-    // Starts the main window with the device of that index attached.
-    void startMainWindow(int device = 0);
     // Runs the large-file scan from the home page.
     void runLargeFileScan();
     // Starts the main window with the demo device and runs the large-file scan to page 24.
@@ -71,43 +66,27 @@ private:
 
 void TestLargeFilesFlow::initTestCase()
 {
-    WorkerMessages::install();
-    InstallFontSubstitutions();
-    InitSkinDefaults();
-    CCtrlOneKeyScanCallback::SetAppPauseMs(0);
+    QuickCleanWindow::initTestCase();
 }
 
 void TestLargeFilesFlow::init()
 {
     m_dir = std::make_unique<TestDirFixture>();
     InitSkinDefaults();
-    ModalScript::Reset();
-    SimControl::reset();
-    SimControl::detach(0);
-    SimControl::waitForNotices();
-    g_bIsOneKeyScan = false;
+    QuickCleanWindow::reset();
     g_sAppLanguage = QStringLiteral("English");
 }
 
 void TestLargeFilesFlow::cleanup()
 {
-    m_view.reset();
-    SimControl::detach(0);
-    SimControl::waitForNotices();
-    QCoreApplication::processEvents();
-    ModalScript::Reset();
+    QuickCleanWindow::tearDown(m_view);
     ExportFolderChoice::SetNextChooser({});
-    CGlobalData *global = CGlobalData::GetInstance();
-    {
-        QMutexLocker locker(&global->ListMutex());
-        global->m_obOneKeyScanResult = OneKeyScanResult();
-    }
     m_dir.reset();
 }
 
 QStackedWidget *TestLargeFilesFlow::pages() const
 {
-    return m_model->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    return QuickCleanWindow::pages(m_model);
 }
 
 LargeFilesCleanView *TestLargeFilesFlow::listPage() const
@@ -120,18 +99,6 @@ ZmCustomNOButton *TestLargeFilesFlow::button(const char *name) const
     return listPage()->findChild<ZmCustomNOButton *>(QLatin1String(name));
 }
 
-void TestLargeFilesFlow::startMainWindow(int device)
-{
-    m_view = std::make_unique<MainView>();
-    m_view->resize(1100, 720);
-    m_view->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
-    m_model = m_view->findChild<ZmOneKeyClearModel *>();
-    QVERIFY(m_model);
-    SimControl::attach(device);
-    QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel));
-}
-
 void TestLargeFilesFlow::runLargeFileScan()
 {
     auto *large = pages()->widget(eOneKeyCleanHome)->findChild<QPushButton *>(QStringLiteral("pushButton_Large"));
@@ -141,7 +108,7 @@ void TestLargeFilesFlow::runLargeFileScan()
 
 void TestLargeFilesFlow::openListPage()
 {
-    startMainWindow();
+    QuickCleanWindow::start(m_view, m_model);
     runLargeFileScan();
     QTRY_COMPARE(pages()->currentIndex(), int(eLargeFilesScanResult));
     QCOMPARE(listPage()->Model()->rowCount(), 8);
@@ -231,6 +198,63 @@ void TestLargeFilesFlow::hiddenTickedFileStaysOnDevice()
     QTRY_COMPARE(exportedFiles(folder), QStringList({ "IMG_0412.MOV", "Lecture 7.mov" }));
 }
 
+void TestLargeFilesFlow::exportOnlyEndsOnPage27()
+{
+    openListPage();
+    // IMG_0412.MOV, IMG_0533.MP4 and Holiday Mix.MP3.
+    tickRows({ 0, 1, 2 });
+    const qint64 freeBefore = SimControl::freeBytes();
+    QList<int> reports;
+    connect(m_model, &ZmOneKeyClearModel::signalLargeExport, this, [&reports](int done) { reports.append(done); });
+    const QString folder = m_dir->filePath(QStringLiteral("export"));
+    chooseFolder(folder);
+    QTest::mouseClick(button("pushButton_exportOnly"), Qt::LeftButton);
+    QCOMPARE(pages()->currentIndex(), int(eLargeFilesExportProcess));
+    QTRY_COMPARE(pages()->currentIndex(), int(eLargeFilesExportFinished));
+    QCOMPARE(reports, QList<int>({ 1, 2, 3 }));
+    QCOMPARE(exportedFiles(folder), QStringList({ "Holiday Mix.MP3", "IMG_0412.MOV", "IMG_0533.MP4" }));
+    // An export leaves the files on the device.
+    QCOMPARE(SimControl::itemCount(SimControl::Manager::LargeFiles), 8);
+    QCOMPARE(SimControl::freeBytes(), freeBefore);
+
+    // A second export counts from the start again.
+    auto *done = pages()->widget(eLargeFilesExportFinished)->findChild<QPushButton *>(QStringLiteral("pushButton_done"));
+    QVERIFY(done);
+    QTest::mouseClick(done, Qt::LeftButton);
+    QTRY_COMPARE(pages()->currentIndex(), int(eOneKeyCleanHome));
+    runLargeFileScan();
+    QTRY_COMPARE(pages()->currentIndex(), int(eLargeFilesScanResult));
+    tickRows({ 5 });
+    reports.clear();
+    chooseFolder(folder);
+    QTest::mouseClick(button("pushButton_exportOnly"), Qt::LeftButton);
+    QTRY_COMPARE(pages()->currentIndex(), int(eLargeFilesExportFinished));
+    QCOMPARE(reports, QList<int>({ 1 }));
+}
+
+void TestLargeFilesFlow::backUpAndDeleteEndsOnPage28()
+{
+    openListPage();
+    // IMG_0412.MOV and game-assets.pak.
+    tickRows({ 0, 6 });
+    const qint64 freeBefore = SimControl::freeBytes();
+    const QString folder = m_dir->filePath(QStringLiteral("backup"));
+    chooseFolder(folder);
+    QTest::mouseClick(button("PushButtonNext"), Qt::LeftButton);
+    QCOMPARE(pages()->currentIndex(), int(eLargeFilesDeleteProcess));
+    QTRY_COMPARE(pages()->currentIndex(), int(eLargeFilesDeleteFinished));
+    QCOMPARE(exportedFiles(folder), QStringList({ "IMG_0412.MOV", "game-assets.pak" }));
+    QCOMPARE(SimControl::itemCount(SimControl::Manager::LargeFiles), 6);
+    QCOMPARE(SimControl::freeBytes(), freeBefore + 641728512 + 503316480);
+
+    // Done hands the shortened list to the page again.
+    auto *done = pages()->widget(eLargeFilesDeleteFinished)->findChild<QPushButton *>(QStringLiteral("pushButton_done"));
+    QVERIFY(done);
+    QTest::mouseClick(done, Qt::LeftButton);
+    QTRY_COMPARE(pages()->currentIndex(), int(eOneKeyCleanHome));
+    QCOMPARE(listPage()->Model()->rowCount(), 6);
+}
+
 void TestLargeFilesFlow::deviceWithoutLargeFilesShowsPage23()
 {
     QFile demo(QStringLiteral(ORLIX_SIM_FIXTURES "/demo-iphone.json"));
@@ -246,7 +270,12 @@ void TestLargeFilesFlow::deviceWithoutLargeFilesShowsPage23()
     QString error;
     const int device = SimControl::addDevice(QJsonDocument(fixture).toJson(), QStringLiteral("no-large.json"), &error);
     QVERIFY2(device >= 0, qPrintable(error));
-    startMainWindow(device);
+    m_view = std::make_unique<MainView>();
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    m_model = m_view->findChild<ZmOneKeyClearModel *>();
+    SimControl::attach(device);
+    QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel));
     runLargeFileScan();
     QTRY_COMPARE(pages()->currentIndex(), int(eLargeFilesNone));
     QCOMPARE(listPage()->Model()->rowCount(), 0);
