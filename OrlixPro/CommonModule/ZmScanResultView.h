@@ -22,6 +22,7 @@ class Note;
 class PhotoView;
 class QHBoxLayout;
 class QMovie;
+class QTreeWidget;
 class QTreeWidgetItem;
 class SafariCache;
 class SafariCookie;
@@ -52,6 +53,33 @@ class ZmScanResultView : public CCustomWidget
 {
     Q_OBJECT
 public:
+    // The page of the right pane that a category row opens. Values without a name have no page.
+    enum DataType {
+        eMessage = 0,
+        eMessageAttachment = 1,
+        ePhotoAndVideo = 2,
+        eCallHistory = 3,
+        eCalendar = 4,
+        eContact = 5,
+        eWhatsApp = 7,
+        eWhatsAppAttachment = 8,
+        eNote = 10,
+        eBookmark = 11,
+        eSafariHistory = 15,
+        eVoiceMemo = 16,
+        eWeChat = 19,
+        eWeChatOfAccount = 20, // a further account, the one in m_nWechatIndex
+        eWeChatAttachment = 21,
+        eKik = 24,
+        eSafariCache = 26,
+        eSafariCookie = 27,
+        eNoteAttachment = 28,
+        eViber = 29,
+        eLine = 30,
+        eKikAttachment = 31,
+        eWeChatAttachmentOfAccount = 32, // a further account, the one in m_nWechatIndex
+    };
+
     ZmScanResultView(int eraseType, ModelIndex modelIndex, QWidget *parent = nullptr);
     ~ZmScanResultView() override;
 
@@ -72,6 +100,17 @@ public:
     void SetWeChatBox(int index);
     // The attachment row of WeChat account index (1 or more, below the number of accounts).
     void SetWeChatAttachmentBox(int index);
+    // Selects no row but the clicked one: every other row takes selected; item itself is selected
+    // when the count in its label is above 0 and is left as it is otherwise.
+    void SetTreeWidgetElseactItemSelectState(QTreeWidget *tree, QTreeWidgetItem *item, const bool &selected);
+    // Hides every page, then shows the page of type, creating, wiring and filling it on first use.
+    void AddWidgetByType(DataType type);
+    // Hides every page and the scanning panel; deletes nothing.
+    void HideAllChildView();
+    // Opens the first enabled row, once per scan and only while the user has opened none.
+    void NoBodyClickedTree();
+    // The first enabled top-level row of tree; null when there is none.
+    QTreeWidgetItem *GetTreeFirstEnableItem(QTreeWidget *tree) const;
 
     // Category boxes of the fixed rows; null when the erase type has no such row.
     CStrangeCheckbox *msgBox = nullptr;
@@ -164,6 +203,10 @@ public:
     bool m_bEraseNowClicked = false;
     // Set when every load of the scan has reported; until then box changes never enable Erase Now.
     bool m_bAllTaskFinished = false;
+    // Set once the loads of the scan are posted: from then on a row click opens its page.
+    bool m_bLoadTaskPosted = false;
+    // Set once the first enabled row has been opened (or looked for) by itself in this scan.
+    bool m_bTreeAutoClicked = false;
 
 signals:
     void SignalScanOver();
@@ -194,11 +237,13 @@ signals:
     void checkBoxChangeWechatListAttachmentSignal(bool checked, int indexID);
 
 public slots:
-    // Targets of the connections made at construction. Stop, Back, Erase Now, the tree's clicks, the
-    // backup report, the load reports and the end of the scan do nothing yet.
+    // Targets of the connections made at construction. Stop, Back, Erase Now, the backup report, the
+    // load reports and the end of the scan do nothing yet.
     void OnClickedStopBtn();
     void OnClickedEraseNowBtn();
     void OnClickedBackBtn();
+    // A category row was clicked: once the loads are posted, an enabled row becomes the current row
+    // and opens its page when its category has records. The column is not used.
     void TreeItemClicked(QTreeWidgetItem *item, int column);
     void SlotCheckBoxChangeMessage(bool checked);
     void SlotCheckBoxChangeContact(bool checked);
@@ -319,9 +364,10 @@ private:
     void SetWhatsAppAttachmentBox();
     void SetWeChatAttachmentBox();
 
+    // Gives a new page the pane's rectangle and puts it into the pane's layout.
+    void PlacePage(QWidget *page);
+
     const QScopedPointer<Ui::ZmScanResultView> ui;
-    bool m_bLoadTaskPosted = false;
-    bool m_bTreeAutoClicked = false;
     bool m_bScanEndPending = true;
     bool m_bIsShow = false;
 };
