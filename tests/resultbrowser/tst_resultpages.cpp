@@ -154,6 +154,10 @@ bool visitRecords(ZmScanResultView &view, const QString &key, Visit visit)
         visit(data.m_obLWhatsApp);
     } else if (key == QLatin1String("SMS Attachment")) {
         visit(view.m_obLMsgAttachPhoto);
+    } else if (key == QLatin1String("Bookmark")) {
+        visit(data.m_obLBookmark);
+    } else if (key == QLatin1String("Voice Memo")) {
+        visit(data.m_obLVoiceMemo);
     } else {
         return false;
     }
@@ -179,7 +183,9 @@ CStrangeCheckbox *boxWithKey(ZmScanResultView &view, const QString &key)
         {"Call History", view.callLogBox}, {"Note", view.noteBox},
         {"Safari History", view.safariHistoryBox}, {"Safari Cache", view.safariCacheBox},
         {"WhatsApp", view.whatsAppBox},   {"WeChat", view.weChatBox},
-        {"SMS Attachment", view.msgAttachmentBox},
+        {"SMS Attachment", view.msgAttachmentBox}, {"Bookmark", view.bookMarkBox},
+        {"Voice Memo", view.voiceMemosBox}, {"Contact", view.contactBox},
+        {"Photo & Video", view.photoBox}, {"Safari Cookie", view.safariCookieBox},
     };
     for (const auto &box : boxes) {
         if (box.first == key) {
@@ -251,6 +257,8 @@ private slots:
     void selectionRule_data();
     void selectionRule();
     void firstEnabledRowOpensOncePerScan();
+    void boxClickWritesTheLoadedRecords_data();
+    void boxClickWritesTheLoadedRecords();
     void ticksReachTheRecords_data();
     void ticksReachTheRecords();
     void weChatTicksReachTheLibraryItems();
@@ -720,6 +728,55 @@ void TestResultPages::firstEnabledRowOpensOncePerScan()
     view->NoBodyClickedTree();
     QCOMPARE(shownPages(*view), QList<QWidget *>{view->m_pNoteView});
     QCOMPARE(view->m_pCurrentItem, rowWithKey(*view, QStringLiteral("Note")));
+}
+
+void TestResultPages::boxClickWritesTheLoadedRecords_data()
+{
+    QTest::addColumn<int>("eraseType");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("writes");
+    const QList<QPair<QString, bool>> deleted{{"Message", true},        {"Contact", false},  {"Calendar", true},
+                                              {"Call History", true},   {"Note", true},      {"Safari History", true},
+                                              {"Bookmark", false},      {"Photo & Video", true}, {"Voice Memo", false},
+                                              {"WhatsApp", true}};
+    const QList<QPair<QString, bool>> existing{{"Message", true},       {"Calendar", true},     {"Call History", true},
+                                               {"Safari Cookie", true}, {"Safari Cache", true}, {"Safari History", true},
+                                               {"Photo & Video", true}, {"Note", true},         {"WhatsApp", true}};
+    for (const auto &row : deleted) {
+        QTest::newRow(qPrintable(QStringLiteral("deleted files: ") + row.first)) << 0 << row.first << row.second;
+    }
+    for (const auto &row : existing) {
+        QTest::newRow(qPrintable(QStringLiteral("private data: ") + row.first)) << 1 << row.first << row.second;
+    }
+}
+
+// With no page open, a click on a category box clears the flag of every record the loader read
+// (none for contacts, bookmarks and voice memos, which the box alone stands for), and the next
+// click sets them all again.
+void TestResultPages::boxClickWritesTheLoadedRecords()
+{
+    QFETCH(int, eraseType);
+    QFETCH(QString, key);
+    QFETCH(bool, writes);
+    auto view = makeView(eraseType);
+    CStrangeCheckbox *box = boxWithKey(*view, key);
+    QVERIFY(box);
+    int records = 0;
+    // Contacts carry no flag at all.
+    const bool flagged = visitRecords(*view, key, [&records](const auto &list) { records = list.size(); });
+    QVERIFY(!flagged || records > 0);
+    QCOMPARE(uncheckedRecords(*view, key), 0);
+
+    QTest::mouseClick(box, Qt::LeftButton);
+
+    QCOMPARE(box->checkState(), Qt::Unchecked);
+    QCOMPARE(uncheckedRecords(*view, key), writes ? records : 0);
+    QVERIFY(shownPages(*view) == QList<QWidget *>{view->m_pScanningData});
+
+    QTest::mouseClick(box, Qt::LeftButton);
+
+    QCOMPARE(box->checkState(), Qt::Checked);
+    QCOMPARE(uncheckedRecords(*view, key), 0);
 }
 
 void TestResultPages::ticksReachTheRecords_data()
