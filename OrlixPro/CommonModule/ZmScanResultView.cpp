@@ -2,6 +2,7 @@
 #include "ui_ZmScanResultView.h"
 
 #include "CommonControl/CStrangeCheckbox.h"
+#include "CommonControl/ZmMessageBox.h"
 #include "CommonModule/BookMarkView.h"
 #include "CommonModule/CImageShowWid.h"
 #include "CommonModule/CallLogView.h"
@@ -17,6 +18,7 @@
 #include "CommonModule/VoiceMemos.h"
 #include "CommonModule/ZmOtherappView.h"
 #include "CommonModule/ZmWechatView.h"
+#include "Controller/Controller.h"
 #include "Controller/TaskCallback.h"
 #include "Global_Class/AppGlobals.h"
 #include "Global_Class/GlobalData.h"
@@ -177,6 +179,23 @@ ZmScanResultView::ZmScanResultView(int eraseType, ModelIndex modelIndex, QWidget
     }
     InitLoadConnections();
     connect(this, &ZmScanResultView::SignalScanOver, this, &ZmScanResultView::slotAllTaskEnd);
+
+    m_stopTimer.setSingleShot(true);
+    m_stopTimer.setInterval(15000);
+    connect(&m_stopTimer, &QTimer::timeout, this, &ZmScanResultView::SlotChickStopTask);
+    m_resultTimer.setSingleShot(true);
+    m_resultTimer.setInterval(1000);
+    connect(&m_resultTimer, &QTimer::timeout, this, &ZmScanResultView::PresentResult);
+}
+
+void ZmScanResultView::SetStopWaitInterval(int ms)
+{
+    m_stopTimer.setInterval(ms);
+}
+
+void ZmScanResultView::SetResultWaitInterval(int ms)
+{
+    m_resultTimer.setInterval(ms);
 }
 
 ZmScanResultView::~ZmScanResultView() = default;
@@ -374,6 +393,8 @@ void ZmScanResultView::CreateScanningPanel()
 
 void ZmScanResultView::InitShowEventData()
 {
+    m_bIsShow = true;
+    m_bEraseNowClicked = false;
     if (!m_pScanningData) {
         CreateScanningPanel();
         m_pScanningData->show();
@@ -782,13 +803,202 @@ void ZmScanResultView::FreeMemory()
     m_nTreeRow = tree->topLevelItemCount();
 }
 
-// Stop, Erase Now and Back do nothing yet.
+void ZmScanResultView::InitHideEventData()
+{
+    m_bIsShow = false;
+    if (m_bEraseNowClicked) {
+        if (m_pScanningData) {
+            m_pScanningData->hide();
+        }
+        return;
+    }
+    InitWhileLeave();
+    SetTabsEnabled(true);
+}
 
-void ZmScanResultView::OnClickedStopBtn() {}
+void ZmScanResultView::SetTabsEnabled(bool enabled)
+{
+    // A page built without the main window (tests of the page alone) has no tabs.
+    if (MainView *mainView = MainView::GetMainView()) {
+        mainView->SetControlWidgetEnabled(enabled);
+    }
+}
 
-void ZmScanResultView::OnClickedEraseNowBtn() {}
+bool ZmScanResultView::IsCurrentModel() const
+{
+    MainView *mainView = MainView::GetMainView();
+    return mainView && mainView->GetCurrentModelIndex() == m_nModelIndex;
+}
 
-void ZmScanResultView::OnClickedBackBtn() {}
+bool ZmScanResultView::AskYes(const QString &text, const QString &title, bool warningIcon)
+{
+    ZmMessageBox box(text, title, ZmMessageBox::eYes | ZmMessageBox::eNo, this);
+    box.setButtonText(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
+    if (warningIcon) {
+        box.setIcon(QStringLiteral("tip_warning.png"));
+    }
+    box.exec();
+    return box.GetClickedBtn() == ZmMessageBox::eYes;
+}
+
+void ZmScanResultView::OnClickedStopBtn()
+{
+    const QString question = m_bLoadTaskPosted
+        ? tr("If you stop scanning, some data won't be detected. Are you sure to stop?")
+        : tr("If you stop analyzing, no data can be scanned. Are you sure you want to stop?");
+    if (!AskYes(question, QString(), false)) {
+        return;
+    }
+    // The backup may have finished while the box was open: the phase is the one of now.
+    if (!m_bLoadTaskPosted) {
+        ui->labelInfo_4->setText(tr("Cancelling, please wait a moment ..."));
+        ui->pushButton_2->hide();
+        CController::GetInstance()->CancelTask(0);
+        m_stopTimer.start();
+        return;
+    }
+    CController::GetInstance()->PostCancalAllTask();
+    slotAllTaskEnd();
+    emit signalClickedStopBtn();
+}
+
+void ZmScanResultView::OnClickedEraseNowBtn()
+{
+    m_bEraseNowClicked = true;
+    if (m_nModelIndex == eEraseDeletedDataModel || m_nModelIndex == eErasePrivateDataModel) {
+        emit SignalSwitchPage(3);
+    }
+}
+
+void ZmScanResultView::OnClickedBackBtn()
+{
+    if (AskYes(tr("If you go back, the scanning result won't be saved. Are you sure you want to go back?"),
+               tr("Warning"), true)) {
+        SlotReturnHome();
+    }
+}
+
+void ZmScanResultView::SlotReturnHome()
+{
+    InitWhileLeave();
+    emit SignalSwitchPage(0);
+    SetTabsEnabled(true);
+}
+
+void ZmScanResultView::SlotChickStopTask()
+{
+    CController::GetInstance()->CancelTask(0);
+    CController::GetInstance()->PostCancalAllTask();
+    SlotReturnHome();
+}
+
+void ZmScanResultView::SlotSwtichToDiscView()
+{
+    m_bIsShow = false;
+    InitWhileLeave();
+}
+
+void ZmScanResultView::InitWhileLeave()
+{
+    ui->btnBack->SetCustomButtonEnable(false);
+    HideAllChildView();
+    InitWhileFinish();
+    m_stopTimer.stop();
+    m_resultTimer.stop();
+    m_bScanEndPending = true;
+    m_bIsShow = false;
+    m_bEraseNowClicked = false;
+    m_bAllTaskFinished = false;
+    m_bLoadTaskPosted = false;
+    m_bTreeAutoClicked = false;
+    ScanIsOverFlag = false;
+    ui->label_SizeCount->hide();
+    m_nTreeRow = m_nFixedRowCount;
+}
+
+void ZmScanResultView::InitWhileFinish()
+{
+    FreeMemory();
+    InitData();
+    InitCenterData();
+    m_pCurrentItem = nullptr;
+    m_nRecordCount = 0;
+    FreshTreeData(false);
+    ui->btnEraseNow->SetCustomButtonEnable(false);
+    ui->widget_6->show();
+    ui->widget_6->setProgressBarTime(0);
+    ui->pushButton_2->show();
+}
+
+void ZmScanResultView::InitCenterData()
+{
+    CGlobalData &data = Data();
+    QMutexLocker locker(&data.ListMutex());
+    data.m_obLSmsSession.clear();
+    m_obLMsgAttachPhoto.clear();
+    data.m_obLCallLogSession.clear();
+    data.m_obAddressBookManager.m_obLContactInfo.clear();
+    data.m_obLPhotoInfo.clear();
+    data.m_obLNoteSession.clear();
+    m_obLNoteAttachPhoto.clear();
+    data.m_obLBookmark.clear();
+    data.m_obLCalendarInfo.clear();
+    data.m_obLSafariHistory.clear();
+    data.m_obLSafariCache.clear();
+    data.m_obLSafariCookie.clear();
+    data.m_obLVoiceMemo.clear();
+    data.m_obLWhatsApp.clear();
+    data.m_obLViberSms.clear();
+    data.m_obLLineSms.clear();
+    data.m_obLKikSms.clear();
+    m_obLKikAttachPhoto.clear();
+    m_obLWhatsAppAttachPhoto.clear();
+    m_obLKikApp.clear();
+    m_obLLineApp.clear();
+    m_obLViberApp.clear();
+    // The account entries stay; only the first account's conversations go.
+    if (!data.m_obLWeChatAccount.isEmpty()) {
+        data.m_obLWeChatAccount.first().vSessions.clear();
+    }
+}
+
+void ZmScanResultView::ScanInit()
+{
+    m_nRecordCount = 0;
+    TreeItemClicked(m_pCurrentItem, 0);
+}
+
+void ZmScanResultView::CheckDeleteScanOver()
+{
+    const bool loaded[] = {m_bPhotoFinished,     m_bMsgFinished,      m_bNoteFinished,          m_bCallHistoryFinished,
+                           m_bCalendarFinished,  m_bBookmarkFinished, m_bSafariHistoryFinished, m_bVoiceMemoFinished,
+                           m_bWeChatFinished,    m_bViberFinished,    m_bLineFinished,          m_bKikFinished,
+                           m_bWhatsAppFinished};
+    for (bool done : loaded) {
+        if (!done) {
+            return;
+        }
+    }
+    m_bAllTaskFinished = true;
+    emit SignalScanOver();
+}
+
+void ZmScanResultView::CheckPrivateScanOver()
+{
+    const bool loaded[] = {m_bPhotoFinished,        m_bMsgFinished,          m_bNoteFinished,
+                           m_bCalendarFinished,     m_bCallHistoryFinished,  m_bWhatsAppFinished,
+                           m_bSafariHistoryFinished, m_bSafariCookieFinished, m_bSafariCacheFinished,
+                           m_bViberFinished,        m_bLineFinished,         m_bKikFinished,
+                           m_bWeChatFinished};
+    for (bool done : loaded) {
+        if (!done) {
+            return;
+        }
+    }
+    qDebug() << "All Has Over";
+    m_bAllTaskFinished = true;
+    emit SignalScanOver();
+}
 
 namespace {
 
@@ -1682,20 +1892,156 @@ void ZmScanResultView::CheckEraseBtnIsSetDisabled()
     }
 }
 
-// The backup report, the load reports and the end of the scan do nothing yet.
-
 void ZmScanResultView::ShowDevTaskInitEnd(int type, int nParam)
 {
-    Q_UNUSED(type)
-    Q_UNUSED(nParam)
+    if (!IsCurrentModel() || (m_nModelIndex != eEraseDeletedDataModel && m_nModelIndex != eErasePrivateDataModel)) {
+        return;
+    }
+    qDebug() << "--------type:" << type << "-----nParam:" << nParam;
+    if (type == 25) {
+        SetTabsEnabled(false);
+        CController *controller = CController::GetInstance();
+        if (m_nModelIndex == eEraseDeletedDataModel) {
+            controller->PostLoadSMSDataTask();
+            controller->PostLoadCallendarDataTask();
+            controller->PostLoadCallLogDataTask();
+            controller->PostLoadNoteDataTask();
+            controller->PostLoadSafariHistoryDataTask();
+            controller->PostLoadBookMarkDataTask();
+            controller->PostLoadPhotoAndVideoDataTask();
+            controller->PostLoadVoiceMemosDataTask();
+            controller->PostLoadWhatsAppDataTask(ERASE_TYPE_DELETED);
+            controller->PostLoadViberDataTask(ERASE_TYPE_DELETED);
+            controller->PostLoadLineDataTask(ERASE_TYPE_DELETED);
+            controller->PostLoadKikDataTask(ERASE_TYPE_DELETED);
+            controller->PostLoadWeChatDataTask(ERASE_TYPE_DELETED);
+            m_nEraseType = 0;
+        } else {
+            controller->PostLoadSMSDataTask();
+            controller->PostLoadCallendarDataTask();
+            controller->PostLoadPhotoAndVideoDataTask();
+            controller->PostLoadNoteDataTask();
+            controller->PostLoadCallLogDataTask();
+            controller->PostLoadWhatsAppDataTask(ERASE_TYPE_EXISTING);
+            controller->PostLoadSafariHistoryDataTask();
+            controller->PostLoadSafariCookieDataTask();
+            controller->PostLoadSafariCacheDataTask();
+            controller->PostLoadViberDataTask(ERASE_TYPE_EXISTING);
+            controller->PostLoadLineDataTask(ERASE_TYPE_EXISTING);
+            controller->PostLoadKikDataTask(ERASE_TYPE_EXISTING);
+            controller->PostLoadWeChatDataTask(ERASE_TYPE_EXISTING);
+            m_nEraseType = 1;
+        }
+        m_bLoadTaskPosted = true;
+    } else if (type == 29) {
+        SetTabsEnabled(true);
+        emit SignalSwitchPage(0);
+        // 1003: the user cancelled the backup.
+        if (nParam != 1003) {
+            ShowAnalysisFailure(nParam);
+        }
+    } else {
+        emit signalUpdateBackupProcess(nParam);
+    }
+}
+
+void ZmScanResultView::ShowAnalysisFailure(int code)
+{
+    QString text;
+    switch (code) {
+    case -40:
+        text = tr("Your iDevice doesn't have enough storage to process data. Please free up your device space and "
+                  "try it again. (Error code: %1)");
+        break;
+    case -38:
+        text = tr("It failed to analyze your device. Please set up your iDevice first. Make sure you can access the "
+                  "Home screen and try it again. (Error code: %1)");
+        break;
+    case -36:
+        text = tr("Your PC doesn't have enough storage for data processing. Please free up space in the disk which "
+                  "has the most available space and try it again. (Error code: %1)");
+        break;
+    case -35:
+        text = tr("Orlix Pro could not erase your device because it's locked with a passcode. You must enter your "
+                  "passcode on the device before it can be erased. (Error code: %1)");
+        break;
+    case -19:
+        text = tr("Please unlock your device and tap \"Trust\" from the pop-up alert on your device before you "
+                  "continue. (Error code: %1)");
+        break;
+    case 1022:
+        text = tr("Data erasing failed for unknown reason. Please restart the program and try it again. (Error "
+                  "code: %1)");
+        break;
+    default:
+        text = tr("There may be unknown error with your iTunes. Please uninstall and reinstall iTunes to fix. Make "
+                  "sure you have the latest version of iTunes and try it again. (Error code: %1)");
+        break;
+    }
+    // Gone once it is closed, so a page that fails often keeps no boxes.
+    ZmMessageBox box(QString(), tr("Data Analysis Failed"), ZmMessageBox::eOK, this);
+    box.changeText(text.arg(code));
+    box.exec();
 }
 
 void ZmScanResultView::slotUpdateBackupProcess(int value)
 {
-    Q_UNUSED(value)
+    ui->widget_6->setProgressBarTime(value >= 100 ? 99 : value);
 }
 
-void ZmScanResultView::slotAllTaskEnd() {}
+void ZmScanResultView::slotAllTaskEnd()
+{
+    if (!m_bScanEndPending) {
+        return;
+    }
+    m_bScanEndPending = false;
+    if (!IsCurrentModel()) {
+        if (m_bAllTaskFinished) {
+            SetTabsEnabled(true);
+        }
+        return;
+    }
+    qDebug() << "load data End!";
+    {
+        CGlobalData &data = Data();
+        QMutexLocker locker(&data.ListMutex());
+        MessageCopy() = data.m_obLSmsSession;
+    }
+    ScanIsOverFlag = true;
+    // Late reports and repaints run during the wait; a reset meanwhile stops it.
+    m_resultTimer.start();
+}
+
+void ZmScanResultView::PresentResult()
+{
+    FreshTreeData(true);
+    ui->btnBack->SetCustomButtonEnable(true);
+    ui->btnEraseNow->SetCustomButtonEnable(m_nRecordCount > 0);
+    if (m_nRecordCount > 0) {
+        ui->label_SizeCount->setText(QString::number(m_nRecordCount));
+        ui->label_SizeCount->show();
+    }
+    ui->labelInfo_4->setText(tr("records detected."));
+    ui->pushButton_2->hide();
+    ui->widget_6->hide();
+    ui->widget_6->setProgressBarTime(0);
+    ui->widget_6->stopTimer();
+    if (m_pScanningData) {
+        m_pScanningData->Stop();
+    }
+    if (m_nRecordCount == 0) {
+        HideAllChildView();
+        if (m_pScanningData) {
+            m_pScanningData->SetImage(m_strImagePath + QStringLiteral("erase_scanning_no_data.png"), 1);
+            m_pScanningData->show();
+        }
+    }
+    // The device picture is the still "device_mini.png" from the start; it stays.
+    ScanInit();
+    if (m_bAllTaskFinished) {
+        SetTabsEnabled(true);
+    }
+}
 
 void ZmScanResultView::SlotScanMsgFinished() {}
 

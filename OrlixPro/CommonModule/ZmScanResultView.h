@@ -8,6 +8,7 @@
 #include <QList>
 #include <QScopedPointer>
 #include <QString>
+#include <QTimer>
 
 #include <functional>
 
@@ -96,6 +97,26 @@ public:
     void FreeMemory();
     // The page has become current: a scanning panel deleted by FreeMemory is built again and shown.
     void InitShowEventData() override;
+    // The page is left: after Erase Now only the scanning panel is hidden and the result stays for
+    // the confirmation page; any other way resets the page for the next scan and frees the tabs.
+    void InitHideEventData() override;
+    bool IsShow() const { return m_bIsShow; }
+    // True while the main window shows this page's model.
+    bool IsCurrentModel() const;
+    // The full reset for the next scan: pages, lists, rows, flags and buttons as after construction.
+    void InitWhileLeave();
+    void InitWhileFinish();
+    // Empties the scanned lists, those of CGlobalData under its list lock and the converted ones.
+    void InitCenterData();
+    // Reopens the page of the current row once the result is presented.
+    void ScanInit();
+    // Set the scan over, once, when every category of the mode has reported.
+    void CheckDeleteScanOver();
+    void CheckPrivateScanOver();
+    // Test seams: shorter waits before the stop during the backup goes home, and before the result
+    // is presented.
+    void SetStopWaitInterval(int ms);
+    void SetResultWaitInterval(int ms);
     // The row of WeChat account index (1 or more, below the number of accounts).
     void SetWeChatBox(int index);
     // The attachment row of WeChat account index (1 or more, below the number of accounts).
@@ -211,6 +232,10 @@ public:
 signals:
     void SignalScanOver();
     void signalUpdateBackupProcess(int value);
+    // 3: on to the erase confirmation; 0: back to the feature's start page.
+    void SignalSwitchPage(int page);
+    // The user stopped the loading of the categories.
+    void signalClickedStopBtn();
     // Sent to a category's viewer after a click on its box has written the records' flags.
     void checkBoxChangeMessageSignal(bool checked);
     void checkBoxChangeContactSignal(bool checked);
@@ -237,8 +262,7 @@ signals:
     void checkBoxChangeWechatListAttachmentSignal(bool checked, int indexID);
 
 public slots:
-    // Targets of the connections made at construction. Stop, Back, Erase Now, the backup report, the
-    // load reports and the end of the scan do nothing yet.
+    // The load reports do nothing yet.
     void OnClickedStopBtn();
     void OnClickedEraseNowBtn();
     void OnClickedBackBtn();
@@ -299,9 +323,16 @@ public slots:
     // Enables Erase Now once every load has reported and any box of the mode is not Unchecked. It
     // never disables the button: whoever sets a box Unchecked does that.
     void CheckEraseBtnIsSetDisabled();
+    // A report of the device backup: 25 done (the loads are posted), 29 failed, else its progress.
     void ShowDevTaskInitEnd(int type, int nParam);
     void slotUpdateBackupProcess(int value);
+    // Presents the result of the scan, once per scan.
     void slotAllTaskEnd();
+    void SlotReturnHome();
+    // The end of a stop confirmed during the backup.
+    void SlotChickStopTask();
+    // The device is gone.
+    void SlotSwtichToDiscView();
     void SlotScanMsgFinished();
     void SlotScanPhotoFinished();
     void SlotScanNoteFinished();
@@ -366,6 +397,19 @@ private:
 
     // Gives a new page the pane's rectangle and puts it into the pane's layout.
     void PlacePage(QWidget *page);
+    // The second half of slotAllTaskEnd, after the wait.
+    void PresentResult();
+    // A Yes/No box; true when the user answered Yes.
+    bool AskYes(const QString &text, const QString &title, bool warningIcon);
+    void ShowAnalysisFailure(int code);
+    // The main window's feature tabs.
+    void SetTabsEnabled(bool enabled);
+
+    // Fires once after a stop confirmed during the backup; every reset stops it, so it never ends
+    // a later scan.
+    QTimer m_stopTimer;
+    // The wait between the end of the scan and the presentation of its result.
+    QTimer m_resultTimer;
 
     const QScopedPointer<Ui::ZmScanResultView> ui;
     bool m_bScanEndPending = true;
