@@ -25,6 +25,7 @@
 #include "UI_Framework/CSkin.h"
 #include "UI_Framework/FontSubstitution.h"
 
+#include "BrowserTree.h"
 #include "ScreenShot.h"
 #include "TestDirFixture.h"
 #include "WorkerMessages.h"
@@ -57,7 +58,7 @@ T *child(ZmScanResultView &view, const char *name)
 
 int treeOfCount(ZmScanResultView *view)
 {
-    return view->findChild<QTreeWidget *>(QStringLiteral("treeWidget_Scan_Type"))->topLevelItemCount();
+    return treeOf(*view)->topLevelItemCount();
 }
 
 QStringList loadJobs()
@@ -608,14 +609,23 @@ void TestResultScan::stopWhileLoadingPresentsTheResult()
     QVERIFY(!tabsEnabled());
 }
 
-// The presentation runs once per scan, however often the scan-over signal comes.
+// The presentation runs once per scan, however often the scan-over signal comes; it hands out a copy
+// of the scanned conversations.
 void TestResultScan::resultIsPresentedOnce()
 {
     auto view = makeView(0);
     QVERIFY(view);
+    SMS_SESSION session;
+    session.nID = 7;
+    Data().m_obLSmsSession = {session};
     view->m_bAllTaskFinished = true;
     emit view->SignalScanOver();
     QTRY_COMPARE(child<QLabel>(*view, "labelInfo_4")->text(), QStringLiteral("records detected."));
+    QList<SMS_SESSION> *copy = nullptr;
+    getDataPacket(&copy);
+    Data().m_obLSmsSession.clear();
+    QCOMPARE(copy->size(), 1);
+    QCOMPARE(copy->first().nID, quint64(7));
     child<QLabel>(*view, "labelInfo_4")->setText(QStringLiteral("kept"));
     emit view->SignalScanOver();
     QCoreApplication::processEvents();
