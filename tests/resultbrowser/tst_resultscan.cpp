@@ -31,6 +31,7 @@
 #include "WorkerMessages.h"
 
 #include <SimControl.h>
+#include <SimPrivateControl.h>
 
 #include <QLabel>
 #include <QProgressBar>
@@ -587,14 +588,16 @@ void TestResultScan::resetCancelsTheDelayedStop()
     QVERIFY(!tabsEnabled());
 }
 
-// Stop while loading: the loads are cancelled and what was loaded is presented at once; the tabs
-// stay locked, as not every category reported.
+// Stop while the loads run (held back on the device): the loads are cancelled and the scan ends at
+// once with what was loaded; the tabs stay locked, as not every category reported.
 void TestResultScan::stopWhileLoadingPresentsTheResult()
 {
-    auto view = makeView(1);
-    QVERIFY(view);
-    m_main->SetControlWidgetEnabled(false);
-    view->m_bLoadTaskPosted = true;
+    SimControl::setLoadDelay(2000);
+    m_main->SwitchModel(eErasePrivateDataModel);
+    ZmScanResultView *view = browserOf(1);
+    view->SetResultWaitInterval(0);
+    startPageOf(1)->slotNext();
+    QTRY_VERIFY(view->m_bLoadTaskPosted);
     QSignalSpy stopped(view, &ZmScanResultView::signalClickedStopBtn);
     ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
 
@@ -604,9 +607,12 @@ void TestResultScan::stopWhileLoadingPresentsTheResult()
              QStringLiteral("If you stop scanning, some data won't be detected. Are you sure to stop?"));
     QCOMPARE(stopped.count(), 1);
     QVERIFY(ScanIsOverFlag);
+    QVERIFY(!view->m_bAllTaskFinished);
     QTRY_VERIFY(child<ZmCustomNOButton>(*view, "btnBack")->isEnabled());
     QVERIFY(!child<QWidget>(*view, "pushButton_2")->isVisible());
+    QCOMPARE(child<QLabel>(*view, "labelInfo_4")->text(), QStringLiteral("records detected."));
     QVERIFY(!tabsEnabled());
+    SimControl::setLoadDelay(-1);
 }
 
 // The presentation runs once per scan, however often the scan-over signal comes; it hands out a copy
