@@ -95,7 +95,8 @@ public:
     // Deletes what a scan created: every viewer page and the scanning panel, and the rows and boxes
     // of the further WeChat accounts. The fixed rows stay.
     void FreeMemory();
-    // The page has become current: a scanning panel deleted by FreeMemory is built again and shown.
+    // The page has become current: it counts as shown, Erase Now is no longer pending, and a
+    // scanning panel deleted by FreeMemory is built again and shown.
     void InitShowEventData() override;
     // The page is left: after Erase Now only the scanning panel is hidden and the result stays for
     // the confirmation page; any other way resets the page for the next scan and frees the tabs.
