@@ -5,31 +5,19 @@
 #include "SkinImageTable.h"
 #include "SkinStyle.h"
 
-#include <functional>
-
 using namespace SkinStyle;
 
 namespace {
 
-using Badge = std::function<void(QPainter &p, const QRectF &r)>;
-
-// The phone on the left, a round blue badge over its lower right corner with the badge's glyph.
-void phoneWithBadge(QPainter &p, const QSizeF &s, const Badge &glyph)
+// The badge's sign fills the square inside the badge.
+QRectF signRect(const QPointF &centre, qreal radius)
 {
-    const QRectF body(s.width() * 0.24, 6, s.width() * 0.44, s.height() - 12);
-    phone(p, body, kGlyph, 3, kAccentPale);
-    const qreal radius = s.width() * 0.2;
-    const QPointF c(body.right() - 2, s.height() - radius - 4);
-    p.save();
-    p.setPen(QPen(Qt::white, 3));
-    p.setBrush(kAccent);
-    p.drawEllipse(c, radius, radius);
-    p.restore();
-    glyph(p, QRectF(c.x() - radius * 0.55, c.y() - radius * 0.55, radius * 1.1, radius * 1.1));
+    return QRectF(centre.x() - radius * 0.55, centre.y() - radius * 0.55, radius * 1.1, radius * 1.1);
 }
 
-void bin(QPainter &p, const QRectF &r)
+void bin(QPainter &p, const QPointF &centre, qreal radius)
 {
+    const QRectF r = signRect(centre, radius);
     p.save();
     p.setPen(pen(Qt::white, 2));
     p.setBrush(Qt::NoBrush);
@@ -45,8 +33,9 @@ void bin(QPainter &p, const QRectF &r)
     p.restore();
 }
 
-void lock(QPainter &p, const QRectF &r)
+void lock(QPainter &p, const QPointF &centre, qreal radius)
 {
+    const QRectF r = signRect(centre, radius);
     p.save();
     p.setPen(pen(Qt::white, 2.5));
     p.setBrush(Qt::NoBrush);
@@ -59,8 +48,9 @@ void lock(QPainter &p, const QRectF &r)
                2, Qt::white);
 }
 
-void pieces(QPainter &p, const QRectF &r)
+void pieces(QPainter &p, const QPointF &centre, qreal radius)
 {
+    const QRectF r = signRect(centre, radius);
     const qreal side = r.width() * 0.38;
     roundedBox(p, QRectF(r.left(), r.top(), side, side), 1.5, Qt::white);
     roundedBox(p, QRectF(r.right() - side, r.top() + r.height() * 0.18, side, side), 1.5, Qt::white);
@@ -73,9 +63,9 @@ void registerSkinImages_eraseconfirm(SkinImageTable &table)
 {
     const QSize size(110, 110);
     table.add(QStringLiteral("erase_deleted_files_icon.png"), size,
-              [](QPainter &p, const QSizeF &s) { phoneWithBadge(p, s, bin); });
+              [](QPainter &p, const QSizeF &s) { badgedPhone(p, s, kAccent, bin); });
     table.add(QStringLiteral("erase_private_data_icon.png"), size,
-              [](QPainter &p, const QSizeF &s) { phoneWithBadge(p, s, lock); });
+              [](QPainter &p, const QSizeF &s) { badgedPhone(p, s, kAccent, lock); });
     table.add(QStringLiteral("erase_fragments_icon.png"), size,
-              [](QPainter &p, const QSizeF &s) { phoneWithBadge(p, s, pieces); });
+              [](QPainter &p, const QSizeF &s) { badgedPhone(p, s, kAccent, pieces); });
 }
