@@ -47,22 +47,6 @@ ERASE_TYPE EraseTypeOf(int mode)
     return mode == 1 ? ERASE_TYPE_DELETED : ERASE_TYPE_EXISTING;
 }
 
-// The browser's full reset for its next scan. The browser gains InitWhileLeave() with its scan
-// flow; until it has it, the reset consists of the members it offers now.
-template<typename View>
-auto ResetBrowser(View *view, int) -> decltype(view->InitWhileLeave(), void())
-{
-    view->InitWhileLeave();
-}
-
-template<typename View>
-void ResetBrowser(View *view, long)
-{
-    view->FreeMemory();
-    view->InitData();
-    view->FreshTreeData(false);
-}
-
 QString LevelLink(const QString &name)
 {
     return QStringLiteral("<html><head/><body><p><a href=\"level\"><span style=\" text-decoration: underline; "
@@ -313,7 +297,7 @@ void EraseSafeConfirm::PostEraseRun(int model)
     }
     // Each task holds its own copy of the identifiers, so the browser may empty the lists now.
     if (ZmScanResultView *view = ResultView(mode)) {
-        ResetBrowser(view, 0);
+        view->InitWhileLeave();
     }
     if (progress) {
         progress->ResetData(&m_mapEraseType);
