@@ -98,11 +98,13 @@ void MainView::InitExProgram()
     connect(bridge, &CTaskCallback::singalDevDisconnFromPC, this, &MainView::SlotDevDisconnectFromPC);
     connect(bridge, &CTaskCallback::signalConnToDev, this, &MainView::SlotGetDeviceState);
 
-    // The callbacks must be in place before listening starts.
+    // The callbacks must be in place before listening starts. Listening starts from the event loop,
+    // after the window is on screen: starting the device library would hold back the first frame.
+    // Devices attached by then are announced when it starts.
     CController *controller = CController::GetInstance();
     controller->SetViewConnectCallback(CTaskCallback::OnConnect, this);
     controller->SetViewDisconnectCallback(CTaskCallback::OnDisconnect, this);
-    controller->StartControllerListen();
+    QTimer::singleShot(0, this, [] { CController::GetInstance()->StartControllerListen(); });
 
     for (const char *name : {"clean.ini", "config.ini", "CleanSizeConfig.ini"}) {
         CommonTools::MakeFile(AppPaths::besideExecutable(QString::fromLatin1(name)));

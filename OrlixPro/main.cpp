@@ -14,6 +14,9 @@
 
 int main(int argc, char *argv[])
 {
+    // No widget of ours draws with OpenGL: plain raster windows spare the first window the wait for
+    // the OpenGL libraries, which Qt loads for every widget window otherwise.
+    QApplication::setAttribute(Qt::AA_ForceRasterWidgets);
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Corvane"));
     QApplication::setApplicationName(QStringLiteral("OrlixPro"));

@@ -13,10 +13,7 @@ DeviceConnectModel::DeviceConnectModel(QWidget *parent)
     SwitchPage(0);
 
     AddWidget(1, new DevConnectView(this));
-
-    auto *guide = new CDevConnectGuide(this);
-    connect(guide, &CDevConnectGuide::pushButtonBackClicked, this, &DeviceConnectModel::SlotShowDisConnectPage);
-    AddWidget(2, guide);
+    // The guide (page 2) is built when it is first asked for, so that it does not delay the first window.
 }
 
 void DeviceConnectModel::SlotShowDisConnectPage()
@@ -26,5 +23,10 @@ void DeviceConnectModel::SlotShowDisConnectPage()
 
 void DeviceConnectModel::SlotShowConnectGuidePage()
 {
+    if (!m_pGuide) {
+        m_pGuide = new CDevConnectGuide(this);
+        connect(m_pGuide, &CDevConnectGuide::pushButtonBackClicked, this, &DeviceConnectModel::SlotShowDisConnectPage);
+        AddWidget(2, m_pGuide);
+    }
     SwitchPage(2);
 }

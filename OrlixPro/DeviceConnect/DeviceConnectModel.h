@@ -2,6 +2,8 @@
 
 #include "UI_Framework/ZmModel.h"
 
+class CDevConnectGuide;
+
 // The page stack shown while no usable device is connected: 0 no device, 1 connecting, 2 the
 // guide for a device that is not recognised. The model itself moves only between pages 0 and 2;
 // the main window picks page 0 or 1 as the device comes and goes.
@@ -13,5 +15,9 @@ public:
 
 public slots:
     void SlotShowDisConnectPage();
+    // Shows the guide, built on the first call.
     void SlotShowConnectGuidePage();
+
+private:
+    CDevConnectGuide *m_pGuide = nullptr;
 };

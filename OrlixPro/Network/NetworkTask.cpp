@@ -7,13 +7,13 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QLibrary>
 #include <QThread>
 
 #include <curl/curl.h>
 
 #include <cstdio>
 #include <exception>
-#include <mutex>
 
 namespace {
 
@@ -21,23 +21,75 @@ const char downloadFolderName[] = "WeChatImage";
 const char allowedProtocols[] = "http,https";
 const int maxStemLength = 100;
 
-// Frees an easy handle when the scope ends, whatever path leaves it.
+// The libcurl functions the downloads use. libcurl and the two dozen libraries it needs are loaded
+// with the first download task, not at start-up, where loading them delayed the first window.
+struct CurlApi
+{
+    decltype(&curl_global_init) globalInit;
+    decltype(&curl_easy_init) easyInit;
+    decltype(&curl_easy_cleanup) easyCleanup;
+    decltype(&curl_easy_setopt) easySetopt;
+    decltype(&curl_easy_perform) easyPerform;
+    decltype(&curl_easy_getinfo) easyGetinfo;
+    decltype(&curl_easy_strerror) easyStrerror;
+};
+
+// Loads libcurl and runs its process-wide initialisation, once. Null when the library or one of its
+// functions is missing: every transfer then fails.
+const CurlApi *curl()
+{
+    static const CurlApi *const api = []() -> const CurlApi * {
+        // Never unloaded: libcurl's global state lives until the process ends.
+        QLibrary library(QStringLiteral("curl"), 4);
+        static CurlApi loaded{
+            reinterpret_cast<decltype(&curl_global_init)>(library.resolve("curl_global_init")),
+            reinterpret_cast<decltype(&curl_easy_init)>(library.resolve("curl_easy_init")),
+            reinterpret_cast<decltype(&curl_easy_cleanup)>(library.resolve("curl_easy_cleanup")),
+            reinterpret_cast<decltype(&curl_easy_setopt)>(library.resolve("curl_easy_setopt")),
+            reinterpret_cast<decltype(&curl_easy_perform)>(library.resolve("curl_easy_perform")),
+            reinterpret_cast<decltype(&curl_easy_getinfo)>(library.resolve("curl_easy_getinfo")),
+            reinterpret_cast<decltype(&curl_easy_strerror)>(library.resolve("curl_easy_strerror")),
+        };
+        if (!loaded.globalInit || !loaded.easyInit || !loaded.easyCleanup || !loaded.easySetopt
+            || !loaded.easyPerform || !loaded.easyGetinfo || !loaded.easyStrerror) {
+            qWarning() << "libcurl cannot be loaded:" << library.errorString();
+            return nullptr;
+        }
+        if (loaded.globalInit(CURL_GLOBAL_ALL) != CURLE_OK) {
+            qDebug() << __FILE__ << __LINE__ << Q_FUNC_INFO << "libcurl initialisation failed";
+        }
+        return &loaded;
+    }();
+    return api;
+}
+
+// Frees an easy handle when the scope ends, whatever path leaves it. The handle is null when libcurl
+// is not there or gives none.
 struct EasyHandle
 {
     EasyHandle()
-        : handle(curl_easy_init())
+        : api(curl())
+        , handle(api ? api->easyInit() : nullptr)
     {
     }
     ~EasyHandle()
     {
         if (handle) {
-            curl_easy_cleanup(handle);
+            api->easyCleanup(handle);
         }
     }
     EasyHandle(const EasyHandle &) = delete;
     EasyHandle &operator=(const EasyHandle &) = delete;
 
-    CURL *handle;
+    // Sets one option; true when libcurl took it.
+    template <typename Value>
+    bool set(CURLoption option, Value value)
+    {
+        return api->easySetopt(handle, option, value) == CURLE_OK;
+    }
+
+    const CurlApi *const api;
+    CURL *const handle;
 };
 
 size_t discardBody(char *, size_t size, size_t count, void *)
@@ -62,15 +114,12 @@ int abortOnInterruption(void *, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 // The options both requests share: the address, only http and https (also for redirects), no
 // signals (the handle runs on a worker thread), the time limit and the interruption check.
 // Certificate checks keep libcurl's defaults (on).
-bool setCommonOptions(CURL *curl, const QByteArray &url, int timeoutMs)
+bool setCommonOptions(EasyHandle &easy, const QByteArray &url, int timeoutMs)
 {
-    return curl_easy_setopt(curl, CURLOPT_URL, url.constData()) == CURLE_OK
-        && curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, allowedProtocols) == CURLE_OK
-        && curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, allowedProtocols) == CURLE_OK
-        && curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L) == CURLE_OK
-        && curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(timeoutMs)) == CURLE_OK
-        && curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L) == CURLE_OK
-        && curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, abortOnInterruption) == CURLE_OK;
+    return easy.set(CURLOPT_URL, url.constData()) && easy.set(CURLOPT_PROTOCOLS_STR, allowedProtocols)
+        && easy.set(CURLOPT_REDIR_PROTOCOLS_STR, allowedProtocols) && easy.set(CURLOPT_NOSIGNAL, 1L)
+        && easy.set(CURLOPT_TIMEOUT_MS, long(timeoutMs)) && easy.set(CURLOPT_NOPROGRESS, 0L)
+        && easy.set(CURLOPT_XFERINFOFUNCTION, &abortOnInterruption);
 }
 
 QString shortHash(const QString &text)
@@ -83,12 +132,7 @@ QString shortHash(const QString &text)
 CNetworkTask::CNetworkTask(QObject *parent)
     : QObject(parent)
 {
-    static std::once_flag initialised;
-    std::call_once(initialised, [] {
-        if (curl_global_init(CURL_GLOBAL_ALL) != CURLE_OK) {
-            qDebug() << __FILE__ << __LINE__ << Q_FUNC_INFO << "libcurl initialisation failed";
-        }
-    });
+    curl();
 }
 
 CDefaultDownloadTask::CDefaultDownloadTask(WeChatSession *conversation, void *tag)
@@ -208,17 +252,15 @@ QString CDefaultDownloadTask::FetchContentType()
         return {};
     }
     const QByteArray url = m_strUrl.toUtf8();
-    if (!setCommonOptions(easy.handle, url, m_limits.headMs)
-        || curl_easy_setopt(easy.handle, CURLOPT_HEADER, 1L) != CURLE_OK
-        || curl_easy_setopt(easy.handle, CURLOPT_NOBODY, 1L) != CURLE_OK
-        || curl_easy_setopt(easy.handle, CURLOPT_WRITEFUNCTION, discardBody) != CURLE_OK) {
+    if (!setCommonOptions(easy, url, m_limits.headMs) || !easy.set(CURLOPT_HEADER, 1L) || !easy.set(CURLOPT_NOBODY, 1L)
+        || !easy.set(CURLOPT_WRITEFUNCTION, &discardBody)) {
         return {};
     }
-    if (curl_easy_perform(easy.handle) != CURLE_OK) {
+    if (easy.api->easyPerform(easy.handle) != CURLE_OK) {
         return {};
     }
     char *contentType = nullptr;
-    if (curl_easy_getinfo(easy.handle, CURLINFO_CONTENT_TYPE, &contentType) != CURLE_OK || !contentType) {
+    if (easy.api->easyGetinfo(easy.handle, CURLINFO_CONTENT_TYPE, &contentType) != CURLE_OK || !contentType) {
         return {};
     }
     return QString::fromLatin1(contentType);
@@ -236,18 +278,16 @@ bool CDefaultDownloadTask::Download(const QString &partPath)
     {
         EasyHandle easy;
         const QByteArray url = m_strUrl.toUtf8();
-        if (easy.handle && setCommonOptions(easy.handle, url, m_limits.getMs)
-            && curl_easy_setopt(easy.handle, CURLOPT_HEADER, 0L) == CURLE_OK
-            && curl_easy_setopt(easy.handle, CURLOPT_VERBOSE, 0L) == CURLE_OK
-            && curl_easy_setopt(easy.handle, CURLOPT_FAILONERROR, 1L) == CURLE_OK
-            && curl_easy_setopt(easy.handle, CURLOPT_WRITEFUNCTION, writeToFile) == CURLE_OK
-            && curl_easy_setopt(easy.handle, CURLOPT_WRITEDATA, file) == CURLE_OK) {
-            result = curl_easy_perform(easy.handle);
+        if (easy.handle && setCommonOptions(easy, url, m_limits.getMs) && easy.set(CURLOPT_HEADER, 0L)
+            && easy.set(CURLOPT_VERBOSE, 0L) && easy.set(CURLOPT_FAILONERROR, 1L)
+            && easy.set(CURLOPT_WRITEFUNCTION, &writeToFile) && easy.set(CURLOPT_WRITEDATA, file)) {
+            result = easy.api->easyPerform(easy.handle);
         }
     }
     const bool closed = std::fclose(file) == 0;
     if (result != CURLE_OK) {
-        qDebug() << __FILE__ << __LINE__ << Q_FUNC_INFO << "download failed:" << curl_easy_strerror(result);
+        qDebug() << __FILE__ << __LINE__ << Q_FUNC_INFO << "download failed:"
+                 << (curl() ? curl()->easyStrerror(result) : "libcurl is missing");
     }
     return result == CURLE_OK && closed;
 }

@@ -6,8 +6,8 @@
 struct WeChatSession;
 struct WeChatSMSBase;
 
-// The base of the tasks that run on the download worker (CNetworkThread). Its constructor makes
-// sure libcurl's process-wide initialisation has been done, once, before any task uses it.
+// The base of the tasks that run on the download worker (CNetworkThread). Its constructor loads
+// libcurl and runs its process-wide initialisation, once, before any task uses it.
 class CNetworkTask : public QObject
 {
     Q_OBJECT

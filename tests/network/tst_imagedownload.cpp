@@ -19,6 +19,8 @@
 
 #include <memory>
 
+#include <dlfcn.h>
+
 // Downloads of WeChat head images and emoji, end to end through CHeadDownload against a local
 // HTTP server.
 class TestImageDownload : public QObject
@@ -28,6 +30,8 @@ class TestImageDownload : public QObject
 private slots:
     void init();
     void cleanup();
+    // First: no task may have been made before it.
+    void libcurlLoadsWithFirstTask();
     void cleanupTestCase();
 
     void contentTypeGivesExtension_data();
@@ -132,6 +136,17 @@ QByteArray TestImageDownload::readFile(const QString &path)
         return QByteArray("<missing>");
     }
     return file.readAll();
+}
+
+// libcurl and the libraries it needs are loaded with the first download task, not with the
+// program, where they would delay the first window.
+void TestImageDownload::libcurlLoadsWithFirstTask()
+{
+    QVERIFY(!dlopen("libcurl.so.4", RTLD_LAZY | RTLD_NOLOAD));
+    CDefaultDownloadTask task(static_cast<WeChatSession *>(nullptr), nullptr);
+    void *curl = dlopen("libcurl.so.4", RTLD_LAZY | RTLD_NOLOAD);
+    QVERIFY(curl);
+    dlclose(curl);
 }
 
 void TestImageDownload::contentTypeGivesExtension_data()
