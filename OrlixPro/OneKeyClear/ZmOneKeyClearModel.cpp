@@ -337,6 +337,9 @@ void ZmOneKeyClearModel::SlotOneKeyScanApp()
 
 void ZmOneKeyClearModel::slotCurrentChanged(int index)
 {
+    // A step's bytes are used up before its end leaves its page, and its reports count only while
+    // that page is shown: any page change starts a step afresh or abandons the one under way.
+    m_ullReleaseSize = 0;
     // The temporary-files clean's end counts only while its pages are shown.
     if (index != eCacheCleanProcess && index != eCacheCleanStopped) {
         m_bCacheCleanRunning = false;

@@ -153,7 +153,7 @@ private:
 
     // Bytes released since the device was connected.
     quint64 m_ullTotalReleaseSize = 0;
-    // Bytes released or exported by the clean step under way.
+    // Bytes released or exported by the clean step under way; 0 again whenever the stack changes page.
     quint64 m_ullReleaseSize = 0;
     // The compression run: photos exported and compressed, and three quarters of their sizes.
     int m_nExportCount = 0;

@@ -137,6 +137,8 @@ private slots:
     void stoppedCompression();
     void transfers_data();
     void transfers();
+    void abandonedStepBytesDropped_data();
+    void abandonedStepBytesDropped();
     void ignoredReportsFreeTheirRecords();
     void appRemovalWithOneFailure();
 
@@ -666,6 +668,59 @@ void TestQuickClean::transfers()
     if (scanReturn >= 0) {
         QCOMPARE(returns.at(0).at(0).toInt(), scanReturn);
     }
+}
+
+void TestQuickClean::abandonedStepBytesDropped_data()
+{
+    QTest::addColumn<bool>("byRemoval");
+    QTest::addColumn<int>("flag");
+    QTest::addColumn<int>("progress");
+    QTest::addColumn<int>("finished");
+    QTest::newRow("junk clean stopped, then photos deleted")
+        << false << 9216 << int(eImageDeleteProcess) << int(eImageDeleteFinished);
+    QTest::newRow("junk clean stopped, then another junk clean")
+        << false << 64 << int(eJunkCleanProcess) << int(eJunkCleanFinished);
+    QTest::newRow("device removed during the junk clean, then photos deleted")
+        << true << 9216 << int(eImageDeleteProcess) << int(eImageDeleteFinished);
+}
+
+// A junk clean left after some items (Stop, or the device removed) never reports its end: its bytes
+// must not show up on the next step's finished page, in the total or in the history.
+void TestQuickClean::abandonedStepBytesDropped()
+{
+    QFETCH(bool, byRemoval);
+    QFETCH(int, flag);
+    QFETCH(int, progress);
+    QFETCH(int, finished);
+    startMainWindow();
+    auto *junk = qobject_cast<JunkCleanScanResultView *>(pages()->widget(eJunkScanResult));
+    junk->m_nCleanTaskCount = 1;
+    m_model->SwitchPage(eJunkCleanProcess);
+    CTaskCallback *bridge = CTaskCallback::GetInstance();
+    CScanFileInfo abandoned;
+    abandoned.llSize = 3 * kMiB;
+    emit bridge->signalOneKeyClearRespond(64, 18, &abandoned);
+    if (byRemoval) {
+        SimControl::detach(0);
+        QTRY_VERIFY(m_view->GetCurrentModelIndex() != int(eOneKeyClearModel));
+        SimControl::attach(0);
+        QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel));
+    } else {
+        QTest::mouseClick(pages()->widget(eJunkCleanProcess)->findChild<ZmCustomNOButton *>(QStringLiteral("pushButton")),
+            Qt::LeftButton);
+        QCOMPARE(pages()->currentIndex(), int(eJunkCleanStopped));
+    }
+
+    junk->m_nCleanTaskCount = 1;
+    m_model->SwitchPage(progress);
+    CScanFileInfo next;
+    next.llSize = kMiB;
+    emit bridge->signalOneKeyClearRespond(flag, 18, &next);
+    emit bridge->signalOneKeyClearRespond(flag, 3599, nullptr);
+    QCOMPARE(pages()->currentIndex(), finished);
+    QCOMPARE(sizeShown(finishedPage(finished)), CommonTools::GetSizeText(kMiB, 2));
+    QCOMPARE(m_model->TotalReleaseSize(), quint64(kMiB));
+    QCOMPARE(historyOfDevice().strAllCleanSize, QString::number(kMiB));
 }
 
 void TestQuickClean::ignoredReportsFreeTheirRecords()
