@@ -579,6 +579,9 @@ void ZmOneKeyClearModel::SlotInitExpressionImage(int page)
     m_nExportCount = 0;
     m_nCompressCount = 0;
     m_ullCompressSize = 0;
+    // A run left without its end or a Stop (the device went away) never closed the finished page's
+    // estimate: this run counts from 0.
+    FinishedPage(eImageCompressFinished)->EndUpdate();
     int photos = 0;
     {
         CGlobalData *global = CGlobalData::GetInstance();

@@ -135,6 +135,7 @@ private slots:
     void stopDuringWait();
     void compression();
     void stoppedCompression();
+    void compressionAbandonedByRemoval();
     void transfers_data();
     void transfers();
     void abandonedStepBytesDropped_data();
@@ -614,6 +615,34 @@ void TestQuickClean::stoppedCompression()
     const quint64 secondEstimate = m_model->TotalReleaseSize() - firstEstimate;
     QVERIFY(secondEstimate > 0);
     QCOMPARE(sizeShown(finishedPage(eImageCompressFinished)), CommonTools::GetSizeText(secondEstimate, 2));
+}
+
+// The device goes away during a compression: its end never comes, and the next run's finished page
+// shows that run's photos only, as the total does.
+void TestQuickClean::compressionAbandonedByRemoval()
+{
+    startMainWindow();
+    auto *result = qobject_cast<ImageCompressionScanReslut *>(pages()->widget(eImageScanResult));
+    CTaskCallback *bridge = CTaskCallback::GetInstance();
+    emit result->onCompressView(eImageCompressExport);
+    auto *abandoned = new ScanResultInfo;
+    abandoned->llSize = 4 * kMiB;
+    emit bridge->signalOneKeyClearRespond(2048, 18, abandoned);
+    QCOMPARE(pages()->currentIndex(), int(eImageCompressProcess));
+    SimControl::detach(0);
+    QTRY_VERIFY(m_view->GetCurrentModelIndex() != int(eOneKeyClearModel));
+    SimControl::attach(0);
+    QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel));
+
+    emit result->onCompressView(eImageCompressExport);
+    auto *compressed = new ScanResultInfo;
+    compressed->llSize = kMiB;
+    emit bridge->signalOneKeyClearRespond(2048, 18, compressed);
+    emit bridge->signalOneKeyClearRespond(2048, 3599, nullptr);
+    QCOMPARE(pages()->currentIndex(), int(eImageCompressFinished));
+    const quint64 estimate = quint64(kMiB) * 75 / 100;
+    QCOMPARE(sizeShown(finishedPage(eImageCompressFinished)), CommonTools::GetSizeText(estimate, 2));
+    QCOMPARE(m_model->TotalReleaseSize(), estimate);
 }
 
 void TestQuickClean::transfers_data()
