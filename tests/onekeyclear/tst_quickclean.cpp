@@ -18,6 +18,7 @@
 #include "OneKeyClear/OneKeyClearPageIndex.h"
 #include "OneKeyClear/TaskExecuteView.h"
 #include "OneKeyClear/ZmOneKeyClearModel.h"
+#include "MainWindowTabs.h"
 #include "ScreenShot.h"
 #include "TestDirFixture.h"
 
@@ -133,6 +134,8 @@ private slots:
     void removedDeviceDuringWait();
     void stopDuringWait_data();
     void stopDuringWait();
+    void stopBoxOutlivesPage_data();
+    void stopBoxOutlivesPage();
     void compression();
     void stoppedCompression();
     void compressionAbandonedByRemoval();
@@ -545,6 +548,50 @@ void TestQuickClean::stopDuringWait()
     QCOMPARE(m_model->TotalReleaseSize(), released);
     QCOMPARE(pages()->currentIndex(), int(leaveStoppedPage ? eOneKeyCleanHome : eCacheCleanFinished));
     QCOMPARE(m_pagesShown.contains(eCacheCleanFinished), !leaveStoppedPage);
+}
+
+void TestQuickClean::stopBoxOutlivesPage_data()
+{
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("device removed while asking") << true;
+    QTest::newRow("clean ended and measured while asking") << false;
+}
+
+// Stop's question is still open when page 8 goes: the device was removed (the connection page
+// shows, every tab locked), or the clean ended and page 9 shows its result. Yes then stops nothing.
+void TestQuickClean::stopBoxOutlivesPage()
+{
+    QFETCH(bool, removed);
+    startMainWindow();
+    SimControl::setStepDelay(20);
+    QTest::mouseClick(homeButton("pushButton_Temporary"), Qt::LeftButton);
+    QCOMPARE(pages()->currentIndex(), int(eCacheCleanProcess));
+    bool answered = false;
+    QTimer::singleShot(0, cachePage(), [&] {
+        auto *box = cachePage()->findChild<ZmMessageBox *>();
+        QVERIFY(box);
+        if (removed) {
+            SimControl::detach(0);
+            QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eDeviceConnectModel));
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(pages()->currentIndex(), int(eCacheCleanFinished), 30000);
+        }
+        QVERIFY(QMetaObject::invokeMethod(box, "slotClose_yes"));
+        answered = true;
+    });
+    QTest::mouseClick(cachePage()->findChild<ZmCustomNOButton *>(QStringLiteral("btnStop")), Qt::LeftButton);
+    QVERIFY(answered);
+    SimControl::setStepDelay(-1);
+    QCoreApplication::processEvents();
+    if (removed) {
+        QCOMPARE(m_view->GetCurrentModelIndex(), int(eDeviceConnectModel));
+        QCOMPARE(pages()->currentIndex(), int(eOneKeyCleanHome));
+        QVERIFY(!anyTabEnabled(m_view.get()));
+    } else {
+        QCOMPARE(pages()->currentIndex(), int(eCacheCleanFinished));
+        QCOMPARE(titleShown(finishedPage(eCacheCleanFinished)), QStringLiteral("Congratulations! Cleanup completed."));
+        QVERIFY(allTabsEnabled(m_view.get()));
+    }
 }
 
 void TestQuickClean::compression()
