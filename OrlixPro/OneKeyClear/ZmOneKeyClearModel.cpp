@@ -465,6 +465,8 @@ void ZmOneKeyClearModel::GetScanResult()
         apps = global->m_obOneKeyScanResult.m_obLApps;
     }
     m_pAppScanResult->SetAppList(apps);
+    // The page filled anew is idle, also after a removal that the device's removal cut short.
+    m_pAppScanResult->SLOT_UninstallFinshed();
 }
 
 void ZmOneKeyClearModel::SlotInitExporeImage(int page)

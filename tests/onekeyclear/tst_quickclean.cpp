@@ -145,6 +145,7 @@ private slots:
     void abandonedStepBytesDropped();
     void ignoredReportsFreeTheirRecords();
     void appRemovalWithOneFailure();
+    void appRemovalAbandonedByRemoval();
 
 private:
     void startMainWindow();
@@ -860,6 +861,33 @@ void TestQuickClean::appRemovalWithOneFailure()
     QVERIFY(!listed.contains(ids.at(2)));
     QVERIFY(apps->isEnabled());
     saveScreenIfAsked(m_view.get(), QStringLiteral("page31-apps-removed.png"));
+}
+
+// The device goes away after the first of three removals: once it is back and its apps are
+// scanned again, the app manager is idle, its Back button usable.
+void TestQuickClean::appRemovalAbandonedByRemoval()
+{
+    startMainWindow();
+    QTest::mouseClick(homeButton("pushButton_Apps"), Qt::LeftButton);
+    QTRY_COMPARE(pages()->currentIndex(), int(eAppScanResult));
+    auto *apps = qobject_cast<AppManagerView *>(pages()->widget(eAppScanResult));
+    QTRY_VERIFY(apps->Table()->rowCount() >= 3);
+    for (int row = 0; row < 3; ++row) {
+        apps->RowBox(row)->CheckBox()->click();
+    }
+    SimControl::setDetachAfter(SimControl::Job::Uninstall, 1);
+    ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
+    apps->RemoveButton()->click();
+    QVERIFY(!apps->BackButton()->isEnabled());
+    QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eDeviceConnectModel));
+    SimControl::setDetachAfter(SimControl::Job::Uninstall, -1);
+    SimControl::attach(0);
+    QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel));
+
+    QTest::mouseClick(homeButton("pushButton_Apps"), Qt::LeftButton);
+    QTRY_COMPARE(pages()->currentIndex(), int(eAppScanResult));
+    QVERIFY(apps->isEnabled());
+    QVERIFY(apps->BackButton()->isEnabled());
 }
 
 QTEST_MAIN(TestQuickClean)
