@@ -517,6 +517,7 @@ bool ZmOneKeyClearModel::isShowResult()
 void ZmOneKeyClearModel::ResetTotalSize()
 {
     m_ullTotalReleaseSize = 0;
+    ++m_nConnection;
 }
 
 ImageCompressionFinshed *ZmOneKeyClearModel::FinishedPage(OneKeyClearPageIndex page) const
@@ -759,8 +760,9 @@ void ZmOneKeyClearModel::CleanTaskEnded(int nScanFlags)
         // The device needs time to hand the space back; the page stays on screen meanwhile.
         const int token = m_nCacheRun;
         const qint64 freeBefore = m_llCacheFreeSize;
-        QTimer::singleShot(
-            m_nCacheWaitMs, this, [this, token, freeBefore] { FinishCacheClean(token, freeBefore); });
+        const int connection = m_nConnection;
+        QTimer::singleShot(m_nCacheWaitMs, this,
+            [this, token, freeBefore, connection] { FinishCacheClean(token, freeBefore, connection); });
         break;
     }
     case kTaskPhotoCompress: {
@@ -812,8 +814,13 @@ void ZmOneKeyClearModel::TransferEnded(
     SwitchPage(finished);
 }
 
-void ZmOneKeyClearModel::FinishCacheClean(int token, qint64 freeBefore)
+void ZmOneKeyClearModel::FinishCacheClean(int token, qint64 freeBefore, int connection)
 {
+    // The device was removed and connected again (the same one or another) during the wait: its
+    // free space now cannot be set against the value taken at the start, nor recorded under its id.
+    if (connection != m_nConnection) {
+        return;
+    }
     const DeviceDetailInfo device = CController::GetInstance()->GetIOSDeviceDetailInfo();
     // Page 9 follows only the newest run, and only while its own pages are on screen: it never
     // covers a scan, another flow or the connection page.

@@ -132,6 +132,7 @@ private slots:
     void temporaryFilesEnd_data();
     void temporaryFilesEnd();
     void removedDeviceDuringWait();
+    void reconnectedDeviceDuringWait();
     void stopDuringWait_data();
     void stopDuringWait();
     void stopBoxOutlivesPage_data();
@@ -507,6 +508,34 @@ void TestQuickClean::removedDeviceDuringWait()
     int groups = -1;
     historyOfDevice(&groups);
     QCOMPARE(groups, 0);
+}
+
+// The device is removed and connected again (the same one, or another) before the wait ends: its
+// free space now says nothing about this clean, so nothing is counted or recorded.
+void TestQuickClean::reconnectedDeviceDuringWait()
+{
+    startMainWindow();
+    bool measured = false;
+    const QMetaObject::Connection atEnd = connect(CTaskCallback::GetInstance(),
+        &CTaskCallback::signalOneKeyClearRespond, this, [this, &measured](int flag, int status, void *) {
+            if (flag != 2 || status != 3599) {
+                return;
+            }
+            SimControl::setFreeBytes(SimControl::freeBytes() + 100 * kMiB);
+            m_view->SlotGetDeviceState(0, nullptr);
+            m_view->SlotGetDeviceState(3, nullptr);
+            // Queued after the model's wait of the same length: fires once the measurement is due.
+            QTimer::singleShot(0, this, [&measured] { measured = true; });
+        });
+    QTest::mouseClick(homeButton("pushButton_Temporary"), Qt::LeftButton);
+    QTRY_VERIFY(measured);
+    disconnect(atEnd);
+    QCOMPARE(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel));
+    QCOMPARE(m_model->TotalReleaseSize(), quint64(0));
+    int groups = -1;
+    historyOfDevice(&groups);
+    QCOMPARE(groups, 0);
+    QVERIFY(!m_pagesShown.contains(eCacheCleanFinished));
 }
 
 void TestQuickClean::stopDuringWait_data()
