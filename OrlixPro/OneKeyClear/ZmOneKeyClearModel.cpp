@@ -665,7 +665,11 @@ void ZmOneKeyClearModel::SlotClearCallBack(int nScanFlags, int nNtStatus, void *
         AppRemoved(nNtStatus, app.get());
     } else if (nNtStatus == kCleanEnded) {
         CleanTaskEnded(nScanFlags);
-        setTabsEnabled(true);
+        // The temporary-files clean keeps page 8 and the tabs locked for its wait; its result
+        // unlocks them.
+        if (nScanFlags != kTaskTempFiles) {
+            setTabsEnabled(true);
+        }
     } else {
         CleanItemDone(nScanFlags, nNtStatus, itemSize);
     }

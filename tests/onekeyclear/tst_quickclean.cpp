@@ -156,8 +156,9 @@ private:
     OneKeyCleanResultView *resultPage() const;
     QPushButton *homeButton(const char *name) const;
     // Runs the temporary-files clean from the home page; when the clean reports its end, the
-    // device's free space becomes freeAfter (-1: the device is removed).
-    void runTemporaryFilesClean(qint64 freeBefore, qint64 freeAfter);
+    // device's free space becomes freeAfter (-1: the device is removed), and tabsFreeAtEnd tells
+    // whether the other feature tabs were enabled once the model had handled that report.
+    void runTemporaryFilesClean(qint64 freeBefore, qint64 freeAfter, bool *tabsFreeAtEnd = nullptr);
     QList<int> m_pagesShown;
 
     std::unique_ptr<TestDirFixture> m_dir;
@@ -404,13 +405,16 @@ void TestQuickClean::stoppedJunkCleanThenScan()
     QCOMPARE(historyOfDevice().strDeviceKey, QStringLiteral("0"));
 }
 
-void TestQuickClean::runTemporaryFilesClean(qint64 freeBefore, qint64 freeAfter)
+void TestQuickClean::runTemporaryFilesClean(qint64 freeBefore, qint64 freeAfter, bool *tabsFreeAtEnd)
 {
     SimControl::setFreeBytes(freeBefore);
     const QMetaObject::Connection atEnd = connect(CTaskCallback::GetInstance(),
-        &CTaskCallback::signalOneKeyClearRespond, this, [freeAfter](int flag, int status, void *) {
+        &CTaskCallback::signalOneKeyClearRespond, this, [this, freeAfter, tabsFreeAtEnd](int flag, int status, void *) {
             if (flag != 2 || status != 3599) {
                 return;
+            }
+            if (tabsFreeAtEnd) {
+                *tabsFreeAtEnd = anyTabEnabled(m_view.get(), eOneKeyClearModel);
             }
             if (freeAfter < 0) {
                 SimControl::detach(0);
@@ -462,8 +466,12 @@ void TestQuickClean::temporaryFilesEnd()
         QVERIFY(CommonTools::WriteTimeConfig({ other, own }));
     }
     ZmMessageBox::SetNextAnswer(ZmMessageBox::eOK);
-    runTemporaryFilesClean(freeBefore, freeAfter);
+    bool tabsFreeAtEnd = true;
+    runTemporaryFilesClean(freeBefore, freeAfter, &tabsFreeAtEnd);
+    // While page 8 still asks the user not to use the device, no other feature can be opened.
+    QVERIFY(!tabsFreeAtEnd);
     QTRY_COMPARE(pages()->currentIndex(), int(eCacheCleanFinished));
+    QVERIFY(allTabsEnabled(m_view.get()));
     ImageCompressionFinshed *finished = finishedPage(eCacheCleanFinished);
     int groups = 0;
     const tagLCInfo history = historyOfDevice(&groups);
