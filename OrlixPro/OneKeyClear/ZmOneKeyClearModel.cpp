@@ -340,9 +340,11 @@ void ZmOneKeyClearModel::slotCurrentChanged(int index)
     // A step's bytes are used up before its end leaves its page, and its reports count only while
     // that page is shown: any page change starts a step afresh or abandons the one under way.
     m_ullReleaseSize = 0;
-    // The temporary-files clean's end counts only while its pages are shown.
+    // The temporary-files clean's end counts only while its pages are shown; without it page 8's
+    // countdown, which asks the device every minute once it is low, would never stop.
     if (index != eCacheCleanProcess && index != eCacheCleanStopped) {
         m_bCacheCleanRunning = false;
+        m_pCacheProcess->StopTimer();
     }
     if (m_runs.empty()) {
         return;

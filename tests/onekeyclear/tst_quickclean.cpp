@@ -137,6 +137,8 @@ private slots:
     void stopDuringWait();
     void stopBoxOutlivesPage_data();
     void stopBoxOutlivesPage();
+    void minuteTimerEndsWithPages_data();
+    void minuteTimerEndsWithPages();
     void compression();
     void stoppedCompression();
     void compressionAbandonedByRemoval();
@@ -630,6 +632,41 @@ void TestQuickClean::stopBoxOutlivesPage()
         QCOMPARE(titleShown(finishedPage(eCacheCleanFinished)), QStringLiteral("Congratulations! Cleanup completed."));
         QVERIFY(allTabsEnabled(m_view.get()));
     }
+}
+
+void TestQuickClean::minuteTimerEndsWithPages_data()
+{
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("Stop, then Done before the clean's end") << false;
+    QTest::newRow("device removed during the clean") << true;
+}
+
+// The clean's end report is dropped once its pages are left: the minute timer, which would ask the
+// device every minute from then on, stops with the pages.
+void TestQuickClean::minuteTimerEndsWithPages()
+{
+    QFETCH(bool, removed);
+    startMainWindow();
+    SimControl::setStepDelay(20);
+    QTest::mouseClick(homeButton("pushButton_Temporary"), Qt::LeftButton);
+    QCOMPARE(pages()->currentIndex(), int(eCacheCleanProcess));
+    QVERIFY(cachePage()->IsTimerRunning());
+    if (removed) {
+        SimControl::detach(0);
+        QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eDeviceConnectModel));
+    } else {
+        ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
+        QTest::mouseClick(cachePage()->findChild<ZmCustomNOButton *>(QStringLiteral("btnStop")), Qt::LeftButton);
+        QCOMPARE(pages()->currentIndex(), int(eCacheCleanStopped));
+        // The countdown goes on while the stopped page shows.
+        QVERIFY(cachePage()->IsTimerRunning());
+        QTest::mouseClick(finishedPage(eCacheCleanStopped)->findChild<ZmCustomNOButton *>(
+                              QStringLiteral("pushButton_done")),
+            Qt::LeftButton);
+        QCOMPARE(pages()->currentIndex(), int(eOneKeyCleanHome));
+    }
+    QVERIFY(!cachePage()->IsTimerRunning());
+    SimControl::setStepDelay(-1);
 }
 
 void TestQuickClean::compression()
