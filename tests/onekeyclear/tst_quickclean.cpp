@@ -161,6 +161,9 @@ private:
     // device's free space becomes freeAfter (-1: the device is removed), and tabsFreeAtEnd tells
     // whether the other feature tabs were enabled once the model had handled that report.
     void runTemporaryFilesClean(qint64 freeBefore, qint64 freeAfter, bool *tabsFreeAtEnd = nullptr);
+    // Opens the main window and starts the temporary-files clean at a pace that keeps it running
+    // while the test acts on page 8.
+    void startSlowTemporaryFilesClean();
     QList<int> m_pagesShown;
 
     std::unique_ptr<TestDirFixture> m_dir;
@@ -432,6 +435,14 @@ void TestQuickClean::runTemporaryFilesClean(qint64 freeBefore, qint64 freeAfter,
     disconnect(atEnd);
 }
 
+void TestQuickClean::startSlowTemporaryFilesClean()
+{
+    startMainWindow();
+    SimControl::setStepDelay(20);
+    QTest::mouseClick(homeButton("pushButton_Temporary"), Qt::LeftButton);
+    QCOMPARE(pages()->currentIndex(), int(eCacheCleanProcess));
+}
+
 void TestQuickClean::temporaryFilesEnd_data()
 {
     QTest::addColumn<qint64>("freeBefore");
@@ -602,10 +613,7 @@ void TestQuickClean::stopBoxOutlivesPage_data()
 void TestQuickClean::stopBoxOutlivesPage()
 {
     QFETCH(bool, removed);
-    startMainWindow();
-    SimControl::setStepDelay(20);
-    QTest::mouseClick(homeButton("pushButton_Temporary"), Qt::LeftButton);
-    QCOMPARE(pages()->currentIndex(), int(eCacheCleanProcess));
+    startSlowTemporaryFilesClean();
     bool answered = false;
     QTimer::singleShot(0, cachePage(), [&] {
         auto *box = cachePage()->findChild<ZmMessageBox *>();
@@ -646,10 +654,7 @@ void TestQuickClean::minuteTimerEndsWithPages_data()
 void TestQuickClean::minuteTimerEndsWithPages()
 {
     QFETCH(bool, removed);
-    startMainWindow();
-    SimControl::setStepDelay(20);
-    QTest::mouseClick(homeButton("pushButton_Temporary"), Qt::LeftButton);
-    QCOMPARE(pages()->currentIndex(), int(eCacheCleanProcess));
+    startSlowTemporaryFilesClean();
     QVERIFY(cachePage()->IsTimerRunning());
     if (removed) {
         SimControl::detach(0);
@@ -857,8 +862,9 @@ void TestQuickClean::abandonedStepBytesDropped()
         SimControl::attach(0);
         QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel));
     } else {
-        QTest::mouseClick(pages()->widget(eJunkCleanProcess)->findChild<ZmCustomNOButton *>(QStringLiteral("pushButton")),
-            Qt::LeftButton);
+        auto *stop = pages()->widget(eJunkCleanProcess)->findChild<ZmCustomNOButton *>(QStringLiteral("pushButton"));
+        QVERIFY(stop);
+        QTest::mouseClick(stop, Qt::LeftButton);
         QCOMPARE(pages()->currentIndex(), int(eJunkCleanStopped));
     }
 
