@@ -111,6 +111,9 @@ void EraseAllDataProcessView::SetShowStopBtn()
 
 void EraseAllDataProcessView::HideStopBtn()
 {
+    // The erase steps and the restore follow the backup's end: a Stop's grace still pending would
+    // kill the backup helper during them and put the scanning text back over the erase.
+    m_stopGraceTimer.stop();
     m_bBackupOver = true;
     ui->pushButton_stop->hide();
 }
@@ -159,11 +162,13 @@ void EraseAllDataProcessView::slotScanDataProcess(int value)
 {
     ui->widget_3->setProgressBarTime(value);
     if (value == 100) {
-        // The backup is complete and the erase begins: a stop now would cancel nothing useful.
+        // The backup is complete and the erase begins: a stop now would cancel nothing useful. A
+        // grace already running goes on: the backup may still end with the cancel it asked for.
         ui->labelInfo_2->setText(tr("Erasing, please wait..."));
         ui->labelNoteText->setText(tr("Next Process: Restart Device"));
         ui->widget_3->setProgressBarTime(1);
-        HideStopBtn();
+        m_bBackupOver = true;
+        ui->pushButton_stop->hide();
     }
 }
 

@@ -14,7 +14,8 @@ class EraseAllDataProcessView;
 // The progress page of an Erase All Data run, in one of two types chosen once by the model:
 // - erase mode (type 0, initEraseProcessView): backup progress, then "Erasing, please wait..." while
 //   the erase steps and the restore run. Stop is offered only while the backup runs; a confirmed Stop
-//   cancels the backup and, after a grace period, reports SignalBackupStop(3).
+//   cancels the backup and, after a grace period, reports SignalBackupStop(3), unless the backup has
+//   ended (HideStopBtn) by then.
 // - restart page (type 1, initRestartView): waits for the restarted device, without Stop, and warns
 //   once per wait when the device has not come back in time.
 class EraseAllDataProcessView : public CCustomWidget
@@ -33,7 +34,7 @@ public:
     void SetLabelInfo(QString text);
     // Shows Stop for a new run: its backup has not ended yet.
     void SetShowStopBtn();
-    // The backup has ended: nothing is left that Stop could cancel.
+    // The backup has ended: nothing is left that Stop could cancel, and a Stop's grace ends unreported.
     void HideStopBtn();
     void SetPageType(int type);
     int PageType() const { return m_nPageType; }

@@ -186,9 +186,13 @@ void CacheCleanProcessView::ClickedCancel()
         ZmMessageBox::eYes | ZmMessageBox::eNo, this);
     box.setButtonText(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
     box.setIcon(QStringLiteral("/tip_warning.png"));
+    const bool shown = isVisible();
     box.exec();
-    if (box.GetClickedBtn() == ZmMessageBox::eYes) {
-        CController::GetInstance()->PostCancalAllTask();
-        emit onClickedCancel(eCacheCleanStopped);
+    // The box has an event loop of its own: while it was open the clean may have ended with its
+    // result on page 9, or the device may have gone. Either way there is no clean left to stop.
+    if (box.GetClickedBtn() != ZmMessageBox::eYes || (shown && !isVisible())) {
+        return;
     }
+    CController::GetInstance()->PostCancalAllTask();
+    emit onClickedCancel(eCacheCleanStopped);
 }

@@ -340,9 +340,14 @@ void ZmOneKeyClearModel::SlotOneKeyScanApp()
 
 void ZmOneKeyClearModel::slotCurrentChanged(int index)
 {
-    // The temporary-files clean's end counts only while its pages are shown.
+    // A step's bytes are used up before its end leaves its page, and its reports count only while
+    // that page is shown: any page change starts a step afresh or abandons the one under way.
+    m_ullReleaseSize = 0;
+    // The temporary-files clean's end counts only while its pages are shown; without it page 8's
+    // countdown, which asks the device every minute once it is low, would never stop.
     if (index != eCacheCleanProcess && index != eCacheCleanStopped) {
         m_bCacheCleanRunning = false;
+        m_pCacheProcess->StopTimer();
     }
     if (m_runs.empty()) {
         return;
@@ -465,6 +470,8 @@ void ZmOneKeyClearModel::GetScanResult()
         apps = global->m_obOneKeyScanResult.m_obLApps;
     }
     m_pAppScanResult->SetAppList(apps);
+    // The page filled anew is idle, also after a removal that the device's removal cut short.
+    m_pAppScanResult->SLOT_UninstallFinshed();
 }
 
 void ZmOneKeyClearModel::SlotInitExporeImage(int page)
@@ -515,6 +522,7 @@ bool ZmOneKeyClearModel::isShowResult()
 void ZmOneKeyClearModel::ResetTotalSize()
 {
     m_ullTotalReleaseSize = 0;
+    ++m_nConnection;
 }
 
 ImageCompressionFinshed *ZmOneKeyClearModel::FinishedPage(OneKeyClearPageIndex page) const
@@ -579,6 +587,9 @@ void ZmOneKeyClearModel::SlotInitExpressionImage(int page)
     m_nExportCount = 0;
     m_nCompressCount = 0;
     m_ullCompressSize = 0;
+    // A run left without its end or a Stop (the device went away) never closed the finished page's
+    // estimate: this run counts from 0.
+    FinishedPage(eImageCompressFinished)->EndUpdate();
     int photos = 0;
     {
         CGlobalData *global = CGlobalData::GetInstance();
@@ -679,7 +690,11 @@ void ZmOneKeyClearModel::SlotClearCallBack(int nScanFlags, int nNtStatus, void *
         AppRemoved(nNtStatus, app.get());
     } else if (nNtStatus == kCleanEnded) {
         CleanTaskEnded(nScanFlags);
-        setTabsEnabled(true);
+        // The temporary-files clean keeps page 8 and the tabs locked for its wait; its result
+        // unlocks them.
+        if (nScanFlags != kTaskTempFiles) {
+            setTabsEnabled(true);
+        }
     } else {
         CleanItemDone(nScanFlags, nNtStatus, itemSize);
     }
@@ -774,8 +789,9 @@ void ZmOneKeyClearModel::CleanTaskEnded(int nScanFlags)
         // The device needs time to hand the space back; the page stays on screen meanwhile.
         const int token = m_nCacheRun;
         const qint64 freeBefore = m_llCacheFreeSize;
-        QTimer::singleShot(
-            m_nCacheWaitMs, this, [this, token, freeBefore] { FinishCacheClean(token, freeBefore); });
+        const int connection = m_nConnection;
+        QTimer::singleShot(m_nCacheWaitMs, this,
+            [this, token, freeBefore, connection] { FinishCacheClean(token, freeBefore, connection); });
         break;
     }
     case kTaskPhotoCompress: {
@@ -827,8 +843,13 @@ void ZmOneKeyClearModel::TransferEnded(
     SwitchPage(finished);
 }
 
-void ZmOneKeyClearModel::FinishCacheClean(int token, qint64 freeBefore)
+void ZmOneKeyClearModel::FinishCacheClean(int token, qint64 freeBefore, int connection)
 {
+    // The device was removed and connected again (the same one or another) during the wait: its
+    // free space now cannot be set against the value taken at the start, nor recorded under its id.
+    if (connection != m_nConnection) {
+        return;
+    }
     const DeviceDetailInfo device = CController::GetInstance()->GetIOSDeviceDetailInfo();
     // Page 9 follows only the newest run, and only while its own pages are on screen: it never
     // covers a scan, another flow or the connection page.

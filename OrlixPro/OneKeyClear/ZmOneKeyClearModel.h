@@ -48,7 +48,8 @@ public:
     // True while one of the result pages (2, 4, 12, 17, 24, 30) is on screen; the main window asks
     // before leaving the model then.
     bool isShowResult();
-    // Forgets the bytes released in this run; called on each device connection.
+    // Forgets the bytes released in this run and starts counting a new connection; called on each
+    // device connection.
     void ResetTotalSize();
     // Bytes released since the device was connected.
     quint64 TotalReleaseSize() const { return m_ullTotalReleaseSize; }
@@ -125,8 +126,9 @@ private:
     // A transfer run (export, or export then delete) has ended: its finished page shows the bytes.
     void TransferEnded(OneKeyClearPageIndex finished, const QString &dir, int scanReturn, bool released);
     // The wait after the end of the temporary-files clean run token is over: measures and records
-    // the space released, and shows it when that run's page is still on screen.
-    void FinishCacheClean(int token, qint64 freeBefore);
+    // the space released, and shows it when that run's page is still on screen. Nothing is measured
+    // when the device connected since the end (connection) is another connection.
+    void FinishCacheClean(int token, qint64 freeBefore, int connection);
     // Writes the date and the total released for the connected device into "CleanSizeConfig.ini".
     void setLastClearInfo(quint64 total);
     // Records the device's used space for the next estimate of temporary files.
@@ -156,7 +158,7 @@ private:
 
     // Bytes released since the device was connected.
     quint64 m_ullTotalReleaseSize = 0;
-    // Bytes released or exported by the clean step under way.
+    // Bytes released or exported by the clean step under way; 0 again whenever the stack changes page.
     quint64 m_ullReleaseSize = 0;
     // The compression run: photos exported and compressed, and three quarters of their sizes.
     int m_nExportCount = 0;
@@ -172,4 +174,6 @@ private:
     bool m_bCacheCleanRunning = false;
     int m_nCacheRun = 0;
     int m_nCacheWaitMs = 60000;
+    // Device connections so far (ResetTotalSize): a measurement belongs to the connection it began in.
+    int m_nConnection = 0;
 };

@@ -371,21 +371,29 @@ void TestEraseAllModel::backupStop_data()
     QTest::addColumn<QString>("meanwhile");
     QTest::addColumn<QList<int>>("pages");
     QTest::addColumn<bool>("tabsOn");
-    QTest::newRow("backup says nothing") << "nothing" << QList<int>{2, 3} << true;
-    QTest::newRow("backup answers with its cancel code") << "1003" << QList<int>{2, 0, 4, 3} << true;
-    QTest::newRow("backup finished before the cancel") << "25" << QList<int>{2} << false;
-    QTest::newRow("a new run started") << "new run" << QList<int>{2, 0, 4, 1, 2} << false;
-    QTest::newRow("device removed") << "removed" << QList<int>{2, 0} << false;
+    QTest::addColumn<int>("backupKills");
+    QTest::addColumn<QString>("status");
+    const QString scanning = QStringLiteral("Scanning, please wait...");
+    QTest::newRow("backup says nothing") << "nothing" << QList<int>{2, 3} << true << 2 << scanning;
+    QTest::newRow("backup answers with its cancel code") << "1003" << QList<int>{2, 0, 4, 3} << true << 2 << scanning;
+    QTest::newRow("backup finished before the cancel")
+        << "25" << QList<int>{2} << false << 1 << QStringLiteral("Erasing, please wait...");
+    QTest::newRow("a new run started") << "new run" << QList<int>{2, 0, 4, 1, 2} << false << 1 << scanning;
+    QTest::newRow("device removed") << "removed" << QList<int>{2, 0} << false << 2 << scanning;
 }
 
 // Stop during the backup: the backup is cancelled and, after the grace, the stopped page shows. A
-// backup that finished anyway goes on erasing, a newer run is not stopped by an older Stop, and a
-// removed device has ended the run (its tabs stay locked).
+// backup that finished anyway goes on erasing, and the grace's end neither kills the backup helper
+// again (it would break the erase or the restore) nor puts the page's texts back; a newer run is not
+// stopped by an older Stop, and a removed device has ended the run (its tabs stay locked).
 void TestEraseAllModel::backupStop()
 {
     QFETCH(QString, meanwhile);
     QFETCH(QList<int>, pages);
     QFETCH(bool, tabsOn);
+    QFETCH(int, backupKills);
+    QFETCH(QString, status);
+    m_processes.stoppedNames.clear();
     startRun(1);
     auto *progress = pageAt<EraseAllDataProcessView>(2);
     progress->SetStopGraceInterval(50);
@@ -398,6 +406,7 @@ void TestEraseAllModel::backupStop()
     if (meanwhile == QLatin1String("1003")) {
         CTaskCallback::OnBackupDevDataTask(CALLBACK_BACKUP_FAILED, 1003);
     } else if (meanwhile == QLatin1String("25")) {
+        CTaskCallback::OnBackupDevDataTask(CALLBACK_BACKUP_PROGRESS, 100);
         CTaskCallback::OnBackupDevDataTask(CALLBACK_BACKUP_FINISHED, 0);
         QVERIFY(!isShown(progress, "pushButton_stop"));
     } else if (meanwhile == QLatin1String("new run")) {
@@ -416,6 +425,8 @@ void TestEraseAllModel::backupStop()
     QCOMPARE(seen, pages);
     QCOMPARE(allTabsEnabled(m_view.get()), tabsOn);
     QVERIFY(ModalScript::ShownDialogs().size() == 1); // the stop question only
+    QCOMPARE(m_processes.stoppedNames.size(), backupKills);
+    QCOMPARE(labelText(progress, "labelInfo_2"), status);
 }
 
 void TestEraseAllModel::failurePagesListFill_data()

@@ -268,7 +268,7 @@ void TestEraseProgressPages::confirmedStopCancelsAndReportsAfterGrace_data()
     QTest::addColumn<bool>("stopShownAfter");
     QTest::newRow("backup still running") << false << DuringGrace::Nothing << true;
     QTest::newRow("backup reached 100 %") << false << DuringGrace::BackupReaches100 << false;
-    QTest::newRow("backup ended") << false << DuringGrace::BackupEnds << false;
+    QTest::newRow("backup ended: no report, no second kill") << false << DuringGrace::BackupEnds << false;
     QTest::newRow("new run after a finished backup") << true << DuringGrace::Nothing << true;
 }
 
@@ -306,6 +306,12 @@ void TestEraseProgressPages::confirmedStopCancelsAndReportsAfterGrace()
         view->slotScanDataProcess(100);
     } else if (duringGrace == DuringGrace::BackupEnds) {
         view->HideStopBtn();
+        // The erase runs now: the grace ends at once, and the backup helper is not killed again.
+        QVERIFY(!view->IsStopGraceRunning());
+        QCOMPARE(stopped.count(), 0);
+        QCOMPARE(m_processes.stoppedNames, QStringList{kBackupProcess});
+        QVERIFY(!stop->isVisible());
+        return;
     }
 
     QTRY_COMPARE(stopped.count(), 1);

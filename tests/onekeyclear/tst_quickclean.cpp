@@ -18,6 +18,7 @@
 #include "OneKeyClear/OneKeyClearPageIndex.h"
 #include "OneKeyClear/TaskExecuteView.h"
 #include "OneKeyClear/ZmOneKeyClearModel.h"
+#include "MainWindowTabs.h"
 #include "ScreenShot.h"
 #include "TestDirFixture.h"
 
@@ -131,14 +132,23 @@ private slots:
     void temporaryFilesEnd_data();
     void temporaryFilesEnd();
     void removedDeviceDuringWait();
+    void reconnectedDeviceDuringWait();
     void stopDuringWait_data();
     void stopDuringWait();
+    void stopBoxOutlivesPage_data();
+    void stopBoxOutlivesPage();
+    void minuteTimerEndsWithPages_data();
+    void minuteTimerEndsWithPages();
     void compression();
     void stoppedCompression();
+    void compressionAbandonedByRemoval();
     void transfers_data();
     void transfers();
+    void abandonedStepBytesDropped_data();
+    void abandonedStepBytesDropped();
     void ignoredReportsFreeTheirRecords();
     void appRemovalWithOneFailure();
+    void appRemovalAbandonedByRemoval();
 
 private:
     void startMainWindow();
@@ -148,8 +158,12 @@ private:
     OneKeyCleanResultView *resultPage() const;
     QPushButton *homeButton(const char *name) const;
     // Runs the temporary-files clean from the home page; when the clean reports its end, the
-    // device's free space becomes freeAfter (-1: the device is removed).
-    void runTemporaryFilesClean(qint64 freeBefore, qint64 freeAfter);
+    // device's free space becomes freeAfter (-1: the device is removed), and tabsFreeAtEnd tells
+    // whether the other feature tabs were enabled once the model had handled that report.
+    void runTemporaryFilesClean(qint64 freeBefore, qint64 freeAfter, bool *tabsFreeAtEnd = nullptr);
+    // Opens the main window and starts the temporary-files clean at a pace that keeps it running
+    // while the test acts on page 8.
+    void startSlowTemporaryFilesClean();
     QList<int> m_pagesShown;
 
     std::unique_ptr<TestDirFixture> m_dir;
@@ -396,13 +410,16 @@ void TestQuickClean::stoppedJunkCleanThenScan()
     QCOMPARE(historyOfDevice().strDeviceKey, QStringLiteral("0"));
 }
 
-void TestQuickClean::runTemporaryFilesClean(qint64 freeBefore, qint64 freeAfter)
+void TestQuickClean::runTemporaryFilesClean(qint64 freeBefore, qint64 freeAfter, bool *tabsFreeAtEnd)
 {
     SimControl::setFreeBytes(freeBefore);
     const QMetaObject::Connection atEnd = connect(CTaskCallback::GetInstance(),
-        &CTaskCallback::signalOneKeyClearRespond, this, [freeAfter](int flag, int status, void *) {
+        &CTaskCallback::signalOneKeyClearRespond, this, [this, freeAfter, tabsFreeAtEnd](int flag, int status, void *) {
             if (flag != 2 || status != 3599) {
                 return;
+            }
+            if (tabsFreeAtEnd) {
+                *tabsFreeAtEnd = anyTabEnabled(m_view.get(), eOneKeyClearModel);
             }
             if (freeAfter < 0) {
                 SimControl::detach(0);
@@ -416,6 +433,14 @@ void TestQuickClean::runTemporaryFilesClean(qint64 freeBefore, qint64 freeAfter)
     QVERIFY(cachePage()->IsTimerRunning());
     QTRY_VERIFY(!cachePage()->IsTimerRunning());
     disconnect(atEnd);
+}
+
+void TestQuickClean::startSlowTemporaryFilesClean()
+{
+    startMainWindow();
+    SimControl::setStepDelay(20);
+    QTest::mouseClick(homeButton("pushButton_Temporary"), Qt::LeftButton);
+    QCOMPARE(pages()->currentIndex(), int(eCacheCleanProcess));
 }
 
 void TestQuickClean::temporaryFilesEnd_data()
@@ -454,8 +479,12 @@ void TestQuickClean::temporaryFilesEnd()
         QVERIFY(CommonTools::WriteTimeConfig({ other, own }));
     }
     ZmMessageBox::SetNextAnswer(ZmMessageBox::eOK);
-    runTemporaryFilesClean(freeBefore, freeAfter);
+    bool tabsFreeAtEnd = true;
+    runTemporaryFilesClean(freeBefore, freeAfter, &tabsFreeAtEnd);
+    // While page 8 still asks the user not to use the device, no other feature can be opened.
+    QVERIFY(!tabsFreeAtEnd);
     QTRY_COMPARE(pages()->currentIndex(), int(eCacheCleanFinished));
+    QVERIFY(allTabsEnabled(m_view.get()));
     ImageCompressionFinshed *finished = finishedPage(eCacheCleanFinished);
     int groups = 0;
     const tagLCInfo history = historyOfDevice(&groups);
@@ -502,6 +531,34 @@ void TestQuickClean::removedDeviceDuringWait()
     QCOMPARE(groups, 0);
 }
 
+// The device is removed and connected again (the same one, or another) before the wait ends: its
+// free space now says nothing about this clean, so nothing is counted or recorded.
+void TestQuickClean::reconnectedDeviceDuringWait()
+{
+    startMainWindow();
+    bool measured = false;
+    const QMetaObject::Connection atEnd = connect(CTaskCallback::GetInstance(),
+        &CTaskCallback::signalOneKeyClearRespond, this, [this, &measured](int flag, int status, void *) {
+            if (flag != 2 || status != 3599) {
+                return;
+            }
+            SimControl::setFreeBytes(SimControl::freeBytes() + 100 * kMiB);
+            m_view->SlotGetDeviceState(0, nullptr);
+            m_view->SlotGetDeviceState(3, nullptr);
+            // Queued after the model's wait of the same length: fires once the measurement is due.
+            QTimer::singleShot(0, this, [&measured] { measured = true; });
+        });
+    QTest::mouseClick(homeButton("pushButton_Temporary"), Qt::LeftButton);
+    QTRY_VERIFY(measured);
+    disconnect(atEnd);
+    QCOMPARE(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel));
+    QCOMPARE(m_model->TotalReleaseSize(), quint64(0));
+    int groups = -1;
+    historyOfDevice(&groups);
+    QCOMPARE(groups, 0);
+    QVERIFY(!m_pagesShown.contains(eCacheCleanFinished));
+}
+
 void TestQuickClean::stopDuringWait_data()
 {
     QTest::addColumn<bool>("leaveStoppedPage");
@@ -542,6 +599,79 @@ void TestQuickClean::stopDuringWait()
     QCOMPARE(m_model->TotalReleaseSize(), released);
     QCOMPARE(pages()->currentIndex(), int(leaveStoppedPage ? eOneKeyCleanHome : eCacheCleanFinished));
     QCOMPARE(m_pagesShown.contains(eCacheCleanFinished), !leaveStoppedPage);
+}
+
+void TestQuickClean::stopBoxOutlivesPage_data()
+{
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("device removed while asking") << true;
+    QTest::newRow("clean ended and measured while asking") << false;
+}
+
+// Stop's question is still open when page 8 goes: the device was removed (the connection page
+// shows, every tab locked), or the clean ended and page 9 shows its result. Yes then stops nothing.
+void TestQuickClean::stopBoxOutlivesPage()
+{
+    QFETCH(bool, removed);
+    startSlowTemporaryFilesClean();
+    bool answered = false;
+    QTimer::singleShot(0, cachePage(), [&] {
+        auto *box = cachePage()->findChild<ZmMessageBox *>();
+        QVERIFY(box);
+        if (removed) {
+            SimControl::detach(0);
+            QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eDeviceConnectModel));
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(pages()->currentIndex(), int(eCacheCleanFinished), 30000);
+        }
+        QVERIFY(QMetaObject::invokeMethod(box, "slotClose_yes"));
+        answered = true;
+    });
+    QTest::mouseClick(cachePage()->findChild<ZmCustomNOButton *>(QStringLiteral("btnStop")), Qt::LeftButton);
+    QVERIFY(answered);
+    SimControl::setStepDelay(-1);
+    QCoreApplication::processEvents();
+    if (removed) {
+        QCOMPARE(m_view->GetCurrentModelIndex(), int(eDeviceConnectModel));
+        QCOMPARE(pages()->currentIndex(), int(eOneKeyCleanHome));
+        QVERIFY(!anyTabEnabled(m_view.get()));
+    } else {
+        QCOMPARE(pages()->currentIndex(), int(eCacheCleanFinished));
+        QCOMPARE(titleShown(finishedPage(eCacheCleanFinished)), QStringLiteral("Congratulations! Cleanup completed."));
+        QVERIFY(allTabsEnabled(m_view.get()));
+    }
+}
+
+void TestQuickClean::minuteTimerEndsWithPages_data()
+{
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("Stop, then Done before the clean's end") << false;
+    QTest::newRow("device removed during the clean") << true;
+}
+
+// The clean's end report is dropped once its pages are left: the minute timer, which would ask the
+// device every minute from then on, stops with the pages.
+void TestQuickClean::minuteTimerEndsWithPages()
+{
+    QFETCH(bool, removed);
+    startSlowTemporaryFilesClean();
+    QVERIFY(cachePage()->IsTimerRunning());
+    if (removed) {
+        SimControl::detach(0);
+        QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eDeviceConnectModel));
+    } else {
+        ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
+        QTest::mouseClick(cachePage()->findChild<ZmCustomNOButton *>(QStringLiteral("btnStop")), Qt::LeftButton);
+        QCOMPARE(pages()->currentIndex(), int(eCacheCleanStopped));
+        // The countdown goes on while the stopped page shows.
+        QVERIFY(cachePage()->IsTimerRunning());
+        QTest::mouseClick(finishedPage(eCacheCleanStopped)->findChild<ZmCustomNOButton *>(
+                              QStringLiteral("pushButton_done")),
+            Qt::LeftButton);
+        QCOMPARE(pages()->currentIndex(), int(eOneKeyCleanHome));
+    }
+    QVERIFY(!cachePage()->IsTimerRunning());
+    SimControl::setStepDelay(-1);
 }
 
 void TestQuickClean::compression()
@@ -614,6 +744,34 @@ void TestQuickClean::stoppedCompression()
     QCOMPARE(sizeShown(finishedPage(eImageCompressFinished)), CommonTools::GetSizeText(secondEstimate, 2));
 }
 
+// The device goes away during a compression: its end never comes, and the next run's finished page
+// shows that run's photos only, as the total does.
+void TestQuickClean::compressionAbandonedByRemoval()
+{
+    startMainWindow();
+    auto *result = qobject_cast<ImageCompressionScanReslut *>(pages()->widget(eImageScanResult));
+    CTaskCallback *bridge = CTaskCallback::GetInstance();
+    emit result->onCompressView(eImageCompressExport);
+    auto *abandoned = new ScanResultInfo;
+    abandoned->llSize = 4 * kMiB;
+    emit bridge->signalOneKeyClearRespond(2048, 18, abandoned);
+    QCOMPARE(pages()->currentIndex(), int(eImageCompressProcess));
+    SimControl::detach(0);
+    QTRY_VERIFY(m_view->GetCurrentModelIndex() != int(eOneKeyClearModel));
+    SimControl::attach(0);
+    QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel));
+
+    emit result->onCompressView(eImageCompressExport);
+    auto *compressed = new ScanResultInfo;
+    compressed->llSize = kMiB;
+    emit bridge->signalOneKeyClearRespond(2048, 18, compressed);
+    emit bridge->signalOneKeyClearRespond(2048, 3599, nullptr);
+    QCOMPARE(pages()->currentIndex(), int(eImageCompressFinished));
+    const quint64 estimate = quint64(kMiB) * 75 / 100;
+    QCOMPARE(sizeShown(finishedPage(eImageCompressFinished)), CommonTools::GetSizeText(estimate, 2));
+    QCOMPARE(m_model->TotalReleaseSize(), estimate);
+}
+
 void TestQuickClean::transfers_data()
 {
     QTest::addColumn<int>("flag");
@@ -666,6 +824,60 @@ void TestQuickClean::transfers()
     if (scanReturn >= 0) {
         QCOMPARE(returns.at(0).at(0).toInt(), scanReturn);
     }
+}
+
+void TestQuickClean::abandonedStepBytesDropped_data()
+{
+    QTest::addColumn<bool>("byRemoval");
+    QTest::addColumn<int>("flag");
+    QTest::addColumn<int>("progress");
+    QTest::addColumn<int>("finished");
+    QTest::newRow("junk clean stopped, then photos deleted")
+        << false << 9216 << int(eImageDeleteProcess) << int(eImageDeleteFinished);
+    QTest::newRow("junk clean stopped, then another junk clean")
+        << false << 64 << int(eJunkCleanProcess) << int(eJunkCleanFinished);
+    QTest::newRow("device removed during the junk clean, then photos deleted")
+        << true << 9216 << int(eImageDeleteProcess) << int(eImageDeleteFinished);
+}
+
+// A junk clean left after some items (Stop, or the device removed) never reports its end: its bytes
+// must not show up on the next step's finished page, in the total or in the history.
+void TestQuickClean::abandonedStepBytesDropped()
+{
+    QFETCH(bool, byRemoval);
+    QFETCH(int, flag);
+    QFETCH(int, progress);
+    QFETCH(int, finished);
+    startMainWindow();
+    auto *junk = qobject_cast<JunkCleanScanResultView *>(pages()->widget(eJunkScanResult));
+    junk->m_nCleanTaskCount = 1;
+    m_model->SwitchPage(eJunkCleanProcess);
+    CTaskCallback *bridge = CTaskCallback::GetInstance();
+    CScanFileInfo abandoned;
+    abandoned.llSize = 3 * kMiB;
+    emit bridge->signalOneKeyClearRespond(64, 18, &abandoned);
+    if (byRemoval) {
+        SimControl::detach(0);
+        QTRY_VERIFY(m_view->GetCurrentModelIndex() != int(eOneKeyClearModel));
+        SimControl::attach(0);
+        QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel));
+    } else {
+        auto *stop = pages()->widget(eJunkCleanProcess)->findChild<ZmCustomNOButton *>(QStringLiteral("pushButton"));
+        QVERIFY(stop);
+        QTest::mouseClick(stop, Qt::LeftButton);
+        QCOMPARE(pages()->currentIndex(), int(eJunkCleanStopped));
+    }
+
+    junk->m_nCleanTaskCount = 1;
+    m_model->SwitchPage(progress);
+    CScanFileInfo next;
+    next.llSize = kMiB;
+    emit bridge->signalOneKeyClearRespond(flag, 18, &next);
+    emit bridge->signalOneKeyClearRespond(flag, 3599, nullptr);
+    QCOMPARE(pages()->currentIndex(), finished);
+    QCOMPARE(sizeShown(finishedPage(finished)), CommonTools::GetSizeText(kMiB, 2));
+    QCOMPARE(m_model->TotalReleaseSize(), quint64(kMiB));
+    QCOMPARE(historyOfDevice().strAllCleanSize, QString::number(kMiB));
 }
 
 void TestQuickClean::ignoredReportsFreeTheirRecords()
@@ -729,6 +941,33 @@ void TestQuickClean::appRemovalWithOneFailure()
     QVERIFY(!listed.contains(ids.at(2)));
     QVERIFY(apps->isEnabled());
     saveScreenIfAsked(m_view.get(), QStringLiteral("page31-apps-removed.png"));
+}
+
+// The device goes away after the first of three removals: once it is back and its apps are
+// scanned again, the app manager is idle, its Back button usable.
+void TestQuickClean::appRemovalAbandonedByRemoval()
+{
+    startMainWindow();
+    QTest::mouseClick(homeButton("pushButton_Apps"), Qt::LeftButton);
+    QTRY_COMPARE(pages()->currentIndex(), int(eAppScanResult));
+    auto *apps = qobject_cast<AppManagerView *>(pages()->widget(eAppScanResult));
+    QTRY_VERIFY(apps->Table()->rowCount() >= 3);
+    for (int row = 0; row < 3; ++row) {
+        apps->RowBox(row)->CheckBox()->click();
+    }
+    SimControl::setDetachAfter(SimControl::Job::Uninstall, 1);
+    ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
+    apps->RemoveButton()->click();
+    QVERIFY(!apps->BackButton()->isEnabled());
+    QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eDeviceConnectModel));
+    SimControl::setDetachAfter(SimControl::Job::Uninstall, -1);
+    SimControl::attach(0);
+    QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel));
+
+    QTest::mouseClick(homeButton("pushButton_Apps"), Qt::LeftButton);
+    QTRY_COMPARE(pages()->currentIndex(), int(eAppScanResult));
+    QVERIFY(apps->isEnabled());
+    QVERIFY(apps->BackButton()->isEnabled());
 }
 
 QTEST_MAIN(TestQuickClean)
