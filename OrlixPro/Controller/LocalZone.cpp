@@ -418,7 +418,8 @@ bool readZoneFile(const QByteArray &data, ZoneFile &zone)
         }
         if (bytes[at] == '\n') {
             zone.footer = QByteArray(data.constData() + at + 1, static_cast<int>(size - at - 2));
-            zone.footer.truncate(static_cast<int>(qstrnlen(zone.footer.constData(), static_cast<uint>(zone.footer.size()))));
+            const uint length = qstrnlen(zone.footer.constData(), static_cast<uint>(zone.footer.size()));
+            zone.footer.truncate(static_cast<int>(length));
         }
     }
     return true;
@@ -534,7 +535,8 @@ bool LoaderTime::ReadLocalZone(qint64 from, qint64 to, ZoneChanges &changes)
         QByteArray path = name;
         if (!path.startsWith('/')) {
             const char *directory = std::getenv("TZDIR");
-            path.prepend(directory && *directory ? QByteArray(directory) + '/' : QByteArrayLiteral("/usr/share/zoneinfo/"));
+            path.prepend(directory && *directory ? QByteArray(directory) + '/'
+                                                 : QByteArrayLiteral("/usr/share/zoneinfo/"));
         }
         QByteArray data;
         ZoneFile zone;

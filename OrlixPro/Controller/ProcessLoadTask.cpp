@@ -31,8 +31,6 @@ using LoaderTime::LocalParts;
 constexpr size_t kLibraryDays = kLastLibraryTime / 86400 + 1;
 constexpr qint32 kDayNotSeen = std::numeric_limits<qint32>::min();
 constexpr qint32 kDayChanges = kDayNotSeen + 1; // no offset holds throughout the day
-// The longest text the own formatting writes; a longer format takes Qt's formatting.
-constexpr int kMaxTextLength = 64;
 // The spans of m_vSpanChanges: 2^19 seconds, a little over six days.
 constexpr int kSpanBits = 19;
 constexpr size_t kLibrarySpans = (kLastLibraryTime >> kSpanBits) + 1;
@@ -296,6 +294,7 @@ LoaderTime::DateTexts::DateTexts(const QString &format)
     if (!m_bOwnFormatting) {
         return;
     }
+    std::copy_n(utf16Of(m_strTemplate), m_strTemplate.size(), m_aTemplate.begin());
     if (!ReadLocalZone(0, kLastLibraryTime, m_obZone) || m_obZone.starts.size() > 0xffff) {
         m_obZone = ZoneChanges();
         m_vDayOffsets.assign(kLibraryDays, kDayNotSeen);
@@ -329,8 +328,7 @@ QString LoaderTime::DateTexts::OfText(const QString &text) const
     return OfSeconds(text.toDouble());
 }
 
-// Inlined into UnixText: it is most of a text's work.
-Q_ALWAYS_INLINE bool LoaderTime::DateTexts::LocalTime(quint32 unixTime, LocalParts &parts) const
+bool LoaderTime::DateTexts::LocalTime(quint32 unixTime, LocalParts &parts) const
 {
     if (Q_UNLIKELY(unixTime > kLastLibraryTime || m_vSpanChanges.empty())) {
         return RareLocalTime(unixTime, parts);
@@ -403,7 +401,9 @@ QString LoaderTime::DateTexts::UnixText(quint32 unixTime) const
     char16_t text[kMaxTextLength];
     char16_t *out = text;
     if (m_bFixedWidth) {
-        out = std::copy_n(utf16Of(m_strTemplate), m_strTemplate.size(), text);
+        // The whole buffer: a copy of fixed size takes no call.
+        std::memcpy(text, m_aTemplate.data(), sizeof text);
+        out = text + m_strTemplate.size();
         for (const FixedField &field : m_vFields) {
             const int value = parts.*field.part;
             if (field.digits == 2) {

@@ -13,6 +13,7 @@
 #include <QStringView>
 #include <QVector>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -315,6 +316,9 @@ public:
     QString OfText(const QString &text) const;
 
 private:
+    // The longest text of the own formatting; a longer format takes Qt's formatting.
+    static constexpr int kMaxTextLength = 64;
+
     // A piece of the format: a field of the date or time, or a run of literal characters of the
     // format.
     struct Piece
@@ -348,6 +352,7 @@ private:
     // When every field has a fixed width: the text with its literals in place, and the fields.
     bool m_bFixedWidth = true;
     QString m_strTemplate;
+    std::array<char16_t, kMaxTextLength> m_aTemplate{}; // the template as the formatting's buffer
     std::vector<FixedField> m_vFields;
     bool m_bOwnFormatting = true; // false: the format or the locale needs Qt's formatting
     // The zone's changes up to 2037 and a last start after them all, or none when the C library is
