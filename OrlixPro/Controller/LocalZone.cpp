@@ -69,6 +69,16 @@ struct PosixRules
     PosixChange toStandard;
 };
 
+// Steps over the character c when the text is at it.
+bool skip(const char *&text, char c)
+{
+    if (*text != c) {
+        return false;
+    }
+    ++text;
+    return true;
+}
+
 // A zone name: three or more letters, or three or more letters, digits, '+' and '-' in <>.
 bool skipName(const char *&text)
 {
@@ -171,28 +181,18 @@ bool readChange(const char *&text, PosixChange &change)
             || (change.kind == PosixChange::JulianDay && change.day == 0)) {
             return false;
         }
-    } else if (*text == 'M') {
+    } else if (skip(text, 'M')) {
         change.kind = PosixChange::WeekdayOfMonth;
-        ++text;
-        if (!readNumber(text, change.month) || *text != '.') {
-            return false;
-        }
-        ++text;
-        if (!readNumber(text, change.week) || *text != '.') {
-            return false;
-        }
-        ++text;
-        if (!readNumber(text, change.day) || change.month < 1 || change.month > 12 || change.week < 1
-            || change.week > 5 || change.day > 6) {
+        if (!readNumber(text, change.month) || !skip(text, '.') || !readNumber(text, change.week)
+            || !skip(text, '.') || !readNumber(text, change.day) || change.month < 1 || change.month > 12
+            || change.week < 1 || change.week > 5 || change.day > 6) {
             return false;
         }
     } else {
         return false;
     }
-    if (*text == '/') {
-        ++text;
-        const bool negative = *text == '-';
-        text += negative ? 1 : 0;
+    if (skip(text, '/')) {
+        const bool negative = skip(text, '-');
         if (!readClock(text, change.seconds, false)) {
             return false;
         }
@@ -217,15 +217,9 @@ bool readPosixRules(const char *text, PosixRules &rules)
     if (startsOffset(*text) && !readOffset(text, rules.daylightOffset)) {
         return false;
     }
-    if (*text != ',') {
-        return false;
-    }
-    ++text;
-    if (!readChange(text, rules.toDaylight) || *text != ',') {
-        return false;
-    }
-    ++text;
-    if (!readChange(text, rules.toStandard) || *text != '\0') {
+    // Without rules the C library takes them from another file of the database: not followed here.
+    if (!skip(text, ',') || !readChange(text, rules.toDaylight) || !skip(text, ',')
+        || !readChange(text, rules.toStandard) || *text != '\0') {
         return false;
     }
     rules.hasDaylight = true;
