@@ -24,6 +24,13 @@ namespace {
 const QString kReplacement = QString(QChar(0xFFFC));
 
 constexpr qint64 kFrom1970 = 978307200;
+
+// How DateTexts comes by a zone's offsets.
+enum ZoneReading {
+    ReadHere,       // it reads the zone's changes itself
+    AskedOfLibrary, // it asks the C library day by day
+    SystemZone      // either, by the system's zone
+};
 // The last time QDateTime converts to local time with the C library (2037-12-31 23:59:59 UTC).
 constexpr qint64 kLastLibraryTime = 2145916799;
 
@@ -888,7 +895,7 @@ void TestLoaders::missingPartsStillReport()
 void TestLoaders::dateTextsMatchQtLocalTime_data()
 {
     QTest::addColumn<QByteArray>("zone"); // the TZ variable; empty: unset (the system's zone)
-    QTest::addColumn<bool>("readHere");   // whether DateTexts reads this zone itself
+    QTest::addColumn<int>("reading");     // ZoneReading: whether DateTexts reads this zone itself
 
     // Zone files: daylight saving time north and south, half an hour of it (Lord Howe), offsets of
     // half and quarter hours, a skipped day (Apia), changes twice a year around Ramadan (Casablanca),
@@ -898,7 +905,11 @@ void TestLoaders::dateTextsMatchQtLocalTime_data()
                              "Asia/Kolkata", "America/St_Johns", "Asia/Kathmandu", "Pacific/Apia",
                              "Africa/Casablanca", "Europe/Dublin", "America/Sao_Paulo", "America/Nuuk", "Asia/Gaza",
                              ""}) {
-        QTest::newRow(*zone ? zone : "TZ unset") << QByteArray(zone) << true;
+        // A zone missing from this system's database is a POSIX TZ text the C library cannot read.
+        const QString name = QString::fromLatin1(zone).remove(QLatin1Char(':'));
+        const QString file = QStringLiteral("/usr/share/zoneinfo/") + name;
+        const int reading = !*zone ? SystemZone : QFile::exists(file) ? ReadHere : AskedOfLibrary;
+        QTest::newRow(*zone ? zone : "TZ unset") << QByteArray(zone) << reading;
     }
     // POSIX TZ texts: day of the year with and without 29 February, times of day below 0 and above 24
     // hours, a change in the first days of January (the C library works the changes out per UTC
@@ -906,26 +917,29 @@ void TestLoaders::dateTextsMatchQtLocalTime_data()
     for (const char *zone : {"CET-1CEST,M3.5.0,M10.5.0/3", "AEST-10AEDT,M10.1.0,M4.1.0/3",
                              "<+0330>-3:30<+0430>,J79/24,J263/24", "XXX3YYY2,59/0,300/25",
                              "EST5EDT4,M3.2.0/-1:30,M11.1.0/26", "<+12>-12<+13>,M1.1.0/1,M6.1.0", "<-0245>2:45"}) {
-        QTest::newRow(zone) << QByteArray(zone) << true;
+        QTest::newRow(zone) << QByteArray(zone) << int(ReadHere);
     }
     // Zones the C library reads in ways not followed here, each then asked of it day by day: leap
     // seconds, daylight saving time without rules (taken from another file), a name it cannot find.
     for (const char *zone : {"right/Europe/Berlin", "ABC5DEF", "No/Such_Zone"}) {
-        QTest::newRow(zone) << QByteArray(zone) << false;
+        QTest::newRow(zone) << QByteArray(zone) << int(AskedOfLibrary);
     }
 }
 
 void TestLoaders::dateTextsMatchQtLocalTime()
 {
     QFETCH(QByteArray, zone);
-    QFETCH(bool, readHere);
+    QFETCH(int, reading);
 
     const ZoneScope scope(zone);
 
     // The zone's changes as read here are where the C library's offset changes.
     const QList<qint64> changes = libraryChanges();
     LoaderTime::ZoneChanges read;
-    QCOMPARE(LoaderTime::ReadLocalZone(0, kLastLibraryTime, read), readHere);
+    const bool readHere = LoaderTime::ReadLocalZone(0, kLastLibraryTime, read);
+    if (reading != SystemZone) {
+        QCOMPARE(readHere, reading == ReadHere);
+    }
     if (readHere) {
         QList<qint64> starts(read.starts.begin(), read.starts.end());
         QCOMPARE(starts, QList<qint64>{0} + changes);
