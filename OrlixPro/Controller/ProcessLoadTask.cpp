@@ -333,7 +333,7 @@ bool LoaderTime::DateTexts::LocalTime(quint32 unixTime, LocalParts &parts) const
     if (Q_UNLIKELY(unixTime > kLastLibraryTime || m_vSpanChanges.empty())) {
         return RareLocalTime(unixTime, parts);
     }
-    // A span holds a change or two at most: from the span's change on to the time's.
+    // From the change in effect at the span's start on to the time's (a span rarely holds a change).
     size_t change = m_vSpanChanges[unixTime >> kSpanBits];
     while (m_obZone.starts[change + 1] <= static_cast<qint64>(unixTime)) {
         ++change;
