@@ -5,7 +5,7 @@
 // - Messages and calls at full size once without contacts and once with 10 000 contacts of three
 //   numbers each (half of the addresses belong to a contact).
 // - For the categories with one or two dates a record: the time the loader's date texts take on
-//   their own, and the load without them.
+//   their own, and the load without them. These depend on the time zone (run with TZ set to compare).
 // - The records per second of all categories at full size together.
 // Every time is the best of three loads.
 //
@@ -585,6 +585,11 @@ int main(int argc, char **argv)
         }
     }
     out << "generated devices, peak " << peakMemoryKiB() / 1024 << " MiB\n";
+    // The date texts' cost depends on the zone (its changes of offset).
+    out << "time zone: "
+        << (qEnvironmentVariableIsSet("TZ") ? QString::fromLocal8Bit(qgetenv("TZ"))
+                                            : QStringLiteral("the system's (TZ unset)"))
+        << "\n";
 
     fake::BaseDevice base;
     fake::Device device;

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <ctime>
 #include <limits>
 
@@ -26,10 +27,41 @@ constexpr qint64 kSecondsPerDay = 86400;
 
 using LoaderTime::LocalParts;
 
-// The UTC days of the times up to kLastLibraryTime, and the marks of the days in m_vDayStartOffsets.
+// The UTC days of the times up to kLastLibraryTime, and the marks of the days in m_vDayOffsets.
 constexpr size_t kLibraryDays = kLastLibraryTime / 86400 + 1;
 constexpr qint32 kDayNotSeen = std::numeric_limits<qint32>::min();
-constexpr qint32 kDayChanges = kDayNotSeen + 1; // no offset holds: the local time there is not UTC plus it
+constexpr qint32 kDayChanges = kDayNotSeen + 1; // no offset holds throughout the day
+// The spans of m_vSpanChanges: 2^19 seconds, a little over six days.
+constexpr int kSpanBits = 19;
+constexpr size_t kLibrarySpans = (kLastLibraryTime >> kSpanBits) + 1;
+// The first day of 2100 counted from 1970-01-01: up to it every fourth year is a leap year.
+constexpr quint32 kDaysTo2100 = 47482;
+
+// The month and day of each day of a year, for common and leap years.
+struct MonthsAndDays
+{
+    quint8 month[2][366];
+    quint8 day[2][366];
+};
+
+constexpr MonthsAndDays monthsAndDays()
+{
+    MonthsAndDays table{};
+    constexpr int kMonthLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    for (int leap = 0; leap < 2; ++leap) {
+        int dayOfYear = 0;
+        for (int month = 0; month < 12; ++month) {
+            const int length = kMonthLengths[month] + (month == 1 ? leap : 0);
+            for (int day = 1; day <= length; ++day, ++dayOfYear) {
+                table.month[leap][dayOfYear] = static_cast<quint8>(month + 1);
+                table.day[leap][dayOfYear] = static_cast<quint8>(day);
+            }
+        }
+    }
+    return table;
+}
+
+constexpr MonthsAndDays kMonthsAndDays = monthsAndDays();
 
 // The local time of the C library, with the zone as read by the last tzset(), and its offset from
 // UTC. False when the library gives none, or a leap second (which QTime does not hold).
@@ -49,28 +81,6 @@ bool libraryLocalTime(qint64 unixTime, LocalParts &parts, long *offset = nullptr
     parts.hour = local.tm_hour;
     parts.minute = local.tm_min;
     parts.second = local.tm_sec;
-    return true;
-}
-
-// The local time QDateTime gives for a time. Past 2037 it converts the same month, day and time of
-// day in 2037 (29 February as the 28th) and moves the local date by the days in between.
-bool qtLocalTime(quint32 unixTime, LocalParts &parts)
-{
-    if (unixTime <= kLastLibraryTime) {
-        return libraryLocalTime(unixTime, parts);
-    }
-    const QDate utcDate = QDate::fromJulianDay(kEpochJulianDay + unixTime / kSecondsPerDay);
-    const QDate sameDayIn2037(2037, utcDate.month(),
-                              utcDate.month() == 2 && utcDate.day() == 29 ? 28 : utcDate.day());
-    const qint64 timeIn2037 =
-        (sameDayIn2037.toJulianDay() - kEpochJulianDay) * kSecondsPerDay + unixTime % kSecondsPerDay;
-    if (!libraryLocalTime(timeIn2037, parts)) {
-        return false;
-    }
-    const QDate localDate = QDate(parts.year, parts.month, parts.day).addDays(sameDayIn2037.daysTo(utcDate));
-    parts.year = localDate.year();
-    parts.month = localDate.month();
-    parts.day = localDate.day();
     return true;
 }
 
@@ -110,22 +120,44 @@ constexpr char kDigitPairs[] = "000102030405060708091011121314151617181920212223
                                "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
                                "8081828384858687888990919293949596979899";
 
-// Writes the last two digits of value.
-void writeTwoDigits(QChar *out, int value)
+// The same pairs as UTF-16 characters.
+struct DigitPairs
 {
-    const char *pair = kDigitPairs + 2 * (value % 100);
-    out[0] = QLatin1Char(pair[0]);
-    out[1] = QLatin1Char(pair[1]);
+    char16_t pairs[200];
+};
+
+constexpr DigitPairs digitPairs()
+{
+    DigitPairs table{};
+    for (int at = 0; at < 200; ++at) {
+        table.pairs[at] = static_cast<char16_t>(kDigitPairs[at]);
+    }
+    return table;
+}
+
+constexpr DigitPairs kDigitPairs16 = digitPairs();
+
+// The characters of a text. QChar is a char16_t in the same storage: the texts are formatted as
+// char16_t and handed to QString as QChar.
+const char16_t *utf16Of(const QString &text)
+{
+    return reinterpret_cast<const char16_t *>(text.constData());
+}
+
+// Writes the last two digits of value.
+void writeTwoDigits(char16_t *out, int value)
+{
+    std::memcpy(out, kDigitPairs16.pairs + 2 * (value % 100), 2 * sizeof(char16_t));
 }
 
 // Writes value (below 10 000) with exactly digits digits, or (digits 1) with one or two digits as
 // needed.
-QChar *writeNumber(QChar *out, int value, int digits)
+char16_t *writeNumber(char16_t *out, int value, int digits)
 {
     switch (digits) {
     case 1:
         if (value < 10) {
-            *out = QLatin1Char(static_cast<char>('0' + value));
+            *out = static_cast<char16_t>('0' + value);
             return out + 1;
         }
         Q_FALLTHROUGH();
@@ -137,13 +169,6 @@ QChar *writeNumber(QChar *out, int value, int digits)
         writeTwoDigits(out + 2, value);
         return out + 4;
     }
-}
-
-// A date as m_vLocalDates holds it: year << 9 | month << 5 | day, never 0.
-quint32 packedDate(const LocalParts &parts)
-{
-    return static_cast<quint32>(parts.year) << 9 | static_cast<quint32>(parts.month) << 5
-        | static_cast<quint32>(parts.day);
 }
 
 // The part of the local time a field of the format shows.
@@ -184,12 +209,34 @@ int fieldValue(const LocalParts &parts, char field, int digits)
     }
 }
 
+// The local date and time of seconds from 1970-01-01 00:00 local time. Up to 2099 a year starts
+// every 365 days and a quarter, so the year is one division and the day of the year a table away.
+LocalParts localParts(qint64 local)
+{
+    const quint32 day = static_cast<quint32>(local / kSecondsPerDay);
+    if (local < 0 || day >= kDaysTo2100) {
+        return civilTime(local);
+    }
+    const quint32 ofDay = static_cast<quint32>(local - static_cast<qint64>(day) * kSecondsPerDay);
+    const quint32 year = (4 * day + 2) / 1461; // years from 1970
+    const quint32 dayOfYear = day - (365 * year + (year + 1) / 4);
+    const int leap = (year + 2) % 4 == 0 ? 1 : 0;
+    LocalParts parts;
+    parts.year = static_cast<int>(1970 + year);
+    parts.month = kMonthsAndDays.month[leap][dayOfYear];
+    parts.day = kMonthsAndDays.day[leap][dayOfYear];
+    parts.hour = static_cast<int>(ofDay / 3600);
+    parts.minute = static_cast<int>(ofDay % 3600 / 60);
+    parts.second = static_cast<int>(ofDay % 60);
+    return parts;
+}
+
 } // namespace
 
 LoaderTime::DateTexts::DateTexts(const QString &format)
     : m_strFormat(format)
 {
-    // localtime_r, unlike the conversion of QDateTime, does not read the zone again on each call.
+    // The zone as the C library has it now: a new load follows a changed TZ or zone file.
     tzset();
 
     // Qt writes the numbers with the system locale's digits; the own formatting has only ASCII ones.
@@ -243,6 +290,26 @@ LoaderTime::DateTexts::DateTexts(const QString &format)
         }
         at += run;
     }
+    m_bOwnFormatting = m_bOwnFormatting && m_nMaxLength <= kMaxTextLength;
+    if (!m_bOwnFormatting) {
+        return;
+    }
+    std::copy_n(utf16Of(m_strTemplate), m_strTemplate.size(), m_aTemplate.begin());
+    if (!ReadLocalZone(0, kLastLibraryTime, m_obZone) || m_obZone.starts.size() > 0xffff) {
+        m_obZone = ZoneChanges();
+        m_vDayOffsets.assign(kLibraryDays, kDayNotSeen);
+        return;
+    }
+    // A last start that no time reaches ends the walk from a span's change to the time's.
+    m_obZone.starts.push_back(std::numeric_limits<qint64>::max());
+    m_vSpanChanges.resize(kLibrarySpans);
+    size_t change = 0;
+    for (size_t span = 0; span < kLibrarySpans; ++span) {
+        while (m_obZone.starts[change + 1] <= static_cast<qint64>(span) << kSpanBits) {
+            ++change;
+        }
+        m_vSpanChanges[span] = static_cast<quint16>(change);
+    }
 }
 
 QString LoaderTime::DateTexts::Of(qint64 secondsFrom2001) const
@@ -263,62 +330,65 @@ QString LoaderTime::DateTexts::OfText(const QString &text) const
 
 bool LoaderTime::DateTexts::LocalTime(quint32 unixTime, LocalParts &parts) const
 {
-    if (unixTime > kLastLibraryTime) {
-        return qtLocalTime(unixTime, parts);
+    if (Q_UNLIKELY(unixTime > kLastLibraryTime || m_vSpanChanges.empty())) {
+        return RareLocalTime(unixTime, parts);
     }
-    // Records come in clusters of days. A UTC day whose first second and the first second of the
-    // next day have the same offset, the C library's local time at both being UTC plus the offset,
-    // is taken to have it throughout: no zone of the time-zone database changes its offset and back
-    // within one UTC day between 1970 and 2106. Neighbouring days share the second read between them.
-    if (m_vDayStartOffsets.empty()) {
-        m_vDayStartOffsets.assign(kLibraryDays + 1, kDayNotSeen);
-        m_vLocalDates.assign(kLibraryDays + 1, 0);
+    // From the change in effect at the span's start on to the time's (a span rarely holds a change).
+    size_t change = m_vSpanChanges[unixTime >> kSpanBits];
+    while (m_obZone.starts[change + 1] <= static_cast<qint64>(unixTime)) {
+        ++change;
     }
-    const qint64 day = unixTime / kSecondsPerDay;
-    const qint32 atStart = DayStartOffset(day);
-    const qint32 offset = atStart != kDayChanges && atStart == DayStartOffset(day + 1) ? atStart : kDayChanges;
-    if (offset == kDayChanges) {
-        return libraryLocalTime(unixTime, parts);
-    }
-    const qint64 local = static_cast<qint64>(unixTime) + offset;
-    const qint64 localDay = local / kSecondsPerDay;
-    if (local < 0 || localDay >= static_cast<qint64>(m_vLocalDates.size())) {
-        parts = civilTime(local);
-        return true;
-    }
-    // The calendar date of a local day is worked out once; records share their days.
-    quint32 &date = m_vLocalDates[static_cast<size_t>(localDay)];
-    if (date == 0) {
-        date = packedDate(civilTime(localDay * kSecondsPerDay));
-    }
-    const int ofDay = static_cast<int>(local - localDay * kSecondsPerDay);
-    parts.year = static_cast<int>(date >> 9);
-    parts.month = static_cast<int>(date >> 5 & 15);
-    parts.day = static_cast<int>(date & 31);
-    parts.hour = ofDay / 3600;
-    parts.minute = ofDay % 3600 / 60;
-    parts.second = ofDay % 60;
+    parts = localParts(static_cast<qint64>(unixTime) + m_obZone.offsets[change]);
     return true;
 }
 
-qint32 LoaderTime::DateTexts::DayStartOffset(qint64 day) const
+bool LoaderTime::DateTexts::RareLocalTime(quint32 unixTime, LocalParts &parts) const
 {
-    qint32 &offset = m_vDayStartOffsets[static_cast<size_t>(day)];
-    if (offset == kDayNotSeen) {
-        const qint64 first = day * kSecondsPerDay;
-        LocalParts local;
-        long libraryOffset = 0;
-        offset = kDayChanges;
-        if (libraryLocalTime(first, local, &libraryOffset) && civilTime(first + libraryOffset) == local) {
-            offset = static_cast<qint32>(libraryOffset);
-            // The local date there is one the records of the day will likely need.
-            const qint64 localDay = (first + libraryOffset) / kSecondsPerDay;
-            if (first + libraryOffset >= 0 && localDay < static_cast<qint64>(m_vLocalDates.size())) {
-                m_vLocalDates[static_cast<size_t>(localDay)] = packedDate(local);
-            }
+    if (unixTime > kLastLibraryTime) {
+        // As QDateTime: the same month, day and time of day in 2037 (29 February as the 28th), then
+        // the local date moved by the days in between.
+        const QDate utcDate = QDate::fromJulianDay(kEpochJulianDay + unixTime / kSecondsPerDay);
+        const QDate sameDayIn2037(2037, utcDate.month(),
+                                  utcDate.month() == 2 && utcDate.day() == 29 ? 28 : utcDate.day());
+        const qint64 timeIn2037 =
+            (sameDayIn2037.toJulianDay() - kEpochJulianDay) * kSecondsPerDay + unixTime % kSecondsPerDay;
+        if (!LocalTime(static_cast<quint32>(timeIn2037), parts)) {
+            return false;
         }
+        const QDate localDate = QDate(parts.year, parts.month, parts.day).addDays(sameDayIn2037.daysTo(utcDate));
+        parts.year = localDate.year();
+        parts.month = localDate.month();
+        parts.day = localDate.day();
+        return true;
     }
-    return offset;
+    const size_t day = unixTime / kSecondsPerDay;
+    qint32 offset = m_vDayOffsets[day];
+    if (offset == kDayNotSeen) {
+        offset = LibraryDayOffset(static_cast<qint64>(day));
+        m_vDayOffsets[day] = offset;
+    }
+    if (offset == kDayChanges) {
+        return libraryLocalTime(unixTime, parts);
+    }
+    parts = localParts(static_cast<qint64>(unixTime) + offset);
+    return true;
+}
+
+qint32 LoaderTime::DateTexts::LibraryDayOffset(qint64 day)
+{
+    // The day keeps the offset its first second and the next day's first second have, the C
+    // library's local time at both being UTC plus it: no zone of the time-zone database changes its
+    // offset and back within one UTC day between 1970 and 2106.
+    const qint64 start = day * kSecondsPerDay;
+    LocalParts local;
+    long atStart = 0;
+    long atEnd = 0;
+    if (libraryLocalTime(start, local, &atStart) && civilTime(start + atStart) == local
+        && libraryLocalTime(start + kSecondsPerDay, local, &atEnd)
+        && civilTime(start + kSecondsPerDay + atEnd) == local && atStart == atEnd) {
+        return static_cast<qint32>(atStart);
+    }
+    return kDayChanges;
 }
 
 QString LoaderTime::DateTexts::UnixText(quint32 unixTime) const
@@ -327,32 +397,33 @@ QString LoaderTime::DateTexts::UnixText(quint32 unixTime) const
     if (!m_bOwnFormatting || !LocalTime(unixTime, parts)) {
         return QDateTime::fromSecsSinceEpoch(unixTime).toString(m_strFormat);
     }
+    // Left uninitialised: the formatting writes each character it uses.
+    char16_t text[kMaxTextLength];
+    char16_t *out = text;
     if (m_bFixedWidth) {
-        QString text(m_strTemplate.constData(), m_strTemplate.size());
-        QChar *const begin = text.data();
+        // The whole buffer: a copy of fixed size takes no call.
+        std::memcpy(text, m_aTemplate.data(), sizeof text);
+        out = text + m_strTemplate.size();
         for (const FixedField &field : m_vFields) {
             const int value = parts.*field.part;
             if (field.digits == 2) {
-                writeTwoDigits(begin + field.at, value);
+                writeTwoDigits(text + field.at, value);
             } else {
-                writeTwoDigits(begin + field.at, value / 100);
-                writeTwoDigits(begin + field.at + 2, value);
+                writeTwoDigits(text + field.at, value / 100);
+                writeTwoDigits(text + field.at + 2, value);
             }
         }
-        return text;
-    }
-    QString text(m_nMaxLength, Qt::Uninitialized);
-    QChar *const begin = text.data();
-    QChar *out = begin;
-    for (const Piece &piece : m_vPieces) {
-        if (piece.field) {
-            out = writeNumber(out, fieldValue(parts, piece.field, piece.digits), piece.digits);
-        } else {
-            out = std::copy_n(m_strFormat.constData() + piece.from, piece.digits, out);
+    } else {
+        for (const Piece &piece : m_vPieces) {
+            if (piece.field) {
+                out = writeNumber(out, fieldValue(parts, piece.field, piece.digits), piece.digits);
+            } else {
+                out = std::copy_n(utf16Of(m_strFormat) + piece.from, piece.digits, out);
+            }
         }
     }
-    text.truncate(static_cast<int>(out - begin));
-    return text;
+    // The text's one allocation.
+    return QString(reinterpret_cast<const QChar *>(text), static_cast<int>(out - text));
 }
 
 qint64 LoaderTime::TruncatedSeconds(double secondsFrom2001)
@@ -377,13 +448,13 @@ QString LoaderTime::DurationText(quint32 seconds)
         ++hourDigits;
     }
     QString text(hourDigits + 6, Qt::Uninitialized);
-    QChar *const out = text.data();
+    char16_t *const out = reinterpret_cast<char16_t *>(text.data());
     for (int at = hourDigits - 1; at >= 0; --at, hours /= 10) {
-        out[at] = QLatin1Char(static_cast<char>('0' + hours % 10));
+        out[at] = static_cast<char16_t>('0' + hours % 10);
     }
-    out[hourDigits] = QLatin1Char(':');
+    out[hourDigits] = u':';
     writeTwoDigits(out + hourDigits + 1, static_cast<int>(seconds % 3600 / 60));
-    out[hourDigits + 3] = QLatin1Char(':');
+    out[hourDigits + 3] = u':';
     writeTwoDigits(out + hourDigits + 4, static_cast<int>(seconds % 60));
     return text;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CtrlDefine.h"
+#include "LocalZone.h"
 #include "ProcessTask.h"
 
 #include "Global_Class/Records.h"
@@ -12,6 +13,7 @@
 #include <QStringView>
 #include <QVector>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -293,12 +295,15 @@ struct LocalParts
     int second = 0;
 };
 
-// The date texts of one load in one format. The time zone is read once, when the object is made
-// (a conversion that reads it for every record costs most of a load), and the format is taken
+// The date texts of one load in one format. The time zone is read once, when the object is made:
+// its changes of offset from UTC from 1970 to 2037, from the source and by the rules of the C
+// library, each checked against the C library's local time (LocalZone.h). A text then costs a
+// look-up of its offset, the calendar arithmetic and the formatting, with one allocation; the C
+// library is asked per day only for the zones that reading does not follow. The format is taken
 // apart once. The texts are those of QDateTime::fromSecsSinceEpoch(t).toString(format) in the
 // process's time zone and the system locale, 2038 and later included (local time then follows the
-// rules of the same day in 2037). For one thread at a time: it remembers the offsets of the days
-// it converted.
+// rules of the same day in 2037). For one thread at a time: it remembers the offsets it asked the C
+// library for.
 class DateTexts
 {
 public:
@@ -312,6 +317,9 @@ public:
     QString OfText(const QString &text) const;
 
 private:
+    // The longest text of the own formatting; a longer format takes Qt's formatting.
+    static constexpr int kMaxTextLength = 64;
+
     // A piece of the format: a field of the date or time, or a run of literal characters of the
     // format.
     struct Piece
@@ -324,9 +332,12 @@ private:
     QString UnixText(quint32 unixTime) const;
     // The local time as QDateTime gives it; false when it gives none.
     bool LocalTime(quint32 unixTime, LocalParts &parts) const;
-    // The offset from UTC at the first second of a UTC day, or the mark that the C library's local
-    // time there is not UTC plus its offset.
-    qint32 DayStartOffset(qint64 day) const;
+    // The same for a time after 2037 (through the same day in 2037), and when the C library is asked
+    // day by day.
+    bool RareLocalTime(quint32 unixTime, LocalParts &parts) const;
+    // The offset from UTC throughout a UTC day, asked of the C library at the day's first second and
+    // the next day's, or the mark that it changes within the day.
+    static qint32 LibraryDayOffset(qint64 day);
 
     QString m_strFormat;
     QVector<Piece> m_vPieces;
@@ -342,13 +353,16 @@ private:
     // When every field has a fixed width: the text with its literals in place, and the fields.
     bool m_bFixedWidth = true;
     QString m_strTemplate;
+    std::array<char16_t, kMaxTextLength> m_aTemplate{}; // the template as the formatting's buffer
     std::vector<FixedField> m_vFields;
     bool m_bOwnFormatting = true; // false: the format or the locale needs Qt's formatting
-    // For each UTC day of the 32-bit times and the day after the last: the offset from UTC at its
-    // first second, or one of the marks in the source. Filled as the days come.
-    mutable std::vector<qint32> m_vDayStartOffsets;
-    // For each local day from 1970-01-01 on: its year, month and day packed (year << 9 | month << 5 |
-    // day), or 0 before it is first needed.
-    mutable std::vector<quint32> m_vLocalDates;
+    // The zone's changes up to 2037 and a last start after them all, or none when the C library is
+    // asked day by day.
+    ZoneChanges m_obZone;
+    // For each span of 2^19 seconds (six days) from 1970 to 2037: the change in effect at its start.
+    std::vector<quint16> m_vSpanChanges;
+    // When the C library is asked day by day, for each UTC day up to 2037: the offset from UTC
+    // throughout the day, or one of the marks in the source (a change within the day; not yet asked).
+    mutable std::vector<qint32> m_vDayOffsets;
 };
 } // namespace LoaderTime

@@ -7,9 +7,11 @@
 #include "Controller/TaskCallback.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <ctime>
@@ -20,6 +22,104 @@ using loadertest::g_reports;
 namespace {
 
 const QString kReplacement = QString(QChar(0xFFFC));
+
+constexpr qint64 kFrom1970 = 978307200;
+
+// How DateTexts comes by a zone's offsets.
+enum ZoneReading {
+    ReadHere,       // it reads the zone's changes itself
+    AskedOfLibrary, // it asks the C library day by day
+    SystemZone      // either, by the system's zone
+};
+// The last time QDateTime converts to local time with the C library (2037-12-31 23:59:59 UTC).
+constexpr qint64 kLastLibraryTime = 2145916799;
+
+// Sets TZ (unset for an empty value) and reads the zone; the old TZ is back at the end of the scope.
+class ZoneScope
+{
+public:
+    explicit ZoneScope(const QByteArray &zone)
+        : m_bHadZone(qEnvironmentVariableIsSet("TZ"))
+        , m_obOldZone(qgetenv("TZ"))
+    {
+        Set(zone);
+    }
+    ~ZoneScope()
+    {
+        if (m_bHadZone) {
+            qputenv("TZ", m_obOldZone);
+        } else {
+            qunsetenv("TZ");
+        }
+        tzset();
+    }
+    static void Set(const QByteArray &zone)
+    {
+        if (zone.isEmpty()) {
+            qunsetenv("TZ");
+        } else {
+            qputenv("TZ", zone);
+        }
+        tzset();
+    }
+
+private:
+    const bool m_bHadZone;
+    const QByteArray m_obOldZone;
+};
+
+long libraryOffset(qint64 unixTime)
+{
+    const time_t time = static_cast<time_t>(unixTime);
+    tm local{};
+    localtime_r(&time, &local);
+    return local.tm_gmtoff;
+}
+
+// The seconds at which the C library's offset from UTC changes, from 1970 to the end of 2037: looked
+// for hour by hour, then found to the second.
+QList<qint64> libraryChanges()
+{
+    QList<qint64> changes;
+    for (qint64 time = 0; time < kLastLibraryTime; time += 3600) {
+        const long before = libraryOffset(time);
+        qint64 changed = qMin(time + 3600, kLastLibraryTime);
+        if (libraryOffset(changed) == before) {
+            continue;
+        }
+        qint64 same = time;
+        while (changed - same > 1) {
+            const qint64 middle = same + (changed - same) / 2;
+            (libraryOffset(middle) == before ? same : changed) = middle;
+        }
+        changes << changed;
+    }
+    return changes;
+}
+
+// The texts of the times in a format, made by DateTexts and by QDateTime in local time (as the loaders
+// made them before), each as "time: text".
+std::pair<QStringList, QStringList> madeAndQtTexts(const QString &format, const QList<qint64> &unixTimes)
+{
+    const LoaderTime::DateTexts dates(format);
+    std::pair<QStringList, QStringList> texts;
+    const auto add = [&texts, &format](qint64 unixTime, const QString &text) {
+        const QString qtText = QDateTime::fromSecsSinceEpoch(static_cast<quint32>(unixTime)).toString(format);
+        texts.first << QStringLiteral("%1: %2").arg(unixTime).arg(text);
+        texts.second << QStringLiteral("%1: %2").arg(unixTime).arg(qtText);
+    };
+    for (qint64 unixTime : unixTimes) {
+        // Seconds from 2001, negative ones and those beyond 32 bits included: the low 32 bits count.
+        add(unixTime, dates.Of(unixTime - kFrom1970));
+        add(unixTime, dates.Of(unixTime - kFrom1970 + (qint64(1) << 32)));
+        add(unixTime, dates.OfSeconds(static_cast<double>(unixTime - kFrom1970) + 0.75));
+    }
+    for (const char *text : {"-0.5", "123.75", "-978307200", "1e30", "nan", "not a time"}) {
+        const qint64 truncated = LoaderTime::TruncatedSeconds(QString::fromLatin1(text).toDouble() + kFrom1970);
+        add(static_cast<quint32>(truncated), dates.OfText(QString::fromLatin1(text)));
+    }
+    return texts;
+}
 
 std::string utf8(const QString &text)
 {
@@ -225,6 +325,7 @@ private slots:
     void listsTakeAllRecordsAtOnce();
     void dateTextsMatchQtLocalTime_data();
     void dateTextsMatchQtLocalTime();
+    void dateTextsFollowZoneOfEachLoad();
     void callDurations_data();
     void callDurations();
     void callsOrderedNewestFirst();
@@ -794,34 +895,59 @@ void TestLoaders::missingPartsStillReport()
 void TestLoaders::dateTextsMatchQtLocalTime_data()
 {
     QTest::addColumn<QByteArray>("zone"); // the TZ variable; empty: unset (the system's zone)
+    QTest::addColumn<int>("reading");     // ZoneReading: whether DateTexts reads this zone itself
 
-    for (const char *zone : {"UTC", "Europe/Berlin", "America/New_York", "Australia/Lord_Howe", "Asia/Kolkata",
-                             "America/St_Johns", "CET-1CEST,M3.5.0,M10.5.0/3", ""}) {
-        QTest::newRow(*zone ? zone : "TZ unset") << QByteArray(zone);
+    // Zone files: daylight saving time north and south, half an hour of it (Lord Howe), offsets of
+    // half and quarter hours, a skipped day (Apia), changes twice a year around Ramadan (Casablanca),
+    // winter as the negative daylight saving time (Dublin), a zone whose rules end (Sao Paulo), the
+    // TZ text at the end of the file with a change at -1:00 (Nuuk).
+    for (const char *zone : {"UTC", "Europe/Berlin", ":Europe/Berlin", "America/New_York", "Australia/Lord_Howe",
+                             "Asia/Kolkata", "America/St_Johns", "Asia/Kathmandu", "Pacific/Apia",
+                             "Africa/Casablanca", "Europe/Dublin", "America/Sao_Paulo", "America/Nuuk", "Asia/Gaza",
+                             ""}) {
+        // A zone missing from this system's database is a POSIX TZ text the C library cannot read.
+        const QString name = QString::fromLatin1(zone).remove(QLatin1Char(':'));
+        const QString file = QStringLiteral("/usr/share/zoneinfo/") + name;
+        const int reading = !*zone ? SystemZone : QFile::exists(file) ? ReadHere : AskedOfLibrary;
+        QTest::newRow(*zone ? zone : "TZ unset") << QByteArray(zone) << reading;
+    }
+    // POSIX TZ texts: day of the year with and without 29 February, times of day below 0 and above 24
+    // hours, a change in the first days of January (the C library works the changes out per UTC
+    // year), no daylight saving time.
+    for (const char *zone : {"CET-1CEST,M3.5.0,M10.5.0/3", "AEST-10AEDT,M10.1.0,M4.1.0/3",
+                             "<+0330>-3:30<+0430>,J79/24,J263/24", "XXX3YYY2,59/0,300/25",
+                             "EST5EDT4,M3.2.0/-1:30,M11.1.0/26", "<+12>-12<+13>,M1.1.0/1,M6.1.0", "<-0245>2:45"}) {
+        QTest::newRow(zone) << QByteArray(zone) << int(ReadHere);
+    }
+    // Zones the C library reads in ways not followed here, each then asked of it day by day: leap
+    // seconds, daylight saving time without rules (taken from another file), a name it cannot find.
+    for (const char *zone : {"right/Europe/Berlin", "ABC5DEF", "No/Such_Zone"}) {
+        QTest::newRow(zone) << QByteArray(zone) << int(AskedOfLibrary);
     }
 }
 
 void TestLoaders::dateTextsMatchQtLocalTime()
 {
     QFETCH(QByteArray, zone);
+    QFETCH(int, reading);
 
-    const bool hadZone = qEnvironmentVariableIsSet("TZ");
-    const QByteArray oldZone = qgetenv("TZ");
-    const auto restoreZone = qScopeGuard([&] {
-        if (hadZone) {
-            qputenv("TZ", oldZone);
-        } else {
-            qunsetenv("TZ");
+    const ZoneScope scope(zone);
+
+    // The zone's changes as read here are where the C library's offset changes.
+    const QList<qint64> changes = libraryChanges();
+    LoaderTime::ZoneChanges read;
+    const bool readHere = LoaderTime::ReadLocalZone(0, kLastLibraryTime, read);
+    if (reading != SystemZone) {
+        QCOMPARE(readHere, reading == ReadHere);
+    }
+    if (readHere) {
+        QList<qint64> starts(read.starts.begin(), read.starts.end());
+        QCOMPARE(starts, QList<qint64>{0} + changes);
+        for (size_t i = 0; i < read.starts.size(); ++i) {
+            QCOMPARE(read.offsets[i], static_cast<qint32>(libraryOffset(read.starts[i])));
         }
-        tzset();
-    });
-    if (zone.isEmpty()) {
-        qunsetenv("TZ");
-    } else {
-        qputenv("TZ", zone);
     }
 
-    constexpr qint64 kFrom1970 = 978307200;
     // Unix times: the ends of the range, daylight-saving changes (Berlin, New York, Lord Howe, each
     // a second before, at and after), the last time converted with the C library (2037-12-31
     // 23:59:59 UTC) and those after it, 2^31, a leap day after 2037 and the last 32-bit second.
@@ -838,6 +964,19 @@ void TestLoaders::dateTextsMatchQtLocalTime()
             unixTimes << time;
         }
     }
+    // Around each change of this zone; those of 2037 also on the same day and time in 2040 and 2100.
+    for (qint64 change : changes) {
+        for (qint64 around : {-86400, -3601, -1, 0, 1, 3600, 86400}) {
+            unixTimes << change + around;
+        }
+        const QDateTime utc = QDateTime::fromSecsSinceEpoch(change, Qt::UTC);
+        if (utc.date().year() == 2037) {
+            for (int years : {3, 63}) {
+                const qint64 later = utc.addYears(years).toSecsSinceEpoch();
+                unixTimes << later - 1 << later << later + 1;
+            }
+        }
+    }
     QRandomGenerator random(9);
     for (int i = 0; i < 3000; ++i) {
         unixTimes << random.generate();
@@ -848,27 +987,54 @@ void TestLoaders::dateTextsMatchQtLocalTime()
                                  QStringLiteral("ddd d MMM yyyy h:mm AP t")};
 
     for (const QString &format : formats) {
-        const LoaderTime::DateTexts dates(format);
-        QStringList expected;
-        QStringList made;
-        const auto check = [&](qint64 unixTime, const QString &text) {
-            // Qt's conversion in local time, as the loaders made the texts before.
-            const QString qtText = QDateTime::fromSecsSinceEpoch(static_cast<quint32>(unixTime)).toString(format);
-            expected << QStringLiteral("%1: %2").arg(unixTime).arg(qtText);
-            made << QStringLiteral("%1: %2").arg(unixTime).arg(text);
-        };
-        for (qint64 unixTime : qAsConst(unixTimes)) {
-            // Seconds from 2001, negative ones and those beyond 32 bits included: the low 32 bits count.
-            check(unixTime, dates.Of(unixTime - kFrom1970));
-            check(unixTime, dates.Of(unixTime - kFrom1970 + (qint64(1) << 32)));
-            check(unixTime, dates.OfSeconds(static_cast<double>(unixTime - kFrom1970) + 0.75));
-        }
-        for (const char *text : {"-0.5", "123.75", "-978307200", "1e30", "nan", "not a time"}) {
-            const qint64 truncated = LoaderTime::TruncatedSeconds(QString::fromLatin1(text).toDouble() + kFrom1970);
-            check(static_cast<quint32>(truncated), dates.OfText(QString::fromLatin1(text)));
-        }
+        const auto [made, expected] = madeAndQtTexts(format, unixTimes);
         QCOMPARE(made, expected);
     }
+}
+
+void TestLoaders::dateTextsFollowZoneOfEachLoad()
+{
+    // A winter and a summer time of three years, and the changes of 2021 in Berlin and New York.
+    QList<qint64> unixTimes = {1616893199, 1616893200, 1635641999, 1635642000, 1615705199, 1615705200,
+                               1636264799, 1636264800};
+    for (int year : {1995, 2021, 2037}) {
+        unixTimes << QDateTime(QDate(year, 1, 15), QTime(12, 0), Qt::UTC).toSecsSinceEpoch()
+                  << QDateTime(QDate(year, 7, 15), QTime(12, 0), Qt::UTC).toSecsSinceEpoch();
+    }
+    const QString format = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    const QString zoneFile = directory.filePath(QStringLiteral("zone"));
+    QVERIFY(QFile::copy(QStringLiteral("/usr/share/zoneinfo/Europe/Berlin"), zoneFile));
+
+    const ZoneScope scope("Europe/Berlin");
+    auto [berlin, expected] = madeAndQtTexts(format, unixTimes);
+    QCOMPARE(berlin, expected);
+
+    ZoneScope::Set("America/New_York");
+    auto [newYork, qtNewYork] = madeAndQtTexts(format, unixTimes);
+    QCOMPARE(newYork, qtNewYork);
+    QVERIFY(newYork != berlin);
+
+    // The zone file named by TZ replaced between loads: the C library keeps the zone it read while TZ
+    // stays the same, and the texts follow it; another TZ naming the same file has it look at the
+    // file's time and read it again.
+    ZoneScope::Set(":" + QFile::encodeName(zoneFile));
+    auto [fromFile, qtFromFile] = madeAndQtTexts(format, unixTimes);
+    QCOMPARE(fromFile, qtFromFile);
+    QVERIFY(QFile::remove(zoneFile));
+    QVERIFY(QFile::copy(QStringLiteral("/usr/share/zoneinfo/America/New_York"), zoneFile));
+    QFile replacement(zoneFile);
+    QVERIFY(replacement.open(QIODevice::ReadWrite));
+    QVERIFY(replacement.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600), QFileDevice::FileModificationTime));
+    replacement.close();
+    ZoneScope::Set(":" + QFile::encodeName(zoneFile));
+    auto [replaced, qtReplaced] = madeAndQtTexts(format, unixTimes);
+    QCOMPARE(replaced, qtReplaced);
+    ZoneScope::Set(QFile::encodeName(directory.path() + QStringLiteral("/./zone")));
+    auto [readAgain, qtReadAgain] = madeAndQtTexts(format, unixTimes);
+    QCOMPARE(readAgain, qtReadAgain);
+    QCOMPARE(readAgain, newYork);
 }
 
 void TestLoaders::listsTakeAllRecordsAtOnce_data()
