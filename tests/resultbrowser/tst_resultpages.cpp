@@ -32,6 +32,7 @@
 #include "UI_Framework/FontSubstitution.h"
 
 #include "../viewers/RecordTableTestHelpers.h"
+#include "BrowserTree.h"
 #include "ScreenShot.h"
 #include "TestDirFixture.h"
 #include "WorkerMessages.h"
@@ -51,25 +52,9 @@ CGlobalData &Data()
     return *CGlobalData::GetInstance();
 }
 
-QTreeWidget *treeOf(ZmScanResultView &view)
-{
-    return view.findChild<QTreeWidget *>(QStringLiteral("treeWidget_Scan_Type"));
-}
-
 QWidget *paneOf(ZmScanResultView &view)
 {
     return view.findChild<QWidget *>(QStringLiteral("widget_2"));
-}
-
-QTreeWidgetItem *rowWithKey(ZmScanResultView &view, const QString &key)
-{
-    QTreeWidget *tree = treeOf(view);
-    for (int row = 0; row < tree->topLevelItemCount(); ++row) {
-        if (tree->topLevelItem(row)->text(3) == key) {
-            return tree->topLevelItem(row);
-        }
-    }
-    return nullptr;
 }
 
 // A user click on the row's label.

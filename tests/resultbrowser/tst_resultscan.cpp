@@ -12,9 +12,12 @@
 #include "CommonControl/ZmMessageBox.h"
 #include "CommonControl/ZmTabControlWidget.h"
 #include "CommonModule/MessageView.h"
+#include "CommonModule/EraseTabPage.h"
 #include "CommonModule/ScanningData.h"
 #include "Controller/Controller.h"
 #include "Controller/TaskCallback.h"
+#include "EraseDeletedFiles/ZmEraseDeletedFilesModel.h"
+#include "ErasePrivateData/ZmErasePrivateDataModel.h"
 #include "Global_Class/GlobalData.h"
 #include "MainView.h"
 #include "Platform/ProcessControl.h"
@@ -22,6 +25,7 @@
 #include "UI_Framework/CSkin.h"
 #include "UI_Framework/FontSubstitution.h"
 
+#include "BrowserTree.h"
 #include "ScreenShot.h"
 #include "TestDirFixture.h"
 #include "WorkerMessages.h"
@@ -30,6 +34,7 @@
 
 #include <QLabel>
 #include <QProgressBar>
+#include <QStackedWidget>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidget>
@@ -51,9 +56,9 @@ T *child(ZmScanResultView &view, const char *name)
     return view.findChild<T *>(QLatin1String(name));
 }
 
-int treeOfCount(const std::unique_ptr<ZmScanResultView> &view)
+int treeOfCount(ZmScanResultView *view)
 {
-    return view->findChild<QTreeWidget *>(QStringLiteral("treeWidget_Scan_Type"))->topLevelItemCount();
+    return treeOf(*view)->topLevelItemCount();
 }
 
 QStringList loadJobs()
@@ -92,6 +97,33 @@ const QList<Flag> kPrivateFlags{
 
 } // namespace
 
+namespace {
+
+ZmModel *modelOf(int eraseType)
+{
+    return eraseType == 0 ? static_cast<ZmModel *>(ZmEraseDeletedFilesModel::GetInstance())
+                          : static_cast<ZmModel *>(ZmErasePrivateDataModel::GetInstance());
+}
+
+ZmScanResultView *browserOf(int eraseType)
+{
+    return eraseType == 0 ? ZmEraseDeletedFilesModel::GetInstance()->pScanDeleteFileResultView
+                          : ZmErasePrivateDataModel::GetInstance()->pScanPrivateFileResultView;
+}
+
+EraseTabPage *startPageOf(int eraseType)
+{
+    return eraseType == 0 ? ZmEraseDeletedFilesModel::GetInstance()->pEraseTabPage
+                          : ZmErasePrivateDataModel::GetInstance()->pEraseTabPage;
+}
+
+QWidget *currentPage(int eraseType)
+{
+    return modelOf(eraseType)->findChild<QStackedWidget *>()->currentWidget();
+}
+
+} // namespace
+
 class TestResultScan : public QObject
 {
     Q_OBJECT
@@ -124,11 +156,17 @@ private slots:
     void emptyResultShowsTheNoDataPicture();
     void resetDuringTheWaitLeavesACleanPage_data();
     void resetDuringTheWaitLeavesACleanPage();
+    void modelsHoldTheScanPages_data();
+    void modelsHoldTheScanPages();
+    void scanRunsInTheWindow_data();
+    void scanRunsInTheWindow();
+    void leavingAShownResultAsks_data();
+    void leavingAShownResultAsks();
 
 private:
-    // A browser of the mode inside the main window, whose model is made current, shown as the
-    // start page's switch shows it, with both waits shortened.
-    std::unique_ptr<ZmScanResultView> makeView(int eraseType);
+    // The result browser of the mode's model in the main window, its model made current and the
+    // browser shown as the start page's button shows it, with both waits shortened.
+    ZmScanResultView *makeView(int eraseType);
     bool tabsEnabled() const;
 
     std::unique_ptr<TestDirFixture> m_dir;
@@ -186,16 +224,17 @@ bool TestResultScan::tabsEnabled() const
     return true;
 }
 
-std::unique_ptr<ZmScanResultView> TestResultScan::makeView(int eraseType)
+ZmScanResultView *TestResultScan::makeView(int eraseType)
 {
-    const auto model = static_cast<ModelIndex>(2 + eraseType);
-    m_main->SwitchModel(model);
-    auto view = std::make_unique<ZmScanResultView>(eraseType, model);
+    auto *tabs = m_main->findChild<ZmTabControlWidget *>(QStringLiteral("widgetLeft"));
+    QTest::mouseClick(tabs->GetTabBtnPointer(2 + eraseType), Qt::LeftButton);
+    if (m_main->GetCurrentModelIndex() != 2 + eraseType) {
+        return nullptr;
+    }
+    modelOf(eraseType)->SwitchPage(2);
+    ZmScanResultView *view = browserOf(eraseType);
     view->SetStopWaitInterval(50);
     view->SetResultWaitInterval(0);
-    view->resize(990, 696);
-    view->show();
-    view->InitShowEventData();
     return view;
 }
 
@@ -235,8 +274,9 @@ void TestResultScan::failedBackupShowsItsBox()
     QFETCH(int, code);
     QFETCH(QString, text);
     auto view = makeView(0);
+    QVERIFY(view);
     m_main->SetControlWidgetEnabled(false);
-    QSignalSpy pages(view.get(), &ZmScanResultView::SignalSwitchPage);
+    QSignalSpy pages(view, &ZmScanResultView::SignalSwitchPage);
     SimControl::setFailure(SimControl::Job::Backup, code);
     if (!text.isEmpty()) {
         ZmMessageBox::SetNextAnswer(ZmMessageBox::eOK);
@@ -282,6 +322,7 @@ void TestResultScan::finishedBackupPostsTheModesLoads()
     QFETCH(int, eraseType);
     QFETCH(QStringList, order);
     auto view = makeView(eraseType);
+    QVERIFY(view);
     view->m_nEraseType = 1 - eraseType;
 
     CController::GetInstance()->PostBackupDevDataTask();
@@ -296,10 +337,10 @@ void TestResultScan::finishedBackupPostsTheModesLoads()
 // Backup reports while another model is current reach the page and change nothing.
 void TestResultScan::backupReportsForAnotherModelChangeNothing()
 {
-    auto view = makeView(0);
-    auto other = std::make_unique<ZmScanResultView>(1, eErasePrivateDataModel);
-    QSignalSpy pages(view.get(), &ZmScanResultView::SignalSwitchPage);
-    QSignalSpy otherPages(other.get(), &ZmScanResultView::SignalSwitchPage);
+    ZmScanResultView *view = browserOf(0);
+    ZmScanResultView *other = browserOf(1);
+    QSignalSpy pages(view, &ZmScanResultView::SignalSwitchPage);
+    QSignalSpy otherPages(other, &ZmScanResultView::SignalSwitchPage);
     m_main->SwitchModel(eOneKeyClearModel);
     emit CTaskCallback::GetInstance()->signalBackupDevData(25, 0);
     emit CTaskCallback::GetInstance()->signalBackupDevData(29, -35);
@@ -331,6 +372,7 @@ void TestResultScan::backupProgress()
     QFETCH(int, reported);
     QFETCH(int, shown);
     auto view = makeView(1);
+    QVERIFY(view);
     emit CTaskCallback::GetInstance()->signalBackupDevData(73, reported);
     QCOMPARE(child<QProgressBar>(*view, "progressBar")->value(), shown);
 }
@@ -352,7 +394,8 @@ void TestResultScan::scanOverComesOnceWithTheLastCategory()
     QFETCH(int, eraseType);
     QFETCH(int, seed);
     auto view = makeView(eraseType);
-    QSignalSpy over(view.get(), &ZmScanResultView::SignalScanOver);
+    QVERIFY(view);
+    QSignalSpy over(view, &ZmScanResultView::SignalScanOver);
     QList<Flag> flags = eraseType == 0 ? kDeletedFlags : kPrivateFlags;
     std::shuffle(flags.begin(), flags.end(), std::mt19937(seed));
     // A category the mode does not wait for.
@@ -387,6 +430,7 @@ void TestResultScan::hideKeepsTheResultOnlyAfterEraseNow()
     QFETCH(int, eraseType);
     QFETCH(bool, eraseNow);
     auto view = makeView(eraseType);
+    QVERIFY(view);
     const int fixedRows = view->m_nTreeRow;
     Data().m_obLSmsSession = {SMS_SESSION(), SMS_SESSION()};
     Data().m_obLWeChatAccount = {WeChatAccount(), WeChatAccount()};
@@ -434,6 +478,7 @@ void TestResultScan::hideKeepsTheResultOnlyAfterEraseNow()
 void TestResultScan::showTwiceMakesOnePanel()
 {
     auto view = makeView(0);
+    QVERIFY(view);
     ScanningData *panel = view->m_pScanningData;
     view->InitShowEventData();
     QCOMPARE(view->m_pScanningData, panel);
@@ -475,11 +520,12 @@ void TestResultScan::backAsksFirst()
 {
     QFETCH(int, answer);
     auto view = makeView(1);
+    QVERIFY(view);
     Data().m_obLSmsSession = {SMS_SESSION()};
     view->m_bMsgFinished = true;
     view->FreshTreeData(true);
     m_main->SetControlWidgetEnabled(false);
-    QSignalSpy pages(view.get(), &ZmScanResultView::SignalSwitchPage);
+    QSignalSpy pages(view, &ZmScanResultView::SignalSwitchPage);
     ZmMessageBox::SetNextAnswer(answer);
 
     view->OnClickedBackBtn();
@@ -501,8 +547,9 @@ void TestResultScan::backAsksFirst()
 void TestResultScan::stopDuringBackupGoesHomeLater()
 {
     auto view = makeView(0);
+    QVERIFY(view);
     m_main->SetControlWidgetEnabled(false);
-    QSignalSpy pages(view.get(), &ZmScanResultView::SignalSwitchPage);
+    QSignalSpy pages(view, &ZmScanResultView::SignalSwitchPage);
     ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
 
     view->OnClickedStopBtn();
@@ -510,11 +557,12 @@ void TestResultScan::stopDuringBackupGoesHomeLater()
     QCOMPARE(ModalScript::ShownDialogs().at(0).text,
              QStringLiteral("If you stop analyzing, no data can be scanned. Are you sure you want to stop?"));
     QCOMPARE(child<QLabel>(*view, "labelInfo_4")->text(), QStringLiteral("Cancelling, please wait a moment ..."));
-    QVERIFY(!child<QWidget>(*view, "pushButton_2")->isVisible());
+    QVERIFY(child<QWidget>(*view, "pushButton_2")->isHidden());
     QTRY_COMPARE(pages.count(), 1);
     QCOMPARE(pages.at(0).at(0).toInt(), 0);
+    QCOMPARE(currentPage(0), startPageOf(0));
     QVERIFY(tabsEnabled());
-    QVERIFY(child<QWidget>(*view, "pushButton_2")->isVisible());
+    QVERIFY(!child<QWidget>(*view, "pushButton_2")->isHidden());
 }
 
 // A reset before the delayed stop fires (the cancelled backup's report took the page home) ends it:
@@ -522,9 +570,10 @@ void TestResultScan::stopDuringBackupGoesHomeLater()
 void TestResultScan::resetCancelsTheDelayedStop()
 {
     auto view = makeView(0);
+    QVERIFY(view);
     // Due at the next turn of the event loop, which comes only after the reset.
     view->SetStopWaitInterval(0);
-    QSignalSpy pages(view.get(), &ZmScanResultView::SignalSwitchPage);
+    QSignalSpy pages(view, &ZmScanResultView::SignalSwitchPage);
     ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
     view->OnClickedStopBtn();
     view->InitHideEventData();
@@ -543,9 +592,10 @@ void TestResultScan::resetCancelsTheDelayedStop()
 void TestResultScan::stopWhileLoadingPresentsTheResult()
 {
     auto view = makeView(1);
+    QVERIFY(view);
     m_main->SetControlWidgetEnabled(false);
     view->m_bLoadTaskPosted = true;
-    QSignalSpy stopped(view.get(), &ZmScanResultView::signalClickedStopBtn);
+    QSignalSpy stopped(view, &ZmScanResultView::signalClickedStopBtn);
     ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
 
     view->OnClickedStopBtn();
@@ -559,13 +609,23 @@ void TestResultScan::stopWhileLoadingPresentsTheResult()
     QVERIFY(!tabsEnabled());
 }
 
-// The presentation runs once per scan, however often the scan-over signal comes.
+// The presentation runs once per scan, however often the scan-over signal comes; it hands out a copy
+// of the scanned conversations.
 void TestResultScan::resultIsPresentedOnce()
 {
     auto view = makeView(0);
+    QVERIFY(view);
+    SMS_SESSION session;
+    session.nID = 7;
+    Data().m_obLSmsSession = {session};
     view->m_bAllTaskFinished = true;
     emit view->SignalScanOver();
     QTRY_COMPARE(child<QLabel>(*view, "labelInfo_4")->text(), QStringLiteral("records detected."));
+    QList<SMS_SESSION> *copy = nullptr;
+    getDataPacket(&copy);
+    Data().m_obLSmsSession.clear();
+    QCOMPARE(copy->size(), 1);
+    QCOMPARE(copy->first().nID, quint64(7));
     child<QLabel>(*view, "labelInfo_4")->setText(QStringLiteral("kept"));
     emit view->SignalScanOver();
     QCoreApplication::processEvents();
@@ -576,6 +636,7 @@ void TestResultScan::resultIsPresentedOnce()
 void TestResultScan::emptyResultShowsTheNoDataPicture()
 {
     auto view = makeView(1);
+    QVERIFY(view);
     view->m_bAllTaskFinished = true;
     m_main->SetControlWidgetEnabled(false);
     emit view->SignalScanOver();
@@ -587,7 +648,7 @@ void TestResultScan::emptyResultShowsTheNoDataPicture()
     QVERIFY(view->m_pScanningData->findChild<QWidget *>(QStringLiteral("widget"))->isVisible());
     QVERIFY(!child<QWidget>(*view, "widget_6")->isVisible());
     QVERIFY(tabsEnabled());
-    saveScreenIfAsked(view.get(), QStringLiteral("resultbrowser-no-data.png"));
+    saveScreenIfAsked(view, QStringLiteral("resultbrowser-no-data.png"));
 }
 
 void TestResultScan::resetDuringTheWaitLeavesACleanPage_data()
@@ -606,6 +667,7 @@ void TestResultScan::resetDuringTheWaitLeavesACleanPage()
     QFETCH(int, fixedRows);
     // The wait ends at the next turn of the event loop, which comes only after the reset.
     auto view = makeView(eraseType);
+    QVERIFY(view);
     Data().m_obLWeChatAccount = {WeChatAccount(), WeChatAccount()};
     view->SetWeChatBox(1);
     view->m_bAllTaskFinished = true;
@@ -622,6 +684,107 @@ void TestResultScan::resetDuringTheWaitLeavesACleanPage()
     QCOMPARE(view->m_nTreeRow, fixedRows);
     QCOMPARE(treeOfCount(view), fixedRows);
     QVERIFY(!ScanIsOverFlag);
+}
+
+
+void TestResultScan::modelsHoldTheScanPages_data()
+{
+    QTest::addColumn<int>("eraseType");
+    QTest::newRow("deleted files") << 0;
+    QTest::newRow("private data") << 1;
+}
+
+// Each scan feature has its start page at 0 and its result browser, of its mode, at 2.
+void TestResultScan::modelsHoldTheScanPages()
+{
+    QFETCH(int, eraseType);
+    auto *stack = modelOf(eraseType)->findChild<QStackedWidget *>();
+    QVERIFY(stack);
+    QCOMPARE(stack->widget(0), startPageOf(eraseType));
+    QCOMPARE(stack->widget(2), browserOf(eraseType));
+    QCOMPARE(browserOf(eraseType)->m_nEraseType, eraseType);
+    QCOMPARE(browserOf(eraseType)->m_nModelIndex, 2 + eraseType);
+    QCOMPARE(stack->currentIndex(), 0);
+}
+
+void TestResultScan::scanRunsInTheWindow_data()
+{
+    QTest::addColumn<int>("eraseType");
+    QTest::newRow("deleted files") << 0;
+    QTest::newRow("private data") << 1;
+}
+
+// The start page's button opens the browser and starts the backup; the browser posts the loads, and
+// once every category has reported it presents the result; Back, confirmed, goes home with the
+// tabs free and the page reset.
+void TestResultScan::scanRunsInTheWindow()
+{
+    QFETCH(int, eraseType);
+    m_main->SwitchModel(2 + eraseType);
+    ZmScanResultView *browser = browserOf(eraseType);
+    browser->SetResultWaitInterval(0);
+
+    startPageOf(eraseType)->slotNext();
+
+    QCOMPARE(currentPage(eraseType), browser);
+    QVERIFY(browser->IsShow());
+    QVERIFY(!tabsEnabled());
+    QTRY_VERIFY(browser->m_bLoadTaskPosted);
+    QTRY_COMPARE(loadJobs().size(), 13);
+
+    for (Flag flag : eraseType == 0 ? kDeletedFlags : kPrivateFlags) {
+        (*browser).*flag = true;
+    }
+    if (eraseType == 0) {
+        browser->CheckDeleteScanOver();
+    } else {
+        browser->CheckPrivateScanOver();
+    }
+    QTRY_VERIFY(child<ZmCustomNOButton>(*browser, "btnBack")->isEnabled());
+    QVERIFY(ScanIsOverFlag);
+    QVERIFY(tabsEnabled());
+
+    ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
+    QTest::mouseClick(child<ZmCustomNOButton>(*browser, "btnBack"), Qt::LeftButton);
+
+    QCOMPARE(currentPage(eraseType), startPageOf(eraseType));
+    QVERIFY(!browser->IsShow());
+    QVERIFY(!browser->m_bLoadTaskPosted);
+    QVERIFY(!ScanIsOverFlag);
+    QVERIFY(tabsEnabled());
+}
+
+void TestResultScan::leavingAShownResultAsks_data()
+{
+    QTest::addColumn<int>("eraseType");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("deleted files, No stays") << 0 << int(ZmMessageBox::eNo);
+    QTest::newRow("deleted files, Yes leaves") << 0 << int(ZmMessageBox::eYes);
+    QTest::newRow("private data, No stays") << 1 << int(ZmMessageBox::eNo);
+    QTest::newRow("private data, Yes leaves") << 1 << int(ZmMessageBox::eYes);
+}
+
+// Another tab while the browser is shown asks first; from the start page it does not.
+void TestResultScan::leavingAShownResultAsks()
+{
+    QFETCH(int, eraseType);
+    QFETCH(int, answer);
+    m_main->SwitchModel(2 + eraseType);
+    m_main->SwitchModel(eOneKeyClearModel);
+    QVERIFY(ModalScript::ShownDialogs().isEmpty());
+
+    m_main->SwitchModel(2 + eraseType);
+    modelOf(eraseType)->SwitchPage(2);
+    QVERIFY(browserOf(eraseType)->IsShow());
+    ZmMessageBox::SetNextAnswer(answer);
+
+    m_main->SwitchModel(eOneKeyClearModel);
+
+    const QList<ModalScript::Shown> shown = ModalScript::ShownDialogs();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.at(0).text,
+             QStringLiteral("If you leave, the scanning result won't be saved. Are you sure you want to leave?"));
+    QCOMPARE(m_main->GetCurrentModelIndex(), answer == ZmMessageBox::eYes ? int(eOneKeyClearModel) : 2 + eraseType);
 }
 
 QTEST_MAIN(TestResultScan)

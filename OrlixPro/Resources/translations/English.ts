@@ -1721,7 +1721,15 @@ Fragments</translation>
 <context>
     <name>ZmEraseDeletedFilesModel</name>
     <message>
-        <source>Erase Deleted Files</source>
+        <source>Scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erase Deleted Files </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erase deleted files outright and your secrets are gone forever.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1815,7 +1823,15 @@ Fragments</translation>
 <context>
     <name>ZmErasePrivateDataModel</name>
     <message>
-        <source>Erase Private Data</source>
+        <source>Scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erase Private Data </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erase private data securely and don&apos;t worry about security breaches.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1725,8 +1725,16 @@ löschen</translation>
 <context>
     <name>ZmEraseDeletedFilesModel</name>
     <message>
-        <source>Erase Deleted Files</source>
-        <translation>Gelöschte Dateien löschen</translation>
+        <source>Scan</source>
+        <translation>Scannen</translation>
+    </message>
+    <message>
+        <source>Erase Deleted Files </source>
+        <translation>Gelöschte Dateien löschen </translation>
+    </message>
+    <message>
+        <source>Erase deleted files outright and your secrets are gone forever.</source>
+        <translation>Löschen Sie gelöschte Dateien endgültig, und Ihre Geheimnisse sind für immer verschwunden.</translation>
     </message>
 </context>
 <context>
@@ -1819,8 +1827,16 @@ löschen</translation>
 <context>
     <name>ZmErasePrivateDataModel</name>
     <message>
-        <source>Erase Private Data</source>
-        <translation>Private Daten löschen</translation>
+        <source>Scan</source>
+        <translation>Scannen</translation>
+    </message>
+    <message>
+        <source>Erase Private Data </source>
+        <translation>Private Daten löschen </translation>
+    </message>
+    <message>
+        <source>Erase private data securely and don&apos;t worry about security breaches.</source>
+        <translation>Löschen Sie private Daten sicher und machen Sie sich keine Sorgen um Datenlecks.</translation>
     </message>
 </context>
 <context>
