@@ -8,16 +8,20 @@
 #include "CommonModule/ZmScanResultView.h"
 
 #include "CommonControl/CStrangeCheckbox.h"
+#include "CommonControl/ZmCustomNOButton.h"
 #include "CommonControl/ZmMessageBox.h"
 #include "CommonModule/CallLogView.h"
 #include "CommonModule/CallendarView.h"
 #include "CommonModule/EraseImageControls.h"
+#include "CommonModule/EraseTabPage.h"
 #include "CommonModule/PhotoView.h"
 #include "CommonModule/ZmOtherappView.h"
 #include "CommonModule/ZmStyleLabel.h"
 #include "CommonModule/ZmWechatView.h"
 #include "Controller/Controller.h"
 #include "Controller/TaskCallback.h"
+#include "EraseDeletedFiles/ZmEraseDeletedFilesModel.h"
+#include "ErasePrivateData/ZmErasePrivateDataModel.h"
 #include "Global_Class/AppGlobals.h"
 #include "Global_Class/GlobalData.h"
 #include "MainView.h"
@@ -27,6 +31,7 @@
 #include "UI_Framework/FontSubstitution.h"
 
 #include "../viewers/RecordTableTestHelpers.h"
+#include "BrowserTree.h"
 #include "ScreenShot.h"
 #include "TestDirFixture.h"
 #include "WorkerMessages.h"
@@ -53,22 +58,6 @@ namespace {
 CGlobalData &Data()
 {
     return *CGlobalData::GetInstance();
-}
-
-QTreeWidget *treeOf(ZmScanResultView &view)
-{
-    return view.findChild<QTreeWidget *>(QStringLiteral("treeWidget_Scan_Type"));
-}
-
-QTreeWidgetItem *rowWithKey(ZmScanResultView &view, const QString &key)
-{
-    QTreeWidget *tree = treeOf(view);
-    for (int row = 0; row < tree->topLevelItemCount(); ++row) {
-        if (tree->topLevelItem(row)->text(3) == key) {
-            return tree->topLevelItem(row);
-        }
-    }
-    return nullptr;
 }
 
 // The count a row shows in its label; -1 when there is no such row.
@@ -450,6 +439,25 @@ QMap<QString, int> expectedDemoRows(int eraseType)
     return rows;
 }
 
+ZmModel *modelOf(int eraseType)
+{
+    return eraseType == 0 ? static_cast<ZmModel *>(ZmEraseDeletedFilesModel::GetInstance())
+                          : static_cast<ZmModel *>(ZmErasePrivateDataModel::GetInstance());
+}
+
+// The result browser of the mode's model in the main window.
+ZmScanResultView *browserOf(int eraseType)
+{
+    return eraseType == 0 ? ZmEraseDeletedFilesModel::GetInstance()->pScanDeleteFileResultView
+                          : ZmErasePrivateDataModel::GetInstance()->pScanPrivateFileResultView;
+}
+
+EraseTabPage *startPageOf(int eraseType)
+{
+    return eraseType == 0 ? ZmEraseDeletedFilesModel::GetInstance()->pEraseTabPage
+                          : ZmErasePrivateDataModel::GetInstance()->pEraseTabPage;
+}
+
 } // namespace
 
 class TestResultCollect : public QObject
@@ -472,6 +480,7 @@ private slots:
     void otherAppTitles();
     void otherAppMessages_data();
     void otherAppMessages();
+    void chatAttachmentsConverted_data();
     void chatAttachmentsConverted();
     void weChatAccounts_data();
     void weChatAccounts();
@@ -491,9 +500,9 @@ private slots:
 private:
     // A browser of the mode in the main window, whose model is made current, shown, its loads
     // marked as posted, with the wait before the result shortened.
-    std::unique_ptr<ZmScanResultView> makeView(int eraseType);
+    ZmScanResultView *makeView(int eraseType);
     // A full scan of the demo device: the backup's end posts the mode's loads.
-    std::unique_ptr<ZmScanResultView> scanDemoDevice(int eraseType);
+    ZmScanResultView *scanDemoDevice(int eraseType);
     // A library WeChat message kept alive by the test.
     IWechat *weChatItem(bool deleted, int kind = 3);
     void clearLists();
@@ -570,29 +579,27 @@ void TestResultCollect::clearLists()
     data.m_obAddressBookManager.m_bIsLoaded = false;
 }
 
-std::unique_ptr<ZmScanResultView> TestResultCollect::makeView(int eraseType)
+ZmScanResultView *TestResultCollect::makeView(int eraseType)
 {
-    const auto model = static_cast<ModelIndex>(2 + eraseType);
-    m_main->SwitchModel(model);
-    auto view = std::make_unique<ZmScanResultView>(eraseType, model);
+    m_main->SwitchModel(2 + eraseType);
+    modelOf(eraseType)->SwitchPage(2);
+    ZmScanResultView *view = browserOf(eraseType);
     view->SetResultWaitInterval(0);
-    view->resize(990, 696);
-    view->show();
-    view->InitShowEventData();
-    view->m_nEraseType = eraseType;
     view->m_bLoadTaskPosted = true;
     return view;
 }
 
-std::unique_ptr<ZmScanResultView> TestResultCollect::scanDemoDevice(int eraseType)
+ZmScanResultView *TestResultCollect::scanDemoDevice(int eraseType)
 {
-    auto view = makeView(eraseType);
-    view->m_bLoadTaskPosted = false;
-    view->ShowDevTaskInitEnd(25, 0);
-    // The caller checks that the scan ended.
+    m_main->SwitchModel(2 + eraseType);
+    ZmScanResultView *view = browserOf(eraseType);
+    view->SetResultWaitInterval(0);
+    startPageOf(eraseType)->slotNext();
+    // The caller checks that the scan ended; the result is presented once Back is enabled.
     [&] {
         QTRY_VERIFY_WITH_TIMEOUT(view->m_bAllTaskFinished, 60000);
         QTRY_VERIFY(ScanIsOverFlag);
+        QTRY_VERIFY(view->findChild<ZmCustomNOButton *>(QStringLiteral("btnBack"))->isEnabled());
     }();
     return view;
 }
@@ -636,12 +643,12 @@ void TestResultCollect::keepValuePerCategory()
     auto view = makeView(eraseType);
     fillCategory(category, {true, false, true});
 
-    (view.get()->*slotOf(category))();
+    (view->*slotOf(category))();
 
     QCOMPARE(keptOf(category), kept);
     QCOMPARE(view->m_nRecordCount, kept.size());
     auto *count = view->findChild<QLabel *>(QStringLiteral("label_SizeCount"));
-    QVERIFY(count->isVisibleTo(view.get()));
+    QVERIFY(count->isVisibleTo(view));
     QCOMPARE(count->text(), QString::number(kept.size()));
     QCOMPARE(view->findChild<QLabel *>(QStringLiteral("labelInfo_4"))->text(), QStringLiteral("records detected."));
 }
@@ -779,7 +786,7 @@ void TestResultCollect::attachmentsConverted()
     // The first report with records opened the first row with records, the message attachments:
     // it showed the page made before; the note attachments' page waits hidden.
     QCOMPARE(view->m_pCurrentItem, rowWithKey(*view, QStringLiteral("SMS Attachment")));
-    QVERIFY(view->m_pMsgAttachmentView->isVisibleTo(view.get()));
+    QVERIFY(view->m_pMsgAttachmentView->isVisibleTo(view));
     QVERIFY(view->m_pNoteAttachmentView->isHidden());
     // The pages were made over the converted lists while their boxes were checked.
     QCOMPARE(view->msgAttachmentBox->checkState(), Qt::Checked);
@@ -795,7 +802,7 @@ void TestResultCollect::attachmentsConverted()
 void TestResultCollect::callersNamedFromEveryContact()
 {
     auto view = makeView(0);
-    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(view));
     CController *controller = CController::GetInstance();
     controller->PostLoadSMSDataTask();
     QTRY_VERIFY_WITH_TIMEOUT(view->m_bMsgFinished, 20000);
@@ -980,7 +987,7 @@ void TestResultCollect::otherAppMessages()
         }
     }
 
-    (view.get()->*(app == QLatin1String("Viber") ? &ZmScanResultView::SlotScanViberFinished
+    (view->*(app == QLatin1String("Viber") ? &ZmScanResultView::SlotScanViberFinished
                    : app == QLatin1String("LINE") ? &ZmScanResultView::SlotScanLineFinished
                                                   : &ZmScanResultView::SlotScanKikFinished))();
 
@@ -1011,65 +1018,68 @@ void TestResultCollect::otherAppMessages()
     }
 }
 
+void TestResultCollect::chatAttachmentsConverted_data()
+{
+    attachmentsConverted_data();
+}
+
 // WhatsApp and Kik attachments become photo records; counted and given their pages only in Erase
 // Private Data. A Kik message with an attachment points at its file.
 void TestResultCollect::chatAttachmentsConverted()
 {
-    for (int eraseType : {0, 1}) {
-        clearLists();
-        auto view = makeView(eraseType);
-        {
-            CGlobalData &data = Data();
-            QMutexLocker locker(&data.ListMutex());
-            OTHER_APP_ATTACHMENT whatsApp;
-            whatsApp.nID = 21;
-            whatsApp.strText2 = QStringLiteral("IMG_7.JPG");
-            whatsApp.strText4 = QStringLiteral("/whatsapp/IMG_7.JPG");
-            whatsApp.strDate = QStringLiteral("789000900");
-            whatsApp.bIsChecked = false;
-            data.m_obLWhatsAppAttachment << whatsApp;
-            KIK_ATTACHMENT kik;
-            kik.nID = 31;
-            kik.strText1 = QStringLiteral("/kik/photo.jpg");
-            data.m_obLKikAttachment << kik << kik;
-            KIK_SMS conversation;
-            KIK_SMS_INFO withFile;
-            withFile.bIsDeleted = eraseType == 0;
-            withFile.obAttachment = kik;
-            KIK_SMS_INFO plain;
-            plain.bIsDeleted = eraseType == 0;
-            plain.strText1 = QStringLiteral("hi");
-            conversation.vMessages << withFile << plain;
-            data.m_obLKikSms << conversation;
-        }
-
-        view->SlotScanWhatappsFinished();
-        view->SlotScanKikFinished();
-
-        QCOMPARE(view->m_obLWhatsAppAttachPhoto.size(), 1);
-        const PHOTO_INFO &whatsApp = view->m_obLWhatsAppAttachPhoto.first();
-        QCOMPARE(whatsApp.nID, qint64(21));
-        QCOMPARE(whatsApp.strPath, QStringLiteral("/whatsapp/IMG_7.JPG"));
-        QCOMPARE(whatsApp.strName, QStringLiteral("IMG_7.JPG"));
-        QCOMPARE(whatsApp.llTime, qint64(0));
-        QVERIFY(whatsApp.bFlag);
-        QCOMPARE(idsOf(view->m_obLKikAttachPhoto), (QStringList{"31", "31"}));
-        QCOMPARE(view->m_obLKikAttachPhoto.first().strPath, QStringLiteral("/kik/photo.jpg"));
-        if (eraseType == 0) {
-            // No page has filed these records under a day yet.
-            QCOMPARE(whatsApp.strDate, QStringLiteral("789000900"));
-            QVERIFY(!whatsApp.bIsChecked);
-            QVERIFY(view->m_obLKikAttachPhoto.first().strDate.isEmpty());
-        }
-        const QVector<OTHER_APP_INFO> &messages = view->m_obLKikApp.first().vMessages;
-        QVERIFY(messages.at(0).bHasAttachment);
-        QCOMPARE(messages.at(0).obAttachment.strText4, QStringLiteral("/kik/photo.jpg"));
-        QVERIFY(!messages.at(1).bHasAttachment);
-        // The Kik conversation, plus the three attachments in Erase Private Data.
-        QCOMPARE(view->m_nRecordCount, eraseType == 1 ? 4 : 1);
-        QCOMPARE(bool(view->m_pWhatsAppAttachmentView), eraseType == 1);
-        QCOMPARE(bool(view->m_pKikAttachmentView), eraseType == 1);
+    QFETCH(int, eraseType);
+    auto view = makeView(eraseType);
+    {
+        CGlobalData &data = Data();
+        QMutexLocker locker(&data.ListMutex());
+        OTHER_APP_ATTACHMENT whatsApp;
+        whatsApp.nID = 21;
+        whatsApp.strText2 = QStringLiteral("IMG_7.JPG");
+        whatsApp.strText4 = QStringLiteral("/whatsapp/IMG_7.JPG");
+        whatsApp.strDate = QStringLiteral("789000900");
+        whatsApp.bIsChecked = false;
+        data.m_obLWhatsAppAttachment << whatsApp;
+        KIK_ATTACHMENT kik;
+        kik.nID = 31;
+        kik.strText1 = QStringLiteral("/kik/photo.jpg");
+        data.m_obLKikAttachment << kik << kik;
+        KIK_SMS conversation;
+        KIK_SMS_INFO withFile;
+        withFile.bIsDeleted = eraseType == 0;
+        withFile.obAttachment = kik;
+        KIK_SMS_INFO plain;
+        plain.bIsDeleted = eraseType == 0;
+        plain.strText1 = QStringLiteral("hi");
+        conversation.vMessages << withFile << plain;
+        data.m_obLKikSms << conversation;
     }
+
+    view->SlotScanWhatappsFinished();
+    view->SlotScanKikFinished();
+
+    QCOMPARE(view->m_obLWhatsAppAttachPhoto.size(), 1);
+    const PHOTO_INFO &whatsApp = view->m_obLWhatsAppAttachPhoto.first();
+    QCOMPARE(whatsApp.nID, qint64(21));
+    QCOMPARE(whatsApp.strPath, QStringLiteral("/whatsapp/IMG_7.JPG"));
+    QCOMPARE(whatsApp.strName, QStringLiteral("IMG_7.JPG"));
+    QCOMPARE(whatsApp.llTime, qint64(0));
+    QVERIFY(whatsApp.bFlag);
+    QCOMPARE(idsOf(view->m_obLKikAttachPhoto), (QStringList{"31", "31"}));
+    QCOMPARE(view->m_obLKikAttachPhoto.first().strPath, QStringLiteral("/kik/photo.jpg"));
+    if (eraseType == 0) {
+        // No page has filed these records under a day yet.
+        QCOMPARE(whatsApp.strDate, QStringLiteral("789000900"));
+        QVERIFY(!whatsApp.bIsChecked);
+        QVERIFY(view->m_obLKikAttachPhoto.first().strDate.isEmpty());
+    }
+    const QVector<OTHER_APP_INFO> &messages = view->m_obLKikApp.first().vMessages;
+    QVERIFY(messages.at(0).bHasAttachment);
+    QCOMPARE(messages.at(0).obAttachment.strText4, QStringLiteral("/kik/photo.jpg"));
+    QVERIFY(!messages.at(1).bHasAttachment);
+    // The Kik conversation, plus the three attachments in Erase Private Data.
+    QCOMPARE(view->m_nRecordCount, eraseType == 1 ? 4 : 1);
+    QCOMPARE(bool(view->m_pWhatsAppAttachmentView), eraseType == 1);
+    QCOMPARE(bool(view->m_pKikAttachmentView), eraseType == 1);
 }
 
 void TestResultCollect::weChatAccounts_data()
@@ -1159,7 +1169,7 @@ void TestResultCollect::weChatAccounts()
             QVERIFY(std::all_of(photos.begin(), photos.end(), [](const PHOTO_INFO &p) { return p.bIsChecked; }));
             // Its row opens the account's own attachments.
             clickRow(*view, rowWithKey(*view, QStringLiteral("WeChat Attachment-%1").arg(k + 1)));
-            QVERIFY(view->m_obLWechatAttachmentView.at(k - 1)->isVisibleTo(view.get()));
+            QVERIFY(view->m_obLWechatAttachmentView.at(k - 1)->isVisibleTo(view));
         } else {
             QCOMPARE(rowCount(*view, QStringLiteral("WeChat Attachment-%1").arg(k + 1)), -1);
         }
@@ -1240,8 +1250,8 @@ void TestResultCollect::kikBoxesWaitForTheScan()
         data.m_obLKikAttachment << KIK_ATTACHMENT() << KIK_ATTACHMENT();
     }
     view->SlotScanKikFinished();
-    QSignalSpy kik(view.get(), &ZmScanResultView::checkBoxChangeKikSignal);
-    QSignalSpy kikFiles(view.get(), &ZmScanResultView::checkBoxChangeKikAttachmentSignal);
+    QSignalSpy kik(view, &ZmScanResultView::checkBoxChangeKikSignal);
+    QSignalSpy kikFiles(view, &ZmScanResultView::checkBoxChangeKikAttachmentSignal);
     const auto checked = [](const auto &list) {
         return int(std::count_if(list.begin(), list.end(), [](const auto &record) { return record.bIsChecked; }));
     };
@@ -1292,18 +1302,18 @@ void TestResultCollect::progressAndScanEnd()
     QFETCH(int, seed);
     QFETCH(int, progress);
     auto view = makeView(eraseType);
-    QSignalSpy over(view.get(), &ZmScanResultView::SignalScanOver);
+    QSignalSpy over(view, &ZmScanResultView::SignalScanOver);
     QList<QPair<Flag, Slot>> reports = eraseType == 0 ? kDeletedSlots : kPrivateSlots;
     std::shuffle(reports.begin(), reports.end(), std::mt19937(seed));
     const int step = eraseType == 0 ? 6 : 5;
     for (int i = 0; i < reports.size(); ++i) {
-        (view.get()->*reports.at(i).second)();
+        (view->*reports.at(i).second)();
         QVERIFY((*view).*reports.at(i).first);
         QCOMPARE(view->m_nProgress, step * (i + 1));
         QCOMPARE(over.count(), i + 1 == reports.size() ? 1 : 0);
     }
     QCOMPARE(view->m_nProgress, progress);
-    QVERIFY(!view->findChild<QLabel *>(QStringLiteral("label_SizeCount"))->isVisibleTo(view.get()));
+    QVERIFY(!view->findChild<QLabel *>(QStringLiteral("label_SizeCount"))->isVisibleTo(view));
     QVERIFY(!view->m_pCurrentItem);
 }
 
@@ -1311,7 +1321,9 @@ void TestResultCollect::progressAndScanEnd()
 void TestResultCollect::reportForAnotherModelIsDropped()
 {
     auto view = makeView(0);
+    ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
     m_main->SwitchModel(eErasePrivateDataModel);
+    QCOMPARE(m_main->GetCurrentModelIndex(), int(eErasePrivateDataModel));
     fillCategory(QStringLiteral("call history"), {true, false, true});
 
     view->SlotScanCallhistoryFinished();
@@ -1333,7 +1345,7 @@ void TestResultCollect::firstReportWithRecordsOpensItsRow()
     fillCategory(QStringLiteral("call history"), {true, true});
     view->SlotScanCallhistoryFinished();
     QCOMPARE(view->m_pCurrentItem, rowWithKey(*view, QStringLiteral("Call History")));
-    QVERIFY(view->m_pCallLogView && view->m_pCallLogView->isVisibleTo(view.get()));
+    QVERIFY(view->m_pCallLogView && view->m_pCallLogView->isVisibleTo(view));
     fillCategory(QStringLiteral("calendar"), {true});
     view->SlotScanCalendarFinished();
     QCOMPARE(view->m_pCurrentItem, rowWithKey(*view, QStringLiteral("Call History")));
@@ -1392,9 +1404,9 @@ void TestResultCollect::demoDeviceScan()
         QVERIFY(view->m_pWhatsAppAttachmentView && view->m_pKikAttachmentView);
         if (qEnvironmentVariableIsSet("ORLIX_SCREENSHOT_DIR")) {
             clickRow(*view, rowWithKey(*view, QStringLiteral("WeChat-2")));
-            saveScreenIfAsked(view.get(), QStringLiteral("resultbrowser_private_data_wechat2"));
+            saveScreenIfAsked(view, QStringLiteral("resultbrowser_private_data_wechat2"));
             clickRow(*view, rowWithKey(*view, QStringLiteral("WeChat Attachment")));
-            saveScreenIfAsked(view.get(), QStringLiteral("resultbrowser_private_data_wechat_attachments"));
+            saveScreenIfAsked(view, QStringLiteral("resultbrowser_private_data_wechat_attachments"));
         }
     }
 }
@@ -1448,7 +1460,7 @@ void TestResultCollect::ticksReachTheConvertedLists()
         ZmOtherappView *page = key == QLatin1String("Viber") ? view->m_pViberView
             : key == QLatin1String("LINE")                   ? view->m_pLineView
                                                              : view->m_pKikView;
-        QVERIFY(page && page->isVisibleTo(view.get()));
+        QVERIFY(page && page->isVisibleTo(view));
         QTableWidget *table = page->findChild<QTableWidget *>();
         QTRY_VERIFY(rowBox(table, 0));
         clickBox(rowBox(table, 0));
@@ -1461,12 +1473,12 @@ void TestResultCollect::ticksReachTheConvertedLists()
         // The tile of a shown page.
         for (EraseImageControls *candidate :
              view->findChild<QWidget *>(QStringLiteral("widget_2"))->findChildren<EraseImageControls *>()) {
-            if (candidate->isVisibleTo(view.get())) {
+            if (candidate->isVisibleTo(view)) {
                 tile = candidate;
                 break;
             }
         }
-        QVERIFY(tile->isVisibleTo(view.get()));
+        QVERIFY(tile->isVisibleTo(view));
         QTest::mouseClick(tile->findChild<ZmStyleLabel *>(QStringLiteral("label")), Qt::LeftButton);
     }
     QCOMPARE(unchecked(), 1);
