@@ -10,6 +10,7 @@
 #include "CommonControl/CStrangeCheckbox.h"
 #include "CommonControl/ZmCustomNOButton.h"
 #include "CommonControl/ZmMessageBox.h"
+#include "CommonControl/ZmTabControlWidget.h"
 #include "CommonModule/CallLogView.h"
 #include "CommonModule/CallendarView.h"
 #include "CommonModule/EraseImageControls.h"
@@ -591,7 +592,9 @@ ZmScanResultView *TestResultCollect::makeView(int eraseType)
 
 ZmScanResultView *TestResultCollect::scanDemoDevice(int eraseType)
 {
-    m_main->SwitchModel(2 + eraseType);
+    // The user's way in: the feature's tab, then its start button.
+    auto *tabs = m_main->findChild<ZmTabControlWidget *>(QStringLiteral("widgetLeft"));
+    QTest::mouseClick(tabs->GetTabBtnPointer(2 + eraseType), Qt::LeftButton);
     ZmScanResultView *view = browserOf(eraseType);
     view->SetResultWaitInterval(0);
     startPageOf(eraseType)->slotNext();
@@ -1404,9 +1407,9 @@ void TestResultCollect::demoDeviceScan()
         QVERIFY(view->m_pWhatsAppAttachmentView && view->m_pKikAttachmentView);
         if (qEnvironmentVariableIsSet("ORLIX_SCREENSHOT_DIR")) {
             clickRow(*view, rowWithKey(*view, QStringLiteral("WeChat-2")));
-            saveScreenIfAsked(view, QStringLiteral("resultbrowser_private_data_wechat2"));
+            saveScreenIfAsked(view->window(), QStringLiteral("resultbrowser_private_data_wechat2.png"));
             clickRow(*view, rowWithKey(*view, QStringLiteral("WeChat Attachment")));
-            saveScreenIfAsked(view, QStringLiteral("resultbrowser_private_data_wechat_attachments"));
+            saveScreenIfAsked(view->window(), QStringLiteral("resultbrowser_private_data_wechat_attachments.png"));
         }
     }
 }
