@@ -42,6 +42,25 @@ void KeepRecords(QList<Record> &records, bool keep, bool Record::*deleted)
     RemoveWhere(records, [keep, deleted](const Record &record) { return record.*deleted != keep; });
 }
 
+// Filters a loaded list by its records' deleted flag under the list lock, against the worker, and
+// returns how many records are left.
+template <typename Record>
+int KeepAndCount(QList<Record> CGlobalData::*list, bool keep, bool Record::*deleted)
+{
+    CGlobalData &data = *CGlobalData::GetInstance();
+    QMutexLocker locker(&data.ListMutex());
+    KeepRecords(data.*list, keep, deleted);
+    return (data.*list).size();
+}
+
+template <typename Record>
+int CountOf(QList<Record> CGlobalData::*list)
+{
+    CGlobalData &data = *CGlobalData::GetInstance();
+    QMutexLocker locker(&data.ListMutex());
+    return (data.*list).size();
+}
+
 // A conversation stays when one of its messages has the kept deleted value; it stays whole.
 template <typename Conversation>
 void KeepConversations(QList<Conversation> &conversations, bool keep)
@@ -239,9 +258,9 @@ void ZmScanResultView::SlotScanMsgFinished()
         }
     }
     FinishCategory(&ZmScanResultView::m_bMsgFinished, count, nullptr, [this] {
-        m_pMsgAttachmentView =
-            MakeAttachmentPage(&m_obLMsgAttachPhoto, msgAttachmentBox, &ZmScanResultView::synchronizeSMSAttachmentCheckSlot,
-                               &ZmScanResultView::checkBoxChangeSMSAttachmentSignal);
+        m_pMsgAttachmentView = MakeAttachmentPage(&m_obLMsgAttachPhoto, msgAttachmentBox,
+                                                  &ZmScanResultView::synchronizeSMSAttachmentCheckSlot,
+                                                  &ZmScanResultView::checkBoxChangeSMSAttachmentSignal);
     });
 }
 
@@ -250,13 +269,7 @@ void ZmScanResultView::SlotScanPhotoFinished()
     if (!IsCurrentModel()) {
         return;
     }
-    int count = 0;
-    {
-        CGlobalData &data = *CGlobalData::GetInstance();
-        QMutexLocker locker(&data.ListMutex());
-        KeepRecords(data.m_obLPhotoInfo, KeepValue(m_nEraseType), &PHOTO_INFO::bFlag);
-        count = data.m_obLPhotoInfo.size();
-    }
+    const int count = KeepAndCount(&CGlobalData::m_obLPhotoInfo, KeepValue(m_nEraseType), &PHOTO_INFO::bFlag);
     FinishCategory(&ZmScanResultView::m_bPhotoFinished, count, "photo");
 }
 
@@ -285,13 +298,8 @@ void ZmScanResultView::SlotScanCallhistoryFinished()
     if (!IsCurrentModel()) {
         return;
     }
-    int count = 0;
-    {
-        CGlobalData &data = *CGlobalData::GetInstance();
-        QMutexLocker locker(&data.ListMutex());
-        KeepRecords(data.m_obLCallLogSession, KeepValue(m_nEraseType), &CALL_LOG_SESSION::bFlag);
-        count = data.m_obLCallLogSession.size();
-    }
+    const int count = 
+        KeepAndCount(&CGlobalData::m_obLCallLogSession, KeepValue(m_nEraseType), &CALL_LOG_SESSION::bFlag);
     FinishCategory(&ZmScanResultView::m_bCallHistoryFinished, count, "callhistory");
 }
 
@@ -300,13 +308,7 @@ void ZmScanResultView::SlotScanCalendarFinished()
     if (!IsCurrentModel()) {
         return;
     }
-    int count = 0;
-    {
-        CGlobalData &data = *CGlobalData::GetInstance();
-        QMutexLocker locker(&data.ListMutex());
-        KeepRecords(data.m_obLCalendarInfo, KeepValue(m_nEraseType), &CALENDAR::bFlag2);
-        count = data.m_obLCalendarInfo.size();
-    }
+    const int count = KeepAndCount(&CGlobalData::m_obLCalendarInfo, KeepValue(m_nEraseType), &CALENDAR::bFlag2);
     FinishCategory(&ZmScanResultView::m_bCalendarFinished, count, nullptr);
 }
 
@@ -315,13 +317,8 @@ void ZmScanResultView::SlotScanSafariHistoryFinished()
     if (!IsCurrentModel()) {
         return;
     }
-    int count = 0;
-    {
-        CGlobalData &data = *CGlobalData::GetInstance();
-        QMutexLocker locker(&data.ListMutex());
-        KeepRecords(data.m_obLSafariHistory, KeepValue(m_nEraseType), &STSafariHistoryData::bFlag);
-        count = data.m_obLSafariHistory.size();
-    }
+    const int count = 
+        KeepAndCount(&CGlobalData::m_obLSafariHistory, KeepValue(m_nEraseType), &STSafariHistoryData::bFlag);
     FinishCategory(&ZmScanResultView::m_bSafariHistoryFinished, count, "safarihistory");
 }
 
@@ -330,12 +327,7 @@ void ZmScanResultView::SlotScanSafariCookieFinished()
     if (!IsCurrentModel()) {
         return;
     }
-    int count = 0;
-    {
-        CGlobalData &data = *CGlobalData::GetInstance();
-        QMutexLocker locker(&data.ListMutex());
-        count = data.m_obLSafariCookie.size();
-    }
+    const int count = CountOf(&CGlobalData::m_obLSafariCookie);
     FinishCategory(&ZmScanResultView::m_bSafariCookieFinished, count, "cookie");
 }
 
@@ -344,12 +336,7 @@ void ZmScanResultView::SlotScanSafariCacheFinished()
     if (!IsCurrentModel()) {
         return;
     }
-    int count = 0;
-    {
-        CGlobalData &data = *CGlobalData::GetInstance();
-        QMutexLocker locker(&data.ListMutex());
-        count = data.m_obLSafariCache.size();
-    }
+    const int count = CountOf(&CGlobalData::m_obLSafariCache);
     FinishCategory(&ZmScanResultView::m_bSafariCacheFinished, count, "cache");
 }
 
@@ -358,13 +345,7 @@ void ZmScanResultView::SlotScanBookmarkFinished()
     if (!IsCurrentModel()) {
         return;
     }
-    int count = 0;
-    {
-        CGlobalData &data = *CGlobalData::GetInstance();
-        QMutexLocker locker(&data.ListMutex());
-        KeepRecords(data.m_obLBookmark, KeepValue(m_nEraseType), &BOOKMARK::bFlag);
-        count = data.m_obLBookmark.size();
-    }
+    const int count = KeepAndCount(&CGlobalData::m_obLBookmark, KeepValue(m_nEraseType), &BOOKMARK::bFlag);
     FinishCategory(&ZmScanResultView::m_bBookmarkFinished, count, nullptr);
 }
 
@@ -373,13 +354,7 @@ void ZmScanResultView::SlotScanVoiceFinished()
     if (!IsCurrentModel()) {
         return;
     }
-    int count = 0;
-    {
-        CGlobalData &data = *CGlobalData::GetInstance();
-        QMutexLocker locker(&data.ListMutex());
-        KeepRecords(data.m_obLVoiceMemo, KeepValue(m_nEraseType), &VOICEMEMO::bFlag);
-        count = data.m_obLVoiceMemo.size();
-    }
+    const int count = KeepAndCount(&CGlobalData::m_obLVoiceMemo, KeepValue(m_nEraseType), &VOICEMEMO::bFlag);
     FinishCategory(&ZmScanResultView::m_bVoiceMemoFinished, count, nullptr);
 }
 
@@ -498,9 +473,9 @@ void ZmScanResultView::SlotScanKikFinished()
     }
     const int count = m_obLKikApp.size() + (m_nModelIndex == eErasePrivateDataModel ? m_obLKikAttachPhoto.size() : 0);
     FinishCategory(&ZmScanResultView::m_bKikFinished, count, nullptr, [this] {
-        m_pKikAttachmentView =
-            MakeAttachmentPage(&m_obLKikAttachPhoto, kikAttachmentBox, &ZmScanResultView::synchronizeKikAttachmentCheckSlot,
-                               &ZmScanResultView::checkBoxChangeKikAttachmentSignal);
+        m_pKikAttachmentView = MakeAttachmentPage(&m_obLKikAttachPhoto, kikAttachmentBox,
+                                                  &ZmScanResultView::synchronizeKikAttachmentCheckSlot,
+                                                  &ZmScanResultView::checkBoxChangeKikAttachmentSignal);
     });
 }
 

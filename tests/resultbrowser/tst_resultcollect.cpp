@@ -32,6 +32,7 @@
 #include "UI_Framework/FontSubstitution.h"
 
 #include "../viewers/RecordTableTestHelpers.h"
+#include "BrowserModels.h"
 #include "BrowserTree.h"
 #include "ScreenShot.h"
 #include "TestDirFixture.h"
@@ -429,7 +430,8 @@ QMap<QString, int> expectedDemoRows(int eraseType)
                 }
                 if (qstrcmp(app, "kik") == 0) {
                     ++kikFiles;
-                } else if (file.value(QStringLiteral("kind")).toInt() != 0 && file.value(QStringLiteral("size")).toInt() != 0) {
+                } else if (file.value(QStringLiteral("kind")).toInt() != 0
+                           && file.value(QStringLiteral("size")).toInt() != 0) {
                     ++whatsAppFiles;
                 }
             }
@@ -438,25 +440,6 @@ QMap<QString, int> expectedDemoRows(int eraseType)
     rows[QStringLiteral("WhatsApp Attachment")] = whatsAppFiles;
     rows[QStringLiteral("MKik Attachment")] = kikFiles;
     return rows;
-}
-
-ZmModel *modelOf(int eraseType)
-{
-    return eraseType == 0 ? static_cast<ZmModel *>(ZmEraseDeletedFilesModel::GetInstance())
-                          : static_cast<ZmModel *>(ZmErasePrivateDataModel::GetInstance());
-}
-
-// The result browser of the mode's model in the main window.
-ZmScanResultView *browserOf(int eraseType)
-{
-    return eraseType == 0 ? ZmEraseDeletedFilesModel::GetInstance()->pScanDeleteFileResultView
-                          : ZmErasePrivateDataModel::GetInstance()->pScanPrivateFileResultView;
-}
-
-EraseTabPage *startPageOf(int eraseType)
-{
-    return eraseType == 0 ? ZmEraseDeletedFilesModel::GetInstance()->pEraseTabPage
-                          : ZmErasePrivateDataModel::GetInstance()->pEraseTabPage;
 }
 
 } // namespace
@@ -1446,7 +1429,8 @@ void TestResultCollect::ticksReachTheConvertedLists()
         if (apps) {
             count = int(std::count_if(apps->begin(), apps->end(), [](const OTHER_APP &a) { return !a.bIsChecked; }));
         } else {
-            count = int(std::count_if(photos->begin(), photos->end(), [](const PHOTO_INFO &p) { return !p.bIsChecked; }));
+            count = int(
+                std::count_if(photos->begin(), photos->end(), [](const PHOTO_INFO &p) { return !p.bIsChecked; }));
         }
         return count;
     };
