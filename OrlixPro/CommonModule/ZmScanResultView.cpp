@@ -635,9 +635,8 @@ void ZmScanResultView::SetWeChatAttachmentBox(int index)
     if (index < 1 || index >= data.m_obLWeChatAccount.size()) {
         return;
     }
-    const int count = index < data.m_obLWeChatAttachment.size()
-        ? data.m_obLWeChatAttachment.at(index).obLAttachments.size()
-        : 0;
+    // The converted entry of the account: the loaded entries are paired with accounts by identifier.
+    const int count = index < m_obLWeChatAttachPhoto.size() ? m_obLWeChatAttachPhoto.at(index).obLPhotos.size() : 0;
     locker.unlock();
     auto *box = new CStrangeCheckbox(ui->treeWidget_Scan_Type);
     weChatAttachmentBoxList.append(box);
@@ -938,6 +937,7 @@ void ZmScanResultView::InitCenterData()
     m_obLMsgAttachPhoto.clear();
     data.m_obLCallLogSession.clear();
     data.m_obAddressBookManager.m_obLContactInfo.clear();
+    data.m_obAddressBookManager.m_obLLoadedContacts.clear();
     data.m_obLPhotoInfo.clear();
     data.m_obLNoteSession.clear();
     m_obLNoteAttachPhoto.clear();
@@ -1093,8 +1093,8 @@ void ZmScanResultView::TreeItemClicked(QTreeWidgetItem *item, int column)
     }
     if (key.startsWith(QLatin1String(kWeChatAttachmentOfAccountPrefix))) {
         m_nWechatIndex = qint16(NumberAfter(key, kWeChatAttachmentOfAccountPrefix) - 1);
-        const bool hasRecords = m_nWechatIndex >= 0 && m_nWechatIndex < data.m_obLWeChatAttachment.size()
-            && !data.m_obLWeChatAttachment.at(m_nWechatIndex).obLAttachments.isEmpty();
+        const bool hasRecords = m_nWechatIndex >= 0 && m_nWechatIndex < m_obLWeChatAttachPhoto.size()
+            && !m_obLWeChatAttachPhoto.at(m_nWechatIndex).obLPhotos.isEmpty();
         locker.unlock();
         if (hasRecords) {
             AddWidgetByType(eWeChatAttachmentOfAccount);
@@ -1102,7 +1102,7 @@ void ZmScanResultView::TreeItemClicked(QTreeWidgetItem *item, int column)
         return;
     }
     if (key.startsWith(QLatin1String(kWeChatAttachmentKey))) {
-        if (!data.m_obLWeChatAttachment.isEmpty() && !data.m_obLWeChatAttachment.first().obLAttachments.isEmpty()) {
+        if (!m_obLWeChatAttachPhoto.isEmpty() && !m_obLWeChatAttachPhoto.first().obLPhotos.isEmpty()) {
             locker.unlock();
             AddWidgetByType(eWeChatAttachment);
             return;
@@ -2043,32 +2043,3 @@ void ZmScanResultView::PresentResult()
     }
 }
 
-void ZmScanResultView::SlotScanMsgFinished() {}
-
-void ZmScanResultView::SlotScanPhotoFinished() {}
-
-void ZmScanResultView::SlotScanNoteFinished() {}
-
-void ZmScanResultView::SlotScanCallhistoryFinished() {}
-
-void ZmScanResultView::SlotScanCalendarFinished() {}
-
-void ZmScanResultView::SlotScanSafariHistoryFinished() {}
-
-void ZmScanResultView::SlotScanSafariCookieFinished() {}
-
-void ZmScanResultView::SlotScanSafariCacheFinished() {}
-
-void ZmScanResultView::SlotScanBookmarkFinished() {}
-
-void ZmScanResultView::SlotScanVoiceFinished() {}
-
-void ZmScanResultView::SlotScanWhatappsFinished() {}
-
-void ZmScanResultView::SlotScanViberFinished() {}
-
-void ZmScanResultView::SlotScanLineFinished() {}
-
-void ZmScanResultView::SlotScanKikFinished() {}
-
-void ZmScanResultView::SlotScanWeChatFinished() {}

@@ -263,7 +263,6 @@ signals:
     void checkBoxChangeWechatListAttachmentSignal(bool checked, int indexID);
 
 public slots:
-    // The load reports do nothing yet.
     void OnClickedStopBtn();
     void OnClickedEraseNowBtn();
     void OnClickedBackBtn();
@@ -334,6 +333,8 @@ public slots:
     void SlotChickStopTask();
     // The device is gone.
     void SlotSwtichToDiscView();
+    // A category's load has reported (only while this page's model is shown): its records of the
+    // mode stay in the loaded lists, chats and attachments are converted, and the scan moves on.
     void SlotScanMsgFinished();
     void SlotScanPhotoFinished();
     void SlotScanNoteFinished();
@@ -398,6 +399,19 @@ private:
 
     // Gives a new page the pane's rectangle and puts it into the pane's layout.
     void PlacePage(QWidget *page);
+    // The steps every load report ends with: count records detected, refresh the tree, let
+    // makePages build the category's hidden pages (erase type 1 only), advance the loading
+    // progress, then test whether the scan is over and open the first row with records.
+    void FinishCategory(bool ZmScanResultView::*loaded, int count, const char *debugText,
+                        const std::function<void()> &makePages = {});
+    // Adds 6 (erase type 0) or 5 (erase type 1) to the loading progress, which stays below 100.
+    void UpdateProcess();
+    void CheckScanOver();
+    // A hidden photo page over one of the converted attachment lists, wired to its category box.
+    PhotoView *MakeAttachmentPage(QList<PHOTO_INFO> *list, CStrangeCheckbox *box,
+                                  void (ZmScanResultView::*report)(int), BoxSignal signal);
+    // The rows and hidden pages of WeChat accounts 1 and above; returns the records they count.
+    int MakeWeChatAccountPages(int accounts);
     // The second half of slotAllTaskEnd, after the wait.
     void PresentResult();
     // A Yes/No box; true when the user answered Yes.

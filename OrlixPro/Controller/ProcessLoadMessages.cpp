@@ -94,6 +94,7 @@ bool CProcessLoadTask::LoadContacts(IPhonePrivacyClean *device) const
             return true;
         }
         book.m_obLContactInfo.clear();
+        book.m_obLLoadedContacts.clear();
     }
 
     IAddressBookManager *manager =
@@ -126,6 +127,7 @@ bool CProcessLoadTask::LoadContacts(IPhonePrivacyClean *device) const
 
     // A cancelled read leaves the list marked as not loaded, so the next load reads it again.
     QMutexLocker locker(&data->ListMutex());
+    book.m_obLLoadedContacts = contacts;
     book.m_obLContactInfo.swap(contacts);
     book.m_bIsLoaded = read;
     return true;
@@ -135,13 +137,14 @@ std::shared_ptr<CContactNameIndex> CProcessLoadTask::ContactIndex(IPhonePrivacyC
 {
     // The index of the last load serves the next one while the contacts are the same list: the
     // message and call loaders of a scan build it once. Any change to the list detaches it from
-    // the index's copy. CGlobalData::ListMutex() guards it.
+    // the index's copy. CGlobalData::ListMutex() guards it. Names come from every contact read,
+    // not from the list the result browser may have filtered meanwhile.
     static std::shared_ptr<CContactNameIndex> lastIndex;
 
     LoadContacts(device);
     CGlobalData *data = CGlobalData::GetInstance();
     QMutexLocker locker(&data->ListMutex());
-    const QList<CONTACT_INFO> &contacts = data->m_obAddressBookManager.m_obLContactInfo;
+    const QList<CONTACT_INFO> &contacts = data->m_obAddressBookManager.m_obLLoadedContacts;
     if (!lastIndex || !lastIndex->IsIndexOf(contacts)) {
         lastIndex = std::make_shared<CContactNameIndex>(contacts);
     }

@@ -42,7 +42,11 @@ public:
     static QString CleanPhoneNumber(QString number);
 
     bool m_bIsLoaded = false;
+    // The contacts the result browser shows; it filters them in place by the scan's mode.
     QList<CONTACT_INFO> m_obLContactInfo;
+    // Every contact the last contact load read, emptied together with m_obLContactInfo. Callers
+    // are named from it, so a filter of m_obLContactInfo never takes a caller's name away.
+    QList<CONTACT_INFO> m_obLLoadedContacts;
 };
 
 // The one place where the results of device work live between the job that produced them and the

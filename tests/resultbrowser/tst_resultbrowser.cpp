@@ -587,6 +587,12 @@ void TestResultBrowser::numberedWeChatRowsFollowTheFixedRows()
 {
     makeWeChatAccounts({4, 7, 2}, {1, 5, 0});
     ZmScanResultView view(1, eErasePrivateDataModel);
+    // An attachment row counts its account's converted attachments.
+    for (int photos : {1, 5, 0}) {
+        WeChatAccountAttachment entry;
+        entry.obLPhotos = QVector<PHOTO_INFO>(photos).toList();
+        view.m_obLWeChatAttachPhoto.append(entry);
+    }
     QTreeWidget *tree = treeOf(view);
     QCOMPARE(tree->columnWidth(0), 20);
 
@@ -1380,13 +1386,13 @@ void TestResultBrowser::weChatAttachmentAccountsAreRoutedByPosition()
 {
     makeWeChatAccounts({1, 1, 1}, {1, 1, 1});
     ZmScanResultView view(1, eErasePrivateDataModel);
-    view.SetWeChatAttachmentBox(1);
-    view.SetWeChatAttachmentBox(2);
     for (int account = 0; account < 3; ++account) {
         WeChatAccountAttachment entry;
         entry.obLPhotos = QList<PHOTO_INFO>({PHOTO_INFO(), PHOTO_INFO()});
         view.m_obLWeChatAttachPhoto.append(entry);
     }
+    view.SetWeChatAttachmentBox(1);
+    view.SetWeChatAttachmentBox(2);
     endScan(view);
     QSignalSpy toList(&view, &ZmScanResultView::checkBoxChangeWechatListAttachmentSignal);
     const auto flags = [&view](int account) {

@@ -25,6 +25,7 @@
 #include "UI_Framework/CSkin.h"
 #include "UI_Framework/FontSubstitution.h"
 
+#include "BrowserModels.h"
 #include "BrowserTree.h"
 #include "ScreenShot.h"
 #include "TestDirFixture.h"
@@ -99,24 +100,6 @@ const QList<Flag> kPrivateFlags{
 } // namespace
 
 namespace {
-
-ZmModel *modelOf(int eraseType)
-{
-    return eraseType == 0 ? static_cast<ZmModel *>(ZmEraseDeletedFilesModel::GetInstance())
-                          : static_cast<ZmModel *>(ZmErasePrivateDataModel::GetInstance());
-}
-
-ZmScanResultView *browserOf(int eraseType)
-{
-    return eraseType == 0 ? ZmEraseDeletedFilesModel::GetInstance()->pScanDeleteFileResultView
-                          : ZmErasePrivateDataModel::GetInstance()->pScanPrivateFileResultView;
-}
-
-EraseTabPage *startPageOf(int eraseType)
-{
-    return eraseType == 0 ? ZmEraseDeletedFilesModel::GetInstance()->pEraseTabPage
-                          : ZmErasePrivateDataModel::GetInstance()->pEraseTabPage;
-}
 
 QWidget *currentPage(int eraseType)
 {

@@ -2477,6 +2477,14 @@ Attachment-%1</source>
         <source>records detected.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknow</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ZmStyleMsgBox2Label</name>

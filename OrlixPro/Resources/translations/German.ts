@@ -2489,6 +2489,14 @@ Anhänge-%1</translation>
         <source>records detected.</source>
         <translation>Einträge gefunden.</translation>
     </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>unknow</source>
+        <translation>unbekannt</translation>
+    </message>
 </context>
 <context>
     <name>ZmStyleMsgBox2Label</name>
