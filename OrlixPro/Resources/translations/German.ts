@@ -1649,6 +1649,41 @@ löschen</translation>
     </message>
 </context>
 <context>
+    <name>ScanAnalyzeView</name>
+    <message>
+        <source>Loading data, please wait...</source>
+        <translation>Daten werden geladen, bitte warten...</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>If you stop analyzing, no data can be scanned. Are you sure you want to stop?</source>
+        <translation>Wenn Sie die Analyse abbrechen, können keine Daten gescannt werden. Möchten Sie wirklich abbrechen?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Cancelling, please wait a moment ...</source>
+        <translation>Wird abgebrochen, bitte einen Moment warten ...</translation>
+    </message>
+</context>
+<context>
     <name>ScanningData</name>
     <message>
         <source>ScanningData</source>
