@@ -9,12 +9,16 @@
 #include "CommonControl/UserOpen.h"
 #include "CommonControl/ZmMessageBox.h"
 #include "CommonModule/CAbout.h"
+#include "CommonModule/EraseSafeConfirm.h"
 #include "CommonModule/LanguageSelectView.h"
 #include "Controller/Controller.h"
 #include "Controller/TaskCallback.h"
 #include "EraseAllData/EraseAllDataView.h"
 #include "EraseAllData/SafeLevelSettingDialog.h"
 #include "EraseAllData/ZmEraseAllDataModel.h"
+#include "EraseDeletedFiles/ZmEraseDeletedFilesModel.h"
+#include "EraseFragmentData/ZmEraseFragmentDataModel.h"
+#include "ErasePrivateData/ZmErasePrivateDataModel.h"
 #include "Global_Class/CommonTools.h"
 #include "Global_Class/StopGroup.h"
 #include "Network/HeadDownload.h"
@@ -228,14 +232,37 @@ void MainView::SlotLevelSetting()
     dialog.exec();
 }
 
-// The erase pages that show the level take it from s_iSetLevel when they are shown; the Erase All
-// Data confirmation page also takes it at once while its tab is current, whichever page shows.
+// The erase pages that show the level take it from s_iSetLevel when they are shown; the
+// confirmation page of the current erase tab also takes it at once, whichever page shows.
 void MainView::slotMenuLevel(int level)
 {
     s_iSetLevel = level;
     ZmEraseAllDataModel *eraseAll = ZmEraseAllDataModel::GetInstance();
     if (GetCurrentModelIndex() == eEraseAllDataModel && eraseAll && eraseAll->m_pEraseAllDataSafe) {
         eraseAll->m_pEraseAllDataSafe->slotSettingLevel(level);
+    }
+    EraseSafeConfirm *confirm = nullptr;
+    switch (GetCurrentModelIndex()) {
+    case eEraseDeletedDataModel:
+        if (ZmEraseDeletedFilesModel *deleted = ZmEraseDeletedFilesModel::GetInstance()) {
+            confirm = deleted->pEraseSafeConfirm;
+        }
+        break;
+    case eErasePrivateDataModel:
+        if (ZmErasePrivateDataModel *privateData = ZmErasePrivateDataModel::GetInstance()) {
+            confirm = privateData->pEraseSafeConfirm;
+        }
+        break;
+    case eEraseFragmentDataModel:
+        if (ZmEraseFragmentDataModel *fragments = ZmEraseFragmentDataModel::GetInstance()) {
+            confirm = fragments->pEraseSafeConfirm;
+        }
+        break;
+    default:
+        break;
+    }
+    if (confirm) {
+        confirm->onConfirmSettingLevel(level);
     }
 }
 

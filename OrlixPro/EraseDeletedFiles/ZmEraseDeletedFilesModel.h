@@ -23,6 +23,7 @@ public:
     EraseSafeConfirm *pEraseSafeConfirm = nullptr; // page 3
     DeviceRestartView *pDeviceRestartView = nullptr; // page 5
     ZmScanResultView *pScanDeleteFileResultView = nullptr; // page 2
+    DeviceRestartView *pDeviceEraseView = nullptr; // page 4
 
 private:
     static ZmEraseDeletedFilesModel *s_pInstance;

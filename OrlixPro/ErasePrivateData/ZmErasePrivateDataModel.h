@@ -23,6 +23,10 @@ public:
     EraseSafeConfirm *pEraseSafeConfirm = nullptr; // page 3
     DeviceRestartView *pDeviceRestartView = nullptr; // page 5
     ZmScanResultView *pScanPrivateFileResultView = nullptr; // page 2
+    DeviceRestartView *pDeviceEraseView = nullptr; // page 4
+    // The same pages as pDeviceRestartView and pEraseSafeConfirm, under the names other pages use.
+    DeviceRestartView *m_pDeviceRestartView = nullptr; // page 5
+    EraseSafeConfirm *m_pEraseSafeConfirm = nullptr; // page 3
 
 private:
     static ZmErasePrivateDataModel *s_pInstance;

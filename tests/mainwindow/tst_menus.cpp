@@ -3,6 +3,7 @@
 #include "AutoUpdate/AutoUpdate.h"
 #include "AutoUpdate/libAutoUpdate.h"
 #include "CommonModule/CAbout.h"
+#include "CommonModule/EraseSafeConfirm.h"
 #include "CommonModule/LanguageSelectView.h"
 #include "CommonControl/ModalScript.h"
 #include "CommonControl/ZmMessageBox.h"
@@ -11,6 +12,9 @@
 #include "EraseAllData/LevelFile.h"
 #include "EraseAllData/SafeLevelSettingDialog.h"
 #include "EraseAllData/ZmEraseAllDataModel.h"
+#include "EraseDeletedFiles/ZmEraseDeletedFilesModel.h"
+#include "EraseFragmentData/ZmEraseFragmentDataModel.h"
+#include "ErasePrivateData/ZmErasePrivateDataModel.h"
 #include "Global_Class/AppGlobals.h"
 #include "Global_Class/SimpleCrypt.h"
 #include "Platform/ProcessControl.h"
@@ -92,6 +96,8 @@ private slots:
     void securityLevelFromMenu();
     void securityLevelReachesEraseAllPage_data();
     void securityLevelReachesEraseAllPage();
+    void securityLevelReachesRecordEraseConfirmation_data();
+    void securityLevelReachesRecordEraseConfirmation();
     void iTunesTipShowsWarning();
     void exitCancelledDoesNothing();
     // These two stop the device threads for the rest of the process, so they run last.
@@ -568,6 +574,47 @@ void TestMenus::securityLevelReachesEraseAllPage()
     QCOMPARE(MainView::s_iSetLevel, 0);
     QCOMPARE(eraseAll->m_pEraseAllDataSafe->m_nSafeLevel, passes);
     QCOMPARE(eraseAll->m_pEraseAllDataSafe->m_nFillPassesLeft, passes);
+}
+
+void TestMenus::securityLevelReachesRecordEraseConfirmation_data()
+{
+    QTest::addColumn<int>("current");
+    QTest::addColumn<QString>("shown"); // what each feature's page shows, models 2, 3, 4
+    QTest::newRow("Erase Deleted Files") << int(eEraseDeletedDataModel) << QStringLiteral("High Medium Medium");
+    QTest::newRow("Erase Private Data") << int(eErasePrivateDataModel) << QStringLiteral("Medium High Medium");
+    QTest::newRow("Erase Private Fragments") << int(eEraseFragmentDataModel)
+                                             << QStringLiteral("Medium Medium High");
+    QTest::newRow("Erase All Data") << int(eEraseAllDataModel) << QStringLiteral("Medium Medium Medium");
+}
+
+// A level chosen from the menu reaches the confirmation page of the current erase tab at once; the
+// other features' pages take it when they are next shown.
+void TestMenus::securityLevelReachesRecordEraseConfirmation()
+{
+    QFETCH(int, current);
+    QFETCH(QString, shown);
+    makeView();
+    const QList<EraseSafeConfirm *> pages {
+        new EraseSafeConfirm(eEraseDeletedDataModel, ZmEraseDeletedFilesModel::GetInstance()),
+        new EraseSafeConfirm(eErasePrivateDataModel, ZmErasePrivateDataModel::GetInstance()),
+        new EraseSafeConfirm(eEraseFragmentDataModel, ZmEraseFragmentDataModel::GetInstance())};
+    ZmEraseDeletedFilesModel::GetInstance()->pEraseSafeConfirm = pages.at(0);
+    ZmErasePrivateDataModel::GetInstance()->pEraseSafeConfirm = pages.at(1);
+    ZmEraseFragmentDataModel::GetInstance()->pEraseSafeConfirm = pages.at(2);
+    m_view->SwitchModel(current);
+    SafeLevelSettingDialog::SetNextAnswer(0);
+    action(QStringLiteral("Set Security Level"))->trigger();
+
+    QStringList levels;
+    for (EraseSafeConfirm *page : pages) {
+        const QString link = page->findChild<QLabel *>(QStringLiteral("label_level_link"))->text();
+        for (const char *name : {"High", "Medium", "Low"}) {
+            if (link.contains(QStringLiteral(">%1<").arg(QLatin1String(name)))) {
+                levels << QLatin1String(name);
+            }
+        }
+    }
+    QCOMPARE(levels.join(QLatin1Char(' ')), shown);
 }
 
 void TestMenus::iTunesTipShowsWarning()

@@ -122,6 +122,21 @@ QRectF phone(QPainter &p, const QRectF &r, const QColor &colour, qreal width, co
     return screenRect;
 }
 
+void badgedPhone(QPainter &p, const QSizeF &s, const QColor &badge,
+                 const std::function<void(QPainter &p, const QPointF &centre, qreal radius)> &glyph)
+{
+    const QRectF body(s.width() * 0.24, 6, s.width() * 0.44, s.height() - 12);
+    phone(p, body, kGlyph, 3, kAccentPale);
+    const qreal radius = s.width() * 0.2;
+    const QPointF centre(body.right() - 2, s.height() - radius - 4);
+    p.save();
+    p.setPen(QPen(Qt::white, 3));
+    p.setBrush(badge);
+    p.drawEllipse(centre, radius, radius);
+    p.restore();
+    glyph(p, centre, radius);
+}
+
 void centredText(QPainter &p, const QRectF &r, const QString &text, qreal pixelSize, const QColor &colour, bool bold)
 {
     p.save();

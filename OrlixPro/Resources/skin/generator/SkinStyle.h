@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QRectF>
 
+#include <functional>
+
 // The one look of the skin: flat shapes, white bodies, a single accent blue, grey for disabled.
 namespace SkinStyle {
 
@@ -29,6 +31,10 @@ void exclamation(QPainter &p, const QRectF &r, const QColor &colour);
 void questionMark(QPainter &p, const QRectF &r, const QColor &colour);
 // A phone outline with speaker slot and home button; returns the screen rectangle.
 QRectF phone(QPainter &p, const QRectF &r, const QColor &colour, qreal width, const QColor &screen = QColor());
+// The big picture of a confirmation page: a phone with a round badge of colour over its lower right
+// corner; glyph draws the badge's sign around the badge's centre and radius.
+void badgedPhone(QPainter &p, const QSizeF &s, const QColor &badge,
+                 const std::function<void(QPainter &p, const QPointF &centre, qreal radius)> &glyph);
 void centredText(QPainter &p, const QRectF &r, const QString &text, qreal pixelSize, const QColor &colour,
                  bool bold = true);
 // One frame of a loading strip: a light runner crossing a grey track, frame of frames.
