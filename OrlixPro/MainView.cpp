@@ -3,6 +3,7 @@
 
 #include "CommonControl/ZmMessageBox.h"
 #include "CommonControl/ZmStyleDialog.h"
+#include "CommonModule/ZmScanResultView.h"
 #include "Controller/Controller.h"
 #include "Controller/TaskCallback.h"
 #include "DeviceConnect/DeviceConnectModel.h"
@@ -227,6 +228,15 @@ bool MainView::ModelShowsResult(int index)
     if (index == eOneKeyClearModel) {
         auto *model = qobject_cast<ZmOneKeyClearModel *>(ui->widgetMain->widget(index));
         return model && model->isShowResult();
+    }
+    // The scan features show a result while their result browser is the page shown.
+    if (index == eEraseDeletedDataModel) {
+        auto *model = qobject_cast<ZmEraseDeletedFilesModel *>(ui->widgetMain->widget(index));
+        return model && model->pScanDeleteFileResultView && model->pScanDeleteFileResultView->IsShow();
+    }
+    if (index == eErasePrivateDataModel) {
+        auto *model = qobject_cast<ZmErasePrivateDataModel *>(ui->widgetMain->widget(index));
+        return model && model->pScanPrivateFileResultView && model->pScanPrivateFileResultView->IsShow();
     }
     return false;
 }

@@ -2,7 +2,23 @@
 #include "ui_ZmScanResultView.h"
 
 #include "CommonControl/CStrangeCheckbox.h"
+#include "CommonControl/ZmMessageBox.h"
+#include "CommonModule/BookMarkView.h"
+#include "CommonModule/CImageShowWid.h"
+#include "CommonModule/CallLogView.h"
+#include "CommonModule/CallendarView.h"
+#include "CommonModule/ContactView.h"
+#include "CommonModule/MessageView.h"
+#include "CommonModule/Note.h"
+#include "CommonModule/PhotoView.h"
+#include "CommonModule/SafariCache.h"
+#include "CommonModule/SafariCookie.h"
+#include "CommonModule/SafariHistory.h"
 #include "CommonModule/ScanningData.h"
+#include "CommonModule/VoiceMemos.h"
+#include "CommonModule/ZmOtherappView.h"
+#include "CommonModule/ZmWechatView.h"
+#include "Controller/Controller.h"
 #include "Controller/TaskCallback.h"
 #include "Global_Class/AppGlobals.h"
 #include "Global_Class/GlobalData.h"
@@ -163,6 +179,23 @@ ZmScanResultView::ZmScanResultView(int eraseType, ModelIndex modelIndex, QWidget
     }
     InitLoadConnections();
     connect(this, &ZmScanResultView::SignalScanOver, this, &ZmScanResultView::slotAllTaskEnd);
+
+    m_stopTimer.setSingleShot(true);
+    m_stopTimer.setInterval(15000);
+    connect(&m_stopTimer, &QTimer::timeout, this, &ZmScanResultView::SlotChickStopTask);
+    m_resultTimer.setSingleShot(true);
+    m_resultTimer.setInterval(1000);
+    connect(&m_resultTimer, &QTimer::timeout, this, &ZmScanResultView::PresentResult);
+}
+
+void ZmScanResultView::SetStopWaitInterval(int ms)
+{
+    m_stopTimer.setInterval(ms);
+}
+
+void ZmScanResultView::SetResultWaitInterval(int ms)
+{
+    m_resultTimer.setInterval(ms);
 }
 
 ZmScanResultView::~ZmScanResultView() = default;
@@ -360,6 +393,8 @@ void ZmScanResultView::CreateScanningPanel()
 
 void ZmScanResultView::InitShowEventData()
 {
+    m_bIsShow = true;
+    m_bEraseNowClicked = false;
     if (!m_pScanningData) {
         CreateScanningPanel();
         m_pScanningData->show();
@@ -768,18 +803,676 @@ void ZmScanResultView::FreeMemory()
     m_nTreeRow = tree->topLevelItemCount();
 }
 
-// Stop, Erase Now, Back and the tree's clicks do nothing yet.
+void ZmScanResultView::InitHideEventData()
+{
+    m_bIsShow = false;
+    if (m_bEraseNowClicked) {
+        if (m_pScanningData) {
+            m_pScanningData->hide();
+        }
+        return;
+    }
+    InitWhileLeave();
+    SetTabsEnabled(true);
+}
 
-void ZmScanResultView::OnClickedStopBtn() {}
+void ZmScanResultView::SetTabsEnabled(bool enabled)
+{
+    // A page built without the main window (tests of the page alone) has no tabs.
+    if (MainView *mainView = MainView::GetMainView()) {
+        mainView->SetControlWidgetEnabled(enabled);
+    }
+}
 
-void ZmScanResultView::OnClickedEraseNowBtn() {}
+bool ZmScanResultView::IsCurrentModel() const
+{
+    MainView *mainView = MainView::GetMainView();
+    return mainView && mainView->GetCurrentModelIndex() == m_nModelIndex;
+}
 
-void ZmScanResultView::OnClickedBackBtn() {}
+bool ZmScanResultView::AskYes(const QString &text, const QString &title, bool warningIcon)
+{
+    ZmMessageBox box(text, title, ZmMessageBox::eYes | ZmMessageBox::eNo, this);
+    box.setButtonText(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
+    if (warningIcon) {
+        box.setIcon(QStringLiteral("tip_warning.png"));
+    }
+    box.exec();
+    return box.GetClickedBtn() == ZmMessageBox::eYes;
+}
+
+void ZmScanResultView::OnClickedStopBtn()
+{
+    const QString question = m_bLoadTaskPosted
+        ? tr("If you stop scanning, some data won't be detected. Are you sure to stop?")
+        : tr("If you stop analyzing, no data can be scanned. Are you sure you want to stop?");
+    if (!AskYes(question, QString(), false)) {
+        return;
+    }
+    // The backup may have finished while the box was open: the phase is the one of now.
+    if (!m_bLoadTaskPosted) {
+        ui->labelInfo_4->setText(tr("Cancelling, please wait a moment ..."));
+        ui->pushButton_2->hide();
+        CController::GetInstance()->CancelTask(0);
+        m_stopTimer.start();
+        return;
+    }
+    CController::GetInstance()->PostCancalAllTask();
+    slotAllTaskEnd();
+    emit signalClickedStopBtn();
+}
+
+void ZmScanResultView::OnClickedEraseNowBtn()
+{
+    m_bEraseNowClicked = true;
+    if (m_nModelIndex == eEraseDeletedDataModel || m_nModelIndex == eErasePrivateDataModel) {
+        emit SignalSwitchPage(3);
+    }
+}
+
+void ZmScanResultView::OnClickedBackBtn()
+{
+    if (AskYes(tr("If you go back, the scanning result won't be saved. Are you sure you want to go back?"),
+               tr("Warning"), true)) {
+        SlotReturnHome();
+    }
+}
+
+void ZmScanResultView::SlotReturnHome()
+{
+    InitWhileLeave();
+    emit SignalSwitchPage(0);
+    SetTabsEnabled(true);
+}
+
+void ZmScanResultView::SlotChickStopTask()
+{
+    CController::GetInstance()->CancelTask(0);
+    CController::GetInstance()->PostCancalAllTask();
+    SlotReturnHome();
+}
+
+void ZmScanResultView::SlotSwtichToDiscView()
+{
+    m_bIsShow = false;
+    InitWhileLeave();
+}
+
+void ZmScanResultView::InitWhileLeave()
+{
+    ui->btnBack->SetCustomButtonEnable(false);
+    HideAllChildView();
+    InitWhileFinish();
+    m_stopTimer.stop();
+    m_resultTimer.stop();
+    m_bScanEndPending = true;
+    m_bIsShow = false;
+    m_bEraseNowClicked = false;
+    m_bAllTaskFinished = false;
+    m_bLoadTaskPosted = false;
+    m_bTreeAutoClicked = false;
+    ScanIsOverFlag = false;
+    ui->label_SizeCount->hide();
+    m_nTreeRow = m_nFixedRowCount;
+}
+
+void ZmScanResultView::InitWhileFinish()
+{
+    FreeMemory();
+    InitData();
+    InitCenterData();
+    m_pCurrentItem = nullptr;
+    m_nRecordCount = 0;
+    FreshTreeData(false);
+    ui->btnEraseNow->SetCustomButtonEnable(false);
+    ui->widget_6->show();
+    ui->widget_6->setProgressBarTime(0);
+    ui->pushButton_2->show();
+}
+
+void ZmScanResultView::InitCenterData()
+{
+    CGlobalData &data = Data();
+    QMutexLocker locker(&data.ListMutex());
+    data.m_obLSmsSession.clear();
+    m_obLMsgAttachPhoto.clear();
+    data.m_obLCallLogSession.clear();
+    data.m_obAddressBookManager.m_obLContactInfo.clear();
+    data.m_obLPhotoInfo.clear();
+    data.m_obLNoteSession.clear();
+    m_obLNoteAttachPhoto.clear();
+    data.m_obLBookmark.clear();
+    data.m_obLCalendarInfo.clear();
+    data.m_obLSafariHistory.clear();
+    data.m_obLSafariCache.clear();
+    data.m_obLSafariCookie.clear();
+    data.m_obLVoiceMemo.clear();
+    data.m_obLWhatsApp.clear();
+    data.m_obLViberSms.clear();
+    data.m_obLLineSms.clear();
+    data.m_obLKikSms.clear();
+    m_obLKikAttachPhoto.clear();
+    m_obLWhatsAppAttachPhoto.clear();
+    m_obLKikApp.clear();
+    m_obLLineApp.clear();
+    m_obLViberApp.clear();
+    // The account entries stay; only the first account's conversations go.
+    if (!data.m_obLWeChatAccount.isEmpty()) {
+        data.m_obLWeChatAccount.first().vSessions.clear();
+    }
+}
+
+void ZmScanResultView::ScanInit()
+{
+    m_nRecordCount = 0;
+    TreeItemClicked(m_pCurrentItem, 0);
+}
+
+void ZmScanResultView::CheckDeleteScanOver()
+{
+    const bool loaded[] = {m_bPhotoFinished,     m_bMsgFinished,      m_bNoteFinished,          m_bCallHistoryFinished,
+                           m_bCalendarFinished,  m_bBookmarkFinished, m_bSafariHistoryFinished, m_bVoiceMemoFinished,
+                           m_bWeChatFinished,    m_bViberFinished,    m_bLineFinished,          m_bKikFinished,
+                           m_bWhatsAppFinished};
+    for (bool done : loaded) {
+        if (!done) {
+            return;
+        }
+    }
+    m_bAllTaskFinished = true;
+    emit SignalScanOver();
+}
+
+void ZmScanResultView::CheckPrivateScanOver()
+{
+    const bool loaded[] = {m_bPhotoFinished,        m_bMsgFinished,          m_bNoteFinished,
+                           m_bCalendarFinished,     m_bCallHistoryFinished,  m_bWhatsAppFinished,
+                           m_bSafariHistoryFinished, m_bSafariCookieFinished, m_bSafariCacheFinished,
+                           m_bViberFinished,        m_bLineFinished,         m_bKikFinished,
+                           m_bWeChatFinished};
+    for (bool done : loaded) {
+        if (!done) {
+            return;
+        }
+    }
+    qDebug() << "All Has Over";
+    m_bAllTaskFinished = true;
+    emit SignalScanOver();
+}
+
+namespace {
+
+// A row key and the page it opens when its category has records. Keys are matched by their
+// beginning, in table order, so a longer key comes before the shorter key it begins with.
+struct PageRoute
+{
+    const char *prefix;
+    bool (*hasRecords)(const ZmScanResultView &view);
+    ZmScanResultView::DataType type;
+};
+
+const PageRoute kPageRoutes[] = {
+    {"Message", [](const ZmScanResultView &) { return !Data().m_obLSmsSession.isEmpty(); },
+     ZmScanResultView::eMessage},
+    {"SMS Attachment", [](const ZmScanResultView &view) { return !view.m_obLMsgAttachPhoto.isEmpty(); },
+     ZmScanResultView::eMessageAttachment},
+    {"Photo & Video", [](const ZmScanResultView &) { return !Data().m_obLPhotoInfo.isEmpty(); },
+     ZmScanResultView::ePhotoAndVideo},
+    {"Call History", [](const ZmScanResultView &) { return !Data().m_obLCallLogSession.isEmpty(); },
+     ZmScanResultView::eCallHistory},
+    {"Contact",
+     [](const ZmScanResultView &) { return !Data().m_obAddressBookManager.m_obLContactInfo.isEmpty(); },
+     ZmScanResultView::eContact},
+    {"Note", [](const ZmScanResultView &) { return !Data().m_obLNoteSession.isEmpty(); }, ZmScanResultView::eNote},
+    {"Memo Attachment", [](const ZmScanResultView &view) { return !view.m_obLNoteAttachPhoto.isEmpty(); },
+     ZmScanResultView::eNoteAttachment},
+    {"Bookmark", [](const ZmScanResultView &) { return !Data().m_obLBookmark.isEmpty(); },
+     ZmScanResultView::eBookmark},
+    {"Safari History", [](const ZmScanResultView &) { return !Data().m_obLSafariHistory.isEmpty(); },
+     ZmScanResultView::eSafariHistory},
+    {"Calendar", [](const ZmScanResultView &) { return !Data().m_obLCalendarInfo.isEmpty(); },
+     ZmScanResultView::eCalendar},
+    {"Safari Cache", [](const ZmScanResultView &) { return !Data().m_obLSafariCache.isEmpty(); },
+     ZmScanResultView::eSafariCache},
+    {"Safari Cookie", [](const ZmScanResultView &) { return !Data().m_obLSafariCookie.isEmpty(); },
+     ZmScanResultView::eSafariCookie},
+    {"Voice Memo", [](const ZmScanResultView &) { return !Data().m_obLVoiceMemo.isEmpty(); },
+     ZmScanResultView::eVoiceMemo},
+    {"WhatsApp Attachment", [](const ZmScanResultView &view) { return !view.m_obLWhatsAppAttachPhoto.isEmpty(); },
+     ZmScanResultView::eWhatsAppAttachment},
+    {"WhatsApp", [](const ZmScanResultView &) { return !Data().m_obLWhatsApp.isEmpty(); },
+     ZmScanResultView::eWhatsApp},
+    // The loaded messages, not the converted conversations.
+    {"Viber", [](const ZmScanResultView &) { return !Data().m_obLViberSms.isEmpty(); }, ZmScanResultView::eViber},
+    {"LINE", [](const ZmScanResultView &) { return !Data().m_obLLineSms.isEmpty(); }, ZmScanResultView::eLine},
+    {"Kik", [](const ZmScanResultView &) { return !Data().m_obLKikSms.isEmpty(); }, ZmScanResultView::eKik},
+    {"MKik Attachment", [](const ZmScanResultView &view) { return !view.m_obLKikAttachPhoto.isEmpty(); },
+     ZmScanResultView::eKikAttachment},
+};
+
+const char kWeChatAttachmentOfAccountPrefix[] = "WeChat Attachment-";
+const char kWeChatAttachmentKey[] = "WeChat Attachment";
+const char kWeChatOfAccountPrefix[] = "WeChat-";
+const char kWeChatKey[] = "WeChat";
+
+// The number that follows prefix in key; 0 when the rest is no number.
+int NumberAfter(const QString &key, const char *prefix)
+{
+    return key.mid(int(qstrlen(prefix))).toInt();
+}
+
+bool IsOn(const CStrangeCheckbox *box)
+{
+    return box && box->checkState() != Qt::Unchecked;
+}
+
+} // namespace
 
 void ZmScanResultView::TreeItemClicked(QTreeWidgetItem *item, int column)
 {
-    Q_UNUSED(item)
     Q_UNUSED(column)
+    // A disabled row's category has not reported yet or has no records: its list may still be
+    // written by the loader, so no page is built over it.
+    if (!item || !m_bLoadTaskPosted || !(item->flags() & Qt::ItemIsEnabled)) {
+        return;
+    }
+    SetTreeWidgetElseactItemSelectState(ui->treeWidget_Scan_Type, item, false);
+    m_pCurrentItem = item;
+
+    const QString key = item->text(3);
+    CGlobalData &data = Data();
+    QMutexLocker locker(&data.ListMutex());
+    for (const PageRoute &route : kPageRoutes) {
+        if (key.startsWith(QLatin1String(route.prefix))) {
+            if (route.hasRecords(*this)) {
+                locker.unlock();
+                AddWidgetByType(route.type);
+                return;
+            }
+        }
+    }
+    if (key.startsWith(QLatin1String(kWeChatAttachmentOfAccountPrefix))) {
+        m_nWechatIndex = qint16(NumberAfter(key, kWeChatAttachmentOfAccountPrefix) - 1);
+        const bool hasRecords = m_nWechatIndex >= 0 && m_nWechatIndex < data.m_obLWeChatAttachment.size()
+            && !data.m_obLWeChatAttachment.at(m_nWechatIndex).obLAttachments.isEmpty();
+        locker.unlock();
+        if (hasRecords) {
+            AddWidgetByType(eWeChatAttachmentOfAccount);
+        }
+        return;
+    }
+    if (key.startsWith(QLatin1String(kWeChatAttachmentKey))) {
+        if (!data.m_obLWeChatAttachment.isEmpty() && !data.m_obLWeChatAttachment.first().obLAttachments.isEmpty()) {
+            locker.unlock();
+            AddWidgetByType(eWeChatAttachment);
+            return;
+        }
+    }
+    if (key.startsWith(QLatin1String(kWeChatOfAccountPrefix))) {
+        m_nWechatIndex = qint16(NumberAfter(key, kWeChatOfAccountPrefix) - 2);
+        locker.unlock();
+        AddWidgetByType(eWeChatOfAccount);
+        return;
+    }
+    if (key == QLatin1String(kWeChatKey) && !data.m_obLWeChatAccount.isEmpty()
+        && !data.m_obLWeChatAccount.first().vSessions.isEmpty()) {
+        locker.unlock();
+        AddWidgetByType(eWeChat);
+    }
+}
+
+void ZmScanResultView::SetTreeWidgetElseactItemSelectState(QTreeWidget *tree, QTreeWidgetItem *item,
+                                                           const bool &selected)
+{
+    if (!tree) {
+        return;
+    }
+    int count = 0;
+    if (item) {
+        const QString label = item->text(2);
+        const int open = label.indexOf(QLatin1Char('('));
+        const int close = label.indexOf(QLatin1Char(')'));
+        count = label.mid(open + 1, close - open - 1).toInt();
+    }
+    for (int row = 0; row < tree->topLevelItemCount(); ++row) {
+        QTreeWidgetItem *other = tree->topLevelItem(row);
+        if (other != item) {
+            if (other->isSelected() != selected) {
+                other->setSelected(selected);
+            }
+        } else if (count > 0) {
+            other->setSelected(true);
+        }
+    }
+}
+
+void ZmScanResultView::PlacePage(QWidget *page)
+{
+    page->setGeometry(0, 0, ui->widget_2->width(), ui->widget_2->height());
+    m_pViewLayout->addWidget(page);
+}
+
+namespace {
+
+// Shows page, first creating it with make when it does not exist yet: placed by place, its report
+// and the browser's category signal connected, then filled by fill, all before it is first shown.
+template <class Page, class Make, class Place, class Wire, class Fill>
+Page *OpenPage(Page *&page, Make make, Place place, Wire wire, Fill fill)
+{
+    if (!page) {
+        page = make();
+        place(page);
+        wire(page);
+        fill(page);
+    }
+    page->show();
+    return page;
+}
+
+} // namespace
+
+void ZmScanResultView::AddWidgetByType(DataType type)
+{
+    HideAllChildView();
+    CGlobalData *data = CGlobalData::GetInstance();
+    QWidget *pane = ui->widget_2;
+    const int eraseType = m_nEraseType;
+    auto place = [this](QWidget *page) { PlacePage(page); };
+    auto loadStartData = [](auto *page) { page->LoadStartData(); };
+    using Self = ZmScanResultView;
+
+    switch (type) {
+    case eMessage:
+        OpenPage(
+            m_pMessageView, [&] { return new MessageView(eraseType, &data->m_obLSmsSession, pane); }, place,
+            [this](MessageView *page) {
+                connect(page, &MessageView::checkCheckSignal, this, &Self::synchronizeMsgCheckSlot);
+                connect(this, &Self::checkBoxChangeMessageSignal, page, &MessageView::receiveLeftCheckBoxState);
+            },
+            loadStartData);
+        break;
+    case eMessageAttachment:
+        OpenPage(
+            m_pMsgAttachmentView, [&] { return new PhotoView(eraseType, &m_obLMsgAttachPhoto, pane); }, place,
+            [this](PhotoView *page) {
+                connect(page, qOverload<int>(&PhotoView::checkCheckSignal), this,
+                        &Self::synchronizeSMSAttachmentCheckSlot);
+                connect(this, &Self::checkBoxChangeSMSAttachmentSignal, page,
+                        qOverload<bool>(&PhotoView::receiveLeftCheckBoxState));
+            },
+            [this](PhotoView *page) { page->RefreshCheckBoxInit(IsOn(msgAttachmentBox)); });
+        break;
+    case ePhotoAndVideo:
+        OpenPage(
+            m_pImageShowWid, [&] { return new CImageShowWid(eraseType, &data->m_obLPhotoInfo, pane); }, place,
+            [this](CImageShowWid *page) {
+                connect(page, &CImageShowWid::SlotStateChanged, this, &Self::synchronizePhotoCheckSlot);
+                connect(this, &Self::checkBoxChangePhotoSignal, page, &CImageShowWid::slotCheckBoxSelectAll);
+            },
+            [this](CImageShowWid *page) {
+                page->RefreshCheckBoxInit(IsOn(photoBox));
+                page->InitData();
+            });
+        break;
+    case eCallHistory:
+        OpenPage(
+            m_pCallLogView, [&] { return new CallLogView(eraseType, &data->m_obLCallLogSession, pane); }, place,
+            [this](CallLogView *page) {
+                connect(page, &CallLogView::checkCheckSignal, this, &Self::synchronizeCallHistoryCheckSlot);
+                connect(this, &Self::checkBoxChangeCallHistorySignal, page, &CallLogView::receiveLeftCheckBoxState);
+            },
+            loadStartData);
+        break;
+    case eCalendar:
+        OpenPage(
+            m_pCalendarView, [&] { return new CallendarView(eraseType, &data->m_obLCalendarInfo, pane); }, place,
+            [this](CallendarView *page) {
+                connect(page, &CallendarView::checkCheckSignal, this, &Self::synchronizeCalendarCheckSlot);
+                connect(this, &Self::checkBoxChangeCalendarSignal, page, &CallendarView::receiveLeftCheckBoxState);
+            },
+            loadStartData);
+        break;
+    case eContact:
+        OpenPage(
+            m_pContactView,
+            [&] { return new ContactView(eraseType, &data->m_obAddressBookManager.m_obLContactInfo, pane); }, place,
+            [this](ContactView *page) {
+                connect(page, &ContactView::checkCheckSignal, this, &Self::synchronizeContactCheckSlot);
+                connect(this, &Self::checkBoxChangeContactSignal, page, &ContactView::receiveLeftCheckBoxState);
+            },
+            loadStartData);
+        break;
+    case eWhatsApp:
+        OpenPage(
+            m_pWhatsAppView, [&] { return new ZmOtherappView(3, eraseType, &data->m_obLWhatsApp, pane); }, place,
+            [this](ZmOtherappView *page) {
+                connect(page, &ZmOtherappView::checkCheckSignal, this, &Self::synchronizeWhatsAppCheckSlot);
+                connect(this, &Self::checkBoxChangeWhatsAppSignal, page, &ZmOtherappView::receiveLeftCheckBoxState);
+            },
+            loadStartData);
+        break;
+    case eWhatsAppAttachment:
+        OpenPage(
+            m_pWhatsAppAttachmentView, [&] { return new PhotoView(eraseType, &m_obLWhatsAppAttachPhoto, pane); },
+            place,
+            [this](PhotoView *page) {
+                connect(page, qOverload<int>(&PhotoView::checkCheckSignal), this,
+                        &Self::synchronizeWhatsAppAttachmentCheckSlot);
+                connect(this, &Self::checkBoxChangeWhatsAppAttachmentSignal, page,
+                        qOverload<bool>(&PhotoView::receiveLeftCheckBoxState));
+            },
+            [this](PhotoView *page) { page->RefreshCheckBoxInit(IsOn(whatsAppAttachmentBox)); });
+        break;
+    case eNote:
+        // The note records themselves, so the page's ticks are the flags the erase step reads.
+        OpenPage(
+            m_pNoteView, [&] { return new Note(eraseType, &data->m_obLNoteSession, pane); }, place,
+            [this](Note *page) {
+                connect(page, &Note::checkCheckSignal, this, &Self::synchronizeNotesCheckSlot);
+                connect(this, &Self::checkBoxChangeNotesSignal, page, &Note::receiveLeftCheckBoxState);
+            },
+            loadStartData);
+        break;
+    case eBookmark:
+        OpenPage(
+            m_pBookmarkView, [&] { return new BookMarkView(eraseType, &data->m_obLBookmark, pane); }, place,
+            [this](BookMarkView *page) {
+                connect(page, &BookMarkView::checkCheckSignal, this, &Self::synchronizeBookmarkCheckSlot);
+                connect(this, &Self::checkBoxChangeBookmarkSignal, page, &BookMarkView::receiveLeftCheckBoxState);
+            },
+            loadStartData);
+        break;
+    case eSafariHistory:
+        OpenPage(
+            m_pSafariHistoryView, [&] { return new SafariHistory(eraseType, &data->m_obLSafariHistory, pane); },
+            place,
+            [this](SafariHistory *page) {
+                connect(page, &SafariHistory::checkCheckSignal, this, &Self::synchronizeSafariHistoryCheckSlot);
+                connect(this, &Self::checkBoxChangeSafariHistorySignal, page,
+                        &SafariHistory::receiveLeftCheckBoxState);
+            },
+            loadStartData);
+        break;
+    case eVoiceMemo:
+        // A page made earlier shows the memos again when their number has changed since.
+        if (m_pVoiceMemoView && m_pVoiceMemoView->DataIsChange()) {
+            m_pVoiceMemoView->LoadChangedData();
+        }
+        OpenPage(
+            m_pVoiceMemoView, [&] { return new VoiceMemos(eraseType, &data->m_obLVoiceMemo, pane); }, place,
+            [this](VoiceMemos *page) {
+                connect(page, &VoiceMemos::checkCheckSignal, this, &Self::synchronizeVoiceMemoCheckSlot);
+                connect(this, &Self::checkBoxChangeVoiceMemoSignal, page, &VoiceMemos::receiveLeftCheckBoxState);
+            },
+            [](VoiceMemos *page) {
+                page->ShowAllVoiceMemo();
+                page->LoadChangedData();
+            });
+        break;
+    case eWeChat: {
+        const bool created = !m_pWechatView;
+        OpenPage(
+            m_pWechatView, [&] { return new ZmWechatView(eraseType, data->m_obLWeChatAccount, pane); }, place,
+            [this](ZmWechatView *page) {
+                connect(page, &ZmWechatView::checkCheckSignal, this, &Self::synchronizeWechatCheckSlot);
+                connect(this, &Self::checkBoxChangeWechatSignal, page,
+                        qOverload<bool>(&ZmWechatView::receiveLeftCheckBoxState));
+            },
+            loadStartData);
+        // The new page takes the category box's state (while the scan runs, the box is only kept
+        // checked).
+        if (created) {
+            SlotCheckBoxChangeWechat(IsOn(weChatBox));
+        }
+        break;
+    }
+    case eWeChatOfAccount:
+        if (ZmWechatView *page = m_obLWechatView.value(m_nWechatIndex)) {
+            page->show();
+        }
+        break;
+    case eWeChatAttachment:
+        if (m_obLWeChatAttachPhoto.isEmpty()) {
+            break;
+        }
+        OpenPage(
+            m_pWechatAttachmentView,
+            [&] { return new PhotoView(eraseType, &m_obLWeChatAttachPhoto.first().obLPhotos, pane); }, place,
+            [this](PhotoView *page) {
+                connect(page, qOverload<int>(&PhotoView::checkCheckSignal), this,
+                        &Self::synchronizeWechatAttachmentCheckSlot);
+                connect(this, &Self::checkBoxChangeWechatAttachmentSignal, page,
+                        qOverload<bool>(&PhotoView::receiveLeftCheckBoxState));
+            },
+            [this](PhotoView *page) { page->RefreshCheckBoxInit(IsOn(weChatAttachmentBox)); });
+        break;
+    case eKik:
+        OpenPage(
+            m_pKikView, [&] { return new ZmOtherappView(0, eraseType, &m_obLKikApp, pane); }, place,
+            [this](ZmOtherappView *page) {
+                connect(page, &ZmOtherappView::checkCheckSignal, this, &Self::synchronizeKikCheckSlot);
+                connect(this, &Self::checkBoxChangeKikSignal, page, &ZmOtherappView::receiveLeftCheckBoxState);
+            },
+            loadStartData);
+        break;
+    case eSafariCache:
+        OpenPage(
+            m_pSafariCacheView, [&] { return new SafariCache(eraseType, &data->m_obLSafariCache, pane); }, place,
+            [this](SafariCache *page) {
+                connect(page, &SafariCache::checkCheckSignal, this, &Self::synchronizeSafariCacheCheckSlot);
+                connect(this, &Self::checkBoxChangeSafariCacheSignal, page, &SafariCache::receiveLeftCheckBoxState);
+            },
+            loadStartData);
+        break;
+    case eSafariCookie:
+        OpenPage(
+            m_pSafariCookieView, [&] { return new SafariCookie(eraseType, &data->m_obLSafariCookie, pane); }, place,
+            [this](SafariCookie *page) {
+                connect(page, &SafariCookie::checkCheckSignal, this, &Self::synchronizeSafariCookieCheckSlot);
+                connect(this, &Self::checkBoxChangeSafariCookieSignal, page,
+                        &SafariCookie::receiveLeftCheckBoxState);
+            },
+            loadStartData);
+        break;
+    case eNoteAttachment:
+        OpenPage(
+            m_pNoteAttachmentView, [&] { return new PhotoView(eraseType, &m_obLNoteAttachPhoto, pane); }, place,
+            [this](PhotoView *page) {
+                connect(page, qOverload<int>(&PhotoView::checkCheckSignal), this,
+                        &Self::synchronizeNoteAttachmentCheckSlot);
+                connect(this, &Self::checkBoxChangeNoteAttachmentSignal, page,
+                        qOverload<bool>(&PhotoView::receiveLeftCheckBoxState));
+            },
+            [this](PhotoView *page) { page->RefreshCheckBoxInit(IsOn(noteAttachmentBox)); });
+        break;
+    case eViber:
+        OpenPage(
+            m_pViberView, [&] { return new ZmOtherappView(2, eraseType, &m_obLViberApp, pane); }, place,
+            [this](ZmOtherappView *page) {
+                connect(page, &ZmOtherappView::checkCheckSignal, this, &Self::synchronizeViberCheckSlot);
+                connect(this, &Self::checkBoxChangeViberSignal, page, &ZmOtherappView::receiveLeftCheckBoxState);
+            },
+            loadStartData);
+        break;
+    case eLine:
+        OpenPage(
+            m_pLineView, [&] { return new ZmOtherappView(1, eraseType, &m_obLLineApp, pane); }, place,
+            [this](ZmOtherappView *page) {
+                connect(page, &ZmOtherappView::checkCheckSignal, this, &Self::synchronizeLineCheckSlot);
+                connect(this, &Self::checkBoxChangeLineSignal, page, &ZmOtherappView::receiveLeftCheckBoxState);
+            },
+            loadStartData);
+        break;
+    case eKikAttachment:
+        OpenPage(
+            m_pKikAttachmentView, [&] { return new PhotoView(eraseType, &m_obLKikAttachPhoto, pane); }, place,
+            [this](PhotoView *page) {
+                connect(page, qOverload<int>(&PhotoView::checkCheckSignal), this,
+                        &Self::synchronizeKikAttachmentCheckSlot);
+                connect(this, &Self::checkBoxChangeKikAttachmentSignal, page,
+                        qOverload<bool>(&PhotoView::receiveLeftCheckBoxState));
+            },
+            [this](PhotoView *page) { page->RefreshCheckBoxInit(IsOn(kikAttachmentBox)); });
+        break;
+    case eWeChatAttachmentOfAccount:
+        if (PhotoView *page = m_obLWechatAttachmentView.value(m_nWechatIndex - 1)) {
+            page->show();
+        }
+        break;
+    }
+}
+
+void ZmScanResultView::HideAllChildView()
+{
+    const QList<QWidget *> pages{m_pMessageView,        m_pMsgAttachmentView,  m_pImageShowWid,
+                                 m_pCallLogView,        m_pCalendarView,       m_pContactView,
+                                 m_pWhatsAppView,       m_pWhatsAppAttachmentView, m_pNoteView,
+                                 m_pBookmarkView,       m_pSafariHistoryView,  m_pVoiceMemoView,
+                                 m_pWechatView,         m_pWechatAttachmentView, m_pKikView,
+                                 m_pSafariCacheView,    m_pSafariCookieView,   m_pNoteAttachmentView,
+                                 m_pViberView,          m_pLineView,           m_pKikAttachmentView,
+                                 m_pScanningData};
+    for (QWidget *page : pages) {
+        if (page) {
+            page->hide();
+        }
+    }
+    for (ZmWechatView *page : qAsConst(m_obLWechatView)) {
+        if (page) {
+            page->hide();
+        }
+    }
+    for (PhotoView *page : qAsConst(m_obLWechatAttachmentView)) {
+        if (page) {
+            page->hide();
+        }
+    }
+}
+
+void ZmScanResultView::NoBodyClickedTree()
+{
+    if (m_pCurrentItem) {
+        return;
+    }
+    if (QTreeWidgetItem *first = GetTreeFirstEnableItem(ui->treeWidget_Scan_Type)) {
+        TreeItemClicked(first, 0);
+        first->setSelected(true);
+    }
+    m_bTreeAutoClicked = true;
+}
+
+QTreeWidgetItem *ZmScanResultView::GetTreeFirstEnableItem(QTreeWidget *tree) const
+{
+    if (!tree) {
+        return nullptr;
+    }
+    for (int row = 0; row < tree->topLevelItemCount(); ++row) {
+        QTreeWidgetItem *item = tree->topLevelItem(row);
+        if (item->flags() & Qt::ItemIsEnabled) {
+            return item;
+        }
+    }
+    return nullptr;
 }
 
 namespace {
@@ -1199,20 +1892,156 @@ void ZmScanResultView::CheckEraseBtnIsSetDisabled()
     }
 }
 
-// The backup report, the load reports and the end of the scan do nothing yet.
-
 void ZmScanResultView::ShowDevTaskInitEnd(int type, int nParam)
 {
-    Q_UNUSED(type)
-    Q_UNUSED(nParam)
+    if (!IsCurrentModel() || (m_nModelIndex != eEraseDeletedDataModel && m_nModelIndex != eErasePrivateDataModel)) {
+        return;
+    }
+    qDebug() << "--------type:" << type << "-----nParam:" << nParam;
+    if (type == 25) {
+        SetTabsEnabled(false);
+        CController *controller = CController::GetInstance();
+        if (m_nModelIndex == eEraseDeletedDataModel) {
+            controller->PostLoadSMSDataTask();
+            controller->PostLoadCallendarDataTask();
+            controller->PostLoadCallLogDataTask();
+            controller->PostLoadNoteDataTask();
+            controller->PostLoadSafariHistoryDataTask();
+            controller->PostLoadBookMarkDataTask();
+            controller->PostLoadPhotoAndVideoDataTask();
+            controller->PostLoadVoiceMemosDataTask();
+            controller->PostLoadWhatsAppDataTask(ERASE_TYPE_DELETED);
+            controller->PostLoadViberDataTask(ERASE_TYPE_DELETED);
+            controller->PostLoadLineDataTask(ERASE_TYPE_DELETED);
+            controller->PostLoadKikDataTask(ERASE_TYPE_DELETED);
+            controller->PostLoadWeChatDataTask(ERASE_TYPE_DELETED);
+            m_nEraseType = 0;
+        } else {
+            controller->PostLoadSMSDataTask();
+            controller->PostLoadCallendarDataTask();
+            controller->PostLoadPhotoAndVideoDataTask();
+            controller->PostLoadNoteDataTask();
+            controller->PostLoadCallLogDataTask();
+            controller->PostLoadWhatsAppDataTask(ERASE_TYPE_EXISTING);
+            controller->PostLoadSafariHistoryDataTask();
+            controller->PostLoadSafariCookieDataTask();
+            controller->PostLoadSafariCacheDataTask();
+            controller->PostLoadViberDataTask(ERASE_TYPE_EXISTING);
+            controller->PostLoadLineDataTask(ERASE_TYPE_EXISTING);
+            controller->PostLoadKikDataTask(ERASE_TYPE_EXISTING);
+            controller->PostLoadWeChatDataTask(ERASE_TYPE_EXISTING);
+            m_nEraseType = 1;
+        }
+        m_bLoadTaskPosted = true;
+    } else if (type == 29) {
+        SetTabsEnabled(true);
+        emit SignalSwitchPage(0);
+        // 1003: the user cancelled the backup.
+        if (nParam != 1003) {
+            ShowAnalysisFailure(nParam);
+        }
+    } else {
+        emit signalUpdateBackupProcess(nParam);
+    }
+}
+
+void ZmScanResultView::ShowAnalysisFailure(int code)
+{
+    QString text;
+    switch (code) {
+    case -40:
+        text = tr("Your iDevice doesn't have enough storage to process data. Please free up your device space and "
+                  "try it again. (Error code: %1)");
+        break;
+    case -38:
+        text = tr("It failed to analyze your device. Please set up your iDevice first. Make sure you can access the "
+                  "Home screen and try it again. (Error code: %1)");
+        break;
+    case -36:
+        text = tr("Your PC doesn't have enough storage for data processing. Please free up space in the disk which "
+                  "has the most available space and try it again. (Error code: %1)");
+        break;
+    case -35:
+        text = tr("Orlix Pro could not erase your device because it's locked with a passcode. You must enter your "
+                  "passcode on the device before it can be erased. (Error code: %1)");
+        break;
+    case -19:
+        text = tr("Please unlock your device and tap \"Trust\" from the pop-up alert on your device before you "
+                  "continue. (Error code: %1)");
+        break;
+    case 1022:
+        text = tr("Data erasing failed for unknown reason. Please restart the program and try it again. (Error "
+                  "code: %1)");
+        break;
+    default:
+        text = tr("There may be unknown error with your iTunes. Please uninstall and reinstall iTunes to fix. Make "
+                  "sure you have the latest version of iTunes and try it again. (Error code: %1)");
+        break;
+    }
+    // Gone once it is closed, so a page that fails often keeps no boxes.
+    ZmMessageBox box(QString(), tr("Data Analysis Failed"), ZmMessageBox::eOK, this);
+    box.changeText(text.arg(code));
+    box.exec();
 }
 
 void ZmScanResultView::slotUpdateBackupProcess(int value)
 {
-    Q_UNUSED(value)
+    ui->widget_6->setProgressBarTime(value >= 100 ? 99 : value);
 }
 
-void ZmScanResultView::slotAllTaskEnd() {}
+void ZmScanResultView::slotAllTaskEnd()
+{
+    if (!m_bScanEndPending) {
+        return;
+    }
+    m_bScanEndPending = false;
+    if (!IsCurrentModel()) {
+        if (m_bAllTaskFinished) {
+            SetTabsEnabled(true);
+        }
+        return;
+    }
+    qDebug() << "load data End!";
+    {
+        CGlobalData &data = Data();
+        QMutexLocker locker(&data.ListMutex());
+        MessageCopy() = data.m_obLSmsSession;
+    }
+    ScanIsOverFlag = true;
+    // Late reports and repaints run during the wait; a reset meanwhile stops it.
+    m_resultTimer.start();
+}
+
+void ZmScanResultView::PresentResult()
+{
+    FreshTreeData(true);
+    ui->btnBack->SetCustomButtonEnable(true);
+    ui->btnEraseNow->SetCustomButtonEnable(m_nRecordCount > 0);
+    if (m_nRecordCount > 0) {
+        ui->label_SizeCount->setText(QString::number(m_nRecordCount));
+        ui->label_SizeCount->show();
+    }
+    ui->labelInfo_4->setText(tr("records detected."));
+    ui->pushButton_2->hide();
+    ui->widget_6->hide();
+    ui->widget_6->setProgressBarTime(0);
+    ui->widget_6->stopTimer();
+    if (m_pScanningData) {
+        m_pScanningData->Stop();
+    }
+    if (m_nRecordCount == 0) {
+        HideAllChildView();
+        if (m_pScanningData) {
+            m_pScanningData->SetImage(m_strImagePath + QStringLiteral("erase_scanning_no_data.png"), 1);
+            m_pScanningData->show();
+        }
+    }
+    // The device picture is the still "device_mini.png" from the start; it stays.
+    ScanInit();
+    if (m_bAllTaskFinished) {
+        SetTabsEnabled(true);
+    }
+}
 
 void ZmScanResultView::SlotScanMsgFinished() {}
 

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QScopedPointer>
 #include <QString>
+#include <QTimer>
 
 #include <functional>
 
@@ -22,6 +23,7 @@ class Note;
 class PhotoView;
 class QHBoxLayout;
 class QMovie;
+class QTreeWidget;
 class QTreeWidgetItem;
 class SafariCache;
 class SafariCookie;
@@ -52,6 +54,33 @@ class ZmScanResultView : public CCustomWidget
 {
     Q_OBJECT
 public:
+    // The page of the right pane that a category row opens. Values without a name have no page.
+    enum DataType {
+        eMessage = 0,
+        eMessageAttachment = 1,
+        ePhotoAndVideo = 2,
+        eCallHistory = 3,
+        eCalendar = 4,
+        eContact = 5,
+        eWhatsApp = 7,
+        eWhatsAppAttachment = 8,
+        eNote = 10,
+        eBookmark = 11,
+        eSafariHistory = 15,
+        eVoiceMemo = 16,
+        eWeChat = 19,
+        eWeChatOfAccount = 20, // a further account, the one in m_nWechatIndex
+        eWeChatAttachment = 21,
+        eKik = 24,
+        eSafariCache = 26,
+        eSafariCookie = 27,
+        eNoteAttachment = 28,
+        eViber = 29,
+        eLine = 30,
+        eKikAttachment = 31,
+        eWeChatAttachmentOfAccount = 32, // a further account, the one in m_nWechatIndex
+    };
+
     ZmScanResultView(int eraseType, ModelIndex modelIndex, QWidget *parent = nullptr);
     ~ZmScanResultView() override;
 
@@ -66,12 +95,44 @@ public:
     // Deletes what a scan created: every viewer page and the scanning panel, and the rows and boxes
     // of the further WeChat accounts. The fixed rows stay.
     void FreeMemory();
-    // The page has become current: a scanning panel deleted by FreeMemory is built again and shown.
+    // The page has become current: it counts as shown, Erase Now is no longer pending, and a
+    // scanning panel deleted by FreeMemory is built again and shown.
     void InitShowEventData() override;
+    // The page is left: after Erase Now only the scanning panel is hidden and the result stays for
+    // the confirmation page; any other way resets the page for the next scan and frees the tabs.
+    void InitHideEventData() override;
+    bool IsShow() const { return m_bIsShow; }
+    // True while the main window shows this page's model.
+    bool IsCurrentModel() const;
+    // The full reset for the next scan: pages, lists, rows, flags and buttons as after construction.
+    void InitWhileLeave();
+    void InitWhileFinish();
+    // Empties the scanned lists, those of CGlobalData under its list lock and the converted ones.
+    void InitCenterData();
+    // Reopens the page of the current row once the result is presented.
+    void ScanInit();
+    // Set the scan over, once, when every category of the mode has reported.
+    void CheckDeleteScanOver();
+    void CheckPrivateScanOver();
+    // Test seams: shorter waits before the stop during the backup goes home, and before the result
+    // is presented.
+    void SetStopWaitInterval(int ms);
+    void SetResultWaitInterval(int ms);
     // The row of WeChat account index (1 or more, below the number of accounts).
     void SetWeChatBox(int index);
     // The attachment row of WeChat account index (1 or more, below the number of accounts).
     void SetWeChatAttachmentBox(int index);
+    // Selects no row but the clicked one: every other row takes selected; item itself is selected
+    // when the count in its label is above 0 and is left as it is otherwise.
+    void SetTreeWidgetElseactItemSelectState(QTreeWidget *tree, QTreeWidgetItem *item, const bool &selected);
+    // Hides every page, then shows the page of type, creating, wiring and filling it on first use.
+    void AddWidgetByType(DataType type);
+    // Hides every page and the scanning panel; deletes nothing.
+    void HideAllChildView();
+    // Opens the first enabled row, once per scan and only while the user has opened none.
+    void NoBodyClickedTree();
+    // The first enabled top-level row of tree; null when there is none.
+    QTreeWidgetItem *GetTreeFirstEnableItem(QTreeWidget *tree) const;
 
     // Category boxes of the fixed rows; null when the erase type has no such row.
     CStrangeCheckbox *msgBox = nullptr;
@@ -164,10 +225,18 @@ public:
     bool m_bEraseNowClicked = false;
     // Set when every load of the scan has reported; until then box changes never enable Erase Now.
     bool m_bAllTaskFinished = false;
+    // Set once the loads of the scan are posted: from then on a row click opens its page.
+    bool m_bLoadTaskPosted = false;
+    // Set once the first enabled row has been opened (or looked for) by itself in this scan.
+    bool m_bTreeAutoClicked = false;
 
 signals:
     void SignalScanOver();
     void signalUpdateBackupProcess(int value);
+    // 3: on to the erase confirmation; 0: back to the feature's start page.
+    void SignalSwitchPage(int page);
+    // The user stopped the loading of the categories.
+    void signalClickedStopBtn();
     // Sent to a category's viewer after a click on its box has written the records' flags.
     void checkBoxChangeMessageSignal(bool checked);
     void checkBoxChangeContactSignal(bool checked);
@@ -194,11 +263,12 @@ signals:
     void checkBoxChangeWechatListAttachmentSignal(bool checked, int indexID);
 
 public slots:
-    // Targets of the connections made at construction. Stop, Back, Erase Now, the tree's clicks, the
-    // backup report, the load reports and the end of the scan do nothing yet.
+    // The load reports do nothing yet.
     void OnClickedStopBtn();
     void OnClickedEraseNowBtn();
     void OnClickedBackBtn();
+    // A category row was clicked: once the loads are posted, an enabled row becomes the current row
+    // and opens its page when its category has records. The column is not used.
     void TreeItemClicked(QTreeWidgetItem *item, int column);
     void SlotCheckBoxChangeMessage(bool checked);
     void SlotCheckBoxChangeContact(bool checked);
@@ -254,9 +324,16 @@ public slots:
     // Enables Erase Now once every load has reported and any box of the mode is not Unchecked. It
     // never disables the button: whoever sets a box Unchecked does that.
     void CheckEraseBtnIsSetDisabled();
+    // A report of the device backup: 25 done (the loads are posted), 29 failed, else its progress.
     void ShowDevTaskInitEnd(int type, int nParam);
     void slotUpdateBackupProcess(int value);
+    // Presents the result of the scan, once per scan.
     void slotAllTaskEnd();
+    void SlotReturnHome();
+    // The end of a stop confirmed during the backup.
+    void SlotChickStopTask();
+    // The device is gone.
+    void SlotSwtichToDiscView();
     void SlotScanMsgFinished();
     void SlotScanPhotoFinished();
     void SlotScanNoteFinished();
@@ -319,9 +396,23 @@ private:
     void SetWhatsAppAttachmentBox();
     void SetWeChatAttachmentBox();
 
+    // Gives a new page the pane's rectangle and puts it into the pane's layout.
+    void PlacePage(QWidget *page);
+    // The second half of slotAllTaskEnd, after the wait.
+    void PresentResult();
+    // A Yes/No box; true when the user answered Yes.
+    bool AskYes(const QString &text, const QString &title, bool warningIcon);
+    void ShowAnalysisFailure(int code);
+    // The main window's feature tabs.
+    void SetTabsEnabled(bool enabled);
+
+    // Fires once after a stop confirmed during the backup; every reset stops it, so it never ends
+    // a later scan.
+    QTimer m_stopTimer;
+    // The wait between the end of the scan and the presentation of its result.
+    QTimer m_resultTimer;
+
     const QScopedPointer<Ui::ZmScanResultView> ui;
-    bool m_bLoadTaskPosted = false;
-    bool m_bTreeAutoClicked = false;
     bool m_bScanEndPending = true;
     bool m_bIsShow = false;
 };

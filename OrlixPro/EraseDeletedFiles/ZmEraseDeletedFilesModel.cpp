@@ -1,6 +1,9 @@
 #include "ZmEraseDeletedFilesModel.h"
 
-#include "DeviceConnect/DeviceConnectedPage.h"
+#include "CommonModule/EraseTabPage.h"
+#include "CommonModule/ZmScanResultView.h"
+#include "MainView.h"
+#include "UI_Framework/CCustomWidget.h"
 
 #include <QStackedWidget>
 
@@ -9,9 +12,26 @@ ZmEraseDeletedFilesModel *ZmEraseDeletedFilesModel::s_pInstance = nullptr;
 ZmEraseDeletedFilesModel::ZmEraseDeletedFilesModel(QWidget *parent)
     : ZmModel(parent)
 {
-    AddWidget(0, new DeviceConnectedPage(tr("Erase Deleted Files"), this));
+    InitModel();
     SwitchPage(0);
     s_pInstance = this;
+}
+
+void ZmEraseDeletedFilesModel::InitModel()
+{
+    pEraseTabPage = new EraseTabPage(this, eEraseDeletedDataModel);
+    pEraseTabPage->initView(tr("Scan"), tr("Erase Deleted Files "),
+                            tr("Erase deleted files outright and your secrets are gone forever."));
+    connect(pEraseTabPage, &EraseTabPage::SignalSwitchPage, this, &ZmModel::SwitchPage);
+    AddWidget(0, pEraseTabPage);
+
+    AddWidget(1, new CCustomWidget(this));
+
+    pScanDeleteFileResultView = new ZmScanResultView(0, eEraseDeletedDataModel);
+    connect(pScanDeleteFileResultView, &ZmScanResultView::SignalSwitchPage, this, &ZmModel::SwitchPage);
+    connect(MainView::GetMainView(), &MainView::SignalSwitchToDiscView, pScanDeleteFileResultView,
+            &ZmScanResultView::SlotSwtichToDiscView);
+    AddWidget(2, pScanDeleteFileResultView);
 }
 
 // A model that is gone is never handed out.

@@ -26,5 +26,9 @@ public:
     DeviceRestartView *pDeviceEraseView = nullptr; // page 4
 
 private:
+    // Builds the pages a scan needs: the start page, a stand-in for the analysis page and the
+    // result browser, each asking the stack for its next page.
+    void InitModel();
+
     static ZmEraseDeletedFilesModel *s_pInstance;
 };

@@ -29,5 +29,9 @@ public:
     EraseSafeConfirm *m_pEraseSafeConfirm = nullptr; // page 3
 
 private:
+    // Builds the pages a scan needs: the start page, a stand-in for the analysis page and the
+    // result browser, each asking the stack for its next page.
+    void InitModel();
+
     static ZmErasePrivateDataModel *s_pInstance;
 };

@@ -15,6 +15,7 @@
 #include "UI_Framework/CSkin.h"
 #include "UI_Framework/FontSubstitution.h"
 
+#include "BrowserTree.h"
 #include "ScreenShot.h"
 
 #include <QCheckBox>
@@ -94,22 +95,6 @@ const QStringList kPrivateLabels{"Message (0)",
                                  "WhatsApp\nAttachment (0)",
                                  "WeChat (0)",
                                  "WeChat\nAttachment (0)"};
-
-QTreeWidget *treeOf(ZmScanResultView &view)
-{
-    return view.findChild<QTreeWidget *>(QStringLiteral("treeWidget_Scan_Type"));
-}
-
-QTreeWidgetItem *rowWithKey(ZmScanResultView &view, const QString &key)
-{
-    QTreeWidget *tree = treeOf(view);
-    for (int row = 0; row < tree->topLevelItemCount(); ++row) {
-        if (tree->topLevelItem(row)->text(3) == key) {
-            return tree->topLevelItem(row);
-        }
-    }
-    return nullptr;
-}
 
 QStringList keysOf(ZmScanResultView &view)
 {

@@ -1992,8 +1992,16 @@ löschen</translation>
 <context>
     <name>ZmEraseDeletedFilesModel</name>
     <message>
-        <source>Erase Deleted Files</source>
-        <translation>Gelöschte Dateien löschen</translation>
+        <source>Scan</source>
+        <translation>Scannen</translation>
+    </message>
+    <message>
+        <source>Erase Deleted Files </source>
+        <translation>Gelöschte Dateien löschen </translation>
+    </message>
+    <message>
+        <source>Erase deleted files outright and your secrets are gone forever.</source>
+        <translation>Löschen Sie gelöschte Dateien endgültig, und Ihre Geheimnisse sind für immer verschwunden.</translation>
     </message>
 </context>
 <context>
@@ -2086,8 +2094,16 @@ löschen</translation>
 <context>
     <name>ZmErasePrivateDataModel</name>
     <message>
-        <source>Erase Private Data</source>
-        <translation>Private Daten löschen</translation>
+        <source>Scan</source>
+        <translation>Scannen</translation>
+    </message>
+    <message>
+        <source>Erase Private Data </source>
+        <translation>Private Daten löschen </translation>
+    </message>
+    <message>
+        <source>Erase private data securely and don&apos;t worry about security breaches.</source>
+        <translation>Löschen Sie private Daten sicher und machen Sie sich keine Sorgen um Datenlecks.</translation>
     </message>
 </context>
 <context>
@@ -2358,6 +2374,78 @@ Anhänge-%1</translation>
     <message>
         <source>WeChat Attachment-%1</source>
         <translation>WeChat-Anhänge-%1</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>If you stop scanning, some data won&apos;t be detected. Are you sure to stop?</source>
+        <translation>Wenn Sie den Scan beenden, werden manche Daten nicht gefunden. Möchten Sie ihn wirklich beenden?</translation>
+    </message>
+    <message>
+        <source>If you stop analyzing, no data can be scanned. Are you sure you want to stop?</source>
+        <translation>Wenn Sie die Analyse beenden, können keine Daten gescannt werden. Möchten Sie sie wirklich beenden?</translation>
+    </message>
+    <message>
+        <source>Cancelling, please wait a moment ...</source>
+        <translation>Wird abgebrochen, bitte einen Moment warten ...</translation>
+    </message>
+    <message>
+        <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
+        <translation>Wenn Sie zurückgehen, wird das Scanergebnis nicht gespeichert. Möchten Sie wirklich zurückgehen?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Your iDevice doesn&apos;t have enough storage to process data. Please free up your device space and try it again. (Error code: %1)</source>
+        <translation>Ihr iDevice hat nicht genug Speicher, um die Daten zu verarbeiten. Bitte geben Sie Speicherplatz auf dem Gerät frei und versuchen Sie es erneut. (Fehlercode: %1)</translation>
+    </message>
+    <message>
+        <source>It failed to analyze your device. Please set up your iDevice first. Make sure you can access the Home screen and try it again. (Error code: %1)</source>
+        <translation>Ihr Gerät konnte nicht analysiert werden. Bitte richten Sie Ihr iDevice zuerst ein. Stellen Sie sicher, dass Sie den Home-Bildschirm erreichen, und versuchen Sie es erneut. (Fehlercode: %1)</translation>
+    </message>
+    <message>
+        <source>Your PC doesn&apos;t have enough storage for data processing. Please free up space in the disk which has the most available space and try it again. (Error code: %1)</source>
+        <translation>Ihr PC hat nicht genug Speicher, um die Daten zu verarbeiten. Bitte geben Sie Platz auf dem Laufwerk mit dem meisten freien Speicher frei und versuchen Sie es erneut. (Fehlercode: %1)</translation>
+    </message>
+    <message>
+        <source>Orlix Pro could not erase your device because it&apos;s locked with a passcode. You must enter your passcode on the device before it can be erased. (Error code: %1)</source>
+        <translation>Orlix Pro konnte Ihr Gerät nicht löschen, weil es mit einem Code gesperrt ist. Sie müssen den Code auf dem Gerät eingeben, bevor es gelöscht werden kann. (Fehlercode: %1)</translation>
+    </message>
+    <message>
+        <source>Please unlock your device and tap &quot;Trust&quot; from the pop-up alert on your device before you continue. (Error code: %1)</source>
+        <translation>Bitte entsperren Sie Ihr Gerät und tippen Sie in der Meldung auf dem Gerät auf „Vertrauen“, bevor Sie fortfahren. (Fehlercode: %1)</translation>
+    </message>
+    <message>
+        <source>Data erasing failed for unknown reason. Please restart the program and try it again. (Error code: %1)</source>
+        <translation>Das Löschen der Daten ist aus unbekanntem Grund fehlgeschlagen. Bitte starten Sie das Programm neu und versuchen Sie es erneut. (Fehlercode: %1)</translation>
+    </message>
+    <message>
+        <source>There may be unknown error with your iTunes. Please uninstall and reinstall iTunes to fix. Make sure you have the latest version of iTunes and try it again. (Error code: %1)</source>
+        <translation>Möglicherweise liegt ein unbekannter Fehler mit iTunes vor. Bitte deinstallieren Sie iTunes und installieren Sie es neu. Stellen Sie sicher, dass Sie die neueste Version von iTunes haben, und versuchen Sie es erneut. (Fehlercode: %1)</translation>
+    </message>
+    <message>
+        <source>Data Analysis Failed</source>
+        <translation>Datenanalyse fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>records detected.</source>
+        <translation>Einträge gefunden.</translation>
     </message>
 </context>
 <context>
