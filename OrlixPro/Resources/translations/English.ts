@@ -1999,6 +1999,22 @@ Fragments</translation>
         <source>Erase deleted files outright and your secrets are gone forever.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Next Process: Analyze Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erase Deleted Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Process: Finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected files have been erased thoroughly.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ZmEraseFragmentDataModel</name>

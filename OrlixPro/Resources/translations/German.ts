@@ -2003,6 +2003,22 @@ löschen</translation>
         <source>Erase deleted files outright and your secrets are gone forever.</source>
         <translation>Löschen Sie gelöschte Dateien endgültig, und Ihre Geheimnisse sind für immer verschwunden.</translation>
     </message>
+    <message>
+        <source>Next Process: Analyze Data</source>
+        <translation>Nächster Schritt: Daten analysieren</translation>
+    </message>
+    <message>
+        <source>Erase Deleted Files</source>
+        <translation>Gelöschte Dateien löschen</translation>
+    </message>
+    <message>
+        <source>Next Process: Finish</source>
+        <translation>Nächster Schritt: Fertig</translation>
+    </message>
+    <message>
+        <source>Selected files have been erased thoroughly.</source>
+        <translation>Die ausgewählten Dateien wurden gründlich gelöscht.</translation>
+    </message>
 </context>
 <context>
     <name>ZmEraseFragmentDataModel</name>
