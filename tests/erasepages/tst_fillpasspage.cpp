@@ -65,22 +65,6 @@ int startedFills()
     return int(std::count(started.begin(), started.end(), std::string("FillData")));
 }
 
-// Runs meanwhile while the next real Stop question of page is open, then clicks its OK.
-void AnswerOkAfter(QWidget *page, std::function<void()> meanwhile)
-{
-    QTimer::singleShot(0, page, [page, meanwhile] {
-        meanwhile();
-        auto *box = page->findChild<ZmMessageBox *>();
-        auto *ok = box ? box->findChild<QPushButton *>(QStringLiteral("pushButton_ok")) : nullptr;
-        if (ok) {
-            ok->click();
-        } else if (box) {
-            box->reject();
-        }
-        QVERIFY(ok);
-    });
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(ModelIndex)
