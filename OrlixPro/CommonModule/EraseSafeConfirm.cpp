@@ -78,7 +78,6 @@ EraseSafeConfirm::EraseSafeConfirm(ModelIndex index, QWidget *parent)
     , m_eModelIndex(index)
 {
     ui->setupUi(this);
-    m_nFillTimes = 1;
     InitCtrl();
 }
 

@@ -83,7 +83,8 @@ private:
     // key with whether a task was posted. Nothing when the browser or the box is missing or unticked.
     void PostRecords(int mode, CStrangeCheckbox *ZmScanResultView::*box, const QString &key, PostIds post,
                      const Collect &collect);
-    // The same for the categories erased without identifiers: posted when the list is not empty.
+    // The same for the categories of Erase Deleted Files erased without identifiers (contacts,
+    // bookmarks, voice memos): posted when the scanned list is not empty.
     void PostWhole(CStrangeCheckbox *ZmScanResultView::*box, const QString &key, void (CController::*post)(),
                    const std::function<bool()> &hasRecords);
 
