@@ -112,6 +112,7 @@ private slots:
 
     void fullRun_data();
     void fullRun();
+    void stopDuringTheBackup();
     void recordEraseFailureStillFinishes();
     void failure_data();
     void failure();
@@ -339,6 +340,34 @@ void TestDeletedFilesRun::fullRun()
     // Done leads back to the start page, from which a second scan can begin.
     QTest::mouseClick(child<QPushButton>(pages()->widget(9), "pushButton_done"), Qt::LeftButton);
     QCOMPARE(page(), 0);
+}
+
+// Stop while the scan's backup runs: the cancelled backup ends the scan, the start page follows with
+// the tabs enabled, no load and no erase runs, and a new scan can begin.
+void TestDeletedFilesRun::stopDuringTheBackup()
+{
+    const Held messages = held(Category::Messages);
+    SimControl::setStepDelay(30);
+    QSignalSpy backupProgress(CTaskCallback::GetInstance(), &CTaskCallback::signalBackupDevData);
+    QTest::mouseClick(mainWindowTabs(m_view.get())->GetTabBtnPointer(eEraseDeletedDataModel), Qt::LeftButton);
+    QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eEraseDeletedDataModel));
+    ZmScanResultView *browser = m_model->pScanDeleteFileResultView;
+    browser->SetStopWaitInterval(50);
+    QTest::mouseClick(child<ZmCustomNOButton>(m_model->pEraseTabPage, "pushButton_scan"), Qt::LeftButton);
+    QCOMPARE(page(), 2);
+    QTRY_VERIFY(backupProgress.count() >= 2);
+    ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
+    QTest::mouseClick(child<QPushButton>(browser, "pushButton_2"), Qt::LeftButton);
+
+    QTRY_COMPARE(page(), 0);
+    QVERIFY(allTabsEnabled(m_view.get()));
+    SimControl::waitForNotices();
+    QCoreApplication::processEvents();
+    QCOMPARE(page(), 0);
+    QCOMPARE(startedJobs(), QStringList {QStringLiteral("Backup")});
+    QCOMPARE(held(Category::Messages), messages);
+    // The backup ended with its cancel code.
+    QCOMPARE(backupProgress.last().at(1).toInt(), 1003);
 }
 
 // Every report of a record erase counts as its end, failures included: the run goes on.
