@@ -214,6 +214,27 @@ void TestDeletedFilesRun::scan(bool saveScreens)
 void TestDeletedFilesRun::tickAndEraseNow()
 {
     ZmScanResultView *browser = m_model->pScanDeleteFileResultView;
+    // The scan is over once every category has reported; its reports are counted by the browser's
+    // collection, which this run stands in for.
+    for (bool ZmScanResultView::*flag :
+         {&ZmScanResultView::m_bMsgFinished, &ZmScanResultView::m_bCalendarFinished,
+          &ZmScanResultView::m_bCallHistoryFinished, &ZmScanResultView::m_bNoteFinished,
+          &ZmScanResultView::m_bSafariHistoryFinished, &ZmScanResultView::m_bBookmarkFinished,
+          &ZmScanResultView::m_bPhotoFinished, &ZmScanResultView::m_bVoiceMemoFinished,
+          &ZmScanResultView::m_bWhatsAppFinished, &ZmScanResultView::m_bViberFinished,
+          &ZmScanResultView::m_bLineFinished, &ZmScanResultView::m_bKikFinished, &ZmScanResultView::m_bWeChatFinished}) {
+        browser->*flag = true;
+    }
+    browser->CheckDeleteScanOver();
+    // The result is presented (Back comes back) before the user ticks anything.
+    QTRY_VERIFY(child<ZmCustomNOButton>(browser, "btnBack")->isEnabled());
+    QVERIFY(ScanIsOverFlag);
+    for (CStrangeCheckbox *box : browser->findChildren<CStrangeCheckbox *>()) {
+        box->setCheckState(Qt::Unchecked);
+    }
+    for (CStrangeCheckbox *box : {browser->msgBox, browser->callendarBox, browser->photoBox}) {
+        box->setCheckState(Qt::Checked);
+    }
     {
         QMutexLocker locker(&CGlobalData::GetInstance()->ListMutex());
         CGlobalData *data = CGlobalData::GetInstance();
@@ -236,23 +257,6 @@ void TestDeletedFilesRun::tickAndEraseNow()
             }
         }
     }
-    // The scan is over once every category has reported; its reports are counted by the browser's
-    // collection, which this run stands in for.
-    for (bool ZmScanResultView::*flag :
-         {&ZmScanResultView::m_bMsgFinished, &ZmScanResultView::m_bCalendarFinished,
-          &ZmScanResultView::m_bCallHistoryFinished, &ZmScanResultView::m_bNoteFinished,
-          &ZmScanResultView::m_bSafariHistoryFinished, &ZmScanResultView::m_bBookmarkFinished,
-          &ZmScanResultView::m_bPhotoFinished, &ZmScanResultView::m_bVoiceMemoFinished,
-          &ZmScanResultView::m_bWhatsAppFinished, &ZmScanResultView::m_bViberFinished,
-          &ZmScanResultView::m_bLineFinished, &ZmScanResultView::m_bKikFinished, &ZmScanResultView::m_bWeChatFinished}) {
-        browser->*flag = true;
-    }
-    browser->CheckDeleteScanOver();
-    QTRY_VERIFY(ScanIsOverFlag);
-    for (CStrangeCheckbox *box : {browser->msgBox, browser->callendarBox, browser->photoBox}) {
-        box->setCheckState(Qt::Checked);
-    }
-    browser->noteBox->setCheckState(Qt::Unchecked);
     QVERIFY(QMetaObject::invokeMethod(browser, "OnClickedEraseNowBtn"));
     QCOMPARE(page(), 3);
 }
