@@ -4,9 +4,15 @@
 
 #include "ScreenShot.h"
 
+#include "CommonControl/ZmMessageBox.h"
+
 #include <QLabel>
+#include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
+
+#include <functional>
 
 template <typename T>
 T *child(QObject *parent, const char *name)
@@ -26,6 +32,23 @@ inline bool isShown(QWidget *page, const char *name)
 {
     auto *widget = child<QWidget>(page, name);
     return widget && widget->isVisibleTo(page);
+}
+
+// Runs during the next modal Stop question of page (a real one, not a scripted answer): first
+// meanwhile, then a click on the question's OK.
+inline void AnswerOkAfter(QWidget *page, std::function<void()> meanwhile)
+{
+    QTimer::singleShot(0, page, [page, meanwhile] {
+        meanwhile();
+        auto *box = page->findChild<ZmMessageBox *>();
+        auto *ok = box ? box->findChild<QPushButton *>(QStringLiteral("pushButton_ok")) : nullptr;
+        if (ok) {
+            ok->click();
+        } else if (box) {
+            box->reject();
+        }
+        QVERIFY(ok);
+    });
 }
 
 // The white page area of the main window, for pages shown on their own: same size and ground.

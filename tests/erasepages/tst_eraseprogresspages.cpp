@@ -40,23 +40,6 @@ enum class WhileAsking { BackupReaches100, PageLeft };
 // The pages with a looping animation on label_image.
 enum class AnimatedPage { Fill, EraseMode, RestartPage, Finished };
 
-// Runs during the next modal Stop question of page (a real one, not a scripted answer): first
-// meanwhile, then a click on the question's OK.
-void AnswerOkAfter(QWidget *page, std::function<void()> meanwhile)
-{
-    QTimer::singleShot(0, page, [page, meanwhile] {
-        meanwhile();
-        auto *box = page->findChild<ZmMessageBox *>();
-        auto *ok = box ? box->findChild<QPushButton *>(QStringLiteral("pushButton_ok")) : nullptr;
-        if (ok) {
-            ok->click();
-        } else if (box) {
-            box->reject();
-        }
-        QVERIFY(ok);
-    });
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(DuringGrace)
