@@ -1,7 +1,6 @@
 #include "ImageCompressionScanReslut.h"
 
 #include "CommonControl/ZmCustomNOButton.h"
-#include "CommonControl/ZmMessageBox.h"
 #include "CommonControl/ZmStyleButton.h"
 #include "Controller/Controller.h"
 #include "Global_Class/AppGlobals.h"
@@ -9,6 +8,7 @@
 #include "Global_Class/GlobalData.h"
 #include "OneKeyClear/ExportFolderChoice.h"
 #include "OneKeyClear/OneKeyClearPageIndex.h"
+#include "OneKeyClear/ScanResultBack.h"
 #include "UI_Framework/CSkin.h"
 
 #include <QHBoxLayout>
@@ -244,17 +244,5 @@ void ImageCompressionScanReslut::SLOT_BrowseView()
 
 void ImageCompressionScanReslut::SLOT_ShowBackView()
 {
-    if (g_bIsOneKeyScan) {
-        emit onShowBackView(eQuickScanResult);
-        g_bIsOneKeyScan = false;
-        return;
-    }
-    ZmMessageBox box(tr("If you go back, the scanning result won't be saved. Are you sure you want to go back?"),
-        tr("Warning"), ZmMessageBox::eYes | ZmMessageBox::eNo, this);
-    box.setIcon(QStringLiteral("tip_warning.png"));
-    box.setButtonText(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
-    box.exec();
-    if (box.GetClickedBtn() == ZmMessageBox::eYes) {
-        emit onShowBackView(eOneKeyCleanHome);
-    }
+    ScanResultBack::Leave(this, [this](int page) { emit onShowBackView(page); });
 }

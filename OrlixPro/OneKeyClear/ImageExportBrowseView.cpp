@@ -7,6 +7,7 @@
 #include "Global_Class/CommonTools.h"
 #include "Global_Class/GlobalData.h"
 #include "MainView.h"
+#include "OneKeyClear/CheckBoxStyle.h"
 #include "OneKeyClear/ExportFolderChoice.h"
 #include "OneKeyClear/OneKeyClearPageIndex.h"
 #include "Photos/ImageListGraphicsView.h"
@@ -147,16 +148,7 @@ void ImageExportBrowseView::InitView()
     selectRow->setSpacing(20);
     m_pSelectAll = new QCheckBox(selectBar);
     m_pSelectAll->setObjectName(QStringLiteral("checkBox_selectAll"));
-    m_pSelectAll->setStyleSheet(
-        QStringLiteral("QCheckBox::indicator:unchecked { border-image: url(%1checkbox2_normal.png);}"
-                       "QCheckBox::indicator:unchecked:hover {border-image: url(%1checkbox2_hover.png);}"
-                       "QCheckBox::indicator:checked {border-image: url(%1checkbox2_selected.png);}"
-                       "QCheckBox::indicator:checked:hover {border-image: url(%1checkbox2_selected_hover.png);}"
-                       "QCheckBox::indicator:indeterminate {border-image: url(%1checkbox2_half_selected.png);}"
-                       "QCheckBox::indicator:indeterminate:hover {border-image: "
-                       "url(%1checkbox2_half_selected_hover.png);}"
-                       "QCheckBox::indicator{width: 12px; height: 12px;}")
-            .arg(root));
+    m_pSelectAll->setStyleSheet(CheckBoxStyle(root, 12));
     auto *selectLabel = new QLabel(tr("Select All"), selectBar);
     selectLabel->setObjectName(QStringLiteral("label"));
     selectLabel->setStyleSheet(grey);

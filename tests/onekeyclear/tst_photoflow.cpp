@@ -220,6 +220,7 @@ void TestPhotoFlow::compressionEndsOnPage15()
     QTest::mouseClick(resultPage()->CompressButton(), Qt::LeftButton);
     QCOMPARE(gSkin.GetBackupPath(), folder + "/");
     QVERIFY(pages()->currentIndex() == eImageCompressExport || pages()->currentIndex() == eImageCompressProcess);
+    saveScreenIfAsked(m_view.get(), QStringLiteral("photos_page13.png"));
     QTRY_COMPARE(pages()->currentIndex(), int(eImageCompressFinished));
     QVERIFY(!otherTabsLocked());
     // The originals are kept in the chosen folder; on the device each shrank to a quarter.
@@ -274,6 +275,7 @@ void TestPhotoFlow::backupAndDeleteEndsOnPage20ThenRescan()
     chooseFolder(folder);
     QTest::mouseClick(browser()->DeleteButton(), Qt::LeftButton);
     QCOMPARE(pages()->currentIndex(), int(eImageDeleteProcess));
+    saveScreenIfAsked(m_view.get(), QStringLiteral("photos_page19.png"));
     // The records handed to the job left the list; the grid that pointed at them is empty.
     QVERIFY(browser()->Grid()->groups().isEmpty());
     QTRY_COMPARE(pages()->currentIndex(), int(eImageDeleteFinished));
