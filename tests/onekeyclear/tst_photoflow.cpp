@@ -217,10 +217,13 @@ void TestPhotoFlow::compressionEndsOnPage15()
     const qint64 freeBefore = SimControl::freeBytes();
     const QString folder = m_dir->filePath(QStringLiteral("compress"));
     chooseFolder(folder);
+    // A pace at which the progress pages are seen at work.
+    SimControl::setStepDelay(20);
     QTest::mouseClick(resultPage()->CompressButton(), Qt::LeftButton);
     QCOMPARE(gSkin.GetBackupPath(), folder + "/");
-    QVERIFY(pages()->currentIndex() == eImageCompressExport || pages()->currentIndex() == eImageCompressProcess);
-    saveScreenIfAsked(m_view.get(), QStringLiteral("photos_page13.png"));
+    QCOMPARE(pages()->currentIndex(), int(eImageCompressExport));
+    QTRY_COMPARE(pages()->currentIndex(), int(eImageCompressProcess));
+    saveScreenIfAsked(m_view.get(), QStringLiteral("photos_page14.png"));
     QTRY_COMPARE(pages()->currentIndex(), int(eImageCompressFinished));
     QVERIFY(!otherTabsLocked());
     // The originals are kept in the chosen folder; on the device each shrank to a quarter.
@@ -243,6 +246,7 @@ void TestPhotoFlow::exportOnlyEndsOnPage21()
     const qint64 freeBefore = SimControl::freeBytes();
     const QString folder = m_dir->filePath(QStringLiteral("export"));
     chooseFolder(folder);
+    SimControl::setStepDelay(20);
     QTest::mouseClick(browser()->ExportOnlyButton(), Qt::LeftButton);
     QCOMPARE(pages()->currentIndex(), int(eImageExportProcess));
     QVERIFY(otherTabsLocked());
@@ -273,6 +277,7 @@ void TestPhotoFlow::backupAndDeleteEndsOnPage20ThenRescan()
     const qint64 freeBefore = SimControl::freeBytes();
     const QString folder = m_dir->filePath(QStringLiteral("backup"));
     chooseFolder(folder);
+    SimControl::setStepDelay(20);
     QTest::mouseClick(browser()->DeleteButton(), Qt::LeftButton);
     QCOMPARE(pages()->currentIndex(), int(eImageDeleteProcess));
     saveScreenIfAsked(m_view.get(), QStringLiteral("photos_page19.png"));

@@ -61,13 +61,11 @@ void registerSkinImages_photoresult(SkinImageTable &table)
         photoCard(p, QRectF(30, 22, 150, 140), QColor(0x9c, 0xcc, 0xff));
         photoCard(p, QRectF(245, 72, 70, 65), QColor(0x9c, 0xcc, 0xff));
         arrow(p, QPointF(192, 105), QPointF(228, 105), kOrange);
-        // The band under the pictures that carries the two size labels.
-        QPainterPath band;
-        band.addRoundedRect(QRectF(0, 178, s.width(), s.height() - 178), 8, 8);
-        band.addRect(QRectF(0, 178, s.width(), 10));
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0x3c, 0x46, 0x55));
-        p.drawPath(band.simplified());
+        // The band under the pictures that carries the two size labels, inside the rounded corners.
+        QPainterPath outline;
+        outline.addRoundedRect(QRectF(QPointF(0, 0), s), 8, 8);
+        p.setClipPath(outline);
+        p.fillRect(QRectF(0, 178, s.width(), s.height() - 178), QColor(0x3c, 0x46, 0x55));
     });
     table.add(QStringLiteral("img_export.png"), QSize(325, 189), [](QPainter &p, const QSizeF &s) {
         p.setRenderHint(QPainter::Antialiasing);
