@@ -15,15 +15,16 @@
 #include "UI_Framework/CSkin.h"
 
 #include <QCheckBox>
-#include <QDateTime>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMap>
 #include <QMutexLocker>
+#include <QSet>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <ctime>
 #include <functional>
 
 namespace {
@@ -241,10 +242,17 @@ void ImageExportBrowseView::setExportBrowseData(QList<PHOTO_INFO> *list)
 
 QString ImageExportBrowseView::DayKey(qint64 secondsSince2001)
 {
-    // The device's times fit 32 bits from 1970 on.
-    const quint32 seconds = static_cast<quint32>(secondsSince2001 + kSecondsTo2001);
-    const QDateTime time = QDateTime::fromSecsSinceEpoch(seconds, Qt::LocalTime);
-    return QString::number(time.date().year()) + time.toString(QStringLiteral("-MM-dd"));
+    // The device's times fit 32 bits from 1970 on. The C library's conversion to local time costs
+    // a fraction of QDateTime's, which counts with tens of thousands of photos.
+    const time_t seconds = static_cast<quint32>(secondsSince2001 + kSecondsTo2001);
+    struct tm local = {};
+    if (!localtime_r(&seconds, &local)) {
+        return QString();
+    }
+    return QStringLiteral("%1-%2-%3")
+        .arg(local.tm_year + 1900)
+        .arg(local.tm_mon + 1, 2, 10, QLatin1Char('0'))
+        .arg(local.tm_mday, 2, 10, QLatin1Char('0'));
 }
 
 void ImageExportBrowseView::InitComboBox()
@@ -265,10 +273,12 @@ void ImageExportBrowseView::InitComboBox()
             }
         }
         // The scan fills llTime only: it holds the day of each photo.
+        QSet<QString> seen;
         for (PHOTO_INFO &photo : *m_pExportBrowseData) {
             photo.strDate = DayKey(photo.llTime);
             photo.bIsChecked = true;
-            if (!m_obLDateList.contains(photo.strDate)) {
+            if (!seen.contains(photo.strDate)) {
+                seen.insert(photo.strDate);
                 m_obLDateList.append(photo.strDate);
             }
         }
@@ -293,34 +303,29 @@ void ImageExportBrowseView::initData()
     if (m_obLDateList.isEmpty() || !m_pExportBrowseData) {
         return;
     }
+    // One walk over the list fills every day, in list order; a walk per day would grow with days
+    // times photos.
     QMap<QString, QList<PHOTO_DATA *>> days;
     {
         QMutexLocker locker(&CGlobalData::GetInstance()->ListMutex());
-        for (const QString &day : qAsConst(m_obLDateList)) {
-            days.insert(day, HandlePhotosByDate(m_pExportBrowseData, day));
+        for (PHOTO_INFO &photo : *m_pExportBrowseData) {
+            days[photo.strDate].append(MakeCell(photo));
         }
     }
     m_pGrid->loadPhotos(days);
 }
 
-QList<PHOTO_DATA *> ImageExportBrowseView::HandlePhotosByDate(QList<PHOTO_INFO> *list, const QString &day)
+PHOTO_DATA *ImageExportBrowseView::MakeCell(PHOTO_INFO &photo)
 {
-    QList<PHOTO_DATA *> cells;
-    for (PHOTO_INFO &photo : *list) {
-        if (photo.strDate != day) {
-            continue;
-        }
-        auto *cell = new PHOTO_DATA;
-        cell->strPath = photo.strThumbPath;
-        cell->nFileSize = static_cast<quint64>(qMax<qint64>(photo.llSize, 0));
-        cell->strDate = photo.strDate;
-        // The scan leaves the type at 0 (its video flag is bFlag), so no cell carries the video mark.
-        cell->nType = photo.nType;
-        cell->bChecked = photo.bIsChecked;
-        cell->pPhotoInfo = &photo;
-        cells.append(cell);
-    }
-    return cells;
+    auto *cell = new PHOTO_DATA;
+    cell->strPath = photo.strThumbPath;
+    cell->nFileSize = static_cast<quint64>(qMax<qint64>(photo.llSize, 0));
+    cell->strDate = photo.strDate;
+    // The scan leaves the type at 0 (its video flag is bFlag), so no cell carries the video mark.
+    cell->nType = photo.nType;
+    cell->bChecked = photo.bIsChecked;
+    cell->pPhotoInfo = &photo;
+    return cell;
 }
 
 void ImageExportBrowseView::InitHideEventData()
@@ -350,8 +355,13 @@ void ImageExportBrowseView::selectionChanged()
     }
     const bool any = selected > 0;
     SetActionButtons(any);
+    // The grid reports once per day while it loads: a style sheet is set only when it changes, as
+    // each setting restyles the button.
     for (ZmCustomNOButton *button : { m_pStart, m_pExportOnly }) {
-        button->setStyleSheet(any ? kEnabledText : kDisabledText);
+        const QString &sheet = any ? kEnabledText : kDisabledText;
+        if (button->styleSheet() != sheet) {
+            button->setStyleSheet(sheet);
+        }
     }
 }
 

@@ -35,8 +35,6 @@ public:
     void initData();
     void InitHideEventData() override;
 
-    // New grid records, one per record of list on day, in list order; the grid frees them.
-    QList<PHOTO_DATA *> HandlePhotosByDate(QList<PHOTO_INFO> *list, const QString &day);
     // Sorts day keys newest first.
     static void dateSort(QList<QString> &list);
     // The day key of a record's time (seconds since 2001-01-01 UTC), in local time.
@@ -68,6 +66,8 @@ public slots:
 
 private:
     void InitView();
+    // A new grid record of photo, pointing at it; the grid frees it.
+    static PHOTO_DATA *MakeCell(PHOTO_INFO &photo);
     // Both folder flows: the folder choice, then, with photos to work on, the tabs locked and task posted.
     bool StartTask(int task);
     void SetActionButtons(bool enabled);
