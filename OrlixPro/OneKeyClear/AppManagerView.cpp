@@ -11,6 +11,7 @@
 #include "MainView.h"
 #include "OneKeyClear/LateForm.h"
 #include "OneKeyClear/OneKeyClearPageIndex.h"
+#include "OneKeyClear/ScanResultBack.h"
 #include "UI_Framework/CSkin.h"
 
 #include <QCheckBox>
@@ -516,17 +517,5 @@ void AppManagerView::SLOT_UninstallFinshed()
 
 void AppManagerView::slotShowBackView()
 {
-    if (g_bIsOneKeyScan) {
-        emit onShowBackView(eQuickScanResult);
-        g_bIsOneKeyScan = false;
-        return;
-    }
-    ZmMessageBox box(tr("If you go back, the scanning result won't be saved. Are you sure you want to go back?"),
-        tr("Warning"), ZmMessageBox::eYes | ZmMessageBox::eNo, this);
-    box.setIcon(QStringLiteral("tip_warning.png"));
-    box.setButtonText(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
-    box.exec();
-    if (box.GetClickedBtn() == ZmMessageBox::eYes) {
-        emit onShowBackView(eOneKeyCleanHome);
-    }
+    ScanResultBack::Leave(this, [this](int page) { emit onShowBackView(page); });
 }

@@ -1,13 +1,13 @@
 #include "JunkCleanScanResultView.h"
 
 #include "CommonControl/ZmCustomNOButton.h"
-#include "CommonControl/ZmMessageBox.h"
 #include "CommonControl/ZmStyleScrollArea.h"
 #include "Controller/Controller.h"
 #include "Global_Class/CommonTools.h"
 #include "Global_Class/GlobalData.h"
 #include "OneKeyClear/LateForm.h"
 #include "OneKeyClear/OneKeyClearPageIndex.h"
+#include "OneKeyClear/ScanResultBack.h"
 #include "UI_Framework/CSkin.h"
 
 #include <QCheckBox>
@@ -427,17 +427,5 @@ void JunkCleanScanResultView::SLOT_ShowJunkCleanProess()
 
 void JunkCleanScanResultView::slotBack()
 {
-    if (g_bIsOneKeyScan) {
-        emit onBack(eQuickScanResult);
-        g_bIsOneKeyScan = false;
-        return;
-    }
-    ZmMessageBox box(tr("If you go back, the scanning result won't be saved. Are you sure you want to go back?"),
-        tr("Warning"), ZmMessageBox::eYes | ZmMessageBox::eNo, this);
-    box.setIcon(QStringLiteral("tip_warning.png"));
-    box.setButtonText(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
-    box.exec();
-    if (box.GetClickedBtn() == ZmMessageBox::eYes) {
-        emit onBack(eOneKeyCleanHome);
-    }
+    ScanResultBack::Leave(this, [this](int page) { emit onBack(page); });
 }

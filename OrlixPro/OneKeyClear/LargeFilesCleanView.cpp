@@ -1,7 +1,6 @@
 #include "LargeFilesCleanView.h"
 
 #include "CommonControl/ZmCustomNOButton.h"
-#include "CommonControl/ZmMessageBox.h"
 #include "CommonControl/ZmStyleComboBox.h"
 #include "CommonControl/ZmStyleWidget.h"
 #include "Controller/Controller.h"
@@ -10,8 +9,10 @@
 #include "Global_Class/GlobalData.h"
 #include "MainView.h"
 #include "OneKeyClear/CheckBoxDelegate.h"
+#include "OneKeyClear/CheckBoxStyle.h"
 #include "OneKeyClear/ExportFolderChoice.h"
 #include "OneKeyClear/OneKeyClearPageIndex.h"
+#include "OneKeyClear/ScanResultBack.h"
 #include "OneKeyClear/ZmCustomWidget.h"
 #include "UI_Framework/CSkin.h"
 
@@ -62,20 +63,6 @@ QFont FormFont(const QString &family, int points)
 double RoundedMegabytes(qint64 bytes)
 {
     return QString::number(double(bytes) / 1024 / 1024, 'f', 2).toDouble();
-}
-
-QString CheckBoxStyle(const QString &root, int indicatorSize)
-{
-    return QStringLiteral("QCheckBox::indicator:unchecked { border-image: url(%1checkbox2_normal.png);}"
-                          "QCheckBox::indicator:unchecked:hover {border-image: url(%1checkbox2_hover.png);}"
-                          "QCheckBox::indicator:checked {border-image: url(%1checkbox2_selected.png);}"
-                          "QCheckBox::indicator:checked:hover {border-image: url(%1checkbox2_selected_hover.png);}"
-                          "QCheckBox::indicator:indeterminate {border-image: url(%1checkbox2_half_selected.png);}"
-                          "QCheckBox::indicator:indeterminate:hover {border-image: "
-                          "url(%1checkbox2_half_selected_hover.png);}"
-                          "QCheckBox::indicator{width: %2px; height: %2px;}")
-        .arg(root)
-        .arg(indicatorSize);
 }
 
 void SetupButton(ZmCustomNOButton *button, const QString &text, int textWidth, const QColor &normal,
@@ -569,17 +556,5 @@ void LargeFilesCleanView::showNextViewSlot()
 void LargeFilesCleanView::showBackViewSlot()
 {
     m_pSizeEdit->clear();
-    if (g_bIsOneKeyScan) {
-        emit onShowBackView(eQuickScanResult);
-        g_bIsOneKeyScan = false;
-        return;
-    }
-    ZmMessageBox box(tr("If you go back, the scanning result won't be saved. Are you sure you want to go back?"),
-        tr("Warning"), ZmMessageBox::eYes | ZmMessageBox::eNo, this);
-    box.setIcon(QStringLiteral("tip_warning.png"));
-    box.setButtonText(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
-    box.exec();
-    if (box.GetClickedBtn() == ZmMessageBox::eYes) {
-        emit onShowBackView(eOneKeyCleanHome);
-    }
+    ScanResultBack::Leave(this, [this](int page) { emit onShowBackView(page); });
 }

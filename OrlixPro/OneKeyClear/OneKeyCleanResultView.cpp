@@ -2,13 +2,13 @@
 
 #include "CommonControl/ZmCustomNOButton.h"
 #include "CommonControl/ZmDrawLabel.h"
-#include "CommonControl/ZmMessageBox.h"
 #include "Controller/Controller.h"
 #include "Global_Class/AppGlobals.h"
 #include "Global_Class/CommonTools.h"
 #include "Global_Class/GlobalData.h"
 #include "OneKeyClear/LateForm.h"
 #include "OneKeyClear/OneKeyClearPageIndex.h"
+#include "OneKeyClear/ScanResultBack.h"
 #include "UI_Framework/CSkin.h"
 
 #include <QHBoxLayout>
@@ -355,12 +355,7 @@ void OneKeyCleanResultView::slotRescan()
 
 void OneKeyCleanResultView::slotBackHome()
 {
-    ZmMessageBox box(tr("If you go back, the scanning result won't be saved. Are you sure you want to go back?"),
-        tr("Warning"), ZmMessageBox::eYes | ZmMessageBox::eNo, this);
-    box.setIcon(QStringLiteral("tip_warning.png"));
-    box.setButtonText(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
-    box.exec();
-    if (box.GetClickedBtn() == ZmMessageBox::eYes) {
+    if (ScanResultBack::Confirm(this)) {
         emit onBackHome(eOneKeyCleanHome);
     }
 }

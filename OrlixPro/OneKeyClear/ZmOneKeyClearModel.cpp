@@ -795,6 +795,7 @@ void ZmOneKeyClearModel::CleanTaskEnded(int nScanFlags)
         break;
     }
     case kTaskPhotoCompress: {
+        m_pImageScanResult->SetCompressData(m_ullCompressSize);
         m_pQuickScanResult->UpdateClearSize(m_ullCompressSize, 1);
         m_ullTotalReleaseSize += m_ullCompressSize;
         setLastClearInfo(m_ullTotalReleaseSize);
