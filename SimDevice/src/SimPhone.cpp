@@ -1109,14 +1109,15 @@ void SimPhone::runSelected(SimCleanKind kind, bool removeOrCompress, const std::
             if (answer == CALLBACK_ANSWER_CANCEL) {
                 break;
             }
-            CScanFileInfo smaller = *item;
-            smaller.llSize = item->llSize / 4;
+            // The photo shrinks to a quarter. The report carries the photo as it was before, size
+            // included: the receiver counts three quarters of that size as saved.
+            const CScanFileInfo before = *item;
             std::lock_guard<std::mutex> lock(m_mutex);
             auto &list = m_state.items[static_cast<int>(kind)];
             list.erase(std::remove(list.begin(), list.end(), item), list.end());
             m_state.liveFiles.retire(item);
-            m_state.freeBytes = std::min(m_state.totalBytes, m_state.freeBytes + nonNegative(item->llSize - smaller.llSize));
-            reported = m_fileArena.make(smaller);
+            m_state.freeBytes = std::min(m_state.totalBytes, m_state.freeBytes + nonNegative(before.llSize - before.llSize / 4));
+            reported = m_fileArena.make(before);
         } else if (removeOrCompress) {
             std::lock_guard<std::mutex> lock(m_mutex);
             auto &list = m_state.items[static_cast<int>(kind)];

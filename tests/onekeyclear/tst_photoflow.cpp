@@ -230,10 +230,10 @@ void TestPhotoFlow::compressionEndsOnPage15()
     QCOMPARE(copiedFiles(folder, QStringLiteral("Compress")).size(), kCandidates);
     QCOMPARE(SimControl::freeBytes(), freeBefore + 31 * kMiB * 3 / 4);
     QCOMPARE(SimControl::itemCount(SimControl::Manager::PhotoCompress), 0);
-    // The result page's line now shows what the finished page shows, in place of the estimate.
+    // The finished page counts what the device freed, and the result page's line shows the same.
     const QString released =
         pages()->widget(eImageCompressFinished)->findChild<QLabel *>(QStringLiteral("label_compression_size"))->text();
-    QVERIFY(released != QStringLiteral("23.25MB"));
+    QCOMPARE(released, QStringLiteral("23.25MB"));
     QVERIFY2(resultPage()->CompressLine()->text().contains(">" + released + "<"),
         qPrintable(resultPage()->CompressLine()->text()));
     saveScreenIfAsked(m_view.get(), QStringLiteral("photos_page15.png"));

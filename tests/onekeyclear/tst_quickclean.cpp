@@ -686,10 +686,10 @@ void TestQuickClean::compression()
         photos = global->m_obOneKeyScanResult.m_obLCompressPhotos;
     }
     QVERIFY(photos.size() >= 2);
-    // Each compressed photo counts three quarters of its new size (a quarter of the original).
+    // Each compressed photo counts three quarters of its size, what the device frees by it.
     quint64 estimate = 0;
     for (const ScanResultInfo &photo : photos) {
-        estimate += quint64(photo.llSize / 4) * 75 / 100;
+        estimate += quint64(photo.llSize) * 75 / 100;
     }
     m_pagesShown.clear();
     auto *result = qobject_cast<ImageCompressionScanReslut *>(pages()->widget(eImageScanResult));

@@ -750,8 +750,9 @@ void TestSimDevice::compressionExportsThenCompresses()
         const Notice original = callback.notices()[2 * i];
         const Notice compressed = callback.notices()[2 * i + 1];
         QCOMPARE(compressed.path, original.path);
-        QCOMPARE(compressed.size, original.size / 4);
-        saved += original.size - compressed.size;
+        // The report names the photo with its size before compression, a quarter of which remains.
+        QCOMPARE(compressed.size, original.size);
+        saved += original.size - original.size / 4;
     }
     QCOMPARE(SimControl::freeBytes(), freeBefore + saved);
     const QDir folder(backupRoot + QStringLiteral("/00008030-001A2B3C4D5E6F70/Compress"));
