@@ -246,6 +246,10 @@ void MainView::ShowDeviceConnected()
     if (deleted && deleted->pEraseTabPage) {
         deleted->pEraseTabPage->InitDeviceInfo();
     }
+    ZmErasePrivateDataModel *privateData = ZmErasePrivateDataModel::GetInstance();
+    if (privateData && privateData->pEraseTabPage) {
+        privateData->pEraseTabPage->InitDeviceInfo();
+    }
     if (ZmEraseFragmentDataModel *fragments = ZmEraseFragmentDataModel::GetInstance()) {
         fragments->FragmentDataGetDeviceInfo();
     }
@@ -311,16 +315,29 @@ void MainView::ResumeAfterRestart()
             }
         }
         break;
-    case eEraseDeletedDataModel: {
+    case eEraseDeletedDataModel:
+    case eErasePrivateDataModel: {
         // The passes the user's level fixed when the erase started: the fill follows, or the run is done.
-        ZmEraseDeletedFilesModel *deleted = ZmEraseDeletedFilesModel::GetInstance();
-        const int fillTimes = deleted && deleted->pEraseSafeConfirm ? deleted->pEraseSafeConfirm->m_nFillTimes : -1;
+        const bool deleted = GetCurrentModelIndex() == eEraseDeletedDataModel;
+        EraseSafeConfirm *confirm = nullptr;
+        if (deleted && ZmEraseDeletedFilesModel::GetInstance()) {
+            confirm = ZmEraseDeletedFilesModel::GetInstance()->pEraseSafeConfirm;
+        } else if (ZmErasePrivateDataModel *privateData = deleted ? nullptr : ZmErasePrivateDataModel::GetInstance()) {
+            confirm = privateData->pEraseSafeConfirm;
+        }
+        const int fillTimes = confirm ? confirm->m_nFillTimes : -1;
+        int page = -1;
         if (fillTimes == 1 || fillTimes == 2) {
             CController::GetInstance()->PostFillDataTask();
-            emit SignalDeletedSwitchPage(6);
+            page = 6;
         } else if (fillTimes == 0) {
             SetControlWidgetEnabled(true);
-            emit SignalDeletedSwitchPage(9);
+            page = 9;
+        }
+        if (page >= 0 && deleted) {
+            emit SignalDeletedSwitchPage(page);
+        } else if (page >= 0) {
+            emit SignalPrivateSwitchPage(page);
         }
         break;
     }

@@ -1,9 +1,15 @@
 #include "ZmErasePrivateDataModel.h"
 
+#include "CommonModule/CompleteEraseView.h"
+#include "CommonModule/DeviceRestartView.h"
+#include "CommonModule/EraseAllDataFailureView.h"
+#include "CommonModule/EraseAllDataFinishedView.h"
+#include "CommonModule/EraseSafeConfirm.h"
 #include "CommonModule/EraseTabPage.h"
+#include "CommonModule/ErasingReturnView.h"
+#include "CommonModule/ScanAnalyzeView.h"
 #include "CommonModule/ZmScanResultView.h"
 #include "MainView.h"
-#include "UI_Framework/CCustomWidget.h"
 
 #include <QDebug>
 #include <QStackedWidget>
@@ -14,25 +20,70 @@ ZmErasePrivateDataModel::ZmErasePrivateDataModel(QWidget *parent)
     : ZmModel(parent)
 {
     InitModel();
-    SwitchPage(0);
     s_pInstance = this;
 }
 
 void ZmErasePrivateDataModel::InitModel()
 {
-    pEraseTabPage = new EraseTabPage(this, eErasePrivateDataModel);
-    pEraseTabPage->initView(tr("Scan"), tr("Erase Private Data "),
-                            tr("Erase private data securely and don't worry about security breaches."));
-    connect(pEraseTabPage, &EraseTabPage::SignalSwitchPage, this, &ZmModel::SwitchPage);
-    AddWidget(0, pEraseTabPage);
+    auto *start = new EraseTabPage(this, eErasePrivateDataModel);
+    start->initView(tr("Scan"), tr("Erase Private Data "),
+                    tr("Erase private data securely and don't worry about security breaches."));
+    connect(start, &EraseTabPage::SignalSwitchPage, this, &ZmModel::SwitchPage);
+    AddWidget(0, start);
+    // The first page added is already current: this runs no page hook.
+    SwitchPage(0);
 
-    AddWidget(1, new CCustomWidget(this));
+    // Built for the stack's numbering; the start page goes straight to the result browser.
+    auto *analyze = new ScanAnalyzeView(eErasePrivateDataModel);
+    analyze->StartGfi();
+    analyze->SetNextStepText(tr("Next Process: Analyze Data"));
+    AddWidget(1, analyze);
 
     pScanPrivateFileResultView = new ZmScanResultView(1, eErasePrivateDataModel);
     connect(pScanPrivateFileResultView, &ZmScanResultView::SignalSwitchPage, this, &ZmModel::SwitchPage);
     connect(MainView::GetMainView(), &MainView::SignalSwitchToDiscView, pScanPrivateFileResultView,
             &ZmScanResultView::SlotSwtichToDiscView);
     AddWidget(2, pScanPrivateFileResultView);
+
+    m_pEraseSafeConfirm = new EraseSafeConfirm(eErasePrivateDataModel, this);
+    m_pEraseSafeConfirm->SetEraseTitleText(tr("Erase Private Data"));
+    m_pEraseSafeConfirm->SetChangeIcon(QStringLiteral("erase_private_data_icon.png"));
+    connect(m_pEraseSafeConfirm, &EraseSafeConfirm::SignalSwitchPage, this, &ZmModel::SwitchPage);
+    AddWidget(3, m_pEraseSafeConfirm);
+
+    auto *erasing = new DeviceRestartView(eErasePrivateDataModel, eEraseProcessType, this);
+    erasing->SetNextStepText(tr("Next Process: Analyze Data"));
+    connect(erasing, &DeviceRestartView::SignalSwitchPage, this, &ZmModel::SwitchPage);
+    AddWidget(4, erasing);
+
+    m_pDeviceRestartView = new DeviceRestartView(eErasePrivateDataModel, eRestartType, this);
+    m_pDeviceRestartView->SetNextStepText(tr("Next Process: Restart Device"));
+    connect(m_pDeviceRestartView, &DeviceRestartView::SignalSwitchPage, this, &ZmModel::SwitchPage);
+    AddWidget(5, m_pDeviceRestartView);
+
+    auto *fill = new CompleteEraseView(eErasePrivateDataModel, this);
+    fill->SetNextStepText(tr("Next Process: Finish"));
+    connect(fill, &CompleteEraseView::SignalSwitchPage, this, &ZmModel::SwitchPage);
+    AddWidget(6, fill);
+
+    auto *stopped = new ErasingReturnView(this);
+    stopped->SetReturnShowImage(0);
+    connect(stopped, &ErasingReturnView::SignalSwitchPage, this, &ZmModel::SwitchPage);
+    AddWidget(7, stopped);
+
+    auto *failed = new EraseAllDataFailureView(this);
+    connect(failed, &EraseAllDataFailureView::SignalSwitchPage, this, &ZmModel::SwitchPage);
+    AddWidget(8, failed);
+
+    auto *finished = new EraseAllDataFinishedView(this);
+    finished->setLabelText(tr("Selected files have been erased thoroughly."));
+    connect(finished, &EraseAllDataFinishedView::SignalSwitchPage, this, &ZmModel::SwitchPage);
+    AddWidget(9, finished);
+
+    pDeviceRestartView = m_pDeviceRestartView;
+    pEraseTabPage = start;
+    pEraseSafeConfirm = m_pEraseSafeConfirm;
+    pDeviceEraseView = erasing;
 }
 
 // A model that is gone is never handed out.

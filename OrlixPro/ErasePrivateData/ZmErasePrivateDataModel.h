@@ -18,7 +18,7 @@ public:
     // The model, null before it was built.
     static ZmErasePrivateDataModel *GetInstance();
 
-    // Pages the main window uses; null until those pages exist.
+    // Pages the main window and the erase pages use; null until the model has built them.
     EraseTabPage *pEraseTabPage = nullptr; // page 0
     EraseSafeConfirm *pEraseSafeConfirm = nullptr; // page 3
     DeviceRestartView *pDeviceRestartView = nullptr; // page 5
@@ -29,8 +29,8 @@ public:
     EraseSafeConfirm *m_pEraseSafeConfirm = nullptr; // page 3
 
 private:
-    // Builds the pages a scan needs: the start page, a stand-in for the analysis page and the
-    // result browser, each asking the stack for its next page.
+    // Builds the feature's ten pages in stack order, each (but the analysis page, which this
+    // feature never shows) asking the stack for its next page.
     void InitModel();
 
     static ZmErasePrivateDataModel *s_pInstance;

@@ -4,103 +4,16 @@
 // what stops, failures and a removed device do to a run.
 
 #include "CommonControl/CStrangeCheckbox.h"
-#include "CommonControl/ModalScript.h"
-#include "CommonControl/ZmCustomNOButton.h"
-#include "CommonControl/ZmMessageBox.h"
 #include "CommonModule/DeviceRestartView.h"
-#include "CommonModule/EraseSafeConfirm.h"
-#include "CommonModule/EraseTabPage.h"
-#include "CommonModule/ZmScanResultView.h"
-#include "Controller/TaskCallback.h"
-#include "EraseAllData/SafeLevelSettingDialog.h"
 #include "EraseDeletedFiles/ZmEraseDeletedFilesModel.h"
-#include "Global_Class/GlobalData.h"
-#include "MainView.h"
-#include "Platform/ProcessControl.h"
-#include "ScreenShot.h"
-#include "StartUp.h"
-#include "MainWindowTabs.h"
-#include "TestDirFixture.h"
-#include "UI_Framework/FontSubstitution.h"
-#include "WorkerMessages.h"
 
-#include <SimControl.h>
-#include <SimPrivateControl.h>
+#include "ScanRunFixture.h"
 
-#include <QLabel>
-#include <QLineEdit>
 #include <QMutexLocker>
 #include <QPushButton>
-#include <QSignalSpy>
-#include <QStackedWidget>
-#include <QtTest>
-
-#include <memory>
 
 using SimControl::Category;
-
-namespace {
-
-const int kRunTimeoutMs = 30000;
-
-QStringList startedJobs()
-{
-    QStringList jobs;
-    for (const std::string &job : SimControl::startedJobs()) {
-        jobs << QString::fromStdString(job);
-    }
-    return jobs;
-}
-
-// The device jobs from the first record erase on (the scan's backup and loads left out).
-QStringList eraseRunJobs()
-{
-    const QStringList jobs = startedJobs();
-    QStringList run;
-    bool started = false;
-    for (const QString &job : jobs) {
-        started = started || !(job == QLatin1String("Backup") || job.endsWith(QLatin1String(":LoadData")));
-        if (started) {
-            run << job;
-        }
-    }
-    return run;
-}
-
-QStringList eraseOperations()
-{
-    QStringList operations;
-    for (const SimControl::EraseRecord &record : SimControl::eraseLog()) {
-        operations << QString::fromStdString(record.operation);
-    }
-    return operations;
-}
-
-template <typename T>
-T *child(QObject *parent, const char *name)
-{
-    return parent->findChild<T *>(QLatin1String(name));
-}
-
-// Records of a category the device holds, deleted and existing.
-struct Held
-{
-    int deleted = 0;
-    int existing = 0;
-    bool operator==(const Held &other) const { return deleted == other.deleted && existing == other.existing; }
-};
-
-Held held(Category category)
-{
-    return {SimControl::privateRecords(category, true), SimControl::privateRecords(category, false)};
-}
-
-char *toString(const Held &value)
-{
-    return qstrdup(QStringLiteral("%1 deleted, %2 existing").arg(value.deleted).arg(value.existing).toLatin1());
-}
-
-} // namespace
+using namespace ScanRun;
 
 class TestDeletedFilesRun : public QObject
 {
@@ -123,8 +36,8 @@ private slots:
     void screenshots();
 
 private:
-    QStackedWidget *pages() const { return m_model->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly); }
-    int page() const { return pages()->currentIndex(); }
+    QStackedWidget *pages() const { return m_feature.pages(); }
+    int page() const { return m_feature.page(); }
     // The start page's Scan: the backup and the thirteen loads of the mode run on the device.
     void scan(bool saveScreens = false);
     // Ticks messages, calendar (every event) and the first photo, leaves notes and WeChat alone,
@@ -133,82 +46,38 @@ private:
     // Typed word, level (0 High, 1 Medium, 2 Low) and Continue on the confirmation page.
     void confirm(int level, bool saveScreens = false);
     void startRun(int level, bool saveScreens = false);
-    QList<ModalScript::Shown> runDialogs() const { return ModalScript::ShownDialogs().mid(m_startDialogs); }
+    QList<ModalScript::Shown> runDialogs() const { return m_window.runDialogs(); }
 
-    std::unique_ptr<TestDirFixture> m_dir;
-    std::unique_ptr<MainView> m_view;
+    Window m_window;
+    Feature m_feature;
     ZmEraseDeletedFilesModel *m_model = nullptr;
     ProcessControl::Double m_processes;
-    int m_startDialogs = 0;
 };
 
 void TestDeletedFilesRun::initTestCase()
 {
-    WorkerMessages::install();
-    InstallFontSubstitutions();
-    InitSkinDefaults();
-    ProcessControl::setDouble(&m_processes);
+    Window::initTestCase(&m_processes);
 }
 
 void TestDeletedFilesRun::init()
 {
-    m_dir = std::make_unique<TestDirFixture>();
-    // The simulated backup keeps its copy in the user's home; the library its pictures too.
-    qputenv("HOME", m_dir->path().toLocal8Bit());
-    ModalScript::Reset();
-    SimControl::reset();
-    SimControl::setBackupProcessUsed(false);
-    SimControl::detach(0);
-    SimControl::waitForNotices();
-    MainView::s_iSetLevel = 1;
-    ScanIsOverFlag = false;
-    m_view = std::make_unique<MainView>();
-    m_view->SetLockPollInterval(10);
-    m_view->resize(m_view->sizeHint());
-    m_view->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    m_window.init();
     m_model = ZmEraseDeletedFilesModel::GetInstance();
     QVERIFY(m_model);
-    m_model->pScanDeleteFileResultView->SetResultWaitInterval(0);
-    // The demo device comes back from its restart and unlocks by itself.
-    SimControl::setRestartTimings(5, 5, 5);
-    SimControl::attach(0);
-    QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel));
-    QTRY_VERIFY(allTabsEnabled(m_view.get()));
-    SimControl::clearStartedJobs();
-    SimControl::clearEraseLog();
+    m_feature = {eEraseDeletedDataModel,         m_model,
+                 m_model->pEraseTabPage,         m_model->pScanDeleteFileResultView,
+                 m_model->pEraseSafeConfirm,     m_model->pDeviceEraseView};
 }
 
 void TestDeletedFilesRun::cleanup()
 {
-    m_view.reset();
     m_model = nullptr;
-    MainView::m_bIsRestarting = false;
-    MainView::s_iSetLevel = 1;
-    ScanIsOverFlag = false;
-    SimControl::detach(0);
-    SimControl::waitForNotices();
-    QCoreApplication::processEvents();
-    ModalScript::Reset();
-    m_dir.reset();
+    m_window.cleanup();
 }
 
 void TestDeletedFilesRun::scan(bool saveScreens)
 {
-    QTest::mouseClick(mainWindowTabs(m_view.get())->GetTabBtnPointer(eEraseDeletedDataModel), Qt::LeftButton);
-    QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eEraseDeletedDataModel));
-    QCOMPARE(page(), 0);
-    if (saveScreens) {
-        saveScreenIfAsked(m_view.get(), QStringLiteral("deleted_run_1_start.png"));
-    }
-    QSignalSpy lastLoad(CTaskCallback::GetInstance(), &CTaskCallback::signalLoadWeChatData);
-    QTest::mouseClick(child<ZmCustomNOButton>(m_model->pEraseTabPage, "pushButton_scan"), Qt::LeftButton);
-    QCOMPARE(page(), 2);
-    QVERIFY(!allTabsEnabled(m_view.get()));
-    // The loads run in order; WeChat's is the last.
-    QTRY_VERIFY_WITH_TIMEOUT(lastLoad.count() >= 1, kRunTimeoutMs);
-    QCoreApplication::processEvents();
-    QCOMPARE(startedJobs().first(), QStringLiteral("Backup"));
+    m_window.scan(m_feature, saveScreens ? QStringLiteral("deleted_run_1_start.png") : QString());
 }
 
 void TestDeletedFilesRun::tickAndEraseNow()
@@ -263,18 +132,7 @@ void TestDeletedFilesRun::tickAndEraseNow()
 
 void TestDeletedFilesRun::confirm(int level, bool saveScreens)
 {
-    EraseSafeConfirm *page3 = m_model->pEraseSafeConfirm;
-    SafeLevelSettingDialog::SetNextAnswer(level);
-    emit child<QLabel>(page3, "label_level_link")->linkActivated(QStringLiteral("level"));
-    QTest::keyClicks(child<QLineEdit>(page3, "lineEdit"), QStringLiteral("delete"));
-    if (saveScreens) {
-        saveScreenIfAsked(m_view.get(), QStringLiteral("deleted_run_3_confirm.png"));
-    }
-    ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
-    QTest::mouseClick(child<ZmCustomNOButton>(page3, "EraseNowBtn"), Qt::LeftButton);
-    m_startDialogs = ModalScript::ShownDialogs().size();
-    QCOMPARE(m_model->pEraseSafeConfirm->m_nFillTimes, 2 - level);
-    QVERIFY(page() >= 4);
+    m_window.confirm(m_feature, level, saveScreens ? QStringLiteral("deleted_run_3_confirm.png") : QString());
 }
 
 void TestDeletedFilesRun::startRun(int level, bool saveScreens)
@@ -331,7 +189,7 @@ void TestDeletedFilesRun::fullRun()
     }
     pagesExpected << 9;
     QCOMPARE(seen, pagesExpected);
-    QVERIFY(allTabsEnabled(m_view.get()));
+    QVERIFY(allTabsEnabled(m_window.view()));
     QVERIFY(!MainView::m_bIsRestarting);
     QVERIFY(runDialogs().isEmpty());
 
@@ -382,7 +240,7 @@ void TestDeletedFilesRun::recordEraseFailureStillFinishes()
     startRun(2);
     QTRY_VERIFY_WITH_TIMEOUT(page() == 9, kRunTimeoutMs);
     QCOMPARE(held(Category::Messages), messages);
-    QVERIFY(allTabsEnabled(m_view.get()));
+    QVERIFY(allTabsEnabled(m_window.view()));
 }
 
 void TestDeletedFilesRun::failure_data()
@@ -410,7 +268,7 @@ void TestDeletedFilesRun::failure()
     startRun(1);
 
     QTRY_VERIFY_WITH_TIMEOUT(page() == 8, kRunTimeoutMs);
-    QVERIFY(allTabsEnabled(m_view.get()));
+    QVERIFY(allTabsEnabled(m_window.view()));
     const QList<ModalScript::Shown> shown = runDialogs();
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].title, title);
@@ -432,7 +290,7 @@ void TestDeletedFilesRun::stopOnTheErasePage()
     ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
     QTest::mouseClick(child<QPushButton>(m_model->pDeviceEraseView, "pushButton_2"), Qt::LeftButton);
     QCOMPARE(page(), 7);
-    QVERIFY(allTabsEnabled(m_view.get()));
+    QVERIFY(allTabsEnabled(m_window.view()));
     // The running erase answers the stop at its next notice and ends without a report.
     QTRY_VERIFY(!SimControl::eraseLog().empty());
     QVERIFY(SimControl::eraseLog().front().cancelled);
@@ -458,7 +316,7 @@ void TestDeletedFilesRun::stopOnTheFillPage()
     ZmMessageBox::SetNextAnswer(ZmMessageBox::eOK);
     QTest::mouseClick(child<QPushButton>(pages()->widget(6), "pushButton_2"), Qt::LeftButton);
     QCOMPARE(page(), 7);
-    QVERIFY(allTabsEnabled(m_view.get()));
+    QVERIFY(allTabsEnabled(m_window.view()));
     // The cancelled pass gives its space back as it ends.
     QTRY_VERIFY(SimControl::freeBytes() > freeWhileFilling);
     SimControl::waitForNotices();
@@ -493,19 +351,19 @@ void TestDeletedFilesRun::removal()
     ModalScript::PushAnswer(ZmMessageBox::eOK);
     startRun(1);
 
-    QTRY_VERIFY_WITH_TIMEOUT(m_view->GetCurrentModelIndex() == eDeviceConnectModel, kRunTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_window.view()->GetCurrentModelIndex() == eDeviceConnectModel, kRunTimeoutMs);
     SimControl::waitForNotices();
     QCoreApplication::processEvents();
     QCOMPARE(page(), 0);
-    QVERIFY(!anyTabEnabled(m_view.get()));
+    QVERIFY(!anyTabEnabled(m_window.view()));
     QVERIFY(!MainView::m_bIsRestarting);
     if (job < 0) {
         QVERIFY(!startedJobs().contains(QStringLiteral("Restore:1")));
     }
 
     SimControl::attach(0);
-    QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel));
-    QVERIFY(allTabsEnabled(m_view.get()));
+    QTRY_COMPARE(m_window.view()->GetCurrentModelIndex(), int(eOneKeyClearModel));
+    QVERIFY(allTabsEnabled(m_window.view()));
 }
 
 // The screens of a Medium run: start, confirmation, erase progress, restart, fill, finished.
@@ -522,13 +380,13 @@ void TestDeletedFilesRun::screenshots()
     SimControl::setEraseProgressSteps(10);
     confirm(1, true);
     QTRY_VERIFY_WITH_TIMEOUT(page() == 4, kRunTimeoutMs);
-    saveScreenIfAsked(m_view.get(), QStringLiteral("deleted_run_4_erasing.png"));
+    saveScreenIfAsked(m_window.view(), QStringLiteral("deleted_run_4_erasing.png"));
     QTRY_VERIFY_WITH_TIMEOUT(page() == 5, kRunTimeoutMs);
-    saveScreenIfAsked(m_view.get(), QStringLiteral("deleted_run_5_restore.png"));
+    saveScreenIfAsked(m_window.view(), QStringLiteral("deleted_run_5_restore.png"));
     QTRY_VERIFY_WITH_TIMEOUT(fillReports.count() >= 6, kRunTimeoutMs);
-    saveScreenIfAsked(m_view.get(), QStringLiteral("deleted_run_6_fill.png"));
+    saveScreenIfAsked(m_window.view(), QStringLiteral("deleted_run_6_fill.png"));
     QTRY_VERIFY_WITH_TIMEOUT(page() == 9, kRunTimeoutMs);
-    saveScreenIfAsked(m_view.get(), QStringLiteral("deleted_run_7_finished.png"));
+    saveScreenIfAsked(m_window.view(), QStringLiteral("deleted_run_7_finished.png"));
 }
 
 QTEST_MAIN(TestDeletedFilesRun)

@@ -17,6 +17,7 @@
 #include "CommonModule/EraseSafeConfirm.h"
 #include "CommonModule/EraseTabPage.h"
 #include "EraseDeletedFiles/ZmEraseDeletedFilesModel.h"
+#include "ErasePrivateData/ZmErasePrivateDataModel.h"
 #include "EraseFragmentData/ZmEraseFragmentDataModel.h"
 #include "Global_Class/CommonTools.h"
 #include "ScreenShot.h"
@@ -72,9 +73,9 @@ private slots:
     void removalDuringLeaveQuestionKeepsConnectionPage();
     void restartWithoutUsableDeviceWarns();
     void resumeFragmentsWritesHistory();
-    void restartResumesDeletedFiles_data();
-    void restartResumesDeletedFiles();
-    void connectionRefreshesDeletedFilesStartPage();
+    void restartResumesScanFeature_data();
+    void restartResumesScanFeature();
+    void connectionRefreshesScanStartPages();
     void finishedPollerIsReplaced();
     void closingWhilePollingReturns();
 
@@ -730,38 +731,58 @@ void TestDeviceState::resumeFragmentsWritesHistory()
     QCOMPARE(stored.front().strWhatsAppSpaceSize, QStringLiteral("1024"));
 }
 
-void TestDeviceState::restartResumesDeletedFiles_data()
+void TestDeviceState::restartResumesScanFeature_data()
 {
+    QTest::addColumn<int>("model");
     QTest::addColumn<int>("fillTimes");
     QTest::addColumn<int>("page");
 
-    QTest::newRow("High: the first of two passes, fill page") << 2 << 6;
-    QTest::newRow("Medium: one pass, fill page") << 1 << 6;
-    QTest::newRow("Low: no pass, finished page") << 0 << 9;
-    QTest::newRow("no valid count: nothing") << -1 << 5;
+    for (int model : {int(eEraseDeletedDataModel), int(eErasePrivateDataModel)}) {
+        const char *name = model == eEraseDeletedDataModel ? "deleted" : "private";
+        QTest::addRow("%s, High: the first of two passes, fill page", name) << model << 2 << 6;
+        QTest::addRow("%s, Medium: one pass, fill page", name) << model << 1 << 6;
+        QTest::addRow("%s, Low: no pass, finished page", name) << model << 0 << 9;
+        QTest::addRow("%s, no valid count: nothing", name) << model << -1 << 5;
+    }
 }
 
-// The device of an Erase Deleted Files run is back from its reboot: the run goes on as the level
-// chosen at Erase Now asks.
-void TestDeviceState::restartResumesDeletedFiles()
+// The device of an Erase Deleted Files or Erase Private Data run is back from its reboot: the run
+// goes on as the level chosen at Erase Now asks, in that feature only.
+void TestDeviceState::restartResumesScanFeature()
 {
+    QFETCH(int, model);
     QFETCH(int, fillTimes);
     QFETCH(int, page);
 
-    auto *deleted = ZmEraseDeletedFilesModel::GetInstance();
-    QVERIFY(deleted && deleted->pEraseSafeConfirm);
-    startRestart(eEraseDeletedDataModel);
-    deleted->SwitchPage(5);
-    deleted->pEraseSafeConfirm->m_nFillTimes = fillTimes;
+    ZmModel *feature = nullptr;
+    ZmModel *other = nullptr;
+    EraseSafeConfirm *confirm = nullptr;
+    if (model == eEraseDeletedDataModel) {
+        feature = ZmEraseDeletedFilesModel::GetInstance();
+        other = ZmErasePrivateDataModel::GetInstance();
+        confirm = ZmEraseDeletedFilesModel::GetInstance()->pEraseSafeConfirm;
+    } else {
+        feature = ZmErasePrivateDataModel::GetInstance();
+        other = ZmEraseDeletedFilesModel::GetInstance();
+        confirm = ZmErasePrivateDataModel::GetInstance()->pEraseSafeConfirm;
+    }
+    QVERIFY(confirm);
+    startRestart(model);
+    feature->SwitchPage(5);
+    confirm->m_nFillTimes = fillTimes;
     // Slow fill passes, so that the fill page can be looked at before the passes end.
     SimControl::setStepDelay(20);
-    QSignalSpy requests(m_view.get(), &MainView::SignalDeletedSwitchPage);
+    QSignalSpy deletedRequests(m_view.get(), &MainView::SignalDeletedSwitchPage);
+    QSignalSpy privateRequests(m_view.get(), &MainView::SignalPrivateSwitchPage);
 
     CTaskCallback::OnConnectTask(3, 0);
 
     QVERIFY(!MainView::m_bIsRestarting);
-    QCOMPARE(currentPage(deleted), page);
-    QCOMPARE(requests.count(), page == 5 ? 0 : 1);
+    QCOMPARE(currentPage(feature), page);
+    QCOMPARE(currentPage(other), 0);
+    const int requests = page == 5 ? 0 : 1;
+    QCOMPARE(deletedRequests.count(), model == eEraseDeletedDataModel ? requests : 0);
+    QCOMPARE(privateRequests.count(), model == eErasePrivateDataModel ? requests : 0);
     QCOMPARE(allTabsEnabled(m_view.get()), page == 9);
     if (page == 6) {
         QTRY_COMPARE(startedJobs("FillData"), 1);
@@ -770,18 +791,25 @@ void TestDeviceState::restartResumesDeletedFiles()
     }
 }
 
-// A connected device's details reach the start page of Erase Deleted Files even while another
+// A connected device's details reach the start pages of both scan features even while another
 // feature is shown.
-void TestDeviceState::connectionRefreshesDeletedFilesStartPage()
+void TestDeviceState::connectionRefreshesScanStartPages()
 {
-    auto *deleted = ZmEraseDeletedFilesModel::GetInstance();
-    QVERIFY(deleted && deleted->pEraseTabPage);
-    auto *name = deleted->pEraseTabPage->findChild<QLabel *>(QStringLiteral("labelName"));
-    QVERIFY(name);
-    deleted->pEraseTabPage->SetDeviceInfo(QStringLiteral("earlier device"), 0, 0);
+    QList<EraseTabPage *> startPages;
+    QVERIFY(ZmEraseDeletedFilesModel::GetInstance() && ZmErasePrivateDataModel::GetInstance());
+    startPages << ZmEraseDeletedFilesModel::GetInstance()->pEraseTabPage
+               << ZmErasePrivateDataModel::GetInstance()->pEraseTabPage;
+    for (EraseTabPage *start : startPages) {
+        QVERIFY(start);
+        start->SetDeviceInfo(QStringLiteral("earlier device"), 0, 0);
+    }
     connectDevice();
-    QCOMPARE(currentPage(deleted), 0);
-    QVERIFY2(name->text().contains(QLatin1String("Demo iPhone")), qPrintable(name->text()));
+    for (EraseTabPage *start : startPages) {
+        QCOMPARE(qobject_cast<QStackedWidget *>(start->parentWidget())->currentWidget(), start);
+        auto *name = start->findChild<QLabel *>(QStringLiteral("labelName"));
+        QVERIFY(name);
+        QVERIFY2(name->text().contains(QLatin1String("Demo iPhone")), qPrintable(name->text()));
+    }
 }
 
 // A finished poller is disposed of, so the next one the window needs starts afresh.

@@ -2242,6 +2242,26 @@ Fragments</translation>
         <source>Erase private data securely and don&apos;t worry about security breaches.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Next Process: Analyze Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erase Private Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Process: Restart Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Process: Finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected files have been erased thoroughly.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ZmFragmentAppView</name>

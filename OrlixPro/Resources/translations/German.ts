@@ -2246,6 +2246,26 @@ löschen</translation>
         <source>Erase private data securely and don&apos;t worry about security breaches.</source>
         <translation>Löschen Sie private Daten sicher und machen Sie sich keine Sorgen um Datenlecks.</translation>
     </message>
+    <message>
+        <source>Next Process: Analyze Data</source>
+        <translation>Nächster Schritt: Daten analysieren</translation>
+    </message>
+    <message>
+        <source>Erase Private Data</source>
+        <translation>Private Daten löschen</translation>
+    </message>
+    <message>
+        <source>Next Process: Restart Device</source>
+        <translation>Nächster Schritt: Gerät neu starten</translation>
+    </message>
+    <message>
+        <source>Next Process: Finish</source>
+        <translation>Nächster Schritt: Fertig</translation>
+    </message>
+    <message>
+        <source>Selected files have been erased thoroughly.</source>
+        <translation>Die ausgewählten Dateien wurden gründlich gelöscht.</translation>
+    </message>
 </context>
 <context>
     <name>ZmFragmentAppView</name>

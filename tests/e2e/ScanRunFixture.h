@@ -1,0 +1,212 @@
+#pragma once
+
+// What the end-to-end runs of the two scan features share: the real main window against the
+// simulated demo iPhone, connected and on its first tab, the scan from the start page, the
+// confirmation, and the device jobs and erases the run left behind.
+
+#include "CommonControl/ModalScript.h"
+#include "CommonControl/ZmCustomNOButton.h"
+#include "CommonControl/ZmMessageBox.h"
+#include "CommonModule/EraseSafeConfirm.h"
+#include "CommonModule/EraseTabPage.h"
+#include "CommonModule/ZmScanResultView.h"
+#include "Controller/TaskCallback.h"
+#include "EraseAllData/SafeLevelSettingDialog.h"
+#include "Global_Class/GlobalData.h"
+#include "MainView.h"
+#include "MainWindowTabs.h"
+#include "Platform/ProcessControl.h"
+#include "ScreenShot.h"
+#include "StartUp.h"
+#include "TestDirFixture.h"
+#include "UI_Framework/FontSubstitution.h"
+#include "UI_Framework/ZmModel.h"
+#include "WorkerMessages.h"
+
+#include <SimControl.h>
+#include <SimPrivateControl.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QtTest>
+
+#include <memory>
+
+namespace ScanRun {
+
+const int kRunTimeoutMs = 30000;
+
+inline QStringList startedJobs()
+{
+    QStringList jobs;
+    for (const std::string &job : SimControl::startedJobs()) {
+        jobs << QString::fromStdString(job);
+    }
+    return jobs;
+}
+
+// The device jobs from the first record erase on (the scan's backup and loads left out).
+inline QStringList eraseRunJobs()
+{
+    QStringList run;
+    bool started = false;
+    for (const QString &job : startedJobs()) {
+        started = started || !(job == QLatin1String("Backup") || job.endsWith(QLatin1String(":LoadData")));
+        if (started) {
+            run << job;
+        }
+    }
+    return run;
+}
+
+inline QStringList eraseOperations()
+{
+    QStringList operations;
+    for (const SimControl::EraseRecord &record : SimControl::eraseLog()) {
+        operations << QString::fromStdString(record.operation);
+    }
+    return operations;
+}
+
+template <typename T>
+T *child(QObject *parent, const char *name)
+{
+    return parent->findChild<T *>(QLatin1String(name));
+}
+
+// Records of a category the device holds, deleted and existing.
+struct Held
+{
+    int deleted = 0;
+    int existing = 0;
+    bool operator==(const Held &other) const { return deleted == other.deleted && existing == other.existing; }
+};
+
+inline Held held(SimControl::Category category)
+{
+    return {SimControl::privateRecords(category, true), SimControl::privateRecords(category, false)};
+}
+
+inline char *toString(const Held &value)
+{
+    return qstrdup(QStringLiteral("%1 deleted, %2 existing").arg(value.deleted).arg(value.existing).toLatin1());
+}
+
+// The pages of one scan feature that a run goes through.
+struct Feature
+{
+    int index = 0; // the model's index in the main window
+    ZmModel *model = nullptr;
+    EraseTabPage *start = nullptr;
+    ZmScanResultView *browser = nullptr;
+    EraseSafeConfirm *confirm = nullptr;
+    QWidget *erasing = nullptr;
+
+    QStackedWidget *pages() const { return model->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly); }
+    int page() const { return pages()->currentIndex(); }
+};
+
+// The main window with the demo iPhone connected; one per test function.
+class Window
+{
+public:
+    // Once per test program.
+    static void initTestCase(ProcessControl::Double *processes)
+    {
+        WorkerMessages::install();
+        InstallFontSubstitutions();
+        InitSkinDefaults();
+        ProcessControl::setDouble(processes);
+    }
+
+    void init()
+    {
+        m_dir = std::make_unique<TestDirFixture>();
+        // The simulated backup keeps its copy in the user's home; the library its pictures too.
+        qputenv("HOME", m_dir->path().toLocal8Bit());
+        ModalScript::Reset();
+        SimControl::reset();
+        SimControl::setBackupProcessUsed(false);
+        SimControl::detach(0);
+        SimControl::waitForNotices();
+        MainView::s_iSetLevel = 1;
+        ScanIsOverFlag = false;
+        m_view = std::make_unique<MainView>();
+        m_view->SetLockPollInterval(10);
+        m_view->resize(m_view->sizeHint());
+        m_view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+        // The demo device comes back from its restart and unlocks by itself.
+        SimControl::setRestartTimings(5, 5, 5);
+        SimControl::attach(0);
+        QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel));
+        QTRY_VERIFY(allTabsEnabled(m_view.get()));
+        SimControl::clearStartedJobs();
+        SimControl::clearEraseLog();
+    }
+
+    void cleanup()
+    {
+        m_view.reset();
+        MainView::m_bIsRestarting = false;
+        MainView::s_iSetLevel = 1;
+        ScanIsOverFlag = false;
+        SimControl::detach(0);
+        SimControl::waitForNotices();
+        QCoreApplication::processEvents();
+        ModalScript::Reset();
+        m_dir.reset();
+    }
+
+    MainView *view() const { return m_view.get(); }
+
+    // The feature's tab, then its start page's Scan: the backup and the thirteen loads of the mode
+    // run on the device. screen names the start page's picture, when one is wanted.
+    void scan(const Feature &feature, const QString &screen = QString())
+    {
+        feature.browser->SetResultWaitInterval(0);
+        QTest::mouseClick(mainWindowTabs(m_view.get())->GetTabBtnPointer(feature.index), Qt::LeftButton);
+        QTRY_COMPARE(m_view->GetCurrentModelIndex(), feature.index);
+        QCOMPARE(feature.page(), 0);
+        if (!screen.isEmpty()) {
+            saveScreenIfAsked(m_view.get(), screen);
+        }
+        QSignalSpy lastLoad(CTaskCallback::GetInstance(), &CTaskCallback::signalLoadWeChatData);
+        QTest::mouseClick(child<ZmCustomNOButton>(feature.start, "pushButton_scan"), Qt::LeftButton);
+        QCOMPARE(feature.page(), 2);
+        QVERIFY(!allTabsEnabled(m_view.get()));
+        // The loads run in order; WeChat's is the last.
+        QTRY_VERIFY_WITH_TIMEOUT(lastLoad.count() >= 1, kRunTimeoutMs);
+        QCoreApplication::processEvents();
+        QCOMPARE(startedJobs().first(), QStringLiteral("Backup"));
+    }
+
+    // Typed word, level (0 High, 1 Medium, 2 Low) and Erase Now on the confirmation page.
+    void confirm(const Feature &feature, int level, const QString &screen = QString())
+    {
+        EraseSafeConfirm *page3 = feature.confirm;
+        SafeLevelSettingDialog::SetNextAnswer(level);
+        emit child<QLabel>(page3, "label_level_link")->linkActivated(QStringLiteral("level"));
+        QTest::keyClicks(child<QLineEdit>(page3, "lineEdit"), QStringLiteral("delete"));
+        if (!screen.isEmpty()) {
+            saveScreenIfAsked(m_view.get(), screen);
+        }
+        ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
+        QTest::mouseClick(child<ZmCustomNOButton>(page3, "EraseNowBtn"), Qt::LeftButton);
+        m_startDialogs = ModalScript::ShownDialogs().size();
+        QCOMPARE(page3->m_nFillTimes, 2 - level);
+        QVERIFY(feature.page() >= 4);
+    }
+
+    // The boxes shown after Erase Now.
+    QList<ModalScript::Shown> runDialogs() const { return ModalScript::ShownDialogs().mid(m_startDialogs); }
+
+private:
+    std::unique_ptr<TestDirFixture> m_dir;
+    std::unique_ptr<MainView> m_view;
+    int m_startDialogs = 0;
+};
+
+} // namespace ScanRun

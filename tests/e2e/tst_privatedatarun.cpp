@@ -1,0 +1,503 @@
+// Erase Private Data from end to end: the real main window against the simulated demo iPhone, from
+// the start page through the backup and the loads of the existing records, the ticked records, the
+// confirmation, the record erases, the restore and the device's restart to the fill passes and the
+// finished page, and a rescan that finds what was left; leaving a scan, leaving the tab with a
+// result, and what stops, failures and a removed device do to each job of a run.
+
+#include "CommonControl/CStrangeCheckbox.h"
+#include "CommonModule/DeviceRestartView.h"
+#include "ErasePrivateData/ZmErasePrivateDataModel.h"
+#include "Global_Class/ChatRecords.h"
+
+#include "ScanRunFixture.h"
+
+#include <QMutexLocker>
+#include <QPushButton>
+
+#include <algorithm>
+
+using SimControl::Category;
+using namespace ScanRun;
+
+namespace {
+
+CGlobalData &Data()
+{
+    return *CGlobalData::GetInstance();
+}
+
+// What a scan found, by category, as texts that stay the same from one scan to the next.
+using Found = QMap<QString, QStringList>;
+
+Found found()
+{
+    QMutexLocker locker(&Data().ListMutex());
+    Found result;
+    for (const SMS_SESSION &session : qAsConst(Data().m_obLSmsSession)) {
+        result[QStringLiteral("messages")] << session.strAddress;
+    }
+    for (const STNoteSession &note : qAsConst(Data().m_obLNoteSession)) {
+        result[QStringLiteral("notes")] << note.strTitle + QLatin1Char('|') + note.strDate1;
+    }
+    for (const PHOTO_INFO &photo : qAsConst(Data().m_obLPhotoInfo)) {
+        result[QStringLiteral("photos")] << photo.strPath + QLatin1Char('|') + photo.strName;
+    }
+    for (int a = 0; a < Data().m_obLWeChatAccount.size(); ++a) {
+        for (const QSharedPointer<WeChatSession> &session : Data().m_obLWeChatAccount.at(a).vSessions) {
+            for (const QSharedPointer<WeChatSMSBase> &message : qAsConst(session->vWeChatMsgs)) {
+                result[QStringLiteral("wechat")] << QStringLiteral("%1|%2|%3|%4|%5")
+                                                         .arg(a)
+                                                         .arg(session->strName, message->strDate, message->strText1)
+                                                         .arg(message->nIndex);
+            }
+        }
+    }
+    for (QStringList &texts : result) {
+        texts.sort();
+    }
+    return result;
+}
+
+QString weChatKey(int account, const WeChatSession &session, const WeChatSMSBase &message)
+{
+    return QStringLiteral("%1|%2|%3|%4|%5")
+        .arg(account)
+        .arg(session.strName, message.strDate, message.strText1)
+        .arg(message.nIndex);
+}
+
+} // namespace
+
+class TestPrivateDataRun : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void scanFindsExistingRecords();
+    void fullRun_data();
+    void fullRun();
+    void stopDuringTheBackupLeavesTheScan();
+    void leavingTheTabWithAResultAsks_data();
+    void leavingTheTabWithAResultAsks();
+    void interruptedRun_data();
+    void interruptedRun();
+    void screenshots();
+
+private:
+    QStackedWidget *pages() const { return m_feature.pages(); }
+    int page() const { return m_feature.page(); }
+    void scan(const QString &screen = QString()) { m_window.scan(m_feature, screen); }
+    // The browser's count of the loads' reports, which this run stands in for: the scan is over.
+    void endScan();
+    // Ticks one conversation of messages, one note, the photos of one day, a whole WeChat
+    // conversation of the first account and one message of the second's; nothing else.
+    // Returns what the erase is to take away.
+    Found tick();
+    void eraseNow();
+
+    Window m_window;
+    Feature m_feature;
+    ZmErasePrivateDataModel *m_model = nullptr;
+    ProcessControl::Double m_processes;
+};
+
+void TestPrivateDataRun::initTestCase()
+{
+    Window::initTestCase(&m_processes);
+}
+
+void TestPrivateDataRun::init()
+{
+    m_window.init();
+    m_model = ZmErasePrivateDataModel::GetInstance();
+    QVERIFY(m_model);
+    m_feature = {eErasePrivateDataModel,         m_model,
+                 m_model->pEraseTabPage,         m_model->pScanPrivateFileResultView,
+                 m_model->pEraseSafeConfirm,     m_model->pDeviceEraseView};
+}
+
+void TestPrivateDataRun::cleanup()
+{
+    m_model = nullptr;
+    m_window.cleanup();
+}
+
+void TestPrivateDataRun::endScan()
+{
+    ZmScanResultView *browser = m_feature.browser;
+    for (bool ZmScanResultView::*flag :
+         {&ZmScanResultView::m_bPhotoFinished, &ZmScanResultView::m_bMsgFinished, &ZmScanResultView::m_bNoteFinished,
+          &ZmScanResultView::m_bCalendarFinished, &ZmScanResultView::m_bCallHistoryFinished,
+          &ZmScanResultView::m_bWhatsAppFinished, &ZmScanResultView::m_bSafariHistoryFinished,
+          &ZmScanResultView::m_bSafariCookieFinished, &ZmScanResultView::m_bSafariCacheFinished,
+          &ZmScanResultView::m_bViberFinished, &ZmScanResultView::m_bLineFinished, &ZmScanResultView::m_bKikFinished,
+          &ZmScanResultView::m_bWeChatFinished}) {
+        browser->*flag = true;
+    }
+    browser->CheckPrivateScanOver();
+    QTRY_VERIFY(ScanIsOverFlag);
+}
+
+Found TestPrivateDataRun::tick()
+{
+    Found erased;
+    QMutexLocker locker(&Data().ListMutex());
+    CGlobalData &data = Data();
+    for (int i = 0; i < data.m_obLSmsSession.size(); ++i) {
+        data.m_obLSmsSession[i].bIsChecked = i == 0;
+    }
+    erased[QStringLiteral("messages")] << data.m_obLSmsSession.first().strAddress;
+    for (int i = 0; i < data.m_obLNoteSession.size(); ++i) {
+        data.m_obLNoteSession[i].bIsChecked = i == 0;
+    }
+    erased[QStringLiteral("notes")] << data.m_obLNoteSession.first().strTitle + QLatin1Char('|')
+            + data.m_obLNoteSession.first().strDate1;
+    const QString day = data.m_obLPhotoInfo.first().strDate;
+    for (PHOTO_INFO &photo : data.m_obLPhotoInfo) {
+        photo.bIsChecked = photo.strDate == day;
+        if (photo.bIsChecked) {
+            erased[QStringLiteral("photos")] << photo.strPath + QLatin1Char('|') + photo.strName;
+        }
+    }
+    for (int a = 0; a < data.m_obLWeChatAccount.size(); ++a) {
+        const QVector<QSharedPointer<WeChatSession>> &sessions = data.m_obLWeChatAccount.at(a).vSessions;
+        for (int s = 0; s < sessions.size(); ++s) {
+            WeChatSession &session = *sessions.at(s);
+            // The first account's first conversation whole: no single message ticked.
+            const bool whole = a == 0 && s == 0;
+            // The second account's first conversation: its first message alone.
+            const bool single = a == 1 && s == 0;
+            session.bIsChecked = whole || single;
+            for (int m = 0; m < session.vWeChatMsgs.size(); ++m) {
+                WeChatSMSBase &message = *session.vWeChatMsgs.at(m);
+                SetWeChatMessageChecked(message, single && m == 0);
+                if (whole || (single && m == 0)) {
+                    erased[QStringLiteral("wechat")] << weChatKey(a, session, message);
+                }
+            }
+        }
+    }
+    return erased;
+}
+
+void TestPrivateDataRun::eraseNow()
+{
+    ZmScanResultView *browser = m_feature.browser;
+    QList<CStrangeCheckbox *> boxes = {
+        browser->msgAttachmentBox, browser->contactBox,          browser->callendarBox,    browser->callLogBox,
+        browser->noteAttachmentBox, browser->safariHistoryBox,   browser->bookMarkBox,     browser->voiceMemosBox,
+        browser->safariCacheBox,   browser->safariCookieBox,     browser->whatsAppBox,     browser->viberBox,
+        browser->lineBox,          browser->kikBox,              browser->kikAttachmentBox, browser->whatsAppAttachmentBox,
+        browser->weChatAttachmentBox};
+    boxes << browser->weChatAttachmentBoxList;
+    for (CStrangeCheckbox *box : boxes) {
+        if (box) {
+            box->setCheckState(Qt::Unchecked);
+        }
+    }
+    for (CStrangeCheckbox *box : {browser->msgBox, browser->noteBox, browser->photoBox}) {
+        QVERIFY(box);
+        box->setCheckState(Qt::Checked);
+    }
+    QVERIFY(QMetaObject::invokeMethod(browser, "OnClickedEraseNowBtn"));
+    QCOMPARE(page(), 3);
+}
+
+// Existing records of every category of the mode reach the lists; of the three WeChat accounts
+// the one without conversations is left out.
+void TestPrivateDataRun::scanFindsExistingRecords()
+{
+    scan();
+    endScan();
+    QMutexLocker locker(&Data().ListMutex());
+    CGlobalData &data = Data();
+    QVERIFY(!data.m_obLSmsSession.isEmpty());
+    QVERIFY(!data.m_obLNoteSession.isEmpty());
+    QVERIFY(!data.m_obLPhotoInfo.isEmpty());
+    QVERIFY(!data.m_obLWhatsApp.isEmpty());
+    QVERIFY(!data.m_obLKikSms.isEmpty());
+    // The device's third account has no conversation and is left out.
+    QCOMPARE(data.m_obLWeChatAccount.size(), 2);
+    QVERIFY(!data.m_obLWeChatAccount.at(0).vSessions.isEmpty());
+    QVERIFY(!data.m_obLWeChatAccount.at(1).vSessions.isEmpty());
+}
+
+void TestPrivateDataRun::fullRun_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("passes");
+    QTest::newRow("Low: no fill pass") << 2 << 0;
+    QTest::newRow("Medium: one fill pass") << 1 << 1;
+    QTest::newRow("High: two fill passes") << 0 << 2;
+}
+
+// The whole run: one erase job per ticked category and WeChat account with the ticks of the
+// viewers, restore, one connect after the restart, the fill passes of the level and the finished
+// page; a second scan then finds exactly what was not ticked.
+void TestPrivateDataRun::fullRun()
+{
+    QFETCH(int, level);
+    QFETCH(int, passes);
+    QSignalSpy visited(pages(), &QStackedWidget::currentChanged);
+
+    scan();
+    endScan();
+    const Found before = found();
+    const Found erased = tick();
+    eraseNow();
+    m_window.confirm(m_feature, level);
+    QTRY_VERIFY_WITH_TIMEOUT(page() == 9, kRunTimeoutMs);
+
+    QStringList operations = eraseOperations();
+    QStringList expected = {QStringLiteral("Messages:DeleteSeletedRecode"), QStringLiteral("Photos:DeleteSeletedRecode"),
+                            QStringLiteral("Notes:DeleteSeletedRecode"), QStringLiteral("WeChat:DeleteSeletedRecode"),
+                            QStringLiteral("WeChat:DeleteSeletedRecode")};
+    QCOMPARE(operations, expected);
+    // WeChat: the whole conversation hands in its messages unselected, the single message is the
+    // only one selected in its conversation.
+    // The two accounts' jobs run in no fixed order.
+    const std::vector<SimControl::EraseRecord> log = SimControl::eraseLog();
+    std::vector<int32_t> whole = log.at(3).selected;
+    std::vector<int32_t> single = log.at(4).selected;
+    if (std::count(whole.begin(), whole.end(), 1) > 0) {
+        std::swap(whole, single);
+    }
+    QVERIFY(!whole.empty());
+    QCOMPARE(std::count(whole.begin(), whole.end(), 0), long(whole.size()));
+    QVERIFY(single.size() > 1);
+    QCOMPARE(std::count(single.begin(), single.end(), 1), 1L);
+
+    QStringList jobs = operations;
+    jobs << QStringLiteral("Restore:1") << QStringLiteral("Connect");
+    for (int i = 0; i < passes; ++i) {
+        jobs << QStringLiteral("FillData");
+    }
+    QCOMPARE(eraseRunJobs(), jobs);
+    QList<int> seen;
+    for (const QList<QVariant> &change : visited) {
+        seen << change.at(0).toInt();
+    }
+    QList<int> pagesExpected {2, 3, 4, 5};
+    if (passes > 0) {
+        pagesExpected << 6;
+    }
+    pagesExpected << 9;
+    QCOMPARE(seen, pagesExpected);
+    QVERIFY(allTabsEnabled(m_window.view()));
+    QVERIFY(!MainView::m_bIsRestarting);
+    QVERIFY(m_window.runDialogs().isEmpty());
+
+    // Done, and a new scan: what was ticked is gone, everything else is still there.
+    QTest::mouseClick(child<QPushButton>(pages()->widget(9), "pushButton_done"), Qt::LeftButton);
+    QCOMPARE(page(), 0);
+    SimControl::clearStartedJobs();
+    scan();
+    endScan();
+    const Found after = found();
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        QStringList left = it.value();
+        for (const QString &text : erased.value(it.key())) {
+            left.removeOne(text);
+        }
+        QVERIFY2(left.size() < it.value().size(), qPrintable(it.key()));
+        QCOMPARE(after.value(it.key()), left);
+    }
+}
+
+// Stop while the backup runs: back on the start page with the tabs on, no load run, nothing kept.
+void TestPrivateDataRun::stopDuringTheBackupLeavesTheScan()
+{
+    SimControl::setStepDelay(30);
+    QTest::mouseClick(mainWindowTabs(m_window.view())->GetTabBtnPointer(eErasePrivateDataModel), Qt::LeftButton);
+    QTRY_COMPARE(m_window.view()->GetCurrentModelIndex(), int(eErasePrivateDataModel));
+    QTest::mouseClick(child<ZmCustomNOButton>(m_feature.start, "pushButton_scan"), Qt::LeftButton);
+    QCOMPARE(page(), 2);
+    ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
+    QTest::mouseClick(child<ZmCustomNOButton>(m_feature.browser, "pushButton_2"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(page() == 0, kRunTimeoutMs);
+    QVERIFY(allTabsEnabled(m_window.view()));
+    SimControl::waitForNotices();
+    QCoreApplication::processEvents();
+    QCOMPARE(page(), 0);
+    QCOMPARE(startedJobs(), QStringList {QStringLiteral("Backup")});
+    QVERIFY(!m_feature.browser->IsShow());
+    QMutexLocker locker(&Data().ListMutex());
+    QVERIFY(Data().m_obLSmsSession.isEmpty());
+    QVERIFY(Data().m_obLPhotoInfo.isEmpty());
+}
+
+void TestPrivateDataRun::leavingTheTabWithAResultAsks_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("left");
+    QTest::newRow("No: the result stays") << int(ZmMessageBox::eNo) << false;
+    QTest::newRow("Yes: the tab is left") << int(ZmMessageBox::eYes) << true;
+}
+
+// With the result shown, another tab asks first; leaving starts the feature afresh.
+void TestPrivateDataRun::leavingTheTabWithAResultAsks()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, left);
+    scan();
+    endScan();
+    QTRY_VERIFY(allTabsEnabled(m_window.view()));
+    QVERIFY(m_feature.browser->IsShow());
+    const int shownBefore = ModalScript::ShownDialogs().size();
+    ZmMessageBox::SetNextAnswer(answer);
+    QTest::mouseClick(mainWindowTabs(m_window.view())->GetTabBtnPointer(eEraseAllDataModel), Qt::LeftButton);
+    const QList<ModalScript::Shown> shown = ModalScript::ShownDialogs().mid(shownBefore);
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first().text,
+             QStringLiteral("If you leave, the scanning result won't be saved. Are you sure you want to leave?"));
+    QCOMPARE(m_window.view()->GetCurrentModelIndex(), left ? int(eEraseAllDataModel) : int(eErasePrivateDataModel));
+    if (!left) {
+        QCOMPARE(page(), 2);
+        QVERIFY(m_feature.browser->IsShow());
+        return;
+    }
+    // Back on the tab, the feature starts afresh and asks nothing.
+    QTest::mouseClick(mainWindowTabs(m_window.view())->GetTabBtnPointer(eErasePrivateDataModel), Qt::LeftButton);
+    QCOMPARE(m_window.view()->GetCurrentModelIndex(), int(eErasePrivateDataModel));
+    QCOMPARE(ModalScript::ShownDialogs().size(), shownBefore + 1);
+    QCOMPARE(page(), 0);
+    QVERIFY(!m_feature.browser->IsShow());
+    QMutexLocker locker(&Data().ListMutex());
+    QVERIFY(Data().m_obLSmsSession.isEmpty());
+}
+
+namespace {
+
+enum Phase { eRecordErase, eRestore, eFill };
+enum Interruption { eStop, eRemoval, eFailure };
+
+} // namespace
+
+void TestPrivateDataRun::interruptedRun_data()
+{
+    QTest::addColumn<int>("phase");
+    QTest::addColumn<int>("interruption");
+    QTest::addColumn<int>("endPage"); // -1: the device connection page
+
+    QTest::newRow("record erase, stopped") << int(eRecordErase) << int(eStop) << 7;
+    QTest::newRow("record erase, device removed") << int(eRecordErase) << int(eRemoval) << -1;
+    // Every report of a record erase counts as its end: the run goes on.
+    QTest::newRow("record erase, failure code") << int(eRecordErase) << int(eFailure) << 9;
+    QTest::newRow("restore, stopped") << int(eRestore) << int(eStop) << 7;
+    QTest::newRow("restore, device removed") << int(eRestore) << int(eRemoval) << -1;
+    QTest::newRow("restore, failure code") << int(eRestore) << int(eFailure) << 8;
+    QTest::newRow("fill, stopped") << int(eFill) << int(eStop) << 7;
+    QTest::newRow("fill, device removed") << int(eFill) << int(eRemoval) << -1;
+    QTest::newRow("fill, failure code") << int(eFill) << int(eFailure) << 8;
+}
+
+// Each job of a run, stopped by the user, cut off by the removed device or failing, ends the run
+// on a page the user can leave: the stopped, failed or finished page with the tabs on, or the
+// connection page with the feature back on its start page.
+void TestPrivateDataRun::interruptedRun()
+{
+    QFETCH(int, phase);
+    QFETCH(int, interruption);
+    QFETCH(int, endPage);
+
+    const SimControl::Job job = phase == eRestore ? SimControl::Job::Restore : SimControl::Job::FillData;
+    if (interruption == eRemoval && phase == eRecordErase) {
+        SimControl::setEraseProgressSteps(3);
+        SimControl::setEraseDetachAfter(2);
+    } else if (interruption == eRemoval) {
+        SimControl::setDetachAfter(job, 2);
+    } else if (interruption == eFailure && phase == eRecordErase) {
+        SimControl::setEraseFailure(-36);
+    } else if (interruption == eFailure) {
+        SimControl::setFailure(job, 7);
+    }
+    QSignalSpy fillReports(CTaskCallback::GetInstance(), &CTaskCallback::signalFillDataSignal);
+    scan();
+    endScan();
+    tick();
+    eraseNow();
+    if (interruption == eStop && phase == eRecordErase) {
+        SimControl::setStepDelay(30);
+        SimControl::setEraseProgressSteps(20);
+    }
+    m_window.confirm(m_feature, 0);
+    if (interruption != eStop) {
+        // A failure's box, or one that reaches a page before the removal does.
+        ModalScript::PushAnswer(ZmMessageBox::eOK);
+    }
+
+    if (interruption == eStop) {
+        if (phase == eRecordErase) {
+            QCOMPARE(page(), 4);
+        } else if (phase == eRestore) {
+            SimControl::setStepDelay(30);
+            QTRY_VERIFY_WITH_TIMEOUT(page() == 5, kRunTimeoutMs);
+        } else {
+            SimControl::setStepDelay(30);
+            QTRY_VERIFY_WITH_TIMEOUT(fillReports.count() >= 2, kRunTimeoutMs);
+            QCOMPARE(page(), 6);
+        }
+        ZmMessageBox::SetNextAnswer(phase == eFill ? ZmMessageBox::eOK : ZmMessageBox::eYes);
+        QTest::mouseClick(child<QPushButton>(pages()->currentWidget(), "pushButton_2"), Qt::LeftButton);
+        QCOMPARE(page(), 7);
+    }
+
+    if (endPage < 0) {
+        QTRY_VERIFY_WITH_TIMEOUT(m_window.view()->GetCurrentModelIndex() == eDeviceConnectModel, kRunTimeoutMs);
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(page() == endPage, kRunTimeoutMs);
+    }
+    SimControl::waitForNotices();
+    QCoreApplication::processEvents();
+    QVERIFY(!MainView::m_bIsRestarting);
+    if (endPage < 0) {
+        QCOMPARE(page(), 0);
+        QVERIFY(!anyTabEnabled(m_window.view()));
+        SimControl::attach(0);
+        QTRY_COMPARE(m_window.view()->GetCurrentModelIndex(), int(eOneKeyClearModel));
+        QVERIFY(allTabsEnabled(m_window.view()));
+        return;
+    }
+    QCOMPARE(page(), endPage);
+    QVERIFY(allTabsEnabled(m_window.view()));
+    // The page's own button leads back to the start page.
+    const char *leave = endPage == 7 ? "pushButton" : endPage == 8 ? "pushButton_home" : "pushButton_done";
+    QPushButton *button = child<QPushButton>(pages()->widget(endPage), leave);
+    QVERIFY2(button, leave);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(page(), 0);
+}
+
+// The screens of a High run: start, browser, confirmation, erase progress, restart, fill, finished.
+void TestPrivateDataRun::screenshots()
+{
+    if (qEnvironmentVariableIsEmpty("ORLIX_SCREENSHOT_DIR")) {
+        QSKIP("screenshots are taken only when ORLIX_SCREENSHOT_DIR is set");
+    }
+    SimControl::setRestartTimings(5, 2000, 5);
+    QSignalSpy fillReports(CTaskCallback::GetInstance(), &CTaskCallback::signalFillDataSignal);
+    scan(QStringLiteral("private_run_1_start.png"));
+    endScan();
+    QTRY_VERIFY(allTabsEnabled(m_window.view()));
+    saveScreenIfAsked(m_window.view(), QStringLiteral("private_run_2_browser.png"));
+    tick();
+    eraseNow();
+    SimControl::setStepDelay(60);
+    SimControl::setEraseProgressSteps(10);
+    m_window.confirm(m_feature, 0, QStringLiteral("private_run_3_confirm.png"));
+    QTRY_VERIFY_WITH_TIMEOUT(page() == 4, kRunTimeoutMs);
+    saveScreenIfAsked(m_window.view(), QStringLiteral("private_run_4_erasing.png"));
+    QTRY_VERIFY_WITH_TIMEOUT(page() == 5, kRunTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(MainView::m_bIsRestarting, kRunTimeoutMs);
+    saveScreenIfAsked(m_window.view(), QStringLiteral("private_run_5_restart.png"));
+    QTRY_VERIFY_WITH_TIMEOUT(fillReports.count() >= 6, kRunTimeoutMs);
+    saveScreenIfAsked(m_window.view(), QStringLiteral("private_run_6_fill.png"));
+    QTRY_VERIFY_WITH_TIMEOUT(page() == 9, kRunTimeoutMs);
+    saveScreenIfAsked(m_window.view(), QStringLiteral("private_run_7_finished.png"));
+}
+
+QTEST_MAIN(TestPrivateDataRun)
+#include "tst_privatedatarun.moc"
