@@ -211,8 +211,8 @@ void TestDeletedFilesRun::stopDuringTheBackup()
     const Held messages = held(Category::Messages);
     SimControl::setStepDelay(30);
     QSignalSpy backupProgress(CTaskCallback::GetInstance(), &CTaskCallback::signalBackupDevData);
-    QTest::mouseClick(mainWindowTabs(m_view.get())->GetTabBtnPointer(eEraseDeletedDataModel), Qt::LeftButton);
-    QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eEraseDeletedDataModel));
+    QTest::mouseClick(mainWindowTabs(m_window.view())->GetTabBtnPointer(eEraseDeletedDataModel), Qt::LeftButton);
+    QTRY_COMPARE(m_window.view()->GetCurrentModelIndex(), int(eEraseDeletedDataModel));
     ZmScanResultView *browser = m_model->pScanDeleteFileResultView;
     browser->SetStopWaitInterval(50);
     QTest::mouseClick(child<ZmCustomNOButton>(m_model->pEraseTabPage, "pushButton_scan"), Qt::LeftButton);
@@ -222,7 +222,7 @@ void TestDeletedFilesRun::stopDuringTheBackup()
     QTest::mouseClick(child<QPushButton>(browser, "pushButton_2"), Qt::LeftButton);
 
     QTRY_COMPARE(page(), 0);
-    QVERIFY(allTabsEnabled(m_view.get()));
+    QVERIFY(allTabsEnabled(m_window.view()));
     SimControl::waitForNotices();
     QCoreApplication::processEvents();
     QCOMPARE(page(), 0);
