@@ -300,6 +300,7 @@ void ZmScanResultView::InitData()
     m_pWhatsAppAttachmentView = nullptr;
     m_pScanningData = nullptr;
     m_obLWechatView.clear();
+    m_obLUnfilledWechatView.clear();
     m_obLWechatAttachmentView.clear();
     m_obLWeChatAttachPhoto.clear();
     weChatAttachmentBoxList.clear();
@@ -734,15 +735,18 @@ void ZmScanResultView::FreshTreeText(QTreeWidgetItem *item, bool bCount)
     }
     locker.unlock();
 
-    if (count < 1) {
+    // Each change of a row makes the tree measure its rows again: only what differs is written.
+    const bool disabled = count < 1;
+    if (item->isDisabled() != disabled) {
+        item->setDisabled(disabled);
+    }
+    if (disabled) {
         if (box) {
             box->setCheckState(Qt::Unchecked);
             box->setDisabled(true);
             box->SetBackgroundImage(m_strImagePath + emptyPicture);
         }
-        item->setDisabled(true);
     } else {
-        item->setDisabled(false);
         if (box) {
             box->setCheckState(Qt::Checked);
             box->setEnabled(true);
@@ -751,8 +755,12 @@ void ZmScanResultView::FreshTreeText(QTreeWidgetItem *item, bool bCount)
         }
     }
     const QString text = QStringLiteral("%1 (%2)").arg(name, QString::number(count));
-    item->setText(2, text);
-    item->setToolTip(2, text);
+    if (item->text(2) != text) {
+        item->setText(2, text);
+    }
+    if (item->toolTip(2) != text) {
+        item->setToolTip(2, text);
+    }
 }
 
 void ZmScanResultView::FreeMemory()
@@ -783,6 +791,7 @@ void ZmScanResultView::FreeMemory()
     m_pWechatView = nullptr;
     m_pScanningData = nullptr;
     m_obLWechatView.clear();
+    m_obLUnfilledWechatView.clear();
     m_pWechatAttachmentView = nullptr;
     m_obLWechatAttachmentView.clear();
 
@@ -1328,6 +1337,9 @@ void ZmScanResultView::AddWidgetByType(DataType type)
     }
     case eWeChatOfAccount:
         if (ZmWechatView *page = m_obLWechatView.value(m_nWechatIndex)) {
+            if (m_obLUnfilledWechatView.removeOne(page)) {
+                page->LoadStartData();
+            }
             page->show();
         }
         break;

@@ -159,6 +159,9 @@ public:
     QList<CStrangeCheckbox *> weChatBoxList;
     ZmWechatView *m_pWechatView = nullptr;
     QList<ZmWechatView *> m_obLWechatView;
+    // The pages of m_obLWechatView not shown yet: their rows are built when first shown, so the
+    // WeChat report does not build every account's table on the GUI thread at once.
+    QList<ZmWechatView *> m_obLUnfilledWechatView;
     CStrangeCheckbox *weChatAttachmentBox = nullptr;
     QList<CStrangeCheckbox *> weChatAttachmentBoxList;
     PhotoView *m_pWechatAttachmentView = nullptr;

@@ -556,9 +556,9 @@ int ZmScanResultView::MakeWeChatAccountPages(int accounts)
         connect(this, &ZmScanResultView::checkBoxChangeWechatListSignal, page,
                 qOverload<bool, int>(&ZmWechatView::receiveLeftCheckBoxState));
         PlacePage(page);
-        page->LoadStartData();
         page->hide();
         m_obLWechatView.append(page);
+        m_obLUnfilledWechatView.append(page);
         if (m_nEraseType != 1) {
             continue;
         }

@@ -48,6 +48,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -1089,7 +1090,8 @@ void TestResultCollect::weChatAccounts_data()
 }
 
 // Accounts without conversations of the mode go; each account left keeps its own attachments
-// (found by its identifier), and the second and third get their rows and hidden pages.
+// (found by its identifier), and the second and third get their rows and hidden pages, whose
+// conversation rows are built when the page is first shown.
 void TestResultCollect::weChatAccounts()
 {
     QFETCH(int, eraseType);
@@ -1111,6 +1113,7 @@ void TestResultCollect::weChatAccounts()
                 auto message = QSharedPointer<WeChatSMSInfo>::create();
                 message->bIsDeleted = kind == QLatin1Char('D');
                 session->vWeChatMsgs << message;
+                session->strText1 = QStringLiteral("%1-%2").arg(account).arg(record.vSessions.size());
                 record.vSessions << session;
             }
             data.m_obLWeChatAccount << record;
@@ -1146,6 +1149,19 @@ void TestResultCollect::weChatAccounts()
         const int input = accounts.at(k);
         QCOMPARE(rowCount(*view, QStringLiteral("WeChat-%1").arg(k + 1)), sessions.at(input).count(mode));
         QVERIFY(view->m_obLWechatView.at(k - 1)->isHidden());
+        // The account's page builds its rows when its row first opens it: one per conversation
+        // kept, in the account's order.
+        auto *table = view->m_obLWechatView.at(k - 1)->findChild<QTableWidget *>(QStringLiteral("table_Rough"));
+        QVERIFY(table);
+        QCOMPARE(table->rowCount(), 0);
+        clickRow(*view, rowWithKey(*view, QStringLiteral("WeChat-%1").arg(k + 1)));
+        QVERIFY(view->m_obLWechatView.at(k - 1)->isVisibleTo(view));
+        const auto &kept = Data().m_obLWeChatAccount.at(k).vSessions;
+        QCOMPARE(table->rowCount(), kept.size());
+        for (int row = 0; row < kept.size(); ++row) {
+            QVERIFY(table->item(row, 1));
+            QCOMPARE(table->item(row, 1)->text(), kept.at(row)->strText1);
+        }
         if (eraseType == 1) {
             QCOMPARE(rowCount(*view, QStringLiteral("WeChat Attachment-%1").arg(k + 1)),
                      attachments.at(input).count(mode));
