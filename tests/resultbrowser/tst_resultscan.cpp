@@ -308,11 +308,21 @@ void TestResultScan::finishedBackupPostsTheModesLoads()
     auto view = makeView(eraseType);
     QVERIFY(view);
     view->m_nEraseType = 1 - eraseType;
+    // The loads may all have reported, and the tabs come on again, before the test looks: the lock
+    // is read right after the page has handled the backup's end, in the report's own turn.
+    bool lockedAfterTheBackup = false;
+    const QMetaObject::Connection watch = connect(CTaskCallback::GetInstance(), &CTaskCallback::signalBackupDevData,
+                                                  this, [&lockedAfterTheBackup, this](int type, int) {
+                                                      if (type == 25) {
+                                                          lockedAfterTheBackup = !tabsEnabled();
+                                                      }
+                                                  });
 
     CController::GetInstance()->PostBackupDevDataTask();
 
     QTRY_VERIFY(view->m_bLoadTaskPosted);
-    QVERIFY(!tabsEnabled());
+    disconnect(watch);
+    QVERIFY(lockedAfterTheBackup);
     QCOMPARE(view->m_nEraseType, eraseType);
     QTRY_COMPARE(loadJobs().size(), 13);
     QCOMPARE(loadJobs(), order);
