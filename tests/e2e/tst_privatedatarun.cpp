@@ -9,6 +9,7 @@
 #include "ErasePrivateData/ZmErasePrivateDataModel.h"
 #include "Global_Class/ChatRecords.h"
 
+#include "../resultbrowser/BrowserTree.h"
 #include "ScanRunFixture.h"
 
 #include <QMutexLocker>
@@ -58,6 +59,20 @@ Found found()
     return result;
 }
 
+// The count each row of the browser's tree shows in its label, by the row's key.
+QMap<QString, int> rowCounts(ZmScanResultView &browser)
+{
+    QMap<QString, int> counts;
+    QTreeWidget *tree = treeOf(browser);
+    for (int row = 0; row < tree->topLevelItemCount(); ++row) {
+        const QString label = tree->topLevelItem(row)->text(2);
+        const int open = label.lastIndexOf(QLatin1Char('('));
+        counts[tree->topLevelItem(row)->text(3)] =
+            label.mid(open + 1, label.lastIndexOf(QLatin1Char(')')) - open - 1).toInt();
+    }
+    return counts;
+}
+
 QString weChatKey(int account, const WeChatSession &session, const WeChatSMSBase &message)
 {
     return QStringLiteral("%1|%2|%3|%4|%5")
@@ -90,10 +105,11 @@ private:
     QStackedWidget *pages() const { return m_feature.pages(); }
     int page() const { return m_feature.page(); }
     void scan(const QString &screen = QString()) { m_window.scan(m_feature, screen); }
-    // The browser's count of the loads' reports, which this run stands in for: the scan is over.
+    // The browser counts the loads' reports by itself; the result is shown once Back is on.
     void endScan();
     // Ticks one conversation of messages, one note, the photos of one day, a whole WeChat
-    // conversation of the first account and one message of the second's; nothing else.
+    // conversation of the first account and one message of the second's. Of the attachments only
+    // the message attachments stay ticked; every other row's box is cleared by a click.
     // Returns what the erase is to take away.
     Found tick();
     void eraseNow();
@@ -128,17 +144,9 @@ void TestPrivateDataRun::cleanup()
 void TestPrivateDataRun::endScan()
 {
     ZmScanResultView *browser = m_feature.browser;
-    for (bool ZmScanResultView::*flag :
-         {&ZmScanResultView::m_bPhotoFinished, &ZmScanResultView::m_bMsgFinished, &ZmScanResultView::m_bNoteFinished,
-          &ZmScanResultView::m_bCalendarFinished, &ZmScanResultView::m_bCallHistoryFinished,
-          &ZmScanResultView::m_bWhatsAppFinished, &ZmScanResultView::m_bSafariHistoryFinished,
-          &ZmScanResultView::m_bSafariCookieFinished, &ZmScanResultView::m_bSafariCacheFinished,
-          &ZmScanResultView::m_bViberFinished, &ZmScanResultView::m_bLineFinished, &ZmScanResultView::m_bKikFinished,
-          &ZmScanResultView::m_bWeChatFinished}) {
-        browser->*flag = true;
-    }
-    browser->CheckPrivateScanOver();
+    QTRY_VERIFY_WITH_TIMEOUT(browser->m_bAllTaskFinished, kRunTimeoutMs);
     QTRY_VERIFY(ScanIsOverFlag);
+    QTRY_VERIFY(child<ZmCustomNOButton>(browser, "btnBack")->isEnabled());
 }
 
 Found TestPrivateDataRun::tick()
@@ -186,23 +194,31 @@ Found TestPrivateDataRun::tick()
 void TestPrivateDataRun::eraseNow()
 {
     ZmScanResultView *browser = m_feature.browser;
-    QList<CStrangeCheckbox *> boxes = {
-        browser->msgAttachmentBox, browser->contactBox,          browser->callendarBox,    browser->callLogBox,
-        browser->noteAttachmentBox, browser->safariHistoryBox,   browser->bookMarkBox,     browser->voiceMemosBox,
-        browser->safariCacheBox,   browser->safariCookieBox,     browser->whatsAppBox,     browser->viberBox,
-        browser->lineBox,          browser->kikBox,              browser->kikAttachmentBox, browser->whatsAppAttachmentBox,
-        browser->weChatAttachmentBox};
-    boxes << browser->weChatAttachmentBoxList;
-    for (CStrangeCheckbox *box : boxes) {
-        if (box) {
-            box->setCheckState(Qt::Unchecked);
+    // Rows whose records stay ticked: those of tick(), and the message attachments, left whole.
+    const QStringList kept = {QStringLiteral("Message"), QStringLiteral("Photo & Video"), QStringLiteral("Note"),
+                              QStringLiteral("SMS Attachment")};
+    QTreeWidget *tree = treeOf(*browser);
+    for (int row = 0; row < tree->topLevelItemCount(); ++row) {
+        QTreeWidgetItem *item = tree->topLevelItem(row);
+        auto *box = qobject_cast<CStrangeCheckbox *>(tree->itemWidget(item, 0));
+        const QString key = item->text(3);
+        // The WeChat conversations are ticked by tick(); their account rows decide nothing.
+        if (!box || kept.contains(key) || key == QLatin1String("WeChat") || key.startsWith(QLatin1String("WeChat-"))) {
+            continue;
         }
+        for (int click = 0; click < 2 && box->checkState() != Qt::Unchecked; ++click) {
+            tree->scrollToItem(item);
+            QTest::mouseClick(box, Qt::LeftButton);
+        }
+        QVERIFY2(box->checkState() == Qt::Unchecked, qPrintable(key));
     }
-    for (CStrangeCheckbox *box : {browser->msgBox, browser->noteBox, browser->photoBox}) {
+    for (CStrangeCheckbox *box : {browser->msgBox, browser->noteBox, browser->photoBox, browser->msgAttachmentBox}) {
         QVERIFY(box);
-        box->setCheckState(Qt::Checked);
+        QVERIFY(box->checkState() != Qt::Unchecked);
     }
-    QVERIFY(QMetaObject::invokeMethod(browser, "OnClickedEraseNowBtn"));
+    auto *erase = child<ZmCustomNOButton>(browser, "btnEraseNow");
+    QVERIFY(erase && erase->isEnabled());
+    QTest::mouseClick(erase, Qt::LeftButton);
     QCOMPARE(page(), 3);
 }
 
@@ -245,6 +261,12 @@ void TestPrivateDataRun::fullRun()
 
     scan();
     endScan();
+    // The second account has its own row; the third, without conversations, has none.
+    QVERIFY(rowWithKey(*m_feature.browser, QStringLiteral("WeChat")));
+    QVERIFY(rowWithKey(*m_feature.browser, QStringLiteral("WeChat-2")));
+    QVERIFY(!rowWithKey(*m_feature.browser, QStringLiteral("WeChat-3")));
+    const QMap<QString, int> rowsBefore = rowCounts(*m_feature.browser);
+    QVERIFY(rowsBefore.value(QStringLiteral("SMS Attachment")) > 0);
     const Found before = found();
     const Found erased = tick();
     eraseNow();
@@ -252,16 +274,20 @@ void TestPrivateDataRun::fullRun()
     QTRY_VERIFY_WITH_TIMEOUT(page() == 9, kRunTimeoutMs);
 
     QStringList operations = eraseOperations();
+    // The message attachments, left ticked whole, are erased; the other attachment rows were
+    // cleared and post nothing.
     QStringList expected = {QStringLiteral("Messages:DeleteSeletedRecode"), QStringLiteral("Photos:DeleteSeletedRecode"),
-                            QStringLiteral("Notes:DeleteSeletedRecode"), QStringLiteral("WeChat:DeleteSeletedRecode"),
-                            QStringLiteral("WeChat:DeleteSeletedRecode")};
+                            QStringLiteral("Notes:DeleteSeletedRecode"),
+                            QStringLiteral("Messages:DeleteSelectedAttachments"),
+                            QStringLiteral("WeChat:DeleteSeletedRecode"), QStringLiteral("WeChat:DeleteSeletedRecode")};
     QCOMPARE(operations, expected);
+    const std::vector<SimControl::EraseRecord> log = SimControl::eraseLog();
+    QCOMPARE(int(log.at(3).given), rowsBefore.value(QStringLiteral("SMS Attachment")));
     // WeChat: the whole conversation hands in its messages unselected, the single message is the
     // only one selected in its conversation.
     // The two accounts' jobs run in no fixed order.
-    const std::vector<SimControl::EraseRecord> log = SimControl::eraseLog();
-    std::vector<int32_t> whole = log.at(3).selected;
-    std::vector<int32_t> single = log.at(4).selected;
+    std::vector<int32_t> whole = log.at(4).selected;
+    std::vector<int32_t> single = log.at(5).selected;
     if (std::count(whole.begin(), whole.end(), 1) > 0) {
         std::swap(whole, single);
     }
@@ -305,6 +331,21 @@ void TestPrivateDataRun::fullRun()
         QVERIFY2(left.size() < it.value().size(), qPrintable(it.key()));
         QCOMPARE(after.value(it.key()), left);
     }
+    // The rows no tick touched show what they showed; the message attachments are gone. The
+    // erased note takes its own files along, the other note attachments stay (their row was
+    // cleared); the WeChat attachment rows are left out, as a conversation erased whole takes its
+    // files along too.
+    QMap<QString, int> rowsAfter = rowCounts(*m_feature.browser);
+    QCOMPARE(rowsAfter.value(QStringLiteral("SMS Attachment"), 0), 0);
+    const int noteFiles = rowsAfter.value(QStringLiteral("Memo Attachment"));
+    QVERIFY(noteFiles > 0 && noteFiles < rowsBefore.value(QStringLiteral("Memo Attachment")));
+    QMap<QString, int> untouched = rowsBefore;
+    for (const char *key : {"Message", "Photo & Video", "Note", "SMS Attachment", "Memo Attachment", "WeChat",
+                            "WeChat-2", "WeChat Attachment", "WeChat Attachment-2"}) {
+        untouched.remove(QLatin1String(key));
+        rowsAfter.remove(QLatin1String(key));
+    }
+    QCOMPARE(rowsAfter, untouched);
 }
 
 // Stop while the backup runs: back on the start page with the tabs on, no load run, nothing kept.
