@@ -5,13 +5,25 @@
 // result, and what stops, failures and a removed device do to each job of a run.
 
 #include "CommonControl/CStrangeCheckbox.h"
+#include "CommonModule/CImageShowWid.h"
 #include "CommonModule/DeviceRestartView.h"
+#include "CommonModule/MessageView.h"
+#include "CommonModule/Note.h"
+#include "CommonModule/WeChatContentShow.h"
+#include "CommonModule/ZmWechatView.h"
 #include "ErasePrivateData/ZmErasePrivateDataModel.h"
 #include "Global_Class/ChatRecords.h"
 
+#include "Photos/ImageGraphicsGroup.h"
+#include "Photos/ImageGraphicsItem.h"
+#include "Photos/ImageListGraphicsView.h"
+
 #include "../resultbrowser/BrowserTree.h"
+#include "../viewers/RecordTableTestHelpers.h"
 #include "ScanRunFixture.h"
 
+#include <QCheckBox>
+#include <QScrollArea>
 #include <QMutexLocker>
 #include <QPushButton>
 
@@ -107,11 +119,14 @@ private:
     void scan(const QString &screen = QString()) { m_window.scan(m_feature, screen); }
     // The browser counts the loads' reports by itself; the result is shown once Back is on.
     void endScan();
-    // Ticks one conversation of messages, one note, the photos of one day, a whole WeChat
-    // conversation of the first account and one message of the second's. Of the attachments only
-    // the message attachments stay ticked; every other row's box is cleared by a click.
-    // Returns what the erase is to take away.
+    // Ticks, in the viewer pages, one conversation of messages, one note, the photos of one day, a
+    // whole WeChat conversation of the first account and one bubble of the second's. Returns what
+    // the erase is to take away, as the pages wrote it into the records.
     Found tick();
+    // Opens the row's page and clears its box with a click.
+    void openCleared(const QString &key);
+    // Of the attachments only the message attachments stay ticked; every other row's box is
+    // cleared by a click; then the browser's Erase Now.
     void eraseNow();
 
     Window m_window;
@@ -149,44 +164,152 @@ void TestPrivateDataRun::endScan()
     QTRY_VERIFY(child<ZmCustomNOButton>(browser, "btnBack")->isEnabled());
 }
 
+void TestPrivateDataRun::openCleared(const QString &key)
+{
+    ZmScanResultView *browser = m_feature.browser;
+    QTreeWidget *tree = treeOf(*browser);
+    QTreeWidgetItem *item = rowWithKey(*browser, key);
+    QVERIFY2(item, qPrintable(key));
+    tree->scrollToItem(item);
+    const QRect row = tree->visualItemRect(item);
+    const int labelX = tree->columnViewportPosition(2) + tree->columnWidth(2) / 2;
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(labelX, row.center().y()));
+    auto *box = qobject_cast<CStrangeCheckbox *>(tree->itemWidget(item, 0));
+    QVERIFY2(box, qPrintable(key));
+    for (int click = 0; click < 2 && box->checkState() != Qt::Unchecked; ++click) {
+        QTest::mouseClick(box, Qt::LeftButton);
+    }
+    QCOMPARE(box->checkState(), Qt::Unchecked);
+}
+
 Found TestPrivateDataRun::tick()
 {
+    ZmScanResultView *browser = m_feature.browser;
+    // The first conversation of the message page, the first note.
+    for (const QString &key : {QStringLiteral("Message"), QStringLiteral("Note")}) {
+        openCleared(key);
+        QWidget *page = key == QLatin1String("Message") ? static_cast<QWidget *>(browser->m_pMessageView)
+                                                        : static_cast<QWidget *>(browser->m_pNoteView);
+        if (QTest::currentTestFailed() || !page) {
+            return {};
+        }
+        QTableWidget *table = page->findChild<QTableWidget *>();
+        [&] {
+            QVERIFY(table);
+            QTRY_VERIFY(rowBox(table, 0));
+            clickBox(rowBox(table, 0));
+        }();
+    }
+    // Every photo of the grid's first day.
+    openCleared(QStringLiteral("Photo & Video"));
+    if (QTest::currentTestFailed() || !browser->m_pImageShowWid) {
+        return {};
+    }
+    auto *grid = browser->m_pImageShowWid->findChild<ImageListGraphicsView *>(QStringLiteral("graphicsView"));
+    if (!grid || grid->groups().isEmpty()) {
+        return {};
+    }
+    for (ImageGraphicsItem *cell : grid->groups().first()->allImages()) {
+        grid->ensureVisible(cell);
+        const QPoint at = grid->mapFromScene(cell->mapToScene(QPointF(50, 60)));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    }
+    // The first account's first conversation whole, by its row box.
+    openCleared(QStringLiteral("WeChat"));
+    if (QTest::currentTestFailed() || !browser->m_pWechatView) {
+        return {};
+    }
+    QTableWidget *conversations = browser->m_pWechatView->findChild<QTableWidget *>(QStringLiteral("table_Rough"));
+    [&] {
+        QVERIFY(conversations);
+        QTRY_VERIFY(rowBox(conversations, 0));
+        clickBox(rowBox(conversations, 0));
+    }();
+    // The second account: one bubble of the conversation its page shows.
+    openCleared(QStringLiteral("WeChat-2"));
+    if (QTest::currentTestFailed() || browser->m_obLWechatView.isEmpty()) {
+        return {};
+    }
+    ZmWechatView *second = browser->m_obLWechatView.first();
+    QCheckBox *bubbleBox = nullptr;
+    for (WeChatContentShow *bubble : second->findChildren<WeChatContentShow *>()) {
+        for (QCheckBox *box : bubble->findChildren<QCheckBox *>()) {
+            if (!bubbleBox && box->isVisible()) {
+                bubbleBox = box;
+            }
+        }
+    }
+    [&] {
+        QVERIFY(bubbleBox);
+        if (auto *area = second->findChild<QScrollArea *>()) {
+            area->ensureWidgetVisible(bubbleBox);
+        }
+        QTest::mouseClick(bubbleBox, Qt::LeftButton, Qt::NoModifier, QPoint(6, bubbleBox->height() / 2));
+        QVERIFY(bubbleBox->isChecked());
+    }();
+    if (QTest::currentTestFailed()) {
+        return {};
+    }
+
+    // What the pages wrote: one conversation, one note, one whole day of photos, a whole WeChat
+    // conversation of the first account and a single message of the second's.
     Found erased;
     QMutexLocker locker(&Data().ListMutex());
     CGlobalData &data = Data();
-    for (int i = 0; i < data.m_obLSmsSession.size(); ++i) {
-        data.m_obLSmsSession[i].bIsChecked = i == 0;
-    }
-    erased[QStringLiteral("messages")] << data.m_obLSmsSession.first().strAddress;
-    for (int i = 0; i < data.m_obLNoteSession.size(); ++i) {
-        data.m_obLNoteSession[i].bIsChecked = i == 0;
-    }
-    erased[QStringLiteral("notes")] << data.m_obLNoteSession.first().strTitle + QLatin1Char('|')
-            + data.m_obLNoteSession.first().strDate1;
-    const QString day = data.m_obLPhotoInfo.first().strDate;
-    for (PHOTO_INFO &photo : data.m_obLPhotoInfo) {
-        photo.bIsChecked = photo.strDate == day;
-        if (photo.bIsChecked) {
-            erased[QStringLiteral("photos")] << photo.strPath + QLatin1Char('|') + photo.strName;
+    for (const SMS_SESSION &session : qAsConst(data.m_obLSmsSession)) {
+        if (session.bIsChecked) {
+            erased[QStringLiteral("messages")] << session.strAddress;
         }
     }
+    for (const STNoteSession &note : qAsConst(data.m_obLNoteSession)) {
+        if (note.bIsChecked) {
+            erased[QStringLiteral("notes")] << note.strTitle + QLatin1Char('|') + note.strDate1;
+        }
+    }
+    QSet<QString> days;
+    for (const PHOTO_INFO &photo : qAsConst(data.m_obLPhotoInfo)) {
+        if (photo.bIsChecked) {
+            days << photo.strDate;
+        }
+    }
+    for (const PHOTO_INFO &photo : qAsConst(data.m_obLPhotoInfo)) {
+        if (days.contains(photo.strDate)) {
+            // A photo of the day left unticked fails the comparison below.
+            erased[QStringLiteral("photos")] << photo.strPath + QLatin1Char('|') + photo.strName;
+            [&] { QVERIFY(photo.bIsChecked); }();
+        }
+    }
+    QList<int> tickedConversations;
+    QList<int> tickedMessages;
     for (int a = 0; a < data.m_obLWeChatAccount.size(); ++a) {
-        const QVector<QSharedPointer<WeChatSession>> &sessions = data.m_obLWeChatAccount.at(a).vSessions;
-        for (int s = 0; s < sessions.size(); ++s) {
-            WeChatSession &session = *sessions.at(s);
-            // The first account's first conversation whole: no single message ticked.
-            const bool whole = a == 0 && s == 0;
-            // The second account's first conversation: its first message alone.
-            const bool single = a == 1 && s == 0;
-            session.bIsChecked = whole || single;
-            for (int m = 0; m < session.vWeChatMsgs.size(); ++m) {
-                WeChatSMSBase &message = *session.vWeChatMsgs.at(m);
-                SetWeChatMessageChecked(message, single && m == 0);
-                if (whole || (single && m == 0)) {
-                    erased[QStringLiteral("wechat")] << weChatKey(a, session, message);
+        tickedConversations << 0;
+        tickedMessages << 0;
+        for (const QSharedPointer<WeChatSession> &session : data.m_obLWeChatAccount.at(a).vSessions) {
+            if (!session->bIsChecked) {
+                continue;
+            }
+            ++tickedConversations[a];
+            for (const QSharedPointer<WeChatSMSBase> &message : qAsConst(session->vWeChatMsgs)) {
+                if (message->bIsChecked) {
+                    ++tickedMessages[a];
+                    erased[QStringLiteral("wechat")] << weChatKey(a, *session, *message);
                 }
             }
+            // The whole conversation: every message ticked; the single bubble: one.
+            if (a == 0) {
+                [&] { QCOMPARE(tickedMessages.at(a), session->vWeChatMsgs.size()); }();
+            }
         }
+    }
+    [&] {
+        QCOMPARE(erased.value(QStringLiteral("messages")).size(), 1);
+        QCOMPARE(erased.value(QStringLiteral("notes")).size(), 1);
+        QCOMPARE(days.size(), 1);
+        QCOMPARE(tickedConversations, (QList<int>{1, 1}));
+        QCOMPARE(tickedMessages.at(1), 1);
+    }();
+    for (QStringList &texts : erased) {
+        texts.sort();
     }
     return erased;
 }
@@ -283,16 +406,20 @@ void TestPrivateDataRun::fullRun()
     QCOMPARE(operations, expected);
     const std::vector<SimControl::EraseRecord> log = SimControl::eraseLog();
     QCOMPARE(int(log.at(3).given), rowsBefore.value(QStringLiteral("SMS Attachment")));
-    // WeChat: the whole conversation hands in its messages unselected, the single message is the
-    // only one selected in its conversation.
-    // The two accounts' jobs run in no fixed order.
+    // WeChat: the whole conversation hands in every message its page lists selected (the
+    // account's deleted messages, which this mode does not list, unselected); the single bubble's
+    // conversation hands in that one message alone selected. The two accounts' jobs run in no
+    // fixed order.
+    const QStringList weChatTicks = erased.value(QStringLiteral("wechat"));
+    const int wholeMessages = int(std::count_if(weChatTicks.begin(), weChatTicks.end(),
+                                                [](const QString &key) { return key.startsWith(QLatin1String("0|")); }));
+    QVERIFY(wholeMessages > 1);
     std::vector<int32_t> whole = log.at(4).selected;
     std::vector<int32_t> single = log.at(5).selected;
-    if (std::count(whole.begin(), whole.end(), 1) > 0) {
+    if (std::count(whole.begin(), whole.end(), 1) == 1) {
         std::swap(whole, single);
     }
-    QVERIFY(!whole.empty());
-    QCOMPARE(std::count(whole.begin(), whole.end(), 0), long(whole.size()));
+    QCOMPARE(std::count(whole.begin(), whole.end(), 1), long(wholeMessages));
     QVERIFY(single.size() > 1);
     QCOMPARE(std::count(single.begin(), single.end(), 1), 1L);
 
