@@ -42,6 +42,13 @@ CGlobalData &Data()
 // What a scan found, by category, as texts that stay the same from one scan to the next.
 using Found = QMap<QString, QStringList>;
 
+// A WeChat message by its account, conversation, date and text; its place in the conversation is
+// left out, as it moves when an earlier message is erased.
+QString weChatKey(int account, const WeChatSession &session, const WeChatSMSBase &message)
+{
+    return QStringLiteral("%1|%2|%3|%4").arg(account).arg(session.strName, message.strDate, message.strText1);
+}
+
 Found found()
 {
     QMutexLocker locker(&Data().ListMutex());
@@ -58,10 +65,7 @@ Found found()
     for (int a = 0; a < Data().m_obLWeChatAccount.size(); ++a) {
         for (const QSharedPointer<WeChatSession> &session : Data().m_obLWeChatAccount.at(a).vSessions) {
             for (const QSharedPointer<WeChatSMSBase> &message : qAsConst(session->vWeChatMsgs)) {
-                result[QStringLiteral("wechat")] << QStringLiteral("%1|%2|%3|%4|%5")
-                                                         .arg(a)
-                                                         .arg(session->strName, message->strDate, message->strText1)
-                                                         .arg(message->nIndex);
+                result[QStringLiteral("wechat")] << weChatKey(a, *session, *message);
             }
         }
     }
@@ -83,14 +87,6 @@ QMap<QString, int> rowCounts(ZmScanResultView &browser)
             label.mid(open + 1, label.lastIndexOf(QLatin1Char(')')) - open - 1).toInt();
     }
     return counts;
-}
-
-QString weChatKey(int account, const WeChatSession &session, const WeChatSMSBase &message)
-{
-    return QStringLiteral("%1|%2|%3|%4|%5")
-        .arg(account)
-        .arg(session.strName, message.strDate, message.strText1)
-        .arg(message.nIndex);
 }
 
 } // namespace
@@ -225,12 +221,31 @@ Found TestPrivateDataRun::tick()
         QTRY_VERIFY(rowBox(conversations, 0));
         clickBox(rowBox(conversations, 0));
     }();
-    // The second account: one bubble of the conversation its page shows.
+    // The second account: its conversation of several messages chosen by a click on its row,
+    // then one of its bubbles.
     openCleared(QStringLiteral("WeChat-2"));
     if (QTest::currentTestFailed() || browser->m_obLWechatView.isEmpty()) {
         return {};
     }
     ZmWechatView *second = browser->m_obLWechatView.first();
+    QTableWidget *secondRows = second->findChild<QTableWidget *>(QStringLiteral("table_Rough"));
+    [&] {
+        QVERIFY(secondRows);
+        QTRY_VERIFY(rowBox(secondRows, 0));
+        int chosen = -1;
+        for (int row = 0; row < secondRows->rowCount(); ++row) {
+            if (secondRows->item(row, 1) && secondRows->item(row, 1)->text() == QLatin1String("wxid_1_1")) {
+                chosen = row;
+            }
+        }
+        QVERIFY(chosen >= 0);
+        const QRect cell = secondRows->visualRect(secondRows->model()->index(chosen, 2));
+        QTest::mouseClick(secondRows->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        QTRY_VERIFY(second->findChildren<WeChatContentShow *>().size() > 1);
+    }();
+    if (QTest::currentTestFailed()) {
+        return {};
+    }
     QCheckBox *bubbleBox = nullptr;
     for (WeChatContentShow *bubble : second->findChildren<WeChatContentShow *>()) {
         for (QCheckBox *box : bubble->findChildren<QCheckBox *>()) {
@@ -295,9 +310,11 @@ Found TestPrivateDataRun::tick()
                     erased[QStringLiteral("wechat")] << weChatKey(a, *session, *message);
                 }
             }
-            // The whole conversation: every message ticked; the single bubble: one.
+            // The whole conversation: every message ticked; the single bubble: one of several.
             if (a == 0) {
                 [&] { QCOMPARE(tickedMessages.at(a), session->vWeChatMsgs.size()); }();
+            } else {
+                [&] { QVERIFY(session->vWeChatMsgs.size() > 1); }();
             }
         }
     }
@@ -650,8 +667,9 @@ void TestPrivateDataRun::screenshots()
     scan(QStringLiteral("private_run_1_start.png"));
     endScan();
     QTRY_VERIFY(allTabsEnabled(m_window.view()));
-    saveScreenIfAsked(m_window.view(), QStringLiteral("private_run_2_browser.png"));
+    // The browser with the ticks made: the second WeChat account's row and page are shown last.
     tick();
+    saveScreenIfAsked(m_window.view(), QStringLiteral("private_run_2_browser.png"));
     eraseNow();
     SimControl::setStepDelay(60);
     SimControl::setEraseProgressSteps(10);
