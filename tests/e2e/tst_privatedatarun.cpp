@@ -289,7 +289,7 @@ Found TestPrivateDataRun::tick()
     }
     for (const PHOTO_INFO &photo : qAsConst(data.m_obLPhotoInfo)) {
         if (days.contains(photo.strDate)) {
-            // A photo of the day left unticked fails the comparison below.
+            // The day is ticked whole: every photo of it.
             erased[QStringLiteral("photos")] << photo.strPath + QLatin1Char('|') + photo.strName;
             [&] { QVERIFY(photo.bIsChecked); }();
         }
