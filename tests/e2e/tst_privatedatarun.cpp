@@ -121,9 +121,9 @@ private:
     Found tick();
     // Opens the row's page and clears its box with a click.
     void openCleared(const QString &key);
-    // Of the attachments only the message attachments stay ticked; every other row's box is
+    // Of the attachment rows only those of keptFiles stay ticked; every other row's box is
     // cleared by a click; then the browser's Erase Now.
-    void eraseNow();
+    void eraseNow(const QStringList &keptFiles = {QStringLiteral("SMS Attachment")});
 
     Window m_window;
     Feature m_feature;
@@ -331,12 +331,12 @@ Found TestPrivateDataRun::tick()
     return erased;
 }
 
-void TestPrivateDataRun::eraseNow()
+void TestPrivateDataRun::eraseNow(const QStringList &keptFiles)
 {
     ZmScanResultView *browser = m_feature.browser;
-    // Rows whose records stay ticked: those of tick(), and the message attachments, left whole.
-    const QStringList kept = {QStringLiteral("Message"), QStringLiteral("Photo & Video"), QStringLiteral("Note"),
-                              QStringLiteral("SMS Attachment")};
+    // Rows whose records stay ticked: those of tick(), and the attachment rows left whole.
+    const QStringList kept =
+        QStringList{QStringLiteral("Message"), QStringLiteral("Photo & Video"), QStringLiteral("Note")} + keptFiles;
     QTreeWidget *tree = treeOf(*browser);
     for (int row = 0; row < tree->topLevelItemCount(); ++row) {
         QTreeWidgetItem *item = tree->topLevelItem(row);
@@ -352,7 +352,7 @@ void TestPrivateDataRun::eraseNow()
         }
         QVERIFY2(box->checkState() == Qt::Unchecked, qPrintable(key));
     }
-    for (CStrangeCheckbox *box : {browser->msgBox, browser->noteBox, browser->photoBox, browser->msgAttachmentBox}) {
+    for (CStrangeCheckbox *box : {browser->msgBox, browser->noteBox, browser->photoBox}) {
         QVERIFY(box);
         QVERIFY(box->checkState() != Qt::Unchecked);
     }
@@ -385,9 +385,16 @@ void TestPrivateDataRun::fullRun_data()
 {
     QTest::addColumn<int>("level");
     QTest::addColumn<int>("passes");
-    QTest::newRow("Low: no fill pass") << 2 << 0;
-    QTest::newRow("Medium: one fill pass") << 1 << 1;
-    QTest::newRow("High: two fill passes") << 0 << 2;
+    // Attachment rows left ticked whole, and the erase each posts.
+    QTest::addColumn<QStringList>("keptFiles");
+    QTest::addColumn<QStringList>("fileOperations");
+    QTest::newRow("Low: no fill pass, message attachments")
+        << 2 << 0 << QStringList{QStringLiteral("SMS Attachment")}
+        << QStringList{QStringLiteral("Messages:DeleteSelectedAttachments")};
+    QTest::newRow("Medium: one fill pass, no attachments") << 1 << 1 << QStringList() << QStringList();
+    QTest::newRow("High: two fill passes, the second WeChat account's attachments")
+        << 0 << 2 << QStringList{QStringLiteral("WeChat Attachment-2")}
+        << QStringList{QStringLiteral("WeChat:DeleteSelectedAttachments")};
 }
 
 // The whole run: one erase job per ticked category and WeChat account with the ticks of the
@@ -397,6 +404,8 @@ void TestPrivateDataRun::fullRun()
 {
     QFETCH(int, level);
     QFETCH(int, passes);
+    QFETCH(QStringList, keptFiles);
+    QFETCH(QStringList, fileOperations);
     QSignalSpy visited(pages(), &QStackedWidget::currentChanged);
 
     scan();
@@ -406,23 +415,40 @@ void TestPrivateDataRun::fullRun()
     QVERIFY(rowWithKey(*m_feature.browser, QStringLiteral("WeChat-2")));
     QVERIFY(!rowWithKey(*m_feature.browser, QStringLiteral("WeChat-3")));
     const QMap<QString, int> rowsBefore = rowCounts(*m_feature.browser);
-    QVERIFY(rowsBefore.value(QStringLiteral("SMS Attachment")) > 0);
+    for (const QString &key : keptFiles) {
+        QVERIFY2(rowsBefore.value(key) > 0, qPrintable(key));
+    }
     const Found before = found();
     const Found erased = tick();
-    eraseNow();
+    eraseNow(keptFiles);
     m_window.confirm(m_feature, level);
     QTRY_VERIFY_WITH_TIMEOUT(page() == 9, kRunTimeoutMs);
 
     QStringList operations = eraseOperations();
-    // The message attachments, left ticked whole, are erased; the other attachment rows were
-    // cleared and post nothing.
+    // The attachment rows left ticked post their erase after their category's; the cleared ones
+    // post nothing.
     QStringList expected = {QStringLiteral("Messages:DeleteSeletedRecode"), QStringLiteral("Photos:DeleteSeletedRecode"),
-                            QStringLiteral("Notes:DeleteSeletedRecode"),
-                            QStringLiteral("Messages:DeleteSelectedAttachments"),
-                            QStringLiteral("WeChat:DeleteSeletedRecode"), QStringLiteral("WeChat:DeleteSeletedRecode")};
+                            QStringLiteral("Notes:DeleteSeletedRecode")};
+    if (fileOperations.contains(QStringLiteral("Messages:DeleteSelectedAttachments"))) {
+        expected << QStringLiteral("Messages:DeleteSelectedAttachments");
+    }
+    expected << QStringLiteral("WeChat:DeleteSeletedRecode") << QStringLiteral("WeChat:DeleteSeletedRecode");
+    if (fileOperations.contains(QStringLiteral("WeChat:DeleteSelectedAttachments"))) {
+        expected << QStringLiteral("WeChat:DeleteSelectedAttachments");
+    }
     QCOMPARE(operations, expected);
     const std::vector<SimControl::EraseRecord> log = SimControl::eraseLog();
-    QCOMPARE(int(log.at(3).given), rowsBefore.value(QStringLiteral("SMS Attachment")));
+    std::vector<std::vector<int32_t>> weChatFlags;
+    for (const SimControl::EraseRecord &record : log) {
+        const QString operation = QString::fromStdString(record.operation);
+        if (operation == QLatin1String("WeChat:DeleteSeletedRecode")) {
+            weChatFlags.push_back(record.selected);
+        } else if (operation.endsWith(QLatin1String("DeleteSelectedAttachments"))) {
+            // Every attachment of the row left whole is handed in.
+            QCOMPARE(int(record.given), rowsBefore.value(keptFiles.value(fileOperations.indexOf(operation))));
+        }
+    }
+    QCOMPARE(int(weChatFlags.size()), 2);
     // WeChat: the whole conversation hands in every message its page lists selected (the
     // account's deleted messages, which this mode does not list, unselected); the single bubble's
     // conversation hands in that one message alone selected. The two accounts' jobs run in no
@@ -431,8 +457,8 @@ void TestPrivateDataRun::fullRun()
     const int wholeMessages = int(std::count_if(weChatTicks.begin(), weChatTicks.end(),
                                                 [](const QString &key) { return key.startsWith(QLatin1String("0|")); }));
     QVERIFY(wholeMessages > 1);
-    std::vector<int32_t> whole = log.at(4).selected;
-    std::vector<int32_t> single = log.at(5).selected;
+    std::vector<int32_t> whole = weChatFlags.at(0);
+    std::vector<int32_t> single = weChatFlags.at(1);
     if (std::count(whole.begin(), whole.end(), 1) == 1) {
         std::swap(whole, single);
     }
@@ -466,28 +492,51 @@ void TestPrivateDataRun::fullRun()
     SimControl::clearStartedJobs();
     scan();
     endScan();
-    const Found after = found();
+    Found after = found();
+    // The second account's attachments, erased whole, are messages of its conversations as well.
+    const int weChatFiles =
+        keptFiles.contains(QStringLiteral("WeChat Attachment-2")) ? rowsBefore.value(QStringLiteral("WeChat Attachment-2")) : 0;
     for (auto it = before.cbegin(); it != before.cend(); ++it) {
         QStringList left = it.value();
         for (const QString &text : erased.value(it.key())) {
             left.removeOne(text);
         }
         QVERIFY2(left.size() < it.value().size(), qPrintable(it.key()));
+        if (it.key() == QLatin1String("wechat") && weChatFiles > 0) {
+            QStringList &shown = after[it.key()];
+            for (const QString &text : qAsConst(shown)) {
+                QVERIFY2(left.removeOne(text), qPrintable(text));
+            }
+            QCOMPARE(left.size(), weChatFiles);
+            QVERIFY(std::all_of(left.begin(), left.end(),
+                                [](const QString &text) { return text.startsWith(QLatin1String("1|")); }));
+            continue;
+        }
         QCOMPARE(after.value(it.key()), left);
     }
-    // The rows no tick touched show what they showed; the message attachments are gone. The
-    // erased note takes its own files along, the other note attachments stay (their row was
-    // cleared); the WeChat attachment rows are left out, as a conversation erased whole takes its
-    // files along too.
+    // The rows no tick touched show what they showed; the attachment rows left whole are gone.
+    // The erased message conversation and note take their own files along, the others stay
+    // when their row was cleared; the first account's WeChat attachments are left out, as a
+    // conversation erased whole takes its files along too.
     QMap<QString, int> rowsAfter = rowCounts(*m_feature.browser);
-    QCOMPARE(rowsAfter.value(QStringLiteral("SMS Attachment"), 0), 0);
-    const int noteFiles = rowsAfter.value(QStringLiteral("Memo Attachment"));
-    QVERIFY(noteFiles > 0 && noteFiles < rowsBefore.value(QStringLiteral("Memo Attachment")));
+    for (const QString &key : keptFiles) {
+        QCOMPARE(rowsAfter.value(key, 0), 0);
+    }
+    for (const QString &key : {QStringLiteral("SMS Attachment"), QStringLiteral("Memo Attachment")}) {
+        if (!keptFiles.contains(key)) {
+            const int files = rowsAfter.value(key);
+            QVERIFY2(files > 0 && files < rowsBefore.value(key), qPrintable(key));
+        }
+    }
     QMap<QString, int> untouched = rowsBefore;
-    for (const char *key : {"Message", "Photo & Video", "Note", "SMS Attachment", "Memo Attachment", "WeChat",
-                            "WeChat-2", "WeChat Attachment", "WeChat Attachment-2"}) {
-        untouched.remove(QLatin1String(key));
-        rowsAfter.remove(QLatin1String(key));
+    QStringList touched = {QStringLiteral("Message"),        QStringLiteral("Photo & Video"),
+                           QStringLiteral("Note"),           QStringLiteral("SMS Attachment"),
+                           QStringLiteral("Memo Attachment"), QStringLiteral("WeChat"),
+                           QStringLiteral("WeChat-2"),       QStringLiteral("WeChat Attachment")};
+    touched << keptFiles;
+    for (const QString &key : touched) {
+        untouched.remove(key);
+        rowsAfter.remove(key);
     }
     QCOMPARE(rowsAfter, untouched);
 }
