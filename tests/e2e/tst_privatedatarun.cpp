@@ -5,12 +5,25 @@
 // result, and what stops, failures and a removed device do to each job of a run.
 
 #include "CommonControl/CStrangeCheckbox.h"
+#include "CommonModule/CImageShowWid.h"
 #include "CommonModule/DeviceRestartView.h"
+#include "CommonModule/MessageView.h"
+#include "CommonModule/Note.h"
+#include "CommonModule/WeChatContentShow.h"
+#include "CommonModule/ZmWechatView.h"
 #include "ErasePrivateData/ZmErasePrivateDataModel.h"
 #include "Global_Class/ChatRecords.h"
 
+#include "Photos/ImageGraphicsGroup.h"
+#include "Photos/ImageGraphicsItem.h"
+#include "Photos/ImageListGraphicsView.h"
+
+#include "../resultbrowser/BrowserTree.h"
+#include "../viewers/RecordTableTestHelpers.h"
 #include "ScanRunFixture.h"
 
+#include <QCheckBox>
+#include <QScrollArea>
 #include <QMutexLocker>
 #include <QPushButton>
 
@@ -29,6 +42,13 @@ CGlobalData &Data()
 // What a scan found, by category, as texts that stay the same from one scan to the next.
 using Found = QMap<QString, QStringList>;
 
+// A WeChat message by its account, conversation, date and text; its place in the conversation is
+// left out, as it moves when an earlier message is erased.
+QString weChatKey(int account, const WeChatSession &session, const WeChatSMSBase &message)
+{
+    return QStringLiteral("%1|%2|%3|%4").arg(account).arg(session.strName, message.strDate, message.strText1);
+}
+
 Found found()
 {
     QMutexLocker locker(&Data().ListMutex());
@@ -45,10 +65,7 @@ Found found()
     for (int a = 0; a < Data().m_obLWeChatAccount.size(); ++a) {
         for (const QSharedPointer<WeChatSession> &session : Data().m_obLWeChatAccount.at(a).vSessions) {
             for (const QSharedPointer<WeChatSMSBase> &message : qAsConst(session->vWeChatMsgs)) {
-                result[QStringLiteral("wechat")] << QStringLiteral("%1|%2|%3|%4|%5")
-                                                         .arg(a)
-                                                         .arg(session->strName, message->strDate, message->strText1)
-                                                         .arg(message->nIndex);
+                result[QStringLiteral("wechat")] << weChatKey(a, *session, *message);
             }
         }
     }
@@ -58,12 +75,18 @@ Found found()
     return result;
 }
 
-QString weChatKey(int account, const WeChatSession &session, const WeChatSMSBase &message)
+// The count each row of the browser's tree shows in its label, by the row's key.
+QMap<QString, int> rowCounts(ZmScanResultView &browser)
 {
-    return QStringLiteral("%1|%2|%3|%4|%5")
-        .arg(account)
-        .arg(session.strName, message.strDate, message.strText1)
-        .arg(message.nIndex);
+    QMap<QString, int> counts;
+    QTreeWidget *tree = treeOf(browser);
+    for (int row = 0; row < tree->topLevelItemCount(); ++row) {
+        const QString label = tree->topLevelItem(row)->text(2);
+        const int open = label.lastIndexOf(QLatin1Char('('));
+        counts[tree->topLevelItem(row)->text(3)] =
+            label.mid(open + 1, label.lastIndexOf(QLatin1Char(')')) - open - 1).toInt();
+    }
+    return counts;
 }
 
 } // namespace
@@ -90,13 +113,17 @@ private:
     QStackedWidget *pages() const { return m_feature.pages(); }
     int page() const { return m_feature.page(); }
     void scan(const QString &screen = QString()) { m_window.scan(m_feature, screen); }
-    // The browser's count of the loads' reports, which this run stands in for: the scan is over.
+    // The browser counts the loads' reports by itself; the result is shown once Back is on.
     void endScan();
-    // Ticks one conversation of messages, one note, the photos of one day, a whole WeChat
-    // conversation of the first account and one message of the second's; nothing else.
-    // Returns what the erase is to take away.
+    // Ticks, in the viewer pages, one conversation of messages, one note, the photos of one day, a
+    // whole WeChat conversation of the first account and one bubble of the second's. Returns what
+    // the erase is to take away, as the pages wrote it into the records.
     Found tick();
-    void eraseNow();
+    // Opens the row's page and clears its box with a click.
+    void openCleared(const QString &key);
+    // Of the attachment rows only those of keptFiles stay ticked; every other row's box is
+    // cleared by a click; then the browser's Erase Now.
+    void eraseNow(const QStringList &keptFiles = {QStringLiteral("SMS Attachment")});
 
     Window m_window;
     Feature m_feature;
@@ -128,81 +155,210 @@ void TestPrivateDataRun::cleanup()
 void TestPrivateDataRun::endScan()
 {
     ZmScanResultView *browser = m_feature.browser;
-    for (bool ZmScanResultView::*flag :
-         {&ZmScanResultView::m_bPhotoFinished, &ZmScanResultView::m_bMsgFinished, &ZmScanResultView::m_bNoteFinished,
-          &ZmScanResultView::m_bCalendarFinished, &ZmScanResultView::m_bCallHistoryFinished,
-          &ZmScanResultView::m_bWhatsAppFinished, &ZmScanResultView::m_bSafariHistoryFinished,
-          &ZmScanResultView::m_bSafariCookieFinished, &ZmScanResultView::m_bSafariCacheFinished,
-          &ZmScanResultView::m_bViberFinished, &ZmScanResultView::m_bLineFinished, &ZmScanResultView::m_bKikFinished,
-          &ZmScanResultView::m_bWeChatFinished}) {
-        browser->*flag = true;
-    }
-    browser->CheckPrivateScanOver();
+    QTRY_VERIFY_WITH_TIMEOUT(browser->m_bAllTaskFinished, kRunTimeoutMs);
     QTRY_VERIFY(ScanIsOverFlag);
+    QTRY_VERIFY(child<ZmCustomNOButton>(browser, "btnBack")->isEnabled());
+}
+
+void TestPrivateDataRun::openCleared(const QString &key)
+{
+    ZmScanResultView *browser = m_feature.browser;
+    QTreeWidget *tree = treeOf(*browser);
+    QTreeWidgetItem *item = rowWithKey(*browser, key);
+    QVERIFY2(item, qPrintable(key));
+    tree->scrollToItem(item);
+    const QRect row = tree->visualItemRect(item);
+    const int labelX = tree->columnViewportPosition(2) + tree->columnWidth(2) / 2;
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(labelX, row.center().y()));
+    auto *box = qobject_cast<CStrangeCheckbox *>(tree->itemWidget(item, 0));
+    QVERIFY2(box, qPrintable(key));
+    for (int click = 0; click < 2 && box->checkState() != Qt::Unchecked; ++click) {
+        QTest::mouseClick(box, Qt::LeftButton);
+    }
+    QCOMPARE(box->checkState(), Qt::Unchecked);
 }
 
 Found TestPrivateDataRun::tick()
 {
+    ZmScanResultView *browser = m_feature.browser;
+    // The first conversation of the message page, the first note.
+    for (const QString &key : {QStringLiteral("Message"), QStringLiteral("Note")}) {
+        openCleared(key);
+        QWidget *page = key == QLatin1String("Message") ? static_cast<QWidget *>(browser->m_pMessageView)
+                                                        : static_cast<QWidget *>(browser->m_pNoteView);
+        if (QTest::currentTestFailed() || !page) {
+            return {};
+        }
+        QTableWidget *table = page->findChild<QTableWidget *>();
+        [&] {
+            QVERIFY(table);
+            QTRY_VERIFY(rowBox(table, 0));
+            clickBox(rowBox(table, 0));
+        }();
+    }
+    // Every photo of the grid's first day.
+    openCleared(QStringLiteral("Photo & Video"));
+    if (QTest::currentTestFailed() || !browser->m_pImageShowWid) {
+        return {};
+    }
+    auto *grid = browser->m_pImageShowWid->findChild<ImageListGraphicsView *>(QStringLiteral("graphicsView"));
+    if (!grid || grid->groups().isEmpty()) {
+        return {};
+    }
+    for (ImageGraphicsItem *cell : grid->groups().first()->allImages()) {
+        grid->ensureVisible(cell);
+        const QPoint at = grid->mapFromScene(cell->mapToScene(QPointF(50, 60)));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    }
+    // The first account's first conversation whole, by its row box.
+    openCleared(QStringLiteral("WeChat"));
+    if (QTest::currentTestFailed() || !browser->m_pWechatView) {
+        return {};
+    }
+    QTableWidget *conversations = browser->m_pWechatView->findChild<QTableWidget *>(QStringLiteral("table_Rough"));
+    [&] {
+        QVERIFY(conversations);
+        QTRY_VERIFY(rowBox(conversations, 0));
+        clickBox(rowBox(conversations, 0));
+    }();
+    // The second account: its conversation of several messages chosen by a click on its row,
+    // then one of its bubbles.
+    openCleared(QStringLiteral("WeChat-2"));
+    if (QTest::currentTestFailed() || browser->m_obLWechatView.isEmpty()) {
+        return {};
+    }
+    ZmWechatView *second = browser->m_obLWechatView.first();
+    QTableWidget *secondRows = second->findChild<QTableWidget *>(QStringLiteral("table_Rough"));
+    [&] {
+        QVERIFY(secondRows);
+        QTRY_VERIFY(rowBox(secondRows, 0));
+        int chosen = -1;
+        for (int row = 0; row < secondRows->rowCount(); ++row) {
+            if (secondRows->item(row, 1) && secondRows->item(row, 1)->text() == QLatin1String("wxid_1_1")) {
+                chosen = row;
+            }
+        }
+        QVERIFY(chosen >= 0);
+        const QRect cell = secondRows->visualRect(secondRows->model()->index(chosen, 2));
+        QTest::mouseClick(secondRows->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        QTRY_VERIFY(second->findChildren<WeChatContentShow *>().size() > 1);
+    }();
+    if (QTest::currentTestFailed()) {
+        return {};
+    }
+    QCheckBox *bubbleBox = nullptr;
+    for (WeChatContentShow *bubble : second->findChildren<WeChatContentShow *>()) {
+        for (QCheckBox *box : bubble->findChildren<QCheckBox *>()) {
+            if (!bubbleBox && box->isVisible()) {
+                bubbleBox = box;
+            }
+        }
+    }
+    [&] {
+        QVERIFY(bubbleBox);
+        if (auto *area = second->findChild<QScrollArea *>()) {
+            area->ensureWidgetVisible(bubbleBox);
+        }
+        QTest::mouseClick(bubbleBox, Qt::LeftButton, Qt::NoModifier, QPoint(6, bubbleBox->height() / 2));
+        QVERIFY(bubbleBox->isChecked());
+    }();
+    if (QTest::currentTestFailed()) {
+        return {};
+    }
+
+    // What the pages wrote: one conversation, one note, one whole day of photos, a whole WeChat
+    // conversation of the first account and a single message of the second's.
     Found erased;
     QMutexLocker locker(&Data().ListMutex());
     CGlobalData &data = Data();
-    for (int i = 0; i < data.m_obLSmsSession.size(); ++i) {
-        data.m_obLSmsSession[i].bIsChecked = i == 0;
-    }
-    erased[QStringLiteral("messages")] << data.m_obLSmsSession.first().strAddress;
-    for (int i = 0; i < data.m_obLNoteSession.size(); ++i) {
-        data.m_obLNoteSession[i].bIsChecked = i == 0;
-    }
-    erased[QStringLiteral("notes")] << data.m_obLNoteSession.first().strTitle + QLatin1Char('|')
-            + data.m_obLNoteSession.first().strDate1;
-    const QString day = data.m_obLPhotoInfo.first().strDate;
-    for (PHOTO_INFO &photo : data.m_obLPhotoInfo) {
-        photo.bIsChecked = photo.strDate == day;
-        if (photo.bIsChecked) {
-            erased[QStringLiteral("photos")] << photo.strPath + QLatin1Char('|') + photo.strName;
+    for (const SMS_SESSION &session : qAsConst(data.m_obLSmsSession)) {
+        if (session.bIsChecked) {
+            erased[QStringLiteral("messages")] << session.strAddress;
         }
     }
+    for (const STNoteSession &note : qAsConst(data.m_obLNoteSession)) {
+        if (note.bIsChecked) {
+            erased[QStringLiteral("notes")] << note.strTitle + QLatin1Char('|') + note.strDate1;
+        }
+    }
+    QSet<QString> days;
+    for (const PHOTO_INFO &photo : qAsConst(data.m_obLPhotoInfo)) {
+        if (photo.bIsChecked) {
+            days << photo.strDate;
+        }
+    }
+    for (const PHOTO_INFO &photo : qAsConst(data.m_obLPhotoInfo)) {
+        if (days.contains(photo.strDate)) {
+            // The day is ticked whole: every photo of it.
+            erased[QStringLiteral("photos")] << photo.strPath + QLatin1Char('|') + photo.strName;
+            [&] { QVERIFY(photo.bIsChecked); }();
+        }
+    }
+    QList<int> tickedConversations;
+    QList<int> tickedMessages;
     for (int a = 0; a < data.m_obLWeChatAccount.size(); ++a) {
-        const QVector<QSharedPointer<WeChatSession>> &sessions = data.m_obLWeChatAccount.at(a).vSessions;
-        for (int s = 0; s < sessions.size(); ++s) {
-            WeChatSession &session = *sessions.at(s);
-            // The first account's first conversation whole: no single message ticked.
-            const bool whole = a == 0 && s == 0;
-            // The second account's first conversation: its first message alone.
-            const bool single = a == 1 && s == 0;
-            session.bIsChecked = whole || single;
-            for (int m = 0; m < session.vWeChatMsgs.size(); ++m) {
-                WeChatSMSBase &message = *session.vWeChatMsgs.at(m);
-                SetWeChatMessageChecked(message, single && m == 0);
-                if (whole || (single && m == 0)) {
-                    erased[QStringLiteral("wechat")] << weChatKey(a, session, message);
+        tickedConversations << 0;
+        tickedMessages << 0;
+        for (const QSharedPointer<WeChatSession> &session : data.m_obLWeChatAccount.at(a).vSessions) {
+            if (!session->bIsChecked) {
+                continue;
+            }
+            ++tickedConversations[a];
+            for (const QSharedPointer<WeChatSMSBase> &message : qAsConst(session->vWeChatMsgs)) {
+                if (message->bIsChecked) {
+                    ++tickedMessages[a];
+                    erased[QStringLiteral("wechat")] << weChatKey(a, *session, *message);
                 }
             }
+            // The whole conversation: every message ticked; the single bubble: one of several.
+            if (a == 0) {
+                [&] { QCOMPARE(tickedMessages.at(a), session->vWeChatMsgs.size()); }();
+            } else {
+                [&] { QVERIFY(session->vWeChatMsgs.size() > 1); }();
+            }
         }
+    }
+    [&] {
+        QCOMPARE(erased.value(QStringLiteral("messages")).size(), 1);
+        QCOMPARE(erased.value(QStringLiteral("notes")).size(), 1);
+        QCOMPARE(days.size(), 1);
+        QCOMPARE(tickedConversations, (QList<int>{1, 1}));
+        QCOMPARE(tickedMessages.at(1), 1);
+    }();
+    for (QStringList &texts : erased) {
+        texts.sort();
     }
     return erased;
 }
 
-void TestPrivateDataRun::eraseNow()
+void TestPrivateDataRun::eraseNow(const QStringList &keptFiles)
 {
     ZmScanResultView *browser = m_feature.browser;
-    QList<CStrangeCheckbox *> boxes = {
-        browser->msgAttachmentBox, browser->contactBox,          browser->callendarBox,    browser->callLogBox,
-        browser->noteAttachmentBox, browser->safariHistoryBox,   browser->bookMarkBox,     browser->voiceMemosBox,
-        browser->safariCacheBox,   browser->safariCookieBox,     browser->whatsAppBox,     browser->viberBox,
-        browser->lineBox,          browser->kikBox,              browser->kikAttachmentBox, browser->whatsAppAttachmentBox,
-        browser->weChatAttachmentBox};
-    boxes << browser->weChatAttachmentBoxList;
-    for (CStrangeCheckbox *box : boxes) {
-        if (box) {
-            box->setCheckState(Qt::Unchecked);
+    // Rows whose records stay ticked: those of tick(), and the attachment rows left whole.
+    const QStringList kept =
+        QStringList{QStringLiteral("Message"), QStringLiteral("Photo & Video"), QStringLiteral("Note")} + keptFiles;
+    QTreeWidget *tree = treeOf(*browser);
+    for (int row = 0; row < tree->topLevelItemCount(); ++row) {
+        QTreeWidgetItem *item = tree->topLevelItem(row);
+        auto *box = qobject_cast<CStrangeCheckbox *>(tree->itemWidget(item, 0));
+        const QString key = item->text(3);
+        // The WeChat conversations are ticked by tick(); their account rows decide nothing.
+        if (!box || kept.contains(key) || key == QLatin1String("WeChat") || key.startsWith(QLatin1String("WeChat-"))) {
+            continue;
         }
+        for (int click = 0; click < 2 && box->checkState() != Qt::Unchecked; ++click) {
+            tree->scrollToItem(item);
+            QTest::mouseClick(box, Qt::LeftButton);
+        }
+        QVERIFY2(box->checkState() == Qt::Unchecked, qPrintable(key));
     }
     for (CStrangeCheckbox *box : {browser->msgBox, browser->noteBox, browser->photoBox}) {
         QVERIFY(box);
-        box->setCheckState(Qt::Checked);
+        QVERIFY(box->checkState() != Qt::Unchecked);
     }
-    QVERIFY(QMetaObject::invokeMethod(browser, "OnClickedEraseNowBtn"));
+    auto *erase = child<ZmCustomNOButton>(browser, "btnEraseNow");
+    QVERIFY(erase && erase->isEnabled());
+    QTest::mouseClick(erase, Qt::LeftButton);
     QCOMPARE(page(), 3);
 }
 
@@ -229,9 +385,16 @@ void TestPrivateDataRun::fullRun_data()
 {
     QTest::addColumn<int>("level");
     QTest::addColumn<int>("passes");
-    QTest::newRow("Low: no fill pass") << 2 << 0;
-    QTest::newRow("Medium: one fill pass") << 1 << 1;
-    QTest::newRow("High: two fill passes") << 0 << 2;
+    // Attachment rows left ticked whole, and the erase each posts.
+    QTest::addColumn<QStringList>("keptFiles");
+    QTest::addColumn<QStringList>("fileOperations");
+    QTest::newRow("Low: no fill pass, message attachments")
+        << 2 << 0 << QStringList{QStringLiteral("SMS Attachment")}
+        << QStringList{QStringLiteral("Messages:DeleteSelectedAttachments")};
+    QTest::newRow("Medium: one fill pass, no attachments") << 1 << 1 << QStringList() << QStringList();
+    QTest::newRow("High: two fill passes, the second WeChat account's attachments")
+        << 0 << 2 << QStringList{QStringLiteral("WeChat Attachment-2")}
+        << QStringList{QStringLiteral("WeChat:DeleteSelectedAttachments")};
 }
 
 // The whole run: one erase job per ticked category and WeChat account with the ticks of the
@@ -241,32 +404,65 @@ void TestPrivateDataRun::fullRun()
 {
     QFETCH(int, level);
     QFETCH(int, passes);
+    QFETCH(QStringList, keptFiles);
+    QFETCH(QStringList, fileOperations);
     QSignalSpy visited(pages(), &QStackedWidget::currentChanged);
 
     scan();
     endScan();
+    // The second account has its own row; the third, without conversations, has none.
+    QVERIFY(rowWithKey(*m_feature.browser, QStringLiteral("WeChat")));
+    QVERIFY(rowWithKey(*m_feature.browser, QStringLiteral("WeChat-2")));
+    QVERIFY(!rowWithKey(*m_feature.browser, QStringLiteral("WeChat-3")));
+    const QMap<QString, int> rowsBefore = rowCounts(*m_feature.browser);
+    for (const QString &key : keptFiles) {
+        QVERIFY2(rowsBefore.value(key) > 0, qPrintable(key));
+    }
     const Found before = found();
     const Found erased = tick();
-    eraseNow();
+    eraseNow(keptFiles);
     m_window.confirm(m_feature, level);
     QTRY_VERIFY_WITH_TIMEOUT(page() == 9, kRunTimeoutMs);
 
     QStringList operations = eraseOperations();
+    // The attachment rows left ticked post their erase after their category's; the cleared ones
+    // post nothing.
     QStringList expected = {QStringLiteral("Messages:DeleteSeletedRecode"), QStringLiteral("Photos:DeleteSeletedRecode"),
-                            QStringLiteral("Notes:DeleteSeletedRecode"), QStringLiteral("WeChat:DeleteSeletedRecode"),
-                            QStringLiteral("WeChat:DeleteSeletedRecode")};
+                            QStringLiteral("Notes:DeleteSeletedRecode")};
+    if (fileOperations.contains(QStringLiteral("Messages:DeleteSelectedAttachments"))) {
+        expected << QStringLiteral("Messages:DeleteSelectedAttachments");
+    }
+    expected << QStringLiteral("WeChat:DeleteSeletedRecode") << QStringLiteral("WeChat:DeleteSeletedRecode");
+    if (fileOperations.contains(QStringLiteral("WeChat:DeleteSelectedAttachments"))) {
+        expected << QStringLiteral("WeChat:DeleteSelectedAttachments");
+    }
     QCOMPARE(operations, expected);
-    // WeChat: the whole conversation hands in its messages unselected, the single message is the
-    // only one selected in its conversation.
-    // The two accounts' jobs run in no fixed order.
     const std::vector<SimControl::EraseRecord> log = SimControl::eraseLog();
-    std::vector<int32_t> whole = log.at(3).selected;
-    std::vector<int32_t> single = log.at(4).selected;
-    if (std::count(whole.begin(), whole.end(), 1) > 0) {
+    std::vector<std::vector<int32_t>> weChatFlags;
+    for (const SimControl::EraseRecord &record : log) {
+        const QString operation = QString::fromStdString(record.operation);
+        if (operation == QLatin1String("WeChat:DeleteSeletedRecode")) {
+            weChatFlags.push_back(record.selected);
+        } else if (operation.endsWith(QLatin1String("DeleteSelectedAttachments"))) {
+            // Every attachment of the row left whole is handed in.
+            QCOMPARE(int(record.given), rowsBefore.value(keptFiles.value(fileOperations.indexOf(operation))));
+        }
+    }
+    QCOMPARE(int(weChatFlags.size()), 2);
+    // WeChat: the whole conversation hands in every message its page lists selected (the
+    // account's deleted messages, which this mode does not list, unselected); the single bubble's
+    // conversation hands in that one message alone selected. The two accounts' jobs run in no
+    // fixed order.
+    const QStringList weChatTicks = erased.value(QStringLiteral("wechat"));
+    const int wholeMessages = int(std::count_if(weChatTicks.begin(), weChatTicks.end(),
+                                                [](const QString &key) { return key.startsWith(QLatin1String("0|")); }));
+    QVERIFY(wholeMessages > 1);
+    std::vector<int32_t> whole = weChatFlags.at(0);
+    std::vector<int32_t> single = weChatFlags.at(1);
+    if (std::count(whole.begin(), whole.end(), 1) == 1) {
         std::swap(whole, single);
     }
-    QVERIFY(!whole.empty());
-    QCOMPARE(std::count(whole.begin(), whole.end(), 0), long(whole.size()));
+    QCOMPARE(std::count(whole.begin(), whole.end(), 1), long(wholeMessages));
     QVERIFY(single.size() > 1);
     QCOMPARE(std::count(single.begin(), single.end(), 1), 1L);
 
@@ -296,15 +492,53 @@ void TestPrivateDataRun::fullRun()
     SimControl::clearStartedJobs();
     scan();
     endScan();
-    const Found after = found();
+    Found after = found();
+    // The second account's attachments, erased whole, are messages of its conversations as well.
+    const int weChatFiles =
+        keptFiles.contains(QStringLiteral("WeChat Attachment-2")) ? rowsBefore.value(QStringLiteral("WeChat Attachment-2")) : 0;
     for (auto it = before.cbegin(); it != before.cend(); ++it) {
         QStringList left = it.value();
         for (const QString &text : erased.value(it.key())) {
             left.removeOne(text);
         }
         QVERIFY2(left.size() < it.value().size(), qPrintable(it.key()));
+        if (it.key() == QLatin1String("wechat") && weChatFiles > 0) {
+            QStringList &shown = after[it.key()];
+            for (const QString &text : qAsConst(shown)) {
+                QVERIFY2(left.removeOne(text), qPrintable(text));
+            }
+            QCOMPARE(left.size(), weChatFiles);
+            QVERIFY(std::all_of(left.begin(), left.end(),
+                                [](const QString &text) { return text.startsWith(QLatin1String("1|")); }));
+            continue;
+        }
         QCOMPARE(after.value(it.key()), left);
     }
+    // The rows no tick touched show what they showed; the attachment rows left whole are gone.
+    // The erased message conversation and note take their own files along, the others stay
+    // when their row was cleared; the first account's WeChat attachments are left out, as a
+    // conversation erased whole takes its files along too.
+    QMap<QString, int> rowsAfter = rowCounts(*m_feature.browser);
+    for (const QString &key : keptFiles) {
+        QCOMPARE(rowsAfter.value(key, 0), 0);
+    }
+    for (const QString &key : {QStringLiteral("SMS Attachment"), QStringLiteral("Memo Attachment")}) {
+        if (!keptFiles.contains(key)) {
+            const int files = rowsAfter.value(key);
+            QVERIFY2(files > 0 && files < rowsBefore.value(key), qPrintable(key));
+        }
+    }
+    QMap<QString, int> untouched = rowsBefore;
+    QStringList touched = {QStringLiteral("Message"),        QStringLiteral("Photo & Video"),
+                           QStringLiteral("Note"),           QStringLiteral("SMS Attachment"),
+                           QStringLiteral("Memo Attachment"), QStringLiteral("WeChat"),
+                           QStringLiteral("WeChat-2"),       QStringLiteral("WeChat Attachment")};
+    touched << keptFiles;
+    for (const QString &key : touched) {
+        untouched.remove(key);
+        rowsAfter.remove(key);
+    }
+    QCOMPARE(rowsAfter, untouched);
 }
 
 // Stop while the backup runs: back on the start page with the tabs on, no load run, nothing kept.
@@ -482,8 +716,9 @@ void TestPrivateDataRun::screenshots()
     scan(QStringLiteral("private_run_1_start.png"));
     endScan();
     QTRY_VERIFY(allTabsEnabled(m_window.view()));
-    saveScreenIfAsked(m_window.view(), QStringLiteral("private_run_2_browser.png"));
+    // The browser with the ticks made: the second WeChat account's row and page are shown last.
     tick();
+    saveScreenIfAsked(m_window.view(), QStringLiteral("private_run_2_browser.png"));
     eraseNow();
     SimControl::setStepDelay(60);
     SimControl::setEraseProgressSteps(10);
