@@ -1,7 +1,7 @@
 // Erase Deleted Files from end to end: the real main window against the simulated demo iPhone, from
-// the start page through the backup and the loads, the ticked categories, the confirmation, the
-// record erases, the restore and the device's restart to the fill passes and the finished page; and
-// what stops, failures and a removed device do to a run.
+// the start page through the backup, the loads and the result they present, the ticked categories,
+// the confirmation, the record erases, the restore and the device's restart to the fill passes, the
+// finished page and a second scan; and what stops, failures and a removed device do to a run.
 
 #include "CommonControl/CStrangeCheckbox.h"
 #include "CommonControl/ModalScript.h"
@@ -9,13 +9,17 @@
 #include "CommonControl/ZmMessageBox.h"
 #include "CommonModule/DeviceRestartView.h"
 #include "CommonModule/EraseSafeConfirm.h"
+#include "CommonModule/CImageShowWid.h"
 #include "CommonModule/EraseTabPage.h"
+#include "CommonModule/MessageView.h"
 #include "CommonModule/ZmScanResultView.h"
 #include "Controller/TaskCallback.h"
 #include "EraseAllData/SafeLevelSettingDialog.h"
 #include "EraseDeletedFiles/ZmEraseDeletedFilesModel.h"
 #include "Global_Class/GlobalData.h"
 #include "MainView.h"
+#include "Photos/ImageGraphicsGroup.h"
+#include "Photos/ImageListGraphicsView.h"
 #include "Platform/ProcessControl.h"
 #include "ScreenShot.h"
 #include "StartUp.h"
@@ -24,6 +28,9 @@
 #include "UI_Framework/FontSubstitution.h"
 #include "WorkerMessages.h"
 
+#include "../resultbrowser/BrowserModels.h"
+#include "../resultbrowser/BrowserTree.h"
+
 #include <SimControl.h>
 #include <SimPrivateControl.h>
 
@@ -31,10 +38,13 @@
 #include <QLineEdit>
 #include <QMutexLocker>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTableWidget>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 using SimControl::Category;
@@ -100,6 +110,43 @@ char *toString(const Held &value)
     return qstrdup(QStringLiteral("%1 deleted, %2 existing").arg(value.deleted).arg(value.existing).toLatin1());
 }
 
+// Row key to count of the browser's tree; rows that show no count are left out.
+QMap<QString, int> treeCounts(ZmScanResultView &browser)
+{
+    QMap<QString, int> counts;
+    QTreeWidget *tree = treeOf(browser);
+    for (int row = 0; row < tree->topLevelItemCount(); ++row) {
+        const QString key = tree->topLevelItem(row)->text(3);
+        counts[key] = rowCount(browser, key);
+    }
+    return counts;
+}
+
+// The erase jobs by operation with the handles each was given.
+QMap<QString, int> givenByOperation()
+{
+    QMap<QString, int> given;
+    for (const SimControl::EraseRecord &record : SimControl::eraseLog()) {
+        given[QString::fromStdString(record.operation)] += int(record.given);
+    }
+    return given;
+}
+
+int checkedCount(const QList<OTHER_APP> &conversations, int limit)
+{
+    int count = 0;
+    for (int i = 0; i < qMin(limit, conversations.size()); ++i) {
+        count += conversations.at(i).bIsChecked ? 1 : 0;
+    }
+    return count;
+}
+
+template <typename Record>
+int checkedCount(const QList<Record> &records)
+{
+    return int(std::count_if(records.begin(), records.end(), [](const Record &record) { return record.bIsChecked; }));
+}
+
 } // namespace
 
 class TestDeletedFilesRun : public QObject
@@ -113,6 +160,7 @@ private slots:
     void fullRun_data();
     void fullRun();
     void stopDuringTheBackup();
+    void stopWhileLoading();
     void recordEraseFailureStillFinishes();
     void failure_data();
     void failure();
@@ -125,10 +173,13 @@ private slots:
 private:
     QStackedWidget *pages() const { return m_model->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly); }
     int page() const { return pages()->currentIndex(); }
-    // The start page's Scan: the backup and the thirteen loads of the mode run on the device.
+    ZmScanResultView *browser() const { return m_model->pScanDeleteFileResultView; }
+    // The start page's Scan: the backup and the thirteen loads of the mode run on the device and
+    // the browser presents what they collected.
     void scan(bool saveScreens = false);
-    // Ticks messages, calendar (every event) and the first photo, leaves notes and WeChat alone,
-    // and goes on with Erase Now to the confirmation.
+    // What the user can change in the result: the message and photo pages show no ticks of their
+    // own here, so the category boxes choose; the note box is cleared. Erase Now, enabled by the
+    // collected counts, leads to the confirmation.
     void tickAndEraseNow();
     // Typed word, level (0 High, 1 Medium, 2 Low) and Continue on the confirmation page.
     void confirm(int level, bool saveScreens = false);
@@ -140,6 +191,10 @@ private:
     ZmEraseDeletedFilesModel *m_model = nullptr;
     ProcessControl::Double m_processes;
     int m_startDialogs = 0;
+    // Records ticked when Erase Now was clicked: calendar events, photos, Viber conversations.
+    int m_tickedEvents = 0;
+    int m_tickedPhotos = 0;
+    int m_tickedViber = 0;
 };
 
 void TestDeletedFilesRun::initTestCase()
@@ -201,63 +256,78 @@ void TestDeletedFilesRun::scan(bool saveScreens)
     if (saveScreens) {
         saveScreenIfAsked(m_view.get(), QStringLiteral("deleted_run_1_start.png"));
     }
-    QSignalSpy lastLoad(CTaskCallback::GetInstance(), &CTaskCallback::signalLoadWeChatData);
     QTest::mouseClick(child<ZmCustomNOButton>(m_model->pEraseTabPage, "pushButton_scan"), Qt::LeftButton);
     QCOMPARE(page(), 2);
     QVERIFY(!allTabsEnabled(m_view.get()));
-    // The loads run in order; WeChat's is the last.
-    QTRY_VERIFY_WITH_TIMEOUT(lastLoad.count() >= 1, kRunTimeoutMs);
-    QCoreApplication::processEvents();
+    // The result is presented once every load has reported: Back comes back.
+    QTRY_VERIFY_WITH_TIMEOUT(browser()->m_bAllTaskFinished, kRunTimeoutMs);
+    QTRY_VERIFY(ScanIsOverFlag);
+    QTRY_VERIFY(child<ZmCustomNOButton>(browser(), "btnBack")->isEnabled());
     QCOMPARE(startedJobs().first(), QStringLiteral("Backup"));
+    QSet<QString> loaded;
+    for (const QString &job : startedJobs().filter(QStringLiteral(":LoadData"))) {
+        loaded << job.section(QLatin1Char(':'), 0, 0);
+    }
+    // The thirteen categories' loads; the message load reads the contacts too.
+    QCOMPARE(loaded, (QSet<QString> {"Messages", "Contacts", "Calendar", "CallLog", "Notes", "SafariHistory", "Bookmarks", "Photos",
+                                     "VoiceMemos", "WhatsApp", "Viber", "Line", "Kik", "WeChat"}));
+    if (saveScreens) {
+        saveScreenIfAsked(m_view.get(), QStringLiteral("deleted_run_2_result.png"));
+    }
 }
 
 void TestDeletedFilesRun::tickAndEraseNow()
 {
-    ZmScanResultView *browser = m_model->pScanDeleteFileResultView;
-    // The scan is over once every category has reported; its reports are counted by the browser's
-    // collection, which this run stands in for.
-    for (bool ZmScanResultView::*flag :
-         {&ZmScanResultView::m_bMsgFinished, &ZmScanResultView::m_bCalendarFinished,
-          &ZmScanResultView::m_bCallHistoryFinished, &ZmScanResultView::m_bNoteFinished,
-          &ZmScanResultView::m_bSafariHistoryFinished, &ZmScanResultView::m_bBookmarkFinished,
-          &ZmScanResultView::m_bPhotoFinished, &ZmScanResultView::m_bVoiceMemoFinished,
-          &ZmScanResultView::m_bWhatsAppFinished, &ZmScanResultView::m_bViberFinished,
-          &ZmScanResultView::m_bLineFinished, &ZmScanResultView::m_bKikFinished, &ZmScanResultView::m_bWeChatFinished}) {
-        browser->*flag = true;
-    }
-    browser->CheckDeleteScanOver();
-    // The result is presented (Back comes back) before the user ticks anything.
-    QTRY_VERIFY(child<ZmCustomNOButton>(browser, "btnBack")->isEnabled());
-    QVERIFY(ScanIsOverFlag);
-    for (CStrangeCheckbox *box : browser->findChildren<CStrangeCheckbox *>()) {
-        box->setCheckState(Qt::Unchecked);
-    }
-    for (CStrangeCheckbox *box : {browser->msgBox, browser->callendarBox, browser->photoBox}) {
-        box->setCheckState(Qt::Checked);
-    }
+    ZmScanResultView *view = browser();
+    CGlobalData *data = CGlobalData::GetInstance();
+    const int conversations = treeCounts(*view).value(QStringLiteral("Message"));
+    QVERIFY(conversations > 1);
+
+    // The message page lists the conversations without their check column: a click on a row opens
+    // the conversation and leaves every conversation ticked.
+    clickRow(*view, rowWithKey(*view, QStringLiteral("Message")));
+    QVERIFY(view->m_pMessageView && view->m_pMessageView->isVisible());
+    QTableWidget *table = view->m_pMessageView->findChild<QTableWidget *>();
+    QTRY_VERIFY(table->rowCount() > 1);
+    QVERIFY(table->isColumnHidden(0));
+    table->scrollToItem(table->item(1, 2));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, table->visualItemRect(table->item(1, 2)).center());
     {
-        QMutexLocker locker(&CGlobalData::GetInstance()->ListMutex());
-        CGlobalData *data = CGlobalData::GetInstance();
-        QVERIFY(!data->m_obLSmsSession.isEmpty());
-        QVERIFY(!data->m_obLCalendarInfo.isEmpty());
-        QVERIFY(data->m_obLPhotoInfo.size() > 1);
-        for (SMS_SESSION &session : data->m_obLSmsSession) {
-            session.bIsChecked = true;
-        }
-        for (CALENDAR &event : data->m_obLCalendarInfo) {
-            event.bIsChecked = true;
-        }
-        for (int i = 0; i < data->m_obLPhotoInfo.size(); ++i) {
-            data->m_obLPhotoInfo[i].bIsChecked = i == 0;
-        }
-        // WeChat is erased by its conversations' ticks alone: none ticked leaves it whole.
-        for (const WeChatAccount &account : qAsConst(data->m_obLWeChatAccount)) {
-            for (const QSharedPointer<WeChatSession> &session : account.vSessions) {
-                session->bIsChecked = false;
-            }
-        }
+        QMutexLocker locker(&data->ListMutex());
+        QCOMPARE(checkedCount(data->m_obLSmsSession), conversations);
     }
-    QVERIFY(QMetaObject::invokeMethod(browser, "OnClickedEraseNowBtn"));
+    QCOMPARE(view->msgBox->checkState(), Qt::Checked);
+
+    // The photo page shows the days without their boxes: a click on a day's box changes nothing.
+    clickRow(*view, rowWithKey(*view, QStringLiteral("Photo & Video")));
+    QVERIFY(view->m_pImageShowWid && view->m_pImageShowWid->isVisible());
+    auto *grid = view->m_pImageShowWid->findChild<ImageListGraphicsView *>(QStringLiteral("graphicsView"));
+    QTRY_VERIFY(!grid->groups().isEmpty());
+    ImageGraphicsGroup *day = grid->groups().first();
+    grid->ensureVisible(day);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->mapFromScene(day->mapToScene(QPointF(20, 16))));
+    {
+        QMutexLocker locker(&data->ListMutex());
+        QCOMPARE(checkedCount(data->m_obLPhotoInfo), data->m_obLPhotoInfo.size());
+    }
+    QCOMPARE(view->photoBox->checkState(), Qt::Checked);
+
+    // The note box clears the whole category.
+    QTest::mouseClick(view->noteBox, Qt::LeftButton);
+    QCOMPARE(view->noteBox->checkState(), Qt::Unchecked);
+    {
+        QMutexLocker locker(&data->ListMutex());
+        QVERIFY(!data->m_obLNoteSession.isEmpty());
+        QCOMPARE(checkedCount(data->m_obLNoteSession), 0);
+        m_tickedEvents = checkedCount(data->m_obLCalendarInfo);
+        m_tickedPhotos = checkedCount(data->m_obLPhotoInfo);
+        m_tickedViber = checkedCount(view->m_obLViberApp, data->m_obLViberSms.size());
+    }
+    QVERIFY(m_tickedEvents > 0 && m_tickedPhotos > 0 && m_tickedViber > 0);
+
+    auto *eraseNow = child<ZmCustomNOButton>(view, "btnEraseNow");
+    QVERIFY(eraseNow->isEnabled());
+    QTest::mouseClick(eraseNow, Qt::LeftButton);
     QCOMPARE(page(), 3);
 }
 
@@ -280,8 +350,12 @@ void TestDeletedFilesRun::confirm(int level, bool saveScreens)
 void TestDeletedFilesRun::startRun(int level, bool saveScreens)
 {
     scan(saveScreens);
-    tickAndEraseNow();
-    confirm(level, saveScreens);
+    if (!QTest::currentTestFailed()) {
+        tickAndEraseNow();
+    }
+    if (!QTest::currentTestFailed()) {
+        confirm(level, saveScreens);
+    }
 }
 
 void TestDeletedFilesRun::fullRun_data()
@@ -293,29 +367,49 @@ void TestDeletedFilesRun::fullRun_data()
     QTest::newRow("High: two fill passes") << 0 << 2;
 }
 
-// The whole run: the erase jobs of the ticked categories, restore, one connect after the restart,
-// the fill passes of the level and the finished page; afterwards the device has lost the deleted
-// remnants of the erased categories (calendar: the given events, photos: the ticked one) and keeps
-// everything else.
+// The whole run: the result counts the fixture's deleted records, the erase jobs receive the ticked
+// categories' records, then restore, one connect after the restart, the fill passes of the level
+// and the finished page; a second scan finds no deleted remnants of the erased categories (calendar,
+// photos and Viber: of the records they were given) and the cleared category as it was, and the
+// existing records are all kept.
 void TestDeletedFilesRun::fullRun()
 {
     QFETCH(int, level);
     QFETCH(int, passes);
-    const Held messages = held(Category::Messages);
-    const Held calendar = held(Category::Calendar);
-    const Held photos = held(Category::Photos);
-    const Held notes = held(Category::Notes);
-    const Held weChat = held(Category::WeChat);
-    QVERIFY(messages.deleted > 0 && calendar.deleted > 0 && notes.deleted > 0 && weChat.deleted > 0);
+    QList<Held> before;
+    for (int category = 0; category < int(Category::Count); ++category) {
+        before << held(Category(category));
+    }
     QSignalSpy visited(pages(), &QStackedWidget::currentChanged);
 
-    startRun(level);
+    scan();
+    QVERIFY(!QTest::currentTestFailed());
+    // Every row counts the fixture's deleted records the loaders keep.
+    const QMap<QString, int> found = expectedDemoRows(0);
+    QCOMPARE(treeCounts(*browser()), found);
+    tickAndEraseNow();
+    QVERIFY(!QTest::currentTestFailed());
+    // The category boxes tick every record the browser shows.
+    QCOMPARE(m_tickedEvents, found.value(QStringLiteral("Calendar")));
+    QCOMPARE(m_tickedPhotos, found.value(QStringLiteral("Photo & Video")));
+    QCOMPARE(m_tickedViber, found.value(QStringLiteral("Viber")));
+    confirm(level);
+    QVERIFY(!QTest::currentTestFailed());
     QTRY_VERIFY_WITH_TIMEOUT(page() == 9, kRunTimeoutMs);
 
+    // One job per ticked category, none for notes; calendar, photos and Viber are given their
+    // ticked records, the others erase their remnants of deleted records whole.
+    const QString remnants = QStringLiteral(":EraseDeletedRecords");
+    QMap<QString, int> given;
+    for (const char *category : {"Messages", "Contacts", "CallLog", "SafariHistory", "Bookmarks", "VoiceMemos", "Line",
+                                 "Kik", "WhatsApp", "WeChat"}) {
+        given[QLatin1String(category) + remnants] = 0;
+    }
+    given[QStringLiteral("Calendar") + remnants] = m_tickedEvents;
+    given[QStringLiteral("Photos:DeleteSeletedRecode")] = m_tickedPhotos;
+    given[QStringLiteral("Viber") + remnants] = m_tickedViber;
+    QCOMPARE(givenByOperation(), given);
     QStringList expected = eraseOperations();
-    QCOMPARE(expected, (QStringList {QStringLiteral("Messages:EraseDeletedRecords"),
-                                     QStringLiteral("Calendar:EraseDeletedRecords"),
-                                     QStringLiteral("Photos:DeleteSeletedRecode")}));
     expected << QStringLiteral("Restore:1") << QStringLiteral("Connect");
     for (int i = 0; i < passes; ++i) {
         expected << QStringLiteral("FillData");
@@ -335,15 +429,35 @@ void TestDeletedFilesRun::fullRun()
     QVERIFY(!MainView::m_bIsRestarting);
     QVERIFY(runDialogs().isEmpty());
 
-    QCOMPARE(held(Category::Messages), (Held {0, messages.existing}));
-    QCOMPARE(held(Category::Calendar), (Held {0, calendar.existing}));
-    QCOMPARE(held(Category::Photos).deleted + held(Category::Photos).existing, photos.deleted + photos.existing - 1);
-    QCOMPARE(held(Category::Notes), notes);
-    QCOMPARE(held(Category::WeChat), weChat);
+    // The device keeps every existing record and the deleted notes; of the other deleted records
+    // it keeps none but the calendar events and photos it was not given.
+    for (int category = 0; category < int(Category::Count); ++category) {
+        Held kept {0, before.at(category).existing};
+        if (Category(category) == Category::Notes) {
+            kept.deleted = before.at(category).deleted;
+        } else if (Category(category) == Category::Calendar) {
+            kept.deleted = before.at(category).deleted - m_tickedEvents;
+        } else if (Category(category) == Category::Photos) {
+            kept.deleted = before.at(category).deleted - m_tickedPhotos;
+        }
+        QCOMPARE(held(Category(category)), kept);
+    }
 
-    // Done leads back to the start page, from which a second scan can begin.
+    // Done leads back to the start page; a second scan there finds the notes alone, and the
+    // accounts without deleted messages leave the tree.
     QTest::mouseClick(child<QPushButton>(pages()->widget(9), "pushButton_done"), Qt::LeftButton);
     QCOMPARE(page(), 0);
+    SimControl::clearStartedJobs();
+    scan();
+    QVERIFY(!QTest::currentTestFailed());
+    QMap<QString, int> rescanned;
+    for (auto it = found.cbegin(); it != found.cend(); ++it) {
+        if (!it.key().startsWith(QLatin1String("WeChat-"))) {
+            rescanned[it.key()] = it.key() == QLatin1String("Note") ? it.value() : 0;
+        }
+    }
+    QCOMPARE(treeCounts(*browser()), rescanned);
+    QVERIFY(rescanned.value(QStringLiteral("Note")) > 0);
 }
 
 // Stop while the scan's backup runs: the cancelled backup ends the scan, the start page follows with
@@ -372,6 +486,38 @@ void TestDeletedFilesRun::stopDuringTheBackup()
     QCOMPARE(held(Category::Messages), messages);
     // The backup ended with its cancel code.
     QCOMPARE(backupProgress.last().at(1).toInt(), 1003);
+}
+
+// Stop while the categories load: the loads not yet run are dropped, the result shows what was
+// collected so far, nothing is erased, and Back leads to the start page with the tabs enabled.
+void TestDeletedFilesRun::stopWhileLoading()
+{
+    const Held messages = held(Category::Messages);
+    SimControl::setLoadDelay(200);
+    QSignalSpy messagesLoaded(CTaskCallback::GetInstance(), &CTaskCallback::signalLoadSMSData);
+    QTest::mouseClick(mainWindowTabs(m_view.get())->GetTabBtnPointer(eEraseDeletedDataModel), Qt::LeftButton);
+    QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eEraseDeletedDataModel));
+    QTest::mouseClick(child<ZmCustomNOButton>(m_model->pEraseTabPage, "pushButton_scan"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(messagesLoaded.count() >= 1, kRunTimeoutMs);
+    ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
+    QTest::mouseClick(child<QPushButton>(browser(), "pushButton_2"), Qt::LeftButton);
+
+    QTRY_VERIFY(ScanIsOverFlag);
+    QTRY_VERIFY(child<ZmCustomNOButton>(browser(), "btnBack")->isEnabled());
+    SimControl::waitForNotices();
+    QCoreApplication::processEvents();
+    QCOMPARE(page(), 2);
+    QVERIFY(startedJobs().filter(QStringLiteral(":LoadData")).size() < 13);
+    const QMap<QString, int> counts = treeCounts(*browser());
+    QCOMPARE(counts.value(QStringLiteral("Message")), expectedDemoRows(0).value(QStringLiteral("Message")));
+    QCOMPARE(counts.value(QStringLiteral("WeChat")), 0);
+    QVERIFY(SimControl::eraseLog().empty());
+    QCOMPARE(held(Category::Messages), messages);
+
+    ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
+    QTest::mouseClick(child<ZmCustomNOButton>(browser(), "btnBack"), Qt::LeftButton);
+    QCOMPARE(page(), 0);
+    QVERIFY(allTabsEnabled(m_view.get()));
 }
 
 // Every report of a record erase counts as its end, failures included: the run goes on.
