@@ -1,19 +1,153 @@
 // Erase Deleted Files from end to end: the real main window against the simulated demo iPhone, from
-// the start page through the backup and the loads, the ticked categories, the confirmation, the
-// record erases, the restore and the device's restart to the fill passes and the finished page; and
-// what stops, failures and a removed device do to a run.
+// the start page through the backup, the loads and the result they present, the ticked categories,
+// the confirmation, the record erases, the restore and the device's restart to the fill passes, the
+// finished page and a second scan; and what stops, failures and a removed device do to a run.
 
 #include "CommonControl/CStrangeCheckbox.h"
+#include "CommonControl/ModalScript.h"
+#include "CommonControl/ZmCustomNOButton.h"
+#include "CommonControl/ZmMessageBox.h"
 #include "CommonModule/DeviceRestartView.h"
+#include "CommonModule/EraseSafeConfirm.h"
+#include "CommonModule/CImageShowWid.h"
+#include "CommonModule/EraseTabPage.h"
+#include "CommonModule/MessageView.h"
+#include "CommonModule/ZmScanResultView.h"
+#include "Controller/TaskCallback.h"
+#include "EraseAllData/SafeLevelSettingDialog.h"
 #include "EraseDeletedFiles/ZmEraseDeletedFilesModel.h"
+#include "Global_Class/GlobalData.h"
+#include "MainView.h"
+#include "Photos/ImageGraphicsGroup.h"
+#include "Photos/ImageListGraphicsView.h"
+#include "Platform/ProcessControl.h"
+#include "ScreenShot.h"
+#include "StartUp.h"
+#include "MainWindowTabs.h"
+#include "TestDirFixture.h"
+#include "UI_Framework/FontSubstitution.h"
+#include "WorkerMessages.h"
 
-#include "ScanRunFixture.h"
+#include "../resultbrowser/BrowserModels.h"
+#include "../resultbrowser/BrowserTree.h"
 
+#include <SimControl.h>
+#include <SimPrivateControl.h>
+
+#include <QLabel>
+#include <QLineEdit>
 #include <QMutexLocker>
 #include <QPushButton>
+#include <QSet>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QtTest>
+
+#include <algorithm>
+#include <memory>
 
 using SimControl::Category;
-using namespace ScanRun;
+
+namespace {
+
+const int kRunTimeoutMs = 30000;
+
+QStringList startedJobs()
+{
+    QStringList jobs;
+    for (const std::string &job : SimControl::startedJobs()) {
+        jobs << QString::fromStdString(job);
+    }
+    return jobs;
+}
+
+// The device jobs from the first record erase on (the scan's backup and loads left out).
+QStringList eraseRunJobs()
+{
+    const QStringList jobs = startedJobs();
+    QStringList run;
+    bool started = false;
+    for (const QString &job : jobs) {
+        started = started || !(job == QLatin1String("Backup") || job.endsWith(QLatin1String(":LoadData")));
+        if (started) {
+            run << job;
+        }
+    }
+    return run;
+}
+
+QStringList eraseOperations()
+{
+    QStringList operations;
+    for (const SimControl::EraseRecord &record : SimControl::eraseLog()) {
+        operations << QString::fromStdString(record.operation);
+    }
+    return operations;
+}
+
+template <typename T>
+T *child(QObject *parent, const char *name)
+{
+    return parent->findChild<T *>(QLatin1String(name));
+}
+
+// Records of a category the device holds, deleted and existing.
+struct Held
+{
+    int deleted = 0;
+    int existing = 0;
+    bool operator==(const Held &other) const { return deleted == other.deleted && existing == other.existing; }
+};
+
+Held held(Category category)
+{
+    return {SimControl::privateRecords(category, true), SimControl::privateRecords(category, false)};
+}
+
+char *toString(const Held &value)
+{
+    return qstrdup(QStringLiteral("%1 deleted, %2 existing").arg(value.deleted).arg(value.existing).toLatin1());
+}
+
+// Row key to count of the browser's tree; rows that show no count are left out.
+QMap<QString, int> treeCounts(ZmScanResultView &browser)
+{
+    QMap<QString, int> counts;
+    QTreeWidget *tree = treeOf(browser);
+    for (int row = 0; row < tree->topLevelItemCount(); ++row) {
+        const QString key = tree->topLevelItem(row)->text(3);
+        counts[key] = rowCount(browser, key);
+    }
+    return counts;
+}
+
+// The erase jobs by operation with the handles each was given.
+QMap<QString, int> givenByOperation()
+{
+    QMap<QString, int> given;
+    for (const SimControl::EraseRecord &record : SimControl::eraseLog()) {
+        given[QString::fromStdString(record.operation)] += int(record.given);
+    }
+    return given;
+}
+
+int checkedCount(const QList<OTHER_APP> &conversations, int limit)
+{
+    int count = 0;
+    for (int i = 0; i < qMin(limit, conversations.size()); ++i) {
+        count += conversations.at(i).bIsChecked ? 1 : 0;
+    }
+    return count;
+}
+
+template <typename Record>
+int checkedCount(const QList<Record> &records)
+{
+    return int(std::count_if(records.begin(), records.end(), [](const Record &record) { return record.bIsChecked; }));
+}
+
+} // namespace
 
 class TestDeletedFilesRun : public QObject
 {
@@ -26,6 +160,7 @@ private slots:
     void fullRun_data();
     void fullRun();
     void stopDuringTheBackup();
+    void stopWhileLoading();
     void recordEraseFailureStillFinishes();
     void failure_data();
     void failure();
@@ -36,110 +171,191 @@ private slots:
     void screenshots();
 
 private:
-    QStackedWidget *pages() const { return m_feature.pages(); }
-    int page() const { return m_feature.page(); }
-    // The start page's Scan: the backup and the thirteen loads of the mode run on the device.
+    QStackedWidget *pages() const { return m_model->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly); }
+    int page() const { return pages()->currentIndex(); }
+    ZmScanResultView *browser() const { return m_model->pScanDeleteFileResultView; }
+    // The start page's Scan: the backup and the thirteen loads of the mode run on the device and
+    // the browser presents what they collected.
     void scan(bool saveScreens = false);
-    // Ticks messages, calendar (every event) and the first photo, leaves notes and WeChat alone,
-    // and goes on with Erase Now to the confirmation.
+    // What the user can change in the result: the message and photo pages show no ticks of their
+    // own here, so the category boxes choose; the note box is cleared. Erase Now, enabled by the
+    // collected counts, leads to the confirmation.
     void tickAndEraseNow();
     // Typed word, level (0 High, 1 Medium, 2 Low) and Continue on the confirmation page.
     void confirm(int level, bool saveScreens = false);
     void startRun(int level, bool saveScreens = false);
-    QList<ModalScript::Shown> runDialogs() const { return m_window.runDialogs(); }
+    QList<ModalScript::Shown> runDialogs() const { return ModalScript::ShownDialogs().mid(m_startDialogs); }
 
-    Window m_window;
-    Feature m_feature;
+    std::unique_ptr<TestDirFixture> m_dir;
+    std::unique_ptr<MainView> m_view;
     ZmEraseDeletedFilesModel *m_model = nullptr;
     ProcessControl::Double m_processes;
+    int m_startDialogs = 0;
+    // Records ticked when Erase Now was clicked: calendar events, photos, Viber conversations.
+    int m_tickedEvents = 0;
+    int m_tickedPhotos = 0;
+    int m_tickedViber = 0;
 };
 
 void TestDeletedFilesRun::initTestCase()
 {
-    Window::initTestCase(&m_processes);
+    WorkerMessages::install();
+    InstallFontSubstitutions();
+    InitSkinDefaults();
+    ProcessControl::setDouble(&m_processes);
 }
 
 void TestDeletedFilesRun::init()
 {
-    m_window.init();
+    m_dir = std::make_unique<TestDirFixture>();
+    // The simulated backup keeps its copy in the user's home; the library its pictures too.
+    qputenv("HOME", m_dir->path().toLocal8Bit());
+    ModalScript::Reset();
+    SimControl::reset();
+    SimControl::setBackupProcessUsed(false);
+    SimControl::detach(0);
+    SimControl::waitForNotices();
+    MainView::s_iSetLevel = 1;
+    ScanIsOverFlag = false;
+    m_view = std::make_unique<MainView>();
+    m_view->SetLockPollInterval(10);
+    m_view->resize(m_view->sizeHint());
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
     m_model = ZmEraseDeletedFilesModel::GetInstance();
     QVERIFY(m_model);
-    m_feature = {eEraseDeletedDataModel,         m_model,
-                 m_model->pEraseTabPage,         m_model->pScanDeleteFileResultView,
-                 m_model->pEraseSafeConfirm,     m_model->pDeviceEraseView};
+    m_model->pScanDeleteFileResultView->SetResultWaitInterval(0);
+    // The demo device comes back from its restart and unlocks by itself.
+    SimControl::setRestartTimings(5, 5, 5);
+    SimControl::attach(0);
+    QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel));
+    QTRY_VERIFY(allTabsEnabled(m_view.get()));
+    SimControl::clearStartedJobs();
+    SimControl::clearEraseLog();
 }
 
 void TestDeletedFilesRun::cleanup()
 {
+    m_view.reset();
     m_model = nullptr;
-    m_window.cleanup();
+    MainView::m_bIsRestarting = false;
+    MainView::s_iSetLevel = 1;
+    ScanIsOverFlag = false;
+    SimControl::detach(0);
+    SimControl::waitForNotices();
+    QCoreApplication::processEvents();
+    ModalScript::Reset();
+    m_dir.reset();
 }
 
 void TestDeletedFilesRun::scan(bool saveScreens)
 {
-    m_window.scan(m_feature, saveScreens ? QStringLiteral("deleted_run_1_start.png") : QString());
+    QTest::mouseClick(mainWindowTabs(m_view.get())->GetTabBtnPointer(eEraseDeletedDataModel), Qt::LeftButton);
+    QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eEraseDeletedDataModel));
+    QCOMPARE(page(), 0);
+    if (saveScreens) {
+        saveScreenIfAsked(m_view.get(), QStringLiteral("deleted_run_1_start.png"));
+    }
+    QTest::mouseClick(child<ZmCustomNOButton>(m_model->pEraseTabPage, "pushButton_scan"), Qt::LeftButton);
+    QCOMPARE(page(), 2);
+    QVERIFY(!allTabsEnabled(m_view.get()));
+    // The result is presented once every load has reported: Back comes back.
+    QTRY_VERIFY_WITH_TIMEOUT(browser()->m_bAllTaskFinished, kRunTimeoutMs);
+    QTRY_VERIFY(ScanIsOverFlag);
+    QTRY_VERIFY(child<ZmCustomNOButton>(browser(), "btnBack")->isEnabled());
+    QCOMPARE(startedJobs().first(), QStringLiteral("Backup"));
+    QSet<QString> loaded;
+    for (const QString &job : startedJobs().filter(QStringLiteral(":LoadData"))) {
+        loaded << job.section(QLatin1Char(':'), 0, 0);
+    }
+    // The thirteen categories' loads; the message load reads the contacts too.
+    QCOMPARE(loaded, (QSet<QString> {"Messages", "Contacts", "Calendar", "CallLog", "Notes", "SafariHistory", "Bookmarks", "Photos",
+                                     "VoiceMemos", "WhatsApp", "Viber", "Line", "Kik", "WeChat"}));
+    if (saveScreens) {
+        saveScreenIfAsked(m_view.get(), QStringLiteral("deleted_run_2_result.png"));
+    }
 }
 
 void TestDeletedFilesRun::tickAndEraseNow()
 {
-    ZmScanResultView *browser = m_model->pScanDeleteFileResultView;
-    // The scan is over once every category has reported; its reports are counted by the browser's
-    // collection, which this run stands in for.
-    for (bool ZmScanResultView::*flag :
-         {&ZmScanResultView::m_bMsgFinished, &ZmScanResultView::m_bCalendarFinished,
-          &ZmScanResultView::m_bCallHistoryFinished, &ZmScanResultView::m_bNoteFinished,
-          &ZmScanResultView::m_bSafariHistoryFinished, &ZmScanResultView::m_bBookmarkFinished,
-          &ZmScanResultView::m_bPhotoFinished, &ZmScanResultView::m_bVoiceMemoFinished,
-          &ZmScanResultView::m_bWhatsAppFinished, &ZmScanResultView::m_bViberFinished,
-          &ZmScanResultView::m_bLineFinished, &ZmScanResultView::m_bKikFinished, &ZmScanResultView::m_bWeChatFinished}) {
-        browser->*flag = true;
-    }
-    browser->CheckDeleteScanOver();
-    // The result is presented (Back comes back) before the user ticks anything.
-    QTRY_VERIFY(child<ZmCustomNOButton>(browser, "btnBack")->isEnabled());
-    QVERIFY(ScanIsOverFlag);
-    for (CStrangeCheckbox *box : browser->findChildren<CStrangeCheckbox *>()) {
-        box->setCheckState(Qt::Unchecked);
-    }
-    for (CStrangeCheckbox *box : {browser->msgBox, browser->callendarBox, browser->photoBox}) {
-        box->setCheckState(Qt::Checked);
-    }
+    ZmScanResultView *view = browser();
+    CGlobalData *data = CGlobalData::GetInstance();
+    const int conversations = treeCounts(*view).value(QStringLiteral("Message"));
+    QVERIFY(conversations > 1);
+
+    // The message page lists the conversations without their check column: a click on a row opens
+    // the conversation and leaves every conversation ticked.
+    clickRow(*view, rowWithKey(*view, QStringLiteral("Message")));
+    QVERIFY(view->m_pMessageView && view->m_pMessageView->isVisible());
+    QTableWidget *table = view->m_pMessageView->findChild<QTableWidget *>();
+    QTRY_VERIFY(table->rowCount() > 1);
+    QVERIFY(table->isColumnHidden(0));
+    table->scrollToItem(table->item(1, 2));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, table->visualItemRect(table->item(1, 2)).center());
     {
-        QMutexLocker locker(&CGlobalData::GetInstance()->ListMutex());
-        CGlobalData *data = CGlobalData::GetInstance();
-        QVERIFY(!data->m_obLSmsSession.isEmpty());
-        QVERIFY(!data->m_obLCalendarInfo.isEmpty());
-        QVERIFY(data->m_obLPhotoInfo.size() > 1);
-        for (SMS_SESSION &session : data->m_obLSmsSession) {
-            session.bIsChecked = true;
-        }
-        for (CALENDAR &event : data->m_obLCalendarInfo) {
-            event.bIsChecked = true;
-        }
-        for (int i = 0; i < data->m_obLPhotoInfo.size(); ++i) {
-            data->m_obLPhotoInfo[i].bIsChecked = i == 0;
-        }
-        // WeChat is erased by its conversations' ticks alone: none ticked leaves it whole.
-        for (const WeChatAccount &account : qAsConst(data->m_obLWeChatAccount)) {
-            for (const QSharedPointer<WeChatSession> &session : account.vSessions) {
-                session->bIsChecked = false;
-            }
-        }
+        QMutexLocker locker(&data->ListMutex());
+        QCOMPARE(checkedCount(data->m_obLSmsSession), conversations);
     }
-    QVERIFY(QMetaObject::invokeMethod(browser, "OnClickedEraseNowBtn"));
+    QCOMPARE(view->msgBox->checkState(), Qt::Checked);
+
+    // The photo page shows the days without their boxes: a click on a day's box changes nothing.
+    clickRow(*view, rowWithKey(*view, QStringLiteral("Photo & Video")));
+    QVERIFY(view->m_pImageShowWid && view->m_pImageShowWid->isVisible());
+    auto *grid = view->m_pImageShowWid->findChild<ImageListGraphicsView *>(QStringLiteral("graphicsView"));
+    QTRY_VERIFY(!grid->groups().isEmpty());
+    ImageGraphicsGroup *day = grid->groups().first();
+    grid->ensureVisible(day);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->mapFromScene(day->mapToScene(QPointF(20, 16))));
+    {
+        QMutexLocker locker(&data->ListMutex());
+        QCOMPARE(checkedCount(data->m_obLPhotoInfo), data->m_obLPhotoInfo.size());
+    }
+    QCOMPARE(view->photoBox->checkState(), Qt::Checked);
+
+    // The note box clears the whole category.
+    QTest::mouseClick(view->noteBox, Qt::LeftButton);
+    QCOMPARE(view->noteBox->checkState(), Qt::Unchecked);
+    {
+        QMutexLocker locker(&data->ListMutex());
+        QVERIFY(!data->m_obLNoteSession.isEmpty());
+        QCOMPARE(checkedCount(data->m_obLNoteSession), 0);
+        m_tickedEvents = checkedCount(data->m_obLCalendarInfo);
+        m_tickedPhotos = checkedCount(data->m_obLPhotoInfo);
+        m_tickedViber = checkedCount(view->m_obLViberApp, data->m_obLViberSms.size());
+    }
+    QVERIFY(m_tickedEvents > 0 && m_tickedPhotos > 0 && m_tickedViber > 0);
+
+    auto *eraseNow = child<ZmCustomNOButton>(view, "btnEraseNow");
+    QVERIFY(eraseNow->isEnabled());
+    QTest::mouseClick(eraseNow, Qt::LeftButton);
     QCOMPARE(page(), 3);
 }
 
 void TestDeletedFilesRun::confirm(int level, bool saveScreens)
 {
-    m_window.confirm(m_feature, level, saveScreens ? QStringLiteral("deleted_run_3_confirm.png") : QString());
+    EraseSafeConfirm *page3 = m_model->pEraseSafeConfirm;
+    SafeLevelSettingDialog::SetNextAnswer(level);
+    emit child<QLabel>(page3, "label_level_link")->linkActivated(QStringLiteral("level"));
+    QTest::keyClicks(child<QLineEdit>(page3, "lineEdit"), QStringLiteral("delete"));
+    if (saveScreens) {
+        saveScreenIfAsked(m_view.get(), QStringLiteral("deleted_run_3_confirm.png"));
+    }
+    ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
+    QTest::mouseClick(child<ZmCustomNOButton>(page3, "EraseNowBtn"), Qt::LeftButton);
+    m_startDialogs = ModalScript::ShownDialogs().size();
+    QCOMPARE(m_model->pEraseSafeConfirm->m_nFillTimes, 2 - level);
+    QVERIFY(page() >= 4);
 }
 
 void TestDeletedFilesRun::startRun(int level, bool saveScreens)
 {
     scan(saveScreens);
-    tickAndEraseNow();
-    confirm(level, saveScreens);
+    if (!QTest::currentTestFailed()) {
+        tickAndEraseNow();
+    }
+    if (!QTest::currentTestFailed()) {
+        confirm(level, saveScreens);
+    }
 }
 
 void TestDeletedFilesRun::fullRun_data()
@@ -151,29 +367,49 @@ void TestDeletedFilesRun::fullRun_data()
     QTest::newRow("High: two fill passes") << 0 << 2;
 }
 
-// The whole run: the erase jobs of the ticked categories, restore, one connect after the restart,
-// the fill passes of the level and the finished page; afterwards the device has lost the deleted
-// remnants of the erased categories (calendar: the given events, photos: the ticked one) and keeps
-// everything else.
+// The whole run: the result counts the fixture's deleted records, the erase jobs receive the ticked
+// categories' records, then restore, one connect after the restart, the fill passes of the level
+// and the finished page; a second scan finds no deleted remnants of the erased categories (calendar,
+// photos and Viber: of the records they were given) and the cleared category as it was, and the
+// existing records are all kept.
 void TestDeletedFilesRun::fullRun()
 {
     QFETCH(int, level);
     QFETCH(int, passes);
-    const Held messages = held(Category::Messages);
-    const Held calendar = held(Category::Calendar);
-    const Held photos = held(Category::Photos);
-    const Held notes = held(Category::Notes);
-    const Held weChat = held(Category::WeChat);
-    QVERIFY(messages.deleted > 0 && calendar.deleted > 0 && notes.deleted > 0 && weChat.deleted > 0);
+    QList<Held> before;
+    for (int category = 0; category < int(Category::Count); ++category) {
+        before << held(Category(category));
+    }
     QSignalSpy visited(pages(), &QStackedWidget::currentChanged);
 
-    startRun(level);
+    scan();
+    QVERIFY(!QTest::currentTestFailed());
+    // Every row counts the fixture's deleted records the loaders keep.
+    const QMap<QString, int> found = expectedDemoRows(0);
+    QCOMPARE(treeCounts(*browser()), found);
+    tickAndEraseNow();
+    QVERIFY(!QTest::currentTestFailed());
+    // The category boxes tick every record the browser shows.
+    QCOMPARE(m_tickedEvents, found.value(QStringLiteral("Calendar")));
+    QCOMPARE(m_tickedPhotos, found.value(QStringLiteral("Photo & Video")));
+    QCOMPARE(m_tickedViber, found.value(QStringLiteral("Viber")));
+    confirm(level);
+    QVERIFY(!QTest::currentTestFailed());
     QTRY_VERIFY_WITH_TIMEOUT(page() == 9, kRunTimeoutMs);
 
+    // One job per ticked category, none for notes; calendar, photos and Viber are given their
+    // ticked records, the others erase their remnants of deleted records whole.
+    const QString remnants = QStringLiteral(":EraseDeletedRecords");
+    QMap<QString, int> given;
+    for (const char *category : {"Messages", "Contacts", "CallLog", "SafariHistory", "Bookmarks", "VoiceMemos", "Line",
+                                 "Kik", "WhatsApp", "WeChat"}) {
+        given[QLatin1String(category) + remnants] = 0;
+    }
+    given[QStringLiteral("Calendar") + remnants] = m_tickedEvents;
+    given[QStringLiteral("Photos:DeleteSeletedRecode")] = m_tickedPhotos;
+    given[QStringLiteral("Viber") + remnants] = m_tickedViber;
+    QCOMPARE(givenByOperation(), given);
     QStringList expected = eraseOperations();
-    QCOMPARE(expected, (QStringList {QStringLiteral("Messages:EraseDeletedRecords"),
-                                     QStringLiteral("Calendar:EraseDeletedRecords"),
-                                     QStringLiteral("Photos:DeleteSeletedRecode")}));
     expected << QStringLiteral("Restore:1") << QStringLiteral("Connect");
     for (int i = 0; i < passes; ++i) {
         expected << QStringLiteral("FillData");
@@ -189,19 +425,39 @@ void TestDeletedFilesRun::fullRun()
     }
     pagesExpected << 9;
     QCOMPARE(seen, pagesExpected);
-    QVERIFY(allTabsEnabled(m_window.view()));
+    QVERIFY(allTabsEnabled(m_view.get()));
     QVERIFY(!MainView::m_bIsRestarting);
     QVERIFY(runDialogs().isEmpty());
 
-    QCOMPARE(held(Category::Messages), (Held {0, messages.existing}));
-    QCOMPARE(held(Category::Calendar), (Held {0, calendar.existing}));
-    QCOMPARE(held(Category::Photos).deleted + held(Category::Photos).existing, photos.deleted + photos.existing - 1);
-    QCOMPARE(held(Category::Notes), notes);
-    QCOMPARE(held(Category::WeChat), weChat);
+    // The device keeps every existing record and the deleted notes; of the other deleted records
+    // it keeps none but the calendar events and photos it was not given.
+    for (int category = 0; category < int(Category::Count); ++category) {
+        Held kept {0, before.at(category).existing};
+        if (Category(category) == Category::Notes) {
+            kept.deleted = before.at(category).deleted;
+        } else if (Category(category) == Category::Calendar) {
+            kept.deleted = before.at(category).deleted - m_tickedEvents;
+        } else if (Category(category) == Category::Photos) {
+            kept.deleted = before.at(category).deleted - m_tickedPhotos;
+        }
+        QCOMPARE(held(Category(category)), kept);
+    }
 
-    // Done leads back to the start page, from which a second scan can begin.
+    // Done leads back to the start page; a second scan there finds the notes alone, and the
+    // accounts without deleted messages leave the tree.
     QTest::mouseClick(child<QPushButton>(pages()->widget(9), "pushButton_done"), Qt::LeftButton);
     QCOMPARE(page(), 0);
+    SimControl::clearStartedJobs();
+    scan();
+    QVERIFY(!QTest::currentTestFailed());
+    QMap<QString, int> rescanned;
+    for (auto it = found.cbegin(); it != found.cend(); ++it) {
+        if (!it.key().startsWith(QLatin1String("WeChat-"))) {
+            rescanned[it.key()] = it.key() == QLatin1String("Note") ? it.value() : 0;
+        }
+    }
+    QCOMPARE(treeCounts(*browser()), rescanned);
+    QVERIFY(rescanned.value(QStringLiteral("Note")) > 0);
 }
 
 // Stop while the scan's backup runs: the cancelled backup ends the scan, the start page follows with
@@ -211,8 +467,8 @@ void TestDeletedFilesRun::stopDuringTheBackup()
     const Held messages = held(Category::Messages);
     SimControl::setStepDelay(30);
     QSignalSpy backupProgress(CTaskCallback::GetInstance(), &CTaskCallback::signalBackupDevData);
-    QTest::mouseClick(mainWindowTabs(m_window.view())->GetTabBtnPointer(eEraseDeletedDataModel), Qt::LeftButton);
-    QTRY_COMPARE(m_window.view()->GetCurrentModelIndex(), int(eEraseDeletedDataModel));
+    QTest::mouseClick(mainWindowTabs(m_view.get())->GetTabBtnPointer(eEraseDeletedDataModel), Qt::LeftButton);
+    QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eEraseDeletedDataModel));
     ZmScanResultView *browser = m_model->pScanDeleteFileResultView;
     browser->SetStopWaitInterval(50);
     QTest::mouseClick(child<ZmCustomNOButton>(m_model->pEraseTabPage, "pushButton_scan"), Qt::LeftButton);
@@ -222,7 +478,7 @@ void TestDeletedFilesRun::stopDuringTheBackup()
     QTest::mouseClick(child<QPushButton>(browser, "pushButton_2"), Qt::LeftButton);
 
     QTRY_COMPARE(page(), 0);
-    QVERIFY(allTabsEnabled(m_window.view()));
+    QVERIFY(allTabsEnabled(m_view.get()));
     SimControl::waitForNotices();
     QCoreApplication::processEvents();
     QCOMPARE(page(), 0);
@@ -230,6 +486,38 @@ void TestDeletedFilesRun::stopDuringTheBackup()
     QCOMPARE(held(Category::Messages), messages);
     // The backup ended with its cancel code.
     QCOMPARE(backupProgress.last().at(1).toInt(), 1003);
+}
+
+// Stop while the categories load: the loads not yet run are dropped, the result shows what was
+// collected so far, nothing is erased, and Back leads to the start page with the tabs enabled.
+void TestDeletedFilesRun::stopWhileLoading()
+{
+    const Held messages = held(Category::Messages);
+    SimControl::setLoadDelay(200);
+    QSignalSpy messagesLoaded(CTaskCallback::GetInstance(), &CTaskCallback::signalLoadSMSData);
+    QTest::mouseClick(mainWindowTabs(m_view.get())->GetTabBtnPointer(eEraseDeletedDataModel), Qt::LeftButton);
+    QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eEraseDeletedDataModel));
+    QTest::mouseClick(child<ZmCustomNOButton>(m_model->pEraseTabPage, "pushButton_scan"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(messagesLoaded.count() >= 1, kRunTimeoutMs);
+    ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
+    QTest::mouseClick(child<QPushButton>(browser(), "pushButton_2"), Qt::LeftButton);
+
+    QTRY_VERIFY(ScanIsOverFlag);
+    QTRY_VERIFY(child<ZmCustomNOButton>(browser(), "btnBack")->isEnabled());
+    SimControl::waitForNotices();
+    QCoreApplication::processEvents();
+    QCOMPARE(page(), 2);
+    QVERIFY(startedJobs().filter(QStringLiteral(":LoadData")).size() < 13);
+    const QMap<QString, int> counts = treeCounts(*browser());
+    QCOMPARE(counts.value(QStringLiteral("Message")), expectedDemoRows(0).value(QStringLiteral("Message")));
+    QCOMPARE(counts.value(QStringLiteral("WeChat")), 0);
+    QVERIFY(SimControl::eraseLog().empty());
+    QCOMPARE(held(Category::Messages), messages);
+
+    ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
+    QTest::mouseClick(child<ZmCustomNOButton>(browser(), "btnBack"), Qt::LeftButton);
+    QCOMPARE(page(), 0);
+    QVERIFY(allTabsEnabled(m_view.get()));
 }
 
 // Every report of a record erase counts as its end, failures included: the run goes on.
@@ -240,7 +528,7 @@ void TestDeletedFilesRun::recordEraseFailureStillFinishes()
     startRun(2);
     QTRY_VERIFY_WITH_TIMEOUT(page() == 9, kRunTimeoutMs);
     QCOMPARE(held(Category::Messages), messages);
-    QVERIFY(allTabsEnabled(m_window.view()));
+    QVERIFY(allTabsEnabled(m_view.get()));
 }
 
 void TestDeletedFilesRun::failure_data()
@@ -268,7 +556,7 @@ void TestDeletedFilesRun::failure()
     startRun(1);
 
     QTRY_VERIFY_WITH_TIMEOUT(page() == 8, kRunTimeoutMs);
-    QVERIFY(allTabsEnabled(m_window.view()));
+    QVERIFY(allTabsEnabled(m_view.get()));
     const QList<ModalScript::Shown> shown = runDialogs();
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].title, title);
@@ -290,7 +578,7 @@ void TestDeletedFilesRun::stopOnTheErasePage()
     ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
     QTest::mouseClick(child<QPushButton>(m_model->pDeviceEraseView, "pushButton_2"), Qt::LeftButton);
     QCOMPARE(page(), 7);
-    QVERIFY(allTabsEnabled(m_window.view()));
+    QVERIFY(allTabsEnabled(m_view.get()));
     // The running erase answers the stop at its next notice and ends without a report.
     QTRY_VERIFY(!SimControl::eraseLog().empty());
     QVERIFY(SimControl::eraseLog().front().cancelled);
@@ -316,7 +604,7 @@ void TestDeletedFilesRun::stopOnTheFillPage()
     ZmMessageBox::SetNextAnswer(ZmMessageBox::eOK);
     QTest::mouseClick(child<QPushButton>(pages()->widget(6), "pushButton_2"), Qt::LeftButton);
     QCOMPARE(page(), 7);
-    QVERIFY(allTabsEnabled(m_window.view()));
+    QVERIFY(allTabsEnabled(m_view.get()));
     // The cancelled pass gives its space back as it ends.
     QTRY_VERIFY(SimControl::freeBytes() > freeWhileFilling);
     SimControl::waitForNotices();
@@ -351,19 +639,19 @@ void TestDeletedFilesRun::removal()
     ModalScript::PushAnswer(ZmMessageBox::eOK);
     startRun(1);
 
-    QTRY_VERIFY_WITH_TIMEOUT(m_window.view()->GetCurrentModelIndex() == eDeviceConnectModel, kRunTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_view->GetCurrentModelIndex() == eDeviceConnectModel, kRunTimeoutMs);
     SimControl::waitForNotices();
     QCoreApplication::processEvents();
     QCOMPARE(page(), 0);
-    QVERIFY(!anyTabEnabled(m_window.view()));
+    QVERIFY(!anyTabEnabled(m_view.get()));
     QVERIFY(!MainView::m_bIsRestarting);
     if (job < 0) {
         QVERIFY(!startedJobs().contains(QStringLiteral("Restore:1")));
     }
 
     SimControl::attach(0);
-    QTRY_COMPARE(m_window.view()->GetCurrentModelIndex(), int(eOneKeyClearModel));
-    QVERIFY(allTabsEnabled(m_window.view()));
+    QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel));
+    QVERIFY(allTabsEnabled(m_view.get()));
 }
 
 // The screens of a Medium run: start, confirmation, erase progress, restart, fill, finished.
@@ -380,13 +668,13 @@ void TestDeletedFilesRun::screenshots()
     SimControl::setEraseProgressSteps(10);
     confirm(1, true);
     QTRY_VERIFY_WITH_TIMEOUT(page() == 4, kRunTimeoutMs);
-    saveScreenIfAsked(m_window.view(), QStringLiteral("deleted_run_4_erasing.png"));
+    saveScreenIfAsked(m_view.get(), QStringLiteral("deleted_run_4_erasing.png"));
     QTRY_VERIFY_WITH_TIMEOUT(page() == 5, kRunTimeoutMs);
-    saveScreenIfAsked(m_window.view(), QStringLiteral("deleted_run_5_restore.png"));
+    saveScreenIfAsked(m_view.get(), QStringLiteral("deleted_run_5_restore.png"));
     QTRY_VERIFY_WITH_TIMEOUT(fillReports.count() >= 6, kRunTimeoutMs);
-    saveScreenIfAsked(m_window.view(), QStringLiteral("deleted_run_6_fill.png"));
+    saveScreenIfAsked(m_view.get(), QStringLiteral("deleted_run_6_fill.png"));
     QTRY_VERIFY_WITH_TIMEOUT(page() == 9, kRunTimeoutMs);
-    saveScreenIfAsked(m_window.view(), QStringLiteral("deleted_run_7_finished.png"));
+    saveScreenIfAsked(m_view.get(), QStringLiteral("deleted_run_7_finished.png"));
 }
 
 QTEST_MAIN(TestDeletedFilesRun)

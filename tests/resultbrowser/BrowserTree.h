@@ -3,6 +3,7 @@
 #include "CommonModule/ZmScanResultView.h"
 
 #include <QString>
+#include <QTest>
 #include <QTreeWidget>
 
 // The result browser's category tree and its rows, found as a user sees them.
@@ -21,4 +22,26 @@ inline QTreeWidgetItem *rowWithKey(ZmScanResultView &view, const QString &key)
         }
     }
     return nullptr;
+}
+
+// The count a row shows in its label; -1 when there is no such row.
+inline int rowCount(ZmScanResultView &view, const QString &key)
+{
+    QTreeWidgetItem *item = rowWithKey(view, key);
+    if (!item) {
+        return -1;
+    }
+    const QString label = item->text(2);
+    const int open = label.lastIndexOf(QLatin1Char('('));
+    return label.mid(open + 1, label.lastIndexOf(QLatin1Char(')')) - open - 1).toInt();
+}
+
+// A user click on the row's label.
+inline void clickRow(ZmScanResultView &view, QTreeWidgetItem *item)
+{
+    QTreeWidget *tree = treeOf(view);
+    tree->scrollToItem(item);
+    const QRect row = tree->visualItemRect(item);
+    const int labelX = tree->columnViewportPosition(2) + tree->columnWidth(2) / 2;
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(labelX, row.center().y()));
 }

@@ -57,16 +57,6 @@ QWidget *paneOf(ZmScanResultView &view)
     return view.findChild<QWidget *>(QStringLiteral("widget_2"));
 }
 
-// A user click on the row's label.
-void clickRow(ZmScanResultView &view, QTreeWidgetItem *item)
-{
-    QTreeWidget *tree = treeOf(view);
-    tree->scrollToItem(item);
-    const QRect row = tree->visualItemRect(item);
-    const int labelX = tree->columnViewportPosition(2) + tree->columnWidth(2) / 2;
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(labelX, row.center().y()));
-}
-
 // The pages of the pane that are shown.
 QList<QWidget *> shownPages(ZmScanResultView &view)
 {
