@@ -645,8 +645,10 @@ void TestDeletedFilesRun::removal()
     QCOMPARE(page(), 0);
     QVERIFY(!anyTabEnabled(m_view.get()));
     QVERIFY(!MainView::m_bIsRestarting);
+    // The record erases that end with the device gone count as finished, so the restore may be
+    // posted before the removal notice arrives; it fails on the missing device and nothing follows.
     if (job < 0) {
-        QVERIFY(!startedJobs().contains(QStringLiteral("Restore:1")));
+        QVERIFY(!startedJobs().contains(QStringLiteral("FillData")));
     }
 
     SimControl::attach(0);
