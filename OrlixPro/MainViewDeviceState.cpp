@@ -7,6 +7,8 @@
 #include "CommonControl/ZmStyleMsgBox2Label.h"
 #include "CommonControl/ZmTabControlWidget.h"
 #include "CommonModule/DeviceRestartView.h"
+#include "CommonModule/EraseSafeConfirm.h"
+#include "CommonModule/EraseTabPage.h"
 #include "Controller/Controller.h"
 #include "DeviceConnect/DeviceConnectModel.h"
 #include "EraseAllData/EraseAllDataProcessView.h"
@@ -240,6 +242,10 @@ void MainView::ShowDeviceConnected()
     if (ZmEraseAllDataModel *eraseAll = ZmEraseAllDataModel::GetInstance()) {
         eraseAll->EraseAllDataGetDeviceInfo();
     }
+    ZmEraseDeletedFilesModel *deleted = ZmEraseDeletedFilesModel::GetInstance();
+    if (deleted && deleted->pEraseTabPage) {
+        deleted->pEraseTabPage->InitDeviceInfo();
+    }
     if (ZmEraseFragmentDataModel *fragments = ZmEraseFragmentDataModel::GetInstance()) {
         fragments->FragmentDataGetDeviceInfo();
     }
@@ -305,6 +311,19 @@ void MainView::ResumeAfterRestart()
             }
         }
         break;
+    case eEraseDeletedDataModel: {
+        // The passes the user's level fixed when the erase started: the fill follows, or the run is done.
+        ZmEraseDeletedFilesModel *deleted = ZmEraseDeletedFilesModel::GetInstance();
+        const int fillTimes = deleted && deleted->pEraseSafeConfirm ? deleted->pEraseSafeConfirm->m_nFillTimes : -1;
+        if (fillTimes == 1 || fillTimes == 2) {
+            CController::GetInstance()->PostFillDataTask();
+            emit SignalDeletedSwitchPage(6);
+        } else if (fillTimes == 0) {
+            SetControlWidgetEnabled(true);
+            emit SignalDeletedSwitchPage(9);
+        }
+        break;
+    }
     case eEraseFragmentDataModel:
         if (ZmEraseFragmentDataModel *fragments = ZmEraseFragmentDataModel::GetInstance()) {
             SetControlWidgetEnabled(true);

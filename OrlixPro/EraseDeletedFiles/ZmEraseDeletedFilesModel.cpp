@@ -1,9 +1,15 @@
 #include "ZmEraseDeletedFilesModel.h"
 
+#include "CommonModule/CompleteEraseView.h"
+#include "CommonModule/DeviceRestartView.h"
+#include "CommonModule/EraseAllDataFailureView.h"
+#include "CommonModule/EraseAllDataFinishedView.h"
+#include "CommonModule/EraseSafeConfirm.h"
 #include "CommonModule/EraseTabPage.h"
+#include "CommonModule/ErasingReturnView.h"
+#include "CommonModule/ScanAnalyzeView.h"
 #include "CommonModule/ZmScanResultView.h"
 #include "MainView.h"
-#include "UI_Framework/CCustomWidget.h"
 
 #include <QStackedWidget>
 
@@ -25,13 +31,52 @@ void ZmEraseDeletedFilesModel::InitModel()
     connect(pEraseTabPage, &EraseTabPage::SignalSwitchPage, this, &ZmModel::SwitchPage);
     AddWidget(0, pEraseTabPage);
 
-    AddWidget(1, new CCustomWidget(this));
+    // Built for the stack's numbering; the start page goes straight to the result browser.
+    auto *analyze = new ScanAnalyzeView(eEraseDeletedDataModel);
+    analyze->StartGfi();
+    analyze->SetNextStepText(tr("Next Process: Analyze Data"));
+    AddWidget(1, analyze);
 
     pScanDeleteFileResultView = new ZmScanResultView(0, eEraseDeletedDataModel);
     connect(pScanDeleteFileResultView, &ZmScanResultView::SignalSwitchPage, this, &ZmModel::SwitchPage);
     connect(MainView::GetMainView(), &MainView::SignalSwitchToDiscView, pScanDeleteFileResultView,
             &ZmScanResultView::SlotSwtichToDiscView);
     AddWidget(2, pScanDeleteFileResultView);
+
+    pEraseSafeConfirm = new EraseSafeConfirm(eEraseDeletedDataModel, this);
+    pEraseSafeConfirm->SetEraseTitleText(tr("Erase Deleted Files"));
+    pEraseSafeConfirm->SetChangeIcon(QStringLiteral("erase_deleted_files_icon.png"));
+    connect(pEraseSafeConfirm, &EraseSafeConfirm::SignalSwitchPage, this, &ZmModel::SwitchPage);
+    AddWidget(3, pEraseSafeConfirm);
+
+    pDeviceEraseView = new DeviceRestartView(eEraseDeletedDataModel, eEraseProcessType, this);
+    pDeviceEraseView->SetNextStepText(tr("Next Process: Analyze Data"));
+    connect(pDeviceEraseView, &DeviceRestartView::SignalSwitchPage, this, &ZmModel::SwitchPage);
+    AddWidget(4, pDeviceEraseView);
+
+    pDeviceRestartView = new DeviceRestartView(eEraseDeletedDataModel, eRestartType, this);
+    pDeviceRestartView->InitUpdateWid();
+    connect(pDeviceRestartView, &DeviceRestartView::SignalSwitchPage, this, &ZmModel::SwitchPage);
+    AddWidget(5, pDeviceRestartView);
+
+    auto *fill = new CompleteEraseView(eEraseDeletedDataModel, this);
+    fill->SetNextStepText(tr("Next Process: Finish"));
+    connect(fill, &CompleteEraseView::SignalSwitchPage, this, &ZmModel::SwitchPage);
+    AddWidget(6, fill);
+
+    auto *stopped = new ErasingReturnView(this);
+    stopped->SetReturnShowImage(0);
+    connect(stopped, &ErasingReturnView::SignalSwitchPage, this, &ZmModel::SwitchPage);
+    AddWidget(7, stopped);
+
+    auto *failed = new EraseAllDataFailureView(this);
+    connect(failed, &EraseAllDataFailureView::SignalSwitchPage, this, &ZmModel::SwitchPage);
+    AddWidget(8, failed);
+
+    auto *finished = new EraseAllDataFinishedView(this);
+    finished->setLabelText(tr("Selected files have been erased thoroughly."));
+    connect(finished, &EraseAllDataFinishedView::SignalSwitchPage, this, &ZmModel::SwitchPage);
+    AddWidget(9, finished);
 }
 
 // A model that is gone is never handed out.

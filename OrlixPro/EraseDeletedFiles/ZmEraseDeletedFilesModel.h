@@ -18,7 +18,7 @@ public:
     // The model, null before it was built.
     static ZmEraseDeletedFilesModel *GetInstance();
 
-    // Pages the main window uses; null until those pages exist.
+    // Pages the main window and the erase pages use; set while the model is built.
     EraseTabPage *pEraseTabPage = nullptr; // page 0
     EraseSafeConfirm *pEraseSafeConfirm = nullptr; // page 3
     DeviceRestartView *pDeviceRestartView = nullptr; // page 5
@@ -26,8 +26,8 @@ public:
     DeviceRestartView *pDeviceEraseView = nullptr; // page 4
 
 private:
-    // Builds the pages a scan needs: the start page, a stand-in for the analysis page and the
-    // result browser, each asking the stack for its next page.
+    // Builds the feature's ten pages in stack order, each (but the analysis page, which this
+    // feature never shows) asking the stack for its next page.
     void InitModel();
 
     static ZmEraseDeletedFilesModel *s_pInstance;

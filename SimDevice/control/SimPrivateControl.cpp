@@ -49,6 +49,13 @@ void setEraseProgressSteps(int steps, int index)
     }
 }
 
+void setEraseDetachAfter(int notifications, int index)
+{
+    if (SimPrivateStore *store = storeAt(index)) {
+        store->setEraseDetachAfter(notifications);
+    }
+}
+
 void setLoadDelay(int ms, int index)
 {
     if (SimPrivateStore *store = storeAt(index)) {

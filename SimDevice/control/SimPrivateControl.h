@@ -55,6 +55,10 @@ void setEraseFailure(int code, int index = 0);
 // Erase jobs send this many progress notices (18, param1 done, param2 total) before their final
 // one; a cancel answer to one of them stops the job with what was erased so far.
 void setEraseProgressSteps(int steps, int index = 0);
+// The device is removed during the next record-erase job, once it has sent this many progress
+// notices (0: at its start; -1 clears). That job, and every erase job that starts while the device
+// is gone, ends with 98(-10) and keeps what it erased before.
+void setEraseDetachAfter(int notifications, int index = 0);
 // Loads wait this long (unscaled milliseconds) before they read the device; -1: the device's pace.
 void setLoadDelay(int ms, int index = 0);
 

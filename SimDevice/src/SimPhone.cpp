@@ -363,7 +363,9 @@ SimPhone::SimPhone(SimHub *hub, const SimDeviceSetup &setup)
                   stepMs = m_state.timings.stepMs;
               }
               return m_hub->stepDelay(stepMs);
-          }})
+          },
+          [this] { return isAttached(); },
+          [this] { setAttached(false); }})
 {
     for (int kind = 0; kind < kSimCleanKindCount; ++kind) {
         m_cleanManagers.push_back(std::make_unique<SimCleanManager>(this, static_cast<SimCleanKind>(kind)));

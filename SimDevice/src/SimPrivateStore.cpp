@@ -14,6 +14,15 @@ const char *const kCategoryNames[kSimCategoryCount] = {
 const char *const kOpNames[kSimPrivateOpCount] = {
     "LoadData", "EraseDeletedRecords", "DeleteSeletedRecode", "DeleteSelectedAttachments"};
 
+// The code of a job that ends because the device is gone.
+const int kDeviceGone = -10;
+
+// A failure code as the final notification carries it.
+uint64_t errorCode(int code)
+{
+    return static_cast<uint64_t>(static_cast<int64_t>(code));
+}
+
 // How a job shows in the record of started jobs and in the erase log, e.g. "Notes:LoadData".
 std::string jobLabel(SimCategory category, SimPrivateOp op)
 {
@@ -1180,6 +1189,7 @@ void SimPrivateStore::reset(const QJsonObject &section, const QString &fileName,
         }
         m_eraseFailure = 0;
         m_progressSteps = 0;
+        m_eraseDetachAfter = -1;
         m_loadDelayMs = -1;
         m_eraseLog.clear();
     }
@@ -1226,6 +1236,12 @@ void SimPrivateStore::setEraseProgressSteps(int steps)
     m_progressSteps = std::max(steps, 0);
 }
 
+void SimPrivateStore::setEraseDetachAfter(int notifications)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_eraseDetachAfter = notifications;
+}
+
 void SimPrivateStore::setLoadDelay(int ms)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -1241,6 +1257,7 @@ void SimPrivateStore::clearFaults()
     }
     m_eraseFailure = 0;
     m_progressSteps = 0;
+    m_eraseDetachAfter = -1;
     m_loadDelayMs = -1;
 }
 
@@ -1378,31 +1395,40 @@ void SimPrivateStore::runErase(const std::string &name, const char *app, size_t 
     record.given = given;
     int failure = 0;
     int steps = 0;
-    EraseWork work;
+    int detachAfter = -1;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         failure = m_eraseFailure;
         steps = m_progressSteps;
-        if (failure == 0) {
-            work = planner(&record);
-        }
+        detachAfter = m_eraseDetachAfter;
     }
-    if (failure != 0) {
+    if (detachAfter == 0) {
+        removeDevice();
+    }
+    // A device that is gone erases nothing; one with an injected failure changes nothing.
+    const bool goneAtStart = !deviceAttached();
+    if (goneAtStart || failure != 0) {
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_eraseLog.push_back(record);
         }
         if (callback) {
-            callback->OnStateChange(CALLBACK_JOB_FAILED, static_cast<uint64_t>(static_cast<int64_t>(failure)), 0,
-                                    nullptr);
+            callback->OnStateChange(CALLBACK_JOB_FAILED, errorCode(goneAtStart ? kDeviceGone : failure), 0, nullptr);
         }
         return;
+    }
+    EraseWork work;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        work = planner(&record);
     }
 
     const size_t total = work.actions.size();
     const int chunks = steps + 1;
     size_t done = 0;
     int64_t freed = 0;
+    int sent = 0;
+    bool gone = false;
     for (int chunk = 0; chunk < chunks; ++chunk) {
         const size_t end = total * static_cast<size_t>(chunk + 1) / static_cast<size_t>(chunks);
         {
@@ -1424,6 +1450,14 @@ void SimPrivateStore::runErase(const std::string &name, const char *app, size_t 
                 record.cancelled = true;
                 break;
             }
+            if (++sent == detachAfter) {
+                removeDevice();
+            }
+            // What was erased before the device left stays erased.
+            if (!deviceAttached()) {
+                gone = true;
+                break;
+            }
         }
     }
     if (freed > 0 && m_hooks.released) {
@@ -1433,7 +1467,28 @@ void SimPrivateStore::runErase(const std::string &name, const char *app, size_t 
         std::lock_guard<std::mutex> lock(m_mutex);
         m_eraseLog.push_back(record);
     }
-    if (!record.cancelled && callback) {
+    if (!callback || record.cancelled) {
+        return;
+    }
+    if (gone) {
+        callback->OnStateChange(CALLBACK_JOB_FAILED, errorCode(kDeviceGone), 0, nullptr);
+    } else {
         callback->OnStateChange(CALLBACK_JOB_FINISHED, record.erased, 0, nullptr);
+    }
+}
+
+bool SimPrivateStore::deviceAttached() const
+{
+    return m_hooks.attached ? m_hooks.attached() : true;
+}
+
+void SimPrivateStore::removeDevice()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_eraseDetachAfter = -1;
+    }
+    if (m_hooks.detach) {
+        m_hooks.detach();
     }
 }

@@ -312,6 +312,8 @@ struct SimPrivateHooks
     std::function<void(const std::string &label)> jobStarted;
     std::function<void(const char *app, int64_t bytes)> released; // space freed, app's data shrinks
     std::function<int()> stepDelay;                                // ms between two progress notices
+    std::function<bool()> attached;                                // whether the device is present
+    std::function<void()> detach;                                  // the device leaves
 };
 
 class SimPrivateStore final : public IPrivateDataManager
@@ -347,6 +349,7 @@ public:
     void setNullJob(SimCategory category, SimPrivateOp op, bool null);
     void setEraseFailure(int code);       // erase jobs end with 98(code) and change nothing; 0 clears
     void setEraseProgressSteps(int steps); // progress notices (18) before an erase's final one
+    void setEraseDetachAfter(int notifications); // the device leaves during the next erase job
     void setLoadDelay(int ms);             // a load waits this long before it reads the device
     void clearFaults();
     std::vector<SimEraseRecord> eraseLog();
@@ -380,6 +383,8 @@ public:
 private:
     void runErase(const std::string &label, const char *app, size_t given, const ErasePlanner &planner,
                   CCallBack *callback);
+    bool deviceAttached() const;
+    void removeDevice(); // clears the erase removal fault, then the device leaves
     void retireState(); // mutex held
 
     SimPrivateHooks m_hooks;
@@ -394,6 +399,7 @@ private:
     std::array<std::array<bool, kSimPrivateOpCount>, kSimCategoryCount> m_nullJob{};
     int m_eraseFailure = 0;
     int m_progressSteps = 0;
+    int m_eraseDetachAfter = -1; // -1: no removal
     int m_loadDelayMs = -1; // -1: the device's pace
     std::vector<SimEraseRecord> m_eraseLog;
 

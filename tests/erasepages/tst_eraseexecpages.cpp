@@ -892,7 +892,9 @@ void TestEraseExecPages::restartRoundTrip()
     QTRY_VERIFY(!MainView::m_bIsRestarting);
     QCOMPARE(startedJobs("Connect"), 1);
     QCOMPARE(m_view->GetCurrentModelIndex(), int(eEraseDeletedDataModel));
-    QCOMPARE(currentPage(pages.model), 5);
+    // The run goes on with the fill pass of the model's level (Medium): the fill page.
+    QCOMPARE(currentPage(pages.model), 6);
+    QTRY_COMPARE(startedJobs("FillData"), 1);
     QVERIFY(!pages.restart->Watchdog()->isActive());
     SimControl::setLocked(false);
 }

@@ -14,6 +14,9 @@
 #include "EraseAllData/EraseAllDataProcessView.h"
 #include "EraseAllData/EraseTipDialog.h"
 #include "EraseAllData/ZmEraseAllDataModel.h"
+#include "CommonModule/EraseSafeConfirm.h"
+#include "CommonModule/EraseTabPage.h"
+#include "EraseDeletedFiles/ZmEraseDeletedFilesModel.h"
 #include "EraseFragmentData/ZmEraseFragmentDataModel.h"
 #include "Global_Class/CommonTools.h"
 #include "ScreenShot.h"
@@ -69,6 +72,9 @@ private slots:
     void removalDuringLeaveQuestionKeepsConnectionPage();
     void restartWithoutUsableDeviceWarns();
     void resumeFragmentsWritesHistory();
+    void restartResumesDeletedFiles_data();
+    void restartResumesDeletedFiles();
+    void connectionRefreshesDeletedFilesStartPage();
     void finishedPollerIsReplaced();
     void closingWhilePollingReturns();
 
@@ -722,6 +728,60 @@ void TestDeviceState::resumeFragmentsWritesHistory()
     QCOMPARE(stored.size(), size_t(1));
     QCOMPARE(stored.front().strGroupName, QStringLiteral("device-42"));
     QCOMPARE(stored.front().strWhatsAppSpaceSize, QStringLiteral("1024"));
+}
+
+void TestDeviceState::restartResumesDeletedFiles_data()
+{
+    QTest::addColumn<int>("fillTimes");
+    QTest::addColumn<int>("page");
+
+    QTest::newRow("High: the first of two passes, fill page") << 2 << 6;
+    QTest::newRow("Medium: one pass, fill page") << 1 << 6;
+    QTest::newRow("Low: no pass, finished page") << 0 << 9;
+    QTest::newRow("no valid count: nothing") << -1 << 5;
+}
+
+// The device of an Erase Deleted Files run is back from its reboot: the run goes on as the level
+// chosen at Erase Now asks.
+void TestDeviceState::restartResumesDeletedFiles()
+{
+    QFETCH(int, fillTimes);
+    QFETCH(int, page);
+
+    auto *deleted = ZmEraseDeletedFilesModel::GetInstance();
+    QVERIFY(deleted && deleted->pEraseSafeConfirm);
+    startRestart(eEraseDeletedDataModel);
+    deleted->SwitchPage(5);
+    deleted->pEraseSafeConfirm->m_nFillTimes = fillTimes;
+    // Slow fill passes, so that the fill page can be looked at before the passes end.
+    SimControl::setStepDelay(20);
+    QSignalSpy requests(m_view.get(), &MainView::SignalDeletedSwitchPage);
+
+    CTaskCallback::OnConnectTask(3, 0);
+
+    QVERIFY(!MainView::m_bIsRestarting);
+    QCOMPARE(currentPage(deleted), page);
+    QCOMPARE(requests.count(), page == 5 ? 0 : 1);
+    QCOMPARE(allTabsEnabled(m_view.get()), page == 9);
+    if (page == 6) {
+        QTRY_COMPARE(startedJobs("FillData"), 1);
+    } else {
+        QCOMPARE(startedJobs("FillData"), 0);
+    }
+}
+
+// A connected device's details reach the start page of Erase Deleted Files even while another
+// feature is shown.
+void TestDeviceState::connectionRefreshesDeletedFilesStartPage()
+{
+    auto *deleted = ZmEraseDeletedFilesModel::GetInstance();
+    QVERIFY(deleted && deleted->pEraseTabPage);
+    auto *name = deleted->pEraseTabPage->findChild<QLabel *>(QStringLiteral("labelName"));
+    QVERIFY(name);
+    deleted->pEraseTabPage->SetDeviceInfo(QStringLiteral("earlier device"), 0, 0);
+    connectDevice();
+    QCOMPARE(currentPage(deleted), 0);
+    QVERIFY2(name->text().contains(QLatin1String("Demo iPhone")), qPrintable(name->text()));
 }
 
 // A finished poller is disposed of, so the next one the window needs starts afresh.

@@ -205,6 +205,8 @@ private slots:
     void cancelDuringLoad();
     void cancelDuringErase();
     void eraseFailureChangesNothing();
+    void removalDuringErase_data();
+    void removalDuringErase();
     void nullManagersAndJobs_data();
     void nullManagersAndJobs();
     void chatEraseShrinksAppDataAndFreesSpace();
@@ -234,6 +236,10 @@ void TestSimDevicePrivate::initTestCase()
 void TestSimDevicePrivate::init()
 {
     SimControl::reset();
+    // Erase jobs run only on a device that is present.
+    SimControl::attach(m_device);
+    SimControl::attach(m_second);
+    SimControl::waitForNotices();
 }
 
 void TestSimDevicePrivate::loadsEveryCategory_data()
@@ -701,6 +707,8 @@ void TestSimDevicePrivate::staleAndForeignHandlesAreIgnored_data()
         IWechatAccount *account = wechatAccounts(device)[0];
         IWechatThread *thread = wechatThreads(account)[0];
         SimControl::reset();
+        SimControl::attach(device);
+        SimControl::waitForNotices();
         return account->DeleteSeletedRecode({thread}, cb);
     }) << 1;
 }
@@ -805,6 +813,52 @@ void TestSimDevicePrivate::eraseFailureChangesNothing()
     QCOMPARE(callback.types(), std::vector<int>{CALLBACK_JOB_FAILED});
     QCOMPARE(callback.notices()[0].param1, int64_t(-36));
     QCOMPARE(SimControl::privateRecords(Category::Contacts, true, m_device), 1);
+}
+
+void TestSimDevicePrivate::removalDuringErase_data()
+{
+    QTest::addColumn<int>("detachAfter");
+    QTest::addColumn<std::vector<int>>("types");
+    QTest::addColumn<int>("left");
+
+    // Three call records erased in four parts, with a progress notice after each part but the last.
+    QTest::newRow("removed at the start: nothing erased") << 0 << std::vector<int>{CALLBACK_JOB_FAILED} << 3;
+    QTest::newRow("removed after the second notice: the first part stays erased")
+        << 2 << std::vector<int>{CALLBACK_ITEM_DONE, CALLBACK_ITEM_DONE, CALLBACK_JOB_FAILED} << 2;
+}
+
+void TestSimDevicePrivate::removalDuringErase()
+{
+    QFETCH(int, detachAfter);
+    QFETCH(std::vector<int>, types);
+    QFETCH(int, left);
+
+    SimControl::setEraseProgressSteps(3, m_device);
+    SimControl::setEraseDetachAfter(detachAfter, m_device);
+    ICallLogManager *calls = manager(m_device, &IPrivateDataManager::GetCallLogManager);
+    load(calls);
+    const auto all = items(calls, &ICallLogManager::GetItem);
+
+    RecordingCallback removed;
+    QVERIFY(runJob(calls->DeleteSeletedRecode(all, &removed)));
+    QCOMPARE(removed.types(), types);
+    QCOMPARE(removed.notices().back().param1, int64_t(-10));
+    QCOMPARE(SimControl::eraseLog(m_device).back().erased, size_t(3 - left));
+
+    // A job that starts while the device is gone erases nothing.
+    RecordingCallback whileGone;
+    QVERIFY(runJob(calls->DeleteSeletedRecode(all, &whileGone)));
+    QCOMPARE(whileGone.types(), std::vector<int>{CALLBACK_JOB_FAILED});
+    QCOMPARE(whileGone.notices()[0].param1, int64_t(-10));
+    QCOMPARE(loadCategory(Category::CallLog, m_device), left);
+
+    // Back again, the device is not removed a second time.
+    SimControl::attach(m_device);
+    SimControl::waitForNotices();
+    RecordingCallback back;
+    QVERIFY(runJob(calls->DeleteSeletedRecode(all, &back)));
+    QCOMPARE(back.types().back(), int(CALLBACK_JOB_FINISHED));
+    QCOMPARE(loadCategory(Category::CallLog, m_device), 0);
 }
 
 void TestSimDevicePrivate::nullManagersAndJobs_data()

@@ -455,6 +455,45 @@
     </message>
 </context>
 <context>
+    <name>CompleteEraseView</name>
+    <message>
+        <source>Start unrecoverable erasing...               </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;1. You may get the notice &amp;quot;Storage Almost Full&amp;quot; prompt on the device. Please don&apos;t worry, tap &amp;quot;Done&amp;quot; to continue.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2. Please don&apos;t disconnect the device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sorry, Fill failed!(Error code: %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It may damage your data or device if you stop the unrecoverable erasing process. Are you sure you want to stop now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ContactView</name>
     <message>
         <source>ContactView</source>
@@ -1833,6 +1872,41 @@ Fragments</translation>
     </message>
 </context>
 <context>
+    <name>ScanAnalyzeView</name>
+    <message>
+        <source>Loading data, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you stop analyzing, no data can be scanned. Are you sure you want to stop?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelling, please wait a moment ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ScanningData</name>
     <message>
         <source>ScanningData</source>
@@ -2039,6 +2113,22 @@ Fragments</translation>
     </message>
     <message>
         <source>Erase deleted files outright and your secrets are gone forever.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Process: Analyze Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erase Deleted Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Process: Finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected files have been erased thoroughly.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -455,6 +455,45 @@
     </message>
 </context>
 <context>
+    <name>CompleteEraseView</name>
+    <message>
+        <source>Start unrecoverable erasing...               </source>
+        <translation>Unwiderrufliches Löschen beginnt...               </translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;1. You may get the notice &amp;quot;Storage Almost Full&amp;quot; prompt on the device. Please don&apos;t worry, tap &amp;quot;Done&amp;quot; to continue.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;1. Auf dem Gerät erscheint eventuell die Meldung &amp;quot;Speicher fast voll&amp;quot;. Keine Sorge, tippen Sie auf &amp;quot;Fertig&amp;quot;, um fortzufahren.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>2. Please don&apos;t disconnect the device.</source>
+        <translation>2. Bitte trennen Sie das Gerät nicht.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Sorry, Fill failed!(Error code: %1)</source>
+        <translation>Das Überschreiben ist leider fehlgeschlagen! (Fehlercode: %1)</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>It may damage your data or device if you stop the unrecoverable erasing process. Are you sure you want to stop now?</source>
+        <translation>Ein Abbruch des unwiderruflichen Löschens kann Ihre Daten oder Ihr Gerät beschädigen. Möchten Sie jetzt wirklich abbrechen?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+</context>
+<context>
     <name>ContactView</name>
     <message>
         <source>ContactView</source>
@@ -1837,6 +1876,41 @@ löschen</translation>
     </message>
 </context>
 <context>
+    <name>ScanAnalyzeView</name>
+    <message>
+        <source>Loading data, please wait...</source>
+        <translation>Daten werden geladen, bitte warten...</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>If you stop analyzing, no data can be scanned. Are you sure you want to stop?</source>
+        <translation>Wenn Sie die Analyse abbrechen, können keine Daten gescannt werden. Möchten Sie wirklich abbrechen?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Cancelling, please wait a moment ...</source>
+        <translation>Wird abgebrochen, bitte einen Moment warten ...</translation>
+    </message>
+</context>
+<context>
     <name>ScanningData</name>
     <message>
         <source>ScanningData</source>
@@ -2044,6 +2118,22 @@ löschen</translation>
     <message>
         <source>Erase deleted files outright and your secrets are gone forever.</source>
         <translation>Löschen Sie gelöschte Dateien endgültig, und Ihre Geheimnisse sind für immer verschwunden.</translation>
+    </message>
+    <message>
+        <source>Next Process: Analyze Data</source>
+        <translation>Nächster Schritt: Daten analysieren</translation>
+    </message>
+    <message>
+        <source>Erase Deleted Files</source>
+        <translation>Gelöschte Dateien löschen</translation>
+    </message>
+    <message>
+        <source>Next Process: Finish</source>
+        <translation>Nächster Schritt: Fertig</translation>
+    </message>
+    <message>
+        <source>Selected files have been erased thoroughly.</source>
+        <translation>Die ausgewählten Dateien wurden gründlich gelöscht.</translation>
     </message>
 </context>
 <context>
