@@ -31,6 +31,7 @@
 #include <SimPrivateControl.h>
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -395,13 +396,19 @@ void TestFragmentsRun::fillFailureEndsOnTheFailurePage()
 // stays, and the wait does not bring back the restore page, where nothing would follow.
 void TestFragmentsRun::fastReconnectionStaysFinished()
 {
-    const int waitMs = 400;
+    const int waitMs = 3000;
     m_model->SetWaitInterval(waitMs);
+    SimControl::setStepDelay(1);
     QSignalSpy visited(pages(), &QStackedWidget::currentChanged);
+    QElapsedTimer sinceErase;
     startRun({QStringLiteral("Snapchat")}, 2);
+    sinceErase.start();
     QTRY_VERIFY_WITH_TIMEOUT(page() == 9, kRunTimeoutMs);
+    if (sinceErase.elapsed() >= waitMs) {
+        QSKIP("the run took longer than the wait: nothing to look at");
+    }
     // Negative check: give the pending wait the time to end.
-    QTest::qWait(2 * waitMs);
+    QTest::qWait(waitMs - int(sinceErase.elapsed()) + 500);
     QCOMPARE(page(), 9);
     QCOMPARE(visited.last().at(0).toInt(), 9);
     QVERIFY(allTabsEnabled(m_view.get()));
