@@ -3,10 +3,12 @@
 
 #include "CommonControl/ZmMessageBox.h"
 #include "CommonControl/ZmStyleDialog.h"
+#include "CommonModule/EraseSafeConfirm.h"
 #include "CommonModule/ZmScanResultView.h"
 #include "Controller/Controller.h"
 #include "Controller/TaskCallback.h"
 #include "DeviceConnect/DeviceConnectModel.h"
+#include "EraseFragmentData/ZmFragmentAppView.h"
 #include "EraseAllData/ZmEraseAllDataModel.h"
 #include "EraseDeletedFiles/ZmEraseDeletedFilesModel.h"
 #include "EraseFragmentData/ZmEraseFragmentDataModel.h"
@@ -240,6 +242,10 @@ bool MainView::ModelShowsResult(int index)
         auto *model = qobject_cast<ZmErasePrivateDataModel *>(ui->widgetMain->widget(index));
         return model && model->pScanPrivateFileResultView && model->pScanPrivateFileResultView->IsShow();
     }
+    if (index == eEraseFragmentDataModel) {
+        auto *model = qobject_cast<ZmEraseFragmentDataModel *>(ui->widgetMain->widget(index));
+        return model && model->pFragmentAppView && model->pFragmentAppView->FragmentIsShow();
+    }
     return false;
 }
 
@@ -273,6 +279,11 @@ void MainView::SwitchModel(int nIndex)
         emit SignalPageClear();
         if (current == eEraseFragmentDataModel) {
             emit SignalPageClear();
+            // The confirmation page shows the level that holds now when the feature is entered again.
+            auto *fragments = qobject_cast<ZmEraseFragmentDataModel *>(ui->widgetMain->widget(current));
+            if (fragments && fragments->pEraseSafeConfirm) {
+                fragments->pEraseSafeConfirm->onConfirmSettingLevel(s_iSetLevel);
+            }
         }
     }
     ui->widgetMain->setCurrentIndex(nIndex);

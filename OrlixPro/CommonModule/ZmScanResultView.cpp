@@ -1950,14 +1950,14 @@ void ZmScanResultView::ShowDevTaskInitEnd(int type, int nParam)
         emit SignalSwitchPage(0);
         // 1003: the user cancelled the backup.
         if (nParam != 1003) {
-            ShowAnalysisFailure(nParam);
+            ShowAnalysisFailure(nParam, this);
         }
     } else {
         emit signalUpdateBackupProcess(nParam);
     }
 }
 
-void ZmScanResultView::ShowAnalysisFailure(int code)
+void ZmScanResultView::ShowAnalysisFailure(int code, QWidget *parent)
 {
     QString text;
     switch (code) {
@@ -1991,7 +1991,7 @@ void ZmScanResultView::ShowAnalysisFailure(int code)
         break;
     }
     // Gone once it is closed, so a page that fails often keeps no boxes.
-    ZmMessageBox box(QString(), tr("Data Analysis Failed"), ZmMessageBox::eOK, this);
+    ZmMessageBox box(QString(), tr("Data Analysis Failed"), ZmMessageBox::eOK, parent);
     box.changeText(text.arg(code));
     box.exec();
 }

@@ -54,6 +54,8 @@ class ZmScanResultView : public CCustomWidget
 {
     Q_OBJECT
 public:
+    // The "Data Analysis Failed" box of a failed backup with code, modal over parent.
+    static void ShowAnalysisFailure(int code, QWidget *parent);
     // The page of the right pane that a category row opens. Values without a name have no page.
     enum DataType {
         eMessage = 0,
@@ -419,7 +421,6 @@ private:
     void PresentResult();
     // A Yes/No box; true when the user answered Yes.
     bool AskYes(const QString &text, const QString &title, bool warningIcon);
-    void ShowAnalysisFailure(int code);
     // The main window's feature tabs.
     void SetTabsEnabled(bool enabled);
 

@@ -1,9 +1,19 @@
 #include "ZmEraseFragmentDataModel.h"
 
 #include "CommonControl/ZmMessageBox.h"
+#include "CommonModule/CompleteEraseView.h"
+#include "CommonModule/DeviceRestartView.h"
+#include "CommonModule/EraseAllDataFailureView.h"
+#include "CommonModule/EraseAllDataFinishedView.h"
+#include "CommonModule/EraseDataView.h"
+#include "CommonModule/EraseSafeConfirm.h"
+#include "CommonModule/EraseTabPage.h"
+#include "CommonModule/ErasingReturnView.h"
+#include "CommonModule/ScanAnalyzeView.h"
+#include "CommonModule/ZmScanResultView.h"
 #include "Controller/Controller.h"
+#include "Controller/CtrlDefine.h"
 #include "Controller/TaskCallback.h"
-#include "DeviceConnect/DeviceConnectedPage.h"
 #include "Global_Class/CommonTools.h"
 #include "Global_Class/GlobalData.h"
 #include "MainView.h"
@@ -13,6 +23,7 @@
 #include <QDebug>
 #include <QMutexLocker>
 #include <QStackedWidget>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -72,7 +83,28 @@ const int kInstagram = 5;
 const qint64 kFragmentThreshold = 3145728;
 const quint64 kShownUnit = 10240;
 
-const int kScanPage = 1;
+enum Page {
+    kStartPage = 0,
+    kScanPage = 1,
+    kGridPage = 2,
+    kErasePage = 4,
+    kRestorePage = 5,
+    kStoppedPage = 6,
+    kFillPage = 7,
+    kFailedPage = 8,
+};
+
+// Reports of the backup and the fill passes.
+const int kBackupFinished = 25;
+const int kBackupProgress = 73;
+const int kBackupCancelled = 1003;
+const int kFillProgress = 18;
+const int kFillPassFinished = 14;
+
+// The apps that have an erase task of their own, by their untranslated names.
+const char kWhatsApp[] = "WhatsApp";
+const char kKik[] = "Kik";
+const char kViber[] = "Viber";
 
 QString &historyValue(DEV_HISTORY_RECORD &record, int app)
 {
@@ -107,16 +139,86 @@ ZmEraseFragmentDataModel *ZmEraseFragmentDataModel::s_pInstance = nullptr;
 ZmEraseFragmentDataModel::ZmEraseFragmentDataModel(QWidget *parent)
     : ZmModel(parent)
 {
-    AddWidget(0, new DeviceConnectedPage(tr("Erase Private Fragments"), this));
-    SwitchPage(0);
-    s_pInstance = this;
-    CGlobalData::GetInstance()->m_obLFragmentApp.clear();
+    InitModel();
+    InitData();
     LoadFragmentApp();
 
     CTaskCallback *bridge = CTaskCallback::GetInstance();
+    connect(bridge, &CTaskCallback::signalBackupDevData, this, &ZmEraseFragmentDataModel::slotFragmentBackupCallback);
     connect(bridge, &CTaskCallback::signalLoadAppSize, this, &ZmEraseFragmentDataModel::slotAppSizeCallback);
+    connect(bridge, &CTaskCallback::signalFillDataSignal, this, &ZmEraseFragmentDataModel::SlotFragmentFillCallback);
+    connect(bridge, &CTaskCallback::signalEraseWhatsAppData, this, &ZmEraseFragmentDataModel::slotEraseWhatappsData);
+    connect(bridge, &CTaskCallback::signalEraseWeChatData, this, &ZmEraseFragmentDataModel::slotEraseWechatData);
+    connect(bridge, &CTaskCallback::signalEraseViberData, this, &ZmEraseFragmentDataModel::slotEraseViberData);
+    connect(bridge, &CTaskCallback::signalEraseKikData, this, &ZmEraseFragmentDataModel::slotEraseKikData);
     connect(bridge, &CTaskCallback::signalLoadAppSizeLocked, this, &ZmEraseFragmentDataModel::slotAppSizeLocked);
     connect(bridge, &CTaskCallback::singalDevDisconnFromPC, this, &ZmEraseFragmentDataModel::slotDeviceRemoved);
+}
+
+void ZmEraseFragmentDataModel::InitModel()
+{
+    m_pStartPage = new EraseTabPage(this, eEraseFragmentDataModel);
+    m_pStartPage->initView(tr("Scan"), tr("Erase Incomplete Private Fragments"),
+                           tr("The most complete and in-depth erasure for third-party apps!"));
+    connect(m_pStartPage, &EraseTabPage::SignalSwitchPage, this, &ZmEraseFragmentDataModel::slotScanAppSize);
+    AddWidget(kStartPage, m_pStartPage);
+    SwitchPage(kStartPage);
+
+    m_pAnalyzeView = new ScanAnalyzeView(eEraseFragmentDataModel, this);
+    m_pAnalyzeView->StartGfi();
+    connect(this, &ZmEraseFragmentDataModel::signalUpdateBackupData, m_pAnalyzeView,
+            &ScanAnalyzeView::slotUpdateBackupProcess);
+    connect(m_pAnalyzeView, &ScanAnalyzeView::SignalSwitchPage, this, &ZmEraseFragmentDataModel::slotScanStop);
+    AddWidget(kScanPage, m_pAnalyzeView);
+
+    pFragmentAppView = new ZmFragmentAppView(this);
+    connect(pFragmentAppView, &ZmFragmentAppView::signalClickedBack, this, &ZmModel::SwitchPage);
+    connect(pFragmentAppView, &ZmFragmentAppView::signalClickedErase, this, &ZmEraseFragmentDataModel::slotFragmentPage);
+    AddWidget(kGridPage, pFragmentAppView);
+
+    pEraseSafeConfirm = new EraseSafeConfirm(eEraseFragmentDataModel, this);
+    pEraseSafeConfirm->SetEraseTitleText(tr("Erase Private Fragments"));
+    connect(pEraseSafeConfirm, &EraseSafeConfirm::signalClickedCancelBtn, this, &ZmModel::SwitchPage);
+    connect(pEraseSafeConfirm, &EraseSafeConfirm::SignalSwitchPage, this, &ZmEraseFragmentDataModel::slotStartErase);
+    AddWidget(3, pEraseSafeConfirm);
+
+    m_pEraseView = new EraseDataView(this);
+    m_pEraseView->SetNextStepText(tr("Next Process: Analyze Data"));
+    connect(m_pEraseView, &EraseDataView::signalEraseDataClickedStopBtn, this, &ZmEraseFragmentDataModel::slotEraseStop);
+    AddWidget(kErasePage, m_pEraseView);
+
+    pDeviceRestartView = new DeviceRestartView(eEraseFragmentDataModel, eRestartType, this);
+    connect(pDeviceRestartView, &DeviceRestartView::SignalSwitchPage, this, &ZmEraseFragmentDataModel::slotRestoreStop);
+    AddWidget(kRestorePage, pDeviceRestartView);
+
+    auto *stopped = new ErasingReturnView(this);
+    stopped->SetReturnShowImage(0);
+    connect(stopped, &ErasingReturnView::SignalSwitchPage, this, &ZmModel::SwitchPage);
+    AddWidget(kStoppedPage, stopped);
+
+    m_pFillView = new CompleteEraseView(eEraseFragmentDataModel, this);
+    m_pFillView->SetNextStepText(tr("Next Process: Erase Data"));
+    connect(m_pFillView, &CompleteEraseView::SignalSwitchPage, this, &ZmEraseFragmentDataModel::slotFillStop);
+    AddWidget(kFillPage, m_pFillView);
+
+    auto *failed = new EraseAllDataFailureView(this);
+    connect(failed, &EraseAllDataFailureView::SignalSwitchPage, this, &ZmModel::SwitchPage);
+    AddWidget(kFailedPage, failed);
+
+    auto *finished = new EraseAllDataFinishedView(this);
+    finished->setLabelText(tr("Seleted data have been erased completely."));
+    connect(finished, &EraseAllDataFinishedView::SignalSwitchPage, this, &ZmModel::SwitchPage);
+    AddWidget(9, finished);
+}
+
+void ZmEraseFragmentDataModel::InitData()
+{
+    m_bAfterErase = false;
+    s_pInstance = this;
+    m_bWhatsAppFinished = m_bWeChatFinished = m_bKikFinished = m_bViberFinished = true;
+    m_nFillTotal = 1;
+    m_nFillLeft = 1;
+    CGlobalData::GetInstance()->m_obLFragmentApp.clear();
 }
 
 // A model that is gone is never handed out.
@@ -134,9 +236,7 @@ ZmEraseFragmentDataModel *ZmEraseFragmentDataModel::GetInstance()
 
 void ZmEraseFragmentDataModel::FragmentDataGetDeviceInfo()
 {
-    if (auto *page = qobject_cast<CCustomWidget *>(m_pStackedWidget->widget(0))) {
-        page->InitShowEventData();
-    }
+    m_pStartPage->InitDeviceInfo();
 }
 
 void ZmEraseFragmentDataModel::LoadFragmentApp()
@@ -167,11 +267,16 @@ void ZmEraseFragmentDataModel::slotAppSizeCallback()
     }
     if (m_bAfterErase) {
         AfterEraseAppSizePass();
-    } else if (m_pStackedWidget->currentIndex() == kScanPage) {
-        // A result the user no longer waits for (he left the scan page) fills no grid and starts
-        // no backup.
+    } else if (ScanAwaited()) {
+        // A result the user no longer waits for (he left or stopped the scan page) fills no grid
+        // and starts no backup.
         FirstAppSizePass();
     }
+}
+
+bool ZmEraseFragmentDataModel::ScanAwaited() const
+{
+    return m_pStackedWidget->currentIndex() == kScanPage && !m_pAnalyzeView->IsReturning();
 }
 
 void ZmEraseFragmentDataModel::FirstAppSizePass()
@@ -271,6 +376,11 @@ void ZmEraseFragmentDataModel::slotAppSizeLocked()
     if (m_pLockBox) {
         return;
     }
+    // The scan was stopped (or left) before the notice came: nobody is there to unlock the device.
+    if (!m_bAfterErase && !ScanAwaited()) {
+        CTaskCallback::SetAppSizeLockAnswer(CALLBACK_ANSWER_CANCEL);
+        return;
+    }
     ZmMessageBox box(tr("It failed to access your apps. Please enter your password to unlock your device. Then click "
                         "\"OK\" to continue."),
                      QString(), ZmMessageBox::eYes | ZmMessageBox::eNo, this);
@@ -301,4 +411,228 @@ void ZmEraseFragmentDataModel::slotDeviceRemoved()
     m_bLockBoxDeviceGone = true;
     CTaskCallback::SetAppSizeLockAnswer(CALLBACK_ANSWER_CANCEL);
     m_pLockBox->reject();
+}
+
+void ZmEraseFragmentDataModel::AfterDelay(int ms, void (ZmEraseFragmentDataModel::*slot)())
+{
+    const int run = m_nRun;
+    QTimer::singleShot(ms, this, [this, run, slot] {
+        if (run == m_nRun) {
+            (this->*slot)();
+        }
+    });
+}
+
+void ZmEraseFragmentDataModel::slotScanAppSize(int page)
+{
+    ++m_nRun;
+    m_bAfterErase = false;
+    m_vecDevHistory.clear();
+    CommonTools::ReadDevHistoryRecord(m_vecDevHistory);
+    LoadFragmentApp();
+    setControlsEnabled(false);
+    CController::GetInstance()->PostLoadAppSizeTask(m_listAppName);
+    SwitchPage(page);
+}
+
+// Backup results count only while the analysis page waits for them; a finished backup that the
+// user has stopped meanwhile shows no app grid.
+void ZmEraseFragmentDataModel::slotFragmentBackupCallback(int type, int value)
+{
+    if (!fragmentsCurrent() || m_pStackedWidget->currentIndex() != kScanPage) {
+        return;
+    }
+    if (type == kBackupFinished) {
+        if (!ScanAwaited()) {
+            return;
+        }
+        setControlsEnabled(true);
+        SwitchPage(kGridPage);
+        emit signalUpdateBackupData(1);
+        return;
+    }
+    if (type == kBackupProgress) {
+        emit signalUpdateBackupData(value);
+        return;
+    }
+    SwitchPage(kStartPage);
+    if (value == kBackupCancelled) {
+        return;
+    }
+    setControlsEnabled(true);
+    ZmScanResultView::ShowAnalysisFailure(value, this);
+}
+
+void ZmEraseFragmentDataModel::slotFragmentPage(int page)
+{
+    pEraseSafeConfirm->SetChangeIcon(QStringLiteral("erase_fragments_icon.png"));
+    SwitchPage(page);
+}
+
+void ZmEraseFragmentDataModel::slotStartErase(int)
+{
+    ++m_nRun;
+    // A task of an earlier, stopped run that never reported holds nothing back.
+    m_bWhatsAppFinished = m_bWeChatFinished = m_bKikFinished = m_bViberFinished = true;
+    m_bErasePosted = false;
+    m_bRestorePosted = false;
+    m_bFillStopped = false;
+    m_mapEraseType.clear();
+    setControlsEnabled(false);
+    m_pEraseView->ReInitCtrl();
+    m_pFillView->SetInitLable();
+    pDeviceRestartView->InitUpdateWid();
+    m_nFillTotal = m_nFillLeft = pEraseSafeConfirm->m_nFillTimes;
+    if (m_nFillLeft > 0) {
+        CController::GetInstance()->PostFillDataTask();
+        SwitchPage(kFillPage);
+    } else {
+        SendEraseTask();
+    }
+}
+
+// Only the reports of this run's passes count: the fill page is shown and the user has not stopped it.
+void ZmEraseFragmentDataModel::SlotFragmentFillCallback(int type, int value)
+{
+    if (!fragmentsCurrent() || m_pStackedWidget->currentIndex() != kFillPage || m_bFillStopped
+        || m_nFillTotal <= 0) {
+        return;
+    }
+    if (type == kFillProgress) {
+        // With two passes the first covers 0 to 50 and the second 50 to 100.
+        m_pFillView->setFillProgress((m_nFillTotal - m_nFillLeft) * 50 + value / m_nFillTotal);
+    } else if (type == kFillPassFinished) {
+        if (m_nFillLeft == 2) {
+            --m_nFillLeft;
+            CController::GetInstance()->PostFillDataTask();
+        } else {
+            SendEraseTask();
+        }
+    } else {
+        setControlsEnabled(true);
+        SwitchPage(kFailedPage);
+    }
+}
+
+void ZmEraseFragmentDataModel::SendEraseTask()
+{
+    CController *controller = CController::GetInstance();
+    const std::vector<quint64> ids;
+    m_bErasePosted = true;
+    for (const PHOTO_INFO &app : qAsConst(CGlobalData::GetInstance()->m_obLFragmentApp)) {
+        if (!app.bIsChecked) {
+            continue;
+        }
+        m_mapEraseType.insert(app.strName, true);
+        m_mapEraseType.insert(app.strText3, true);
+        if (app.strName == QLatin1String(kWhatsApp)) {
+            m_bWhatsAppFinished = false;
+            controller->PostEraseWhatsAppDataTask(ERASE_TYPE_DELETED, ids);
+        } else if (app.strName == QLatin1String(kKik)) {
+            m_bKikFinished = false;
+            controller->PostEraseKikDataTask(ERASE_TYPE_DELETED, ids);
+        } else if (app.strName == QLatin1String(kViber)) {
+            m_bViberFinished = false;
+            controller->PostEraseViberDataTask(ERASE_TYPE_DELETED, ids);
+        }
+    }
+    if (m_bWhatsAppFinished && m_bWeChatFinished && m_bKikFinished && m_bViberFinished) {
+        PostRestore();
+    }
+    m_pEraseView->ResetFragmentData(eEraseFragmentDataModel, &m_mapEraseType);
+    SwitchPage(kErasePage);
+    AfterDelay(m_nWaitMs, &ZmEraseFragmentDataModel::slotWaitTime);
+}
+
+// The restore waits for the app erase tasks of this run, and is posted once; the run must still be
+// on its erase or restore page, and not be cancelling there.
+void ZmEraseFragmentDataModel::CheckEraseFinish()
+{
+    if (!fragmentsCurrent() || !m_bErasePosted || m_bRestorePosted
+        || !(m_bWhatsAppFinished && m_bWeChatFinished && m_bKikFinished && m_bViberFinished)) {
+        return;
+    }
+    const int page = m_pStackedWidget->currentIndex();
+    if (page != kErasePage && (page != kRestorePage || pDeviceRestartView->IsCancelling())) {
+        return;
+    }
+    AfterDelay(m_nWaitMs, &ZmEraseFragmentDataModel::slotWaitTime);
+    setControlsEnabled(false);
+    PostRestore();
+}
+
+// The after-erase measurement runs before the restore, once the apps were erased, so that the
+// remembered sizes are those without the erased data.
+void ZmEraseFragmentDataModel::PostRestore()
+{
+    m_bRestorePosted = true;
+    SetFragmentSwitchPage(kRestorePage);
+    CController::GetInstance()->PostRestoreDevDataTask(1);
+}
+
+// Page 5 follows the restore; the run is elsewhere by now when the restore failed, the device came
+// back already or went away.
+void ZmEraseFragmentDataModel::slotWaitTime()
+{
+    if (m_pStackedWidget->currentIndex() == kErasePage) {
+        SwitchPage(kRestorePage);
+    }
+}
+
+void ZmEraseFragmentDataModel::slotEraseWhatappsData()
+{
+    m_bWhatsAppFinished = true;
+    CheckEraseFinish();
+}
+
+void ZmEraseFragmentDataModel::slotEraseWechatData()
+{
+    m_bWeChatFinished = true;
+    CheckEraseFinish();
+}
+
+void ZmEraseFragmentDataModel::slotEraseViberData()
+{
+    m_bViberFinished = true;
+    CheckEraseFinish();
+}
+
+void ZmEraseFragmentDataModel::slotEraseKikData()
+{
+    m_bKikFinished = true;
+    CheckEraseFinish();
+}
+
+void ZmEraseFragmentDataModel::slotScanStop(int page)
+{
+    SwitchPage(page);
+    setControlsEnabled(true);
+    CController::GetInstance()->CancelTask(TASK_TYPE_BACKUP);
+}
+
+void ZmEraseFragmentDataModel::slotFillStop(int)
+{
+    m_bFillStopped = true;
+    setControlsEnabled(true);
+    CController::GetInstance()->CancelTask(TASK_TYPE_FILL);
+    SwitchPage(kStoppedPage);
+}
+
+void ZmEraseFragmentDataModel::slotRestoreStop(int)
+{
+    SwitchPage(kStoppedPage);
+}
+
+void ZmEraseFragmentDataModel::slotEraseStop(int page)
+{
+    SwitchPage(page);
+    setControlsEnabled(true);
+    CController::GetInstance()->CancelTask(TASK_TYPE_BACKUP);
+    AfterDelay(m_nCancelAllDelayMs, &ZmEraseFragmentDataModel::SlotCancelAllTask);
+}
+
+void ZmEraseFragmentDataModel::SlotCancelAllTask()
+{
+    CController::GetInstance()->CancelTask(TASK_TYPE_BACKUP);
+    CController::GetInstance()->PostCancalAllTask();
 }

@@ -4,21 +4,36 @@
 
 #include "Global_Class/HistoryRecords.h"
 
+#include <QMap>
 #include <QPointer>
 #include <QStringList>
 
 #include <vector>
 
+class CompleteEraseView;
 class DeviceRestartView;
+class EraseDataView;
 class EraseSafeConfirm;
+class EraseTabPage;
+class ScanAnalyzeView;
 class ZmFragmentAppView;
 class ZmMessageBox;
 
-// The Erase Private Fragments feature: stack page 4 of the main window.
+// The Erase Private Fragments feature: stack page 4 of the main window. Its ten pages are built once
+// and reused by every run: start page (0), analysis (1), app grid (2), confirmation (3), app erase
+// (4), restore and restart (5), stopped (6), fill passes (7), failed (8) and finished (9).
+//
+// A run goes app-size measurement → backup → app grid → confirmation → fill passes of the level →
+// WhatsApp, Kik and Viber erase tasks of the ticked apps → after-erase measurement → restore →
+// restart; the main window writes the remembered sizes and shows page 9 when the device is back.
+// Device results are acted on only while the main window shows this model.
 class ZmEraseFragmentDataModel : public ZmModel
 {
     Q_OBJECT
 public:
+    static const int kWaitMs = 5000; // from posting the erase tasks or the restore to page 5
+    static const int kCancelAllDelayMs = 15000; // from the erase page's stop to cancelling every task
+
     explicit ZmEraseFragmentDataModel(QWidget *parent = nullptr);
     ~ZmEraseFragmentDataModel() override;
 
@@ -32,6 +47,14 @@ public:
     void LoadFragmentApp();
     // Posts the measurement taken after an erase; its result renews the remembered sizes.
     void SetFragmentSwitchPage(int page);
+    // Posts the erase tasks of the ticked WhatsApp, Kik and Viber and shows the erase page.
+    void SendEraseTask();
+    // Once every app erase task of the run has reported: the after-erase measurement and the restore.
+    void CheckEraseFinish();
+
+    // Tests shorten the wait for page 5 and the erase page's delayed stop.
+    void SetWaitInterval(int ms) { m_nWaitMs = ms; }
+    void SetCancelAllDelay(int ms) { m_nCancelAllDelayMs = ms; }
 
     // Pages the main window uses; null until those pages exist.
     EraseSafeConfirm *pEraseSafeConfirm = nullptr; // page 3
@@ -39,20 +62,68 @@ public:
     ZmFragmentAppView *pFragmentAppView = nullptr; // page 2
     // Per-device app sizes remembered during a run, written back to "clean.ini" after the reboot.
     std::vector<DEV_HISTORY_RECORD> m_vecDevHistory;
+    // The apps of the current erase run (app name and display name), for the erase page's grid.
+    QMap<QString, bool> m_mapEraseType;
+
+signals:
+    void signalUpdateBackupData(int percent);
 
 public slots:
     // The app sizes measured on the device (CGlobalData::m_obMAppSize) are ready.
     void slotAppSizeCallback();
 
 private slots:
+    void slotScanAppSize(int page);
+    void slotStartErase(int page);
+    void SlotFragmentFillCallback(int type, int value);
+    void slotFragmentBackupCallback(int type, int value);
+    void slotEraseWhatappsData();
+    void slotEraseWechatData();
+    void slotEraseViberData();
+    void slotEraseKikData();
+    void slotScanStop(int page);
+    void slotEraseStop(int page);
+    void slotRestoreStop(int page);
+    void slotFillStop(int page);
+    void slotFragmentPage(int page);
+    void slotWaitTime();
+    void SlotCancelAllTask();
     void slotAppSizeLocked();
     void slotDeviceRemoved();
 
 private:
+    void InitModel();
+    void InitData();
     void FirstAppSizePass();
     void AfterEraseAppSizePass();
+    // Whether the analysis page waits for this scan's results (shown, and not stopped by the user).
+    bool ScanAwaited() const;
+    // The after-erase measurement and the restore, once per run.
+    void PostRestore();
+    // Calls slot after ms, unless a newer run has started by then.
+    void AfterDelay(int ms, void (ZmEraseFragmentDataModel::*slot)());
 
     static ZmEraseFragmentDataModel *s_pInstance;
+
+    EraseTabPage *m_pStartPage = nullptr;
+    ScanAnalyzeView *m_pAnalyzeView = nullptr;
+    EraseDataView *m_pEraseView = nullptr;
+    CompleteEraseView *m_pFillView = nullptr;
+
+    int m_nFillTotal = 1;
+    int m_nFillLeft = 1;
+    bool m_bWhatsAppFinished = true;
+    bool m_bWeChatFinished = true;
+    bool m_bKikFinished = true;
+    bool m_bViberFinished = true;
+    // Counts the runs (scans and erases), so that a delayed step of an earlier run does nothing.
+    int m_nRun = 0;
+    // This run's erase tasks were posted, its restore was posted, its fill was stopped by the user.
+    bool m_bErasePosted = false;
+    bool m_bRestorePosted = false;
+    bool m_bFillStopped = false;
+    int m_nWaitMs = kWaitMs;
+    int m_nCancelAllDelayMs = kCancelAllDelayMs;
 
     bool m_bAfterErase = false;
     QStringList m_listAppName;

@@ -252,13 +252,21 @@ Pages TestEraseExecPages::install(ModelIndex index)
     Pages pages;
     pages.model = qobject_cast<ZmModel *>(stack()->widget(index));
     const bool fragments = index == eEraseFragmentDataModel;
+    // The fragments model has built its own pages: the test drives those.
+    if (fragments) {
+        auto *stackOfPages = pages.model->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        pages.restart = ZmEraseFragmentDataModel::GetInstance()->pDeviceRestartView;
+        pages.stopped = qobject_cast<ErasingReturnView *>(stackOfPages->widget(6));
+        m_view->SwitchModel(index);
+        return pages;
+    }
     for (int i = 1; i <= 9; ++i) {
         CCustomWidget *page = nullptr;
-        if (i == 4 && !fragments) {
+        if (i == 4) {
             page = pages.erase = new DeviceRestartView(index, eEraseProcessType);
         } else if (i == 5) {
             page = pages.restart = new DeviceRestartView(index, eRestartType);
-        } else if (i == (fragments ? 6 : 7)) {
+        } else if (i == 7) {
             page = pages.stopped = new ErasingReturnView;
             pages.stopped->SetReturnShowImage(0);
             connect(pages.stopped, &ErasingReturnView::SignalSwitchPage, pages.model, &ZmModel::SwitchPage);
@@ -280,7 +288,6 @@ Pages TestEraseExecPages::install(ModelIndex index)
         ZmErasePrivateDataModel::GetInstance()->pDeviceRestartView = pages.restart;
         break;
     default:
-        ZmEraseFragmentDataModel::GetInstance()->pDeviceRestartView = pages.restart;
         break;
     }
     m_view->SwitchModel(index);

@@ -211,8 +211,8 @@ private:
     bool allTabsEnabled() const;
     int currentPage() const;
     void connectDevice();
-    // Gives the fragments model a scan page (1) and the app grid (2), makes it the current model and
-    // shows the scan page, as a scan that waits for the measurement does.
+    // Makes the fragments model the current model and shows its analysis page (1), as a scan that
+    // waits for the measurement does.
     void install();
     // Runs the first pass over the measured sizes with the remembered groups.
     void firstPass(const Sizes &sizes, const std::vector<DEV_HISTORY_RECORD> &history);
@@ -284,11 +284,8 @@ void TestFragmentApps::connectDevice()
 
 void TestFragmentApps::install()
 {
-    m_model->AddWidget(1, new CCustomWidget);
-    m_grid = new ZmFragmentAppView;
-    m_model->AddWidget(2, m_grid);
-    m_model->pFragmentAppView = m_grid;
-    connect(m_grid, &ZmFragmentAppView::signalClickedBack, m_model, &ZmModel::SwitchPage);
+    m_grid = m_model->pFragmentAppView;
+    QVERIFY(m_grid);
     m_view->SwitchModel(eEraseFragmentDataModel);
     m_model->SwitchPage(1);
 }

@@ -531,13 +531,6 @@
     </message>
 </context>
 <context>
-    <name>DeviceConnectedPage</name>
-    <message>
-        <source>Your device is connected.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>DeviceInfoWidget</name>
     <message>
         <source>Total</source>
@@ -2225,6 +2218,30 @@ Fragments</translation>
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erase Incomplete Private Fragments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The most complete and in-depth erasure for third-party apps!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Process: Analyze Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Process: Erase Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seleted data have been erased completely.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

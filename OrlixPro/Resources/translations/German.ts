@@ -531,13 +531,6 @@
     </message>
 </context>
 <context>
-    <name>DeviceConnectedPage</name>
-    <message>
-        <source>Your device is connected.</source>
-        <translation>Ihr Gerät ist verbunden.</translation>
-    </message>
-</context>
-<context>
     <name>DeviceInfoWidget</name>
     <message>
         <source>Total</source>
@@ -2230,6 +2223,30 @@ löschen</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Scannen</translation>
+    </message>
+    <message>
+        <source>Erase Incomplete Private Fragments</source>
+        <translation>Unvollständige private Fragmente löschen</translation>
+    </message>
+    <message>
+        <source>The most complete and in-depth erasure for third-party apps!</source>
+        <translation>Das gründlichste und umfassendste Löschen für Apps von Drittanbietern!</translation>
+    </message>
+    <message>
+        <source>Next Process: Analyze Data</source>
+        <translation>Nächster Schritt: Daten analysieren</translation>
+    </message>
+    <message>
+        <source>Next Process: Erase Data</source>
+        <translation>Nächster Schritt: Daten löschen</translation>
+    </message>
+    <message>
+        <source>Seleted data have been erased completely.</source>
+        <translation>Die ausgewählten Daten wurden vollständig gelöscht.</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,620 @@
+// Erase Private Fragments from end to end: the real main window against the simulated demo iPhone,
+// from the start page through the app-size measurement, the backup, the app grid and the
+// confirmation to the fill passes, the app erases, the after-erase measurement, the restore and the
+// device's restart, the finished page and the remembered sizes; and what failures, stops, a removed
+// device and leaving the tab do to a run.
+
+#include "CommonControl/ModalScript.h"
+#include "CommonControl/ZmCustomNOButton.h"
+#include "CommonControl/ZmMessageBox.h"
+#include "CommonModule/CompleteEraseView.h"
+#include "CommonModule/DeviceRestartView.h"
+#include "CommonModule/EraseSafeConfirm.h"
+#include "CommonModule/ScanAnalyzeView.h"
+#include "Controller/TaskCallback.h"
+#include "EraseAllData/SafeLevelSettingDialog.h"
+#include "EraseFragmentData/AppShowWidget.h"
+#include "EraseFragmentData/ZmEraseFragmentDataModel.h"
+#include "EraseFragmentData/ZmFragmentAppView.h"
+#include "Global_Class/CommonTools.h"
+#include "Global_Class/GlobalData.h"
+#include "MainView.h"
+#include "MainWindowTabs.h"
+#include "Platform/ProcessControl.h"
+#include "ScreenShot.h"
+#include "StartUp.h"
+#include "TestDirFixture.h"
+#include "UI_Framework/FontSubstitution.h"
+#include "WorkerMessages.h"
+
+#include <SimControl.h>
+#include <SimPrivateControl.h>
+
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const int kRunTimeoutMs = 30000;
+
+QStringList startedJobs()
+{
+    QStringList jobs;
+    for (const std::string &job : SimControl::startedJobs()) {
+        jobs << QString::fromStdString(job);
+    }
+    return jobs;
+}
+
+// The device jobs of the erase run: everything after the scan's backup.
+QStringList eraseRunJobs()
+{
+    const QStringList jobs = startedJobs();
+    const int backup = jobs.lastIndexOf(QStringLiteral("Backup"));
+    return backup < 0 ? jobs : QStringList(jobs.mid(backup + 1));
+}
+
+template <typename T>
+T *child(QObject *parent, const char *name)
+{
+    return parent->findChild<T *>(QLatin1String(name));
+}
+
+QList<PHOTO_INFO> appEntries()
+{
+    return CGlobalData::GetInstance()->m_obLFragmentApp;
+}
+
+// The shown fragment value of the app in the grid's entries, -1 when it has no entry.
+qint64 shownValue(const QString &app)
+{
+    for (const PHOTO_INFO &entry : appEntries()) {
+        if (entry.strName == app) {
+            return entry.llSize;
+        }
+    }
+    return -1;
+}
+
+// The percentage the fill page shows ("37 %").
+int shownFillPercent(QWidget *fillPage)
+{
+    QString text = child<QLabel>(fillPage, "label")->text();
+    text.remove(QLatin1Char('%'));
+    return text.trimmed().toInt();
+}
+
+} // namespace
+
+class TestFragmentsRun : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void fullRun_data();
+    void fullRun();
+    void backupFailure_data();
+    void backupFailure();
+    void fillFailureEndsOnTheFailurePage();
+    void fastReconnectionStaysFinished();
+    void stopOnTheAnalysisPage();
+    void stopWithLockNoticePending();
+    void stopOnTheFillPage();
+    void stopOnTheRestorePage();
+    void removal_data();
+    void removal();
+    void leavingTheGridAsks_data();
+    void leavingTheGridAsks();
+    void screenshots();
+
+private:
+    QStackedWidget *pages() const { return m_model->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly); }
+    int page() const { return pages()->currentIndex(); }
+    // The start page's Scan: measurement and backup run, and the app grid shows.
+    void scan(bool saveScreens = false);
+    // Ticks exactly the given apps in the grid and goes on with Erase Now to the confirmation.
+    void tick(const QStringList &apps);
+    // Level (0 High, 1 Medium, 2 Low), typed word and Continue on the confirmation page.
+    void confirm(int level, bool saveScreens = false);
+    void startRun(const QStringList &apps, int level);
+    QList<ModalScript::Shown> runDialogs() const { return ModalScript::ShownDialogs().mid(m_startDialogs); }
+
+    std::unique_ptr<TestDirFixture> m_dir;
+    std::unique_ptr<MainView> m_view;
+    ZmEraseFragmentDataModel *m_model = nullptr;
+    ProcessControl::Double m_processes;
+    int m_startDialogs = 0;
+};
+
+void TestFragmentsRun::initTestCase()
+{
+    WorkerMessages::install();
+    InstallFontSubstitutions();
+    InitSkinDefaults();
+    ProcessControl::setDouble(&m_processes);
+}
+
+void TestFragmentsRun::init()
+{
+    m_dir = std::make_unique<TestDirFixture>();
+    // The simulated backup keeps its copy in the user's home.
+    qputenv("HOME", m_dir->path().toLocal8Bit());
+    ModalScript::Reset();
+    SimControl::reset();
+    SimControl::setBackupProcessUsed(false);
+    SimControl::detach(0);
+    SimControl::waitForNotices();
+    MainView::s_iSetLevel = 1;
+    m_view = std::make_unique<MainView>();
+    m_view->SetLockPollInterval(10);
+    m_view->resize(m_view->sizeHint());
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    m_model = ZmEraseFragmentDataModel::GetInstance();
+    QVERIFY(m_model);
+    m_model->SetWaitInterval(0);
+    // The demo device comes back from its restart and unlocks by itself.
+    SimControl::setRestartTimings(5, 5, 5);
+    SimControl::attach(0);
+    QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel));
+    QTRY_VERIFY(allTabsEnabled(m_view.get()));
+    SimControl::clearStartedJobs();
+    m_startDialogs = 0;
+}
+
+void TestFragmentsRun::cleanup()
+{
+    m_view.reset();
+    m_model = nullptr;
+    MainView::m_bIsRestarting = false;
+    MainView::s_iSetLevel = 1;
+    SimControl::detach(0);
+    SimControl::waitForNotices();
+    QCoreApplication::processEvents();
+    ModalScript::Reset();
+    CGlobalData::GetInstance()->m_obLFragmentApp.clear();
+    m_dir.reset();
+}
+
+void TestFragmentsRun::scan(bool saveScreens)
+{
+    QTest::mouseClick(mainWindowTabs(m_view.get())->GetTabBtnPointer(eEraseFragmentDataModel), Qt::LeftButton);
+    QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eEraseFragmentDataModel));
+    QCOMPARE(page(), 0);
+    if (saveScreens) {
+        saveScreenIfAsked(m_view.get(), QStringLiteral("fragments_run_1_start.png"));
+    }
+    QTest::mouseClick(child<ZmCustomNOButton>(pages()->widget(0), "pushButton_scan"), Qt::LeftButton);
+    QCOMPARE(page(), 1);
+    QVERIFY(!allTabsEnabled(m_view.get()));
+    QTRY_VERIFY_WITH_TIMEOUT(page() == 2, kRunTimeoutMs);
+    QVERIFY(allTabsEnabled(m_view.get()));
+    QCOMPARE(appEntries().size(), 17);
+}
+
+void TestFragmentsRun::tick(const QStringList &apps)
+{
+    ZmFragmentAppView *grid = m_model->pFragmentAppView;
+    auto *table = child<QTableWidget>(grid, "tableWidget");
+    for (const PHOTO_INFO &entry : appEntries()) {
+        auto *tile = qobject_cast<AppShowWidget *>(table->cellWidget(int(entry.nID) / 5, int(entry.nID) % 5));
+        QVERIFY(tile);
+        auto *box = child<QCheckBox>(tile, "checkBox");
+        const bool wanted = apps.contains(entry.strName);
+        QVERIFY2(!wanted || box->isEnabled(), qPrintable(entry.strName + QStringLiteral(" has no fragments")));
+        if (box->isChecked() != wanted) {
+            box->click();
+        }
+    }
+    for (const PHOTO_INFO &entry : appEntries()) {
+        QCOMPARE(entry.bIsChecked, apps.contains(entry.strName));
+    }
+    QTest::mouseClick(child<QPushButton>(grid, "pushButton_eraseNow"), Qt::LeftButton);
+    QCOMPARE(page(), 3);
+}
+
+void TestFragmentsRun::confirm(int level, bool saveScreens)
+{
+    EraseSafeConfirm *page3 = m_model->pEraseSafeConfirm;
+    SafeLevelSettingDialog::SetNextAnswer(level);
+    emit child<QLabel>(page3, "label_level_link")->linkActivated(QStringLiteral("level"));
+    QTest::keyClicks(child<QLineEdit>(page3, "lineEdit"), QStringLiteral("delete"));
+    if (saveScreens) {
+        saveScreenIfAsked(m_view.get(), QStringLiteral("fragments_run_3_confirm.png"));
+    }
+    ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
+    QTest::mouseClick(child<ZmCustomNOButton>(page3, "EraseNowBtn"), Qt::LeftButton);
+    m_startDialogs = ModalScript::ShownDialogs().size();
+    QCOMPARE(page3->m_nFillTimes, 2 - level);
+    QVERIFY(!anyTabEnabled(m_view.get(), eEraseFragmentDataModel));
+}
+
+void TestFragmentsRun::startRun(const QStringList &apps, int level)
+{
+    scan();
+    tick(apps);
+    confirm(level);
+}
+
+void TestFragmentsRun::fullRun_data()
+{
+    QTest::addColumn<QStringList>("apps");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QStringList>("jobs");
+    QTest::addColumn<QList<int>>("pagesSeen");
+
+    const QString restore = QStringLiteral("Restore:1");
+    const QString connect = QStringLiteral("Connect");
+    const QString measure = QStringLiteral("AppScan");
+    const QString fill = QStringLiteral("FillData");
+    QTest::newRow("Low, WhatsApp: measured after its erase")
+        << QStringList {"WhatsApp"} << 2
+        << QStringList {"WhatsApp:EraseDeletedRecords", measure, restore, connect} << QList<int> {4, 5, 9};
+    QTest::newRow("Low, only Snapchat: measurement and restore at once")
+        << QStringList {"Snapchat"} << 2 << QStringList {measure, restore, connect} << QList<int> {4, 5, 9};
+    QTest::newRow("Medium, Viber: one pass first")
+        << QStringList {"Viber"} << 1 << QStringList {fill, "Viber:EraseDeletedRecords", measure, restore, connect}
+        << QList<int> {7, 4, 5, 9};
+    QTest::newRow("High, WhatsApp and Kik: two passes first")
+        << QStringList {"WhatsApp", "Kik"} << 0
+        << QStringList {fill, fill, "WhatsApp:EraseDeletedRecords", "Kik:EraseDeletedRecords", measure, restore,
+                        connect}
+        << QList<int> {7, 4, 5, 9};
+}
+
+// The whole run: the device jobs in their order, the pages shown, the fill page's progress split
+// over the passes, "clean.ini" renewed after the restart, and a second scan without fragments for
+// the erased apps while the others keep theirs.
+void TestFragmentsRun::fullRun()
+{
+    QFETCH(QStringList, apps);
+    QFETCH(int, level);
+    QFETCH(QStringList, jobs);
+    QFETCH(QList<int>, pagesSeen);
+
+    scan();
+    QVERIFY(shownValue(QStringLiteral("Spotify")) > 0);
+    tick(apps);
+    QSignalSpy visited(pages(), &QStackedWidget::currentChanged);
+    // The fill page's percentage at each progress report, by pass.
+    QList<int> firstPass;
+    QList<int> secondPass;
+    int passesDone = 0;
+    QWidget *fillPage = pages()->widget(7);
+    connect(CTaskCallback::GetInstance(), &CTaskCallback::signalFillDataSignal, this, [&](int type, int) {
+        if (type == 14) {
+            ++passesDone;
+        } else if (type == 18) {
+            (passesDone == 0 ? firstPass : secondPass) << shownFillPercent(fillPage);
+        }
+    });
+    SimControl::setStepDelay(5);
+    confirm(level);
+    QTRY_VERIFY_WITH_TIMEOUT(page() == 9, kRunTimeoutMs);
+    disconnect(CTaskCallback::GetInstance(), &CTaskCallback::signalFillDataSignal, this, nullptr);
+
+    QCOMPARE(eraseRunJobs(), jobs);
+    QList<int> seen;
+    for (const QList<QVariant> &change : visited) {
+        seen << change.at(0).toInt();
+    }
+    QCOMPARE(seen, pagesSeen);
+    QVERIFY(allTabsEnabled(m_view.get()));
+    QVERIFY(!MainView::m_bIsRestarting);
+    QVERIFY(runDialogs().isEmpty());
+    if (level == 0) {
+        QVERIFY(!firstPass.isEmpty() && !secondPass.isEmpty());
+        QVERIFY2(*std::max_element(firstPass.begin(), firstPass.end()) <= 50, qPrintable(QString::number(firstPass.last())));
+        QVERIFY(*std::min_element(secondPass.begin(), secondPass.end()) >= 50);
+        QVERIFY(*std::max_element(secondPass.begin(), secondPass.end()) <= 99);
+    }
+
+    // The remembered sizes were written for the erased apps, and the run's list was emptied.
+    QVERIFY(m_model->m_vecDevHistory.empty());
+    std::vector<DEV_HISTORY_RECORD> stored;
+    CommonTools::ReadDevHistoryRecord(stored);
+    QCOMPARE(stored.size(), size_t(1));
+    QCOMPARE(stored.front().strGroupName, CGlobalData::GetInstance()->DeviceDetail().strDeviceID);
+    QVERIFY(stored.front().strWhatsAppSpaceSize != QLatin1String("-1") || !apps.contains(QStringLiteral("WhatsApp")));
+    QCOMPARE(stored.front().strSpotifySpaceSize, QStringLiteral("-1"));
+
+    // Done leads back to the start page; a second scan finds nothing new in the erased apps.
+    QTest::mouseClick(child<QPushButton>(pages()->widget(9), "pushButton_done"), Qt::LeftButton);
+    QCOMPARE(page(), 0);
+    scan();
+    for (const QString &app : apps) {
+        QCOMPARE(shownValue(app), qint64(0));
+    }
+    QVERIFY(shownValue(QStringLiteral("Spotify")) > 0);
+}
+
+void TestFragmentsRun::backupFailure_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("box");
+    QTest::newRow("1003: cancelled, no box") << 1003 << false;
+    QTest::newRow("-10: the iTunes text") << -10 << true;
+    QTest::newRow("12345: the iTunes text") << 12345 << true;
+}
+
+// A failed backup returns to the start page; every code but the cancellation's is told, unknown
+// ones with the iTunes text and their own code.
+void TestFragmentsRun::backupFailure()
+{
+    QFETCH(int, code);
+    QFETCH(bool, box);
+    SimControl::setFailure(SimControl::Job::Backup, code);
+    if (box) {
+        ModalScript::PushAnswer(ZmMessageBox::eOK);
+    }
+    QTest::mouseClick(mainWindowTabs(m_view.get())->GetTabBtnPointer(eEraseFragmentDataModel), Qt::LeftButton);
+    QTest::mouseClick(child<ZmCustomNOButton>(pages()->widget(0), "pushButton_scan"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(startedJobs().contains(QStringLiteral("Backup")), kRunTimeoutMs);
+    QTRY_COMPARE(page(), 0);
+    SimControl::waitForNotices();
+    QCoreApplication::processEvents();
+    const QList<ModalScript::Shown> shown = ModalScript::ShownDialogs();
+    QCOMPARE(shown.size(), box ? 1 : 0);
+    if (box) {
+        QCOMPARE(shown[0].title, QStringLiteral("Data Analysis Failed"));
+        QVERIFY2(shown[0].text.startsWith(QLatin1String("There may be unknown error with your iTunes.")),
+                 qPrintable(shown[0].text));
+        QVERIFY(shown[0].text.endsWith(QStringLiteral("(Error code: %1)").arg(code)));
+        QVERIFY(allTabsEnabled(m_view.get()));
+    }
+    QCOMPARE(page(), 0);
+}
+
+// A failing fill pass ends on the failure page with the tabs enabled; no app erase and no restore
+// follow.
+void TestFragmentsRun::fillFailureEndsOnTheFailurePage()
+{
+    SimControl::setFailure(SimControl::Job::FillData, 9);
+    startRun({QStringLiteral("WhatsApp")}, 1);
+    QTRY_VERIFY_WITH_TIMEOUT(page() == 8, kRunTimeoutMs);
+    QVERIFY(allTabsEnabled(m_view.get()));
+    SimControl::waitForNotices();
+    QCoreApplication::processEvents();
+    QCOMPARE(eraseRunJobs(), QStringList {QStringLiteral("FillData")});
+    QVERIFY(runDialogs().isEmpty());
+    QCOMPARE(page(), 8);
+}
+
+// The device is back from its restart before the wait for the restore page ends: the finished page
+// stays, and the wait does not bring back the restore page, where nothing would follow.
+void TestFragmentsRun::fastReconnectionStaysFinished()
+{
+    const int waitMs = 3000;
+    m_model->SetWaitInterval(waitMs);
+    SimControl::setStepDelay(1);
+    QSignalSpy visited(pages(), &QStackedWidget::currentChanged);
+    QElapsedTimer sinceErase;
+    startRun({QStringLiteral("Snapchat")}, 2);
+    sinceErase.start();
+    QTRY_VERIFY_WITH_TIMEOUT(page() == 9, kRunTimeoutMs);
+    if (sinceErase.elapsed() >= waitMs) {
+        QSKIP("the run took longer than the wait: nothing to look at");
+    }
+    // Negative check: give the pending wait the time to end.
+    QTest::qWait(waitMs - int(sinceErase.elapsed()) + 500);
+    QCOMPARE(page(), 9);
+    QCOMPARE(visited.last().at(0).toInt(), 9);
+    QVERIFY(allTabsEnabled(m_view.get()));
+}
+
+// Stop while the backup runs: the start page after the page's return, the tabs enabled, and the
+// backup cancelled before it reported.
+void TestFragmentsRun::stopOnTheAnalysisPage()
+{
+    auto *analyze = qobject_cast<ScanAnalyzeView *>(pages()->widget(1));
+    analyze->SetReturnDelay(0);
+    SimControl::setStepDelay(50);
+    QTest::mouseClick(mainWindowTabs(m_view.get())->GetTabBtnPointer(eEraseFragmentDataModel), Qt::LeftButton);
+    QTest::mouseClick(child<ZmCustomNOButton>(pages()->widget(0), "pushButton_scan"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(startedJobs().contains(QStringLiteral("Backup")), kRunTimeoutMs);
+    ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
+    QTest::mouseClick(child<QPushButton>(analyze, "pushButton_2"), Qt::LeftButton);
+    QTRY_COMPARE(page(), 0);
+    QVERIFY(allTabsEnabled(m_view.get()));
+    SimControl::waitForNotices();
+    QCoreApplication::processEvents();
+    QCOMPARE(page(), 0);
+    QCOMPARE(ModalScript::ShownDialogs().size(), 1);
+}
+
+// Stop before the measurement reported: its lock notice is answered "cancel" without a prompt, its
+// result builds no grid and posts no backup, and the next scan runs as usual.
+void TestFragmentsRun::stopWithLockNoticePending()
+{
+    auto *analyze = qobject_cast<ScanAnalyzeView *>(pages()->widget(1));
+    analyze->SetReturnDelay(200);
+    SimControl::setAppScanLockRounds(1);
+    QSignalSpy measured(CTaskCallback::GetInstance(), &CTaskCallback::signalLoadAppSize);
+    QTest::mouseClick(mainWindowTabs(m_view.get())->GetTabBtnPointer(eEraseFragmentDataModel), Qt::LeftButton);
+    QTest::mouseClick(child<ZmCustomNOButton>(pages()->widget(0), "pushButton_scan"), Qt::LeftButton);
+    ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
+    QTest::mouseClick(child<QPushButton>(analyze, "pushButton_2"), Qt::LeftButton);
+    QVERIFY(analyze->IsReturning());
+    QTRY_VERIFY_WITH_TIMEOUT(measured.count() == 1, kRunTimeoutMs);
+    QTRY_COMPARE(page(), 0);
+    SimControl::waitForNotices();
+    QCoreApplication::processEvents();
+    QCOMPARE(ModalScript::ShownDialogs().size(), 1); // the stop question alone
+    QVERIFY(!startedJobs().contains(QStringLiteral("Backup")));
+    QVERIFY(appEntries().isEmpty());
+    QVERIFY(allTabsEnabled(m_view.get()));
+
+    SimControl::setAppScanLockRounds(0);
+    scan();
+    QCOMPARE(startedJobs().count(QStringLiteral("AppScan")), 2);
+}
+
+// Stop during the first of two fill passes: the stopped page; the pass's end that follows posts
+// neither a second pass nor an erase task nor the restore.
+void TestFragmentsRun::stopOnTheFillPage()
+{
+    QSignalSpy fillReports(CTaskCallback::GetInstance(), &CTaskCallback::signalFillDataSignal);
+    SimControl::setStepDelay(30);
+    startRun({QStringLiteral("WhatsApp")}, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(fillReports.count() >= 2, kRunTimeoutMs);
+    QCOMPARE(page(), 7);
+    const int64_t freeWhileFilling = SimControl::freeBytes();
+    ZmMessageBox::SetNextAnswer(ZmMessageBox::eOK);
+    QTest::mouseClick(child<QPushButton>(pages()->widget(7), "pushButton_2"), Qt::LeftButton);
+    QCOMPARE(page(), 6);
+    QVERIFY(allTabsEnabled(m_view.get()));
+    // The cancelled pass gives its space back as it ends.
+    QTRY_VERIFY_WITH_TIMEOUT(SimControl::freeBytes() > freeWhileFilling, kRunTimeoutMs);
+    SimControl::waitForNotices();
+    QCoreApplication::processEvents();
+    QCOMPARE(page(), 6);
+    QCOMPARE(eraseRunJobs(), QStringList {QStringLiteral("FillData")});
+    // Home leads back to the start page.
+    QTest::mouseClick(child<QPushButton>(pages()->widget(6), "pushButton"), Qt::LeftButton);
+    QCOMPARE(page(), 0);
+}
+
+// Stop while the restore runs: the stopped page after the page's cancelling, no restart, and
+// nothing written to "clean.ini".
+void TestFragmentsRun::stopOnTheRestorePage()
+{
+    QSignalSpy restoreReports(CTaskCallback::GetInstance(), &CTaskCallback::signalRestoreDevData);
+    m_model->pDeviceRestartView->SetCancelDelayInterval(0);
+    SimControl::setStepDelay(30);
+    startRun({QStringLiteral("Snapchat")}, 2);
+    QTRY_VERIFY_WITH_TIMEOUT(page() == 5 && restoreReports.count() >= 1, kRunTimeoutMs);
+    ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
+    QTest::mouseClick(child<QPushButton>(m_model->pDeviceRestartView, "pushButton_2"), Qt::LeftButton);
+    QTRY_COMPARE(page(), 6);
+    QVERIFY(allTabsEnabled(m_view.get()));
+    SimControl::waitForNotices();
+    QCoreApplication::processEvents();
+    QCOMPARE(page(), 6);
+    QVERIFY(!startedJobs().contains(QStringLiteral("Connect")));
+    std::vector<DEV_HISTORY_RECORD> stored;
+    CommonTools::ReadDevHistoryRecord(stored);
+    QVERIFY(stored.empty());
+}
+
+void TestFragmentsRun::removal_data()
+{
+    QTest::addColumn<int>("job"); // -1: an app erase
+    QTest::addColumn<int>("notifications");
+    QTest::addColumn<int>("level");
+    QTest::newRow("during the measurement") << int(SimControl::Job::AppScan) << 1 << 2;
+    QTest::newRow("during the backup") << int(SimControl::Job::Backup) << 2 << 2;
+    QTest::newRow("during the fill") << int(SimControl::Job::FillData) << 2 << 1;
+    QTest::newRow("during the app erase") << -1 << 0 << 2;
+    QTest::newRow("during the restore") << int(SimControl::Job::Restore) << 2 << 2;
+}
+
+// The device goes away in any phase: the window ends on the connection page with the tabs locked
+// and the feature on its start page, and a device that comes back is connected anew.
+void TestFragmentsRun::removal()
+{
+    QFETCH(int, job);
+    QFETCH(int, notifications);
+    QFETCH(int, level);
+    if (job < 0) {
+        SimControl::setEraseDetachAfter(notifications);
+    } else {
+        SimControl::setDetachAfter(SimControl::Job(job), notifications);
+    }
+    if (job == int(SimControl::Job::AppScan) || job == int(SimControl::Job::Backup)) {
+        QTest::mouseClick(mainWindowTabs(m_view.get())->GetTabBtnPointer(eEraseFragmentDataModel), Qt::LeftButton);
+        QTest::mouseClick(child<ZmCustomNOButton>(pages()->widget(0), "pushButton_scan"), Qt::LeftButton);
+    } else {
+        startRun({QStringLiteral("WhatsApp")}, level);
+    }
+    // A failure report that reaches a page before the removal does may open its box.
+    ModalScript::PushAnswer(ZmMessageBox::eOK);
+
+    QTRY_VERIFY_WITH_TIMEOUT(m_view->GetCurrentModelIndex() == eDeviceConnectModel, kRunTimeoutMs);
+    SimControl::waitForNotices();
+    QCoreApplication::processEvents();
+    QCOMPARE(page(), 0);
+    QVERIFY(!anyTabEnabled(m_view.get()));
+    QVERIFY(!MainView::m_bIsRestarting);
+
+    SimControl::attach(0);
+    QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel));
+    QVERIFY(allTabsEnabled(m_view.get()));
+}
+
+void TestFragmentsRun::leavingTheGridAsks_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("No: the grid stays") << int(ZmMessageBox::eNo);
+    QTest::newRow("Yes: the tab is left") << int(ZmMessageBox::eYes);
+}
+
+// Leaving the tab while the app grid shows asks first; after Yes the confirmation page shows the
+// level that holds now, not the one it showed last.
+void TestFragmentsRun::leavingTheGridAsks()
+{
+    QFETCH(int, answer);
+    scan();
+    m_model->pEraseSafeConfirm->onConfirmSettingLevel(2);
+    MainView::s_iSetLevel = 0;
+    ModalScript::PushAnswer(answer);
+    QTest::mouseClick(mainWindowTabs(m_view.get())->GetTabBtnPointer(eEraseAllDataModel), Qt::LeftButton);
+    QCOMPARE(ModalScript::ShownDialogs().size(), 1);
+    QCOMPARE(ModalScript::ShownDialogs().first().text,
+             QStringLiteral("If you leave, the scanning result won't be saved. Are you sure you want to leave?"));
+    const QString level = child<QLabel>(m_model->pEraseSafeConfirm, "label_level_link")->text();
+    if (answer == ZmMessageBox::eYes) {
+        QCOMPARE(m_view->GetCurrentModelIndex(), int(eEraseAllDataModel));
+        QVERIFY2(level.contains(QLatin1String("High")), qPrintable(level));
+    } else {
+        QCOMPARE(m_view->GetCurrentModelIndex(), int(eEraseFragmentDataModel));
+        QCOMPARE(page(), 2);
+        QVERIFY2(level.contains(QLatin1String("Low")), qPrintable(level));
+    }
+}
+
+// The screens of a High run with WhatsApp and Kik: start, analysis, grid, confirmation, fill, app
+// erase, restore, finished.
+void TestFragmentsRun::screenshots()
+{
+    if (qEnvironmentVariableIsEmpty("ORLIX_SCREENSHOT_DIR")) {
+        QSKIP("screenshots are taken only when ORLIX_SCREENSHOT_DIR is set");
+    }
+    SimControl::setRestartTimings(5, 2000, 5);
+    QSignalSpy fillReports(CTaskCallback::GetInstance(), &CTaskCallback::signalFillDataSignal);
+    QSignalSpy backupReports(CTaskCallback::GetInstance(), &CTaskCallback::signalBackupDevData);
+    SimControl::setStepDelay(60);
+    QTest::mouseClick(mainWindowTabs(m_view.get())->GetTabBtnPointer(eEraseFragmentDataModel), Qt::LeftButton);
+    QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eEraseFragmentDataModel));
+    saveScreenIfAsked(m_view.get(), QStringLiteral("fragments_run_1_start.png"));
+    QTest::mouseClick(child<ZmCustomNOButton>(pages()->widget(0), "pushButton_scan"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(backupReports.count() >= 3, kRunTimeoutMs);
+    saveScreenIfAsked(m_view.get(), QStringLiteral("fragments_run_2_analysis.png"));
+    QTRY_VERIFY_WITH_TIMEOUT(page() == 2, kRunTimeoutMs);
+    saveScreenIfAsked(m_view.get(), QStringLiteral("fragments_run_3_grid.png"));
+    tick({QStringLiteral("WhatsApp"), QStringLiteral("Kik")});
+    m_model->SetWaitInterval(1500);
+    confirm(0, true);
+    QTRY_VERIFY_WITH_TIMEOUT(fillReports.count() >= 6, kRunTimeoutMs);
+    saveScreenIfAsked(m_view.get(), QStringLiteral("fragments_run_4_fill.png"));
+    QTRY_VERIFY_WITH_TIMEOUT(page() == 4, kRunTimeoutMs);
+    saveScreenIfAsked(m_view.get(), QStringLiteral("fragments_run_5_erasing.png"));
+    QTRY_VERIFY_WITH_TIMEOUT(page() == 5, kRunTimeoutMs);
+    saveScreenIfAsked(m_view.get(), QStringLiteral("fragments_run_6_restore.png"));
+    QTRY_VERIFY_WITH_TIMEOUT(page() == 9, kRunTimeoutMs);
+    saveScreenIfAsked(m_view.get(), QStringLiteral("fragments_run_7_finished.png"));
+}
+
+QTEST_MAIN(TestFragmentsRun)
+#include "tst_fragmentsrun.moc"
