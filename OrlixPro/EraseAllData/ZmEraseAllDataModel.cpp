@@ -4,6 +4,7 @@
 #include "CommonModule/EraseAllDataFailureView.h"
 #include "CommonModule/EraseAllDataFinishedView.h"
 #include "CommonModule/EraseTabPage.h"
+#include "CommonModule/ZmScanResultView.h"
 #include "Controller/Controller.h"
 #include "Controller/TaskCallback.h"
 #include "EraseAllData/EraseAllDataProcessView.h"
@@ -201,40 +202,7 @@ void ZmEraseAllDataModel::SlotBackupCallback(int nNotifyType, int nParam)
         SwitchPage(kBackupFailedPage);
         return;
     }
-    QString text;
-    switch (nParam) {
-    case -40:
-        text = tr("Your iDevice doesn't have enough storage to process data. Please free up your device space and try "
-                  "it again. (Error code: %1)");
-        break;
-    case -38:
-        text = tr("It failed to analyze your device. Please set up your iDevice first. Make sure you can access the "
-                  "Home screen and try it again. (Error code: %1)");
-        break;
-    case -36:
-        text = tr("Your PC doesn't have enough storage for data processing. Please free up space in the disk which "
-                  "has the most available space and try it again. (Error code: %1)");
-        break;
-    case -35:
-        text = tr("Orlix Pro could not erase your device because it's locked with a passcode. You must enter your "
-                  "passcode on the device before it can be erased. (Error code: %1)");
-        break;
-    case -19:
-        text = tr("Please unlock your device and tap \"Trust\" from the pop-up alert on your device before you "
-                  "continue. (Error code: %1)");
-        break;
-    case 1022:
-        text = tr("Data erasing failed for unknown reason. Please restart the program and try it again. (Error code: "
-                  "%1)");
-        break;
-    default:
-        text = tr("There may be unknown error with your iTunes. Please uninstall and reinstall iTunes to fix. Make "
-                  "sure you have the latest version of iTunes and try it again. (Error code: %1)");
-        break;
-    }
-    ZmMessageBox box(QString(), tr("Data Analysis Failed"), ZmMessageBox::eOK, this);
-    box.changeText(text.arg(nParam));
-    box.exec();
+    ZmScanResultView::ShowAnalysisFailure(nParam, this);
 }
 
 void ZmEraseAllDataModel::SlotEraseAllTaskCallback(int nFlage, int nNotifyType)

@@ -2063,38 +2063,6 @@ Fragments</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Your iDevice doesn&apos;t have enough storage to process data. Please free up your device space and try it again. (Error code: %1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>It failed to analyze your device. Please set up your iDevice first. Make sure you can access the Home screen and try it again. (Error code: %1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Your PC doesn&apos;t have enough storage for data processing. Please free up space in the disk which has the most available space and try it again. (Error code: %1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Orlix Pro could not erase your device because it&apos;s locked with a passcode. You must enter your passcode on the device before it can be erased. (Error code: %1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please unlock your device and tap &quot;Trust&quot; from the pop-up alert on your device before you continue. (Error code: %1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Data erasing failed for unknown reason. Please restart the program and try it again. (Error code: %1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There may be unknown error with your iTunes. Please uninstall and reinstall iTunes to fix. Make sure you have the latest version of iTunes and try it again. (Error code: %1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Data Analysis Failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Data Erasing Failed</source>
         <translation type="unfinished"></translation>
     </message>
