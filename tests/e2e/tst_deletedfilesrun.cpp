@@ -24,6 +24,7 @@
 #include "ScreenShot.h"
 #include "StartUp.h"
 #include "MainWindowTabs.h"
+#include "ScanRunFixture.h"
 #include "TestDirFixture.h"
 #include "UI_Framework/FontSubstitution.h"
 #include "WorkerMessages.h"
@@ -49,66 +50,10 @@
 
 using SimControl::Category;
 
+// The run helpers and held records shared with the other scan features' runs.
+using namespace ScanRun;
+
 namespace {
-
-const int kRunTimeoutMs = 30000;
-
-QStringList startedJobs()
-{
-    QStringList jobs;
-    for (const std::string &job : SimControl::startedJobs()) {
-        jobs << QString::fromStdString(job);
-    }
-    return jobs;
-}
-
-// The device jobs from the first record erase on (the scan's backup and loads left out).
-QStringList eraseRunJobs()
-{
-    const QStringList jobs = startedJobs();
-    QStringList run;
-    bool started = false;
-    for (const QString &job : jobs) {
-        started = started || !(job == QLatin1String("Backup") || job.endsWith(QLatin1String(":LoadData")));
-        if (started) {
-            run << job;
-        }
-    }
-    return run;
-}
-
-QStringList eraseOperations()
-{
-    QStringList operations;
-    for (const SimControl::EraseRecord &record : SimControl::eraseLog()) {
-        operations << QString::fromStdString(record.operation);
-    }
-    return operations;
-}
-
-template <typename T>
-T *child(QObject *parent, const char *name)
-{
-    return parent->findChild<T *>(QLatin1String(name));
-}
-
-// Records of a category the device holds, deleted and existing.
-struct Held
-{
-    int deleted = 0;
-    int existing = 0;
-    bool operator==(const Held &other) const { return deleted == other.deleted && existing == other.existing; }
-};
-
-Held held(Category category)
-{
-    return {SimControl::privateRecords(category, true), SimControl::privateRecords(category, false)};
-}
-
-char *toString(const Held &value)
-{
-    return qstrdup(QStringLiteral("%1 deleted, %2 existing").arg(value.deleted).arg(value.existing).toLatin1());
-}
 
 // Row key to count of the browser's tree; rows that show no count are left out.
 QMap<QString, int> treeCounts(ZmScanResultView &browser)
