@@ -108,7 +108,6 @@ void ImageListGraphicsView::loadPhotos(const QMap<QString, QList<PHOTO_DATA *>> 
     }
     clearContent(records);
     m_obLRecords = records;
-    m_pScene->setSceneRect(0, 0, width() - 5, height() - 5);
 
     // Keys ascend, so the newest day is the last. The scene gets its final height at once: days
     // built later do not move the scroll bar.
