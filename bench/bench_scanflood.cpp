@@ -3,8 +3,9 @@
 // result page. The device is the demo iPhone with its photo list replaced by generated entries
 // that reuse the embedded pictures, written to a file that ORLIX_SIM_FIXTURE names; the simulated
 // library reads that name once, so each size runs in a process of its own (this program again).
-// Prints the GUI time and the longest event-loop stall, seen by a 1 ms timer, each the median of
-// three runs. Goals: 20 000 photos cost at most 12 times 2 000, and no stall over 100 ms.
+// Prints the GUI time and the longest event-loop stall, seen by a 1 ms timer until its first tick
+// after the result page shows (so the event that shows it counts), each the median of three runs.
+// Goals: 20 000 photos cost at most 12 times 2 000, and no stall over 100 ms.
 
 #include "Controller/CtrlOneKeyCallback.h"
 #include "MainView.h"
@@ -95,11 +96,13 @@ int RunOnce(int argc, char **argv)
     auto *scan = pages->widget(eOneKeyCleanHome)->findChild<QPushButton *>(QStringLiteral("pushButton"));
 
     qint64 stall = 0;
+    int ticks = 0;
     QElapsedTimer sinceTick;
     QTimer probe;
     probe.setInterval(1);
     QObject::connect(&probe, &QTimer::timeout, [&] {
         stall = std::max(stall, sinceTick.restart());
+        ++ticks;
     });
     QElapsedTimer clock;
     clock.start();
@@ -108,6 +111,9 @@ int RunOnce(int argc, char **argv)
     scan->click();
     const bool ended = WaitFor([&] { return pages->currentIndex() == eQuickScanResult; }, 600000);
     const qint64 elapsed = clock.elapsed();
+    // The event that showed the result page is measured by the probe's next tick.
+    const int ticksAtEnd = ticks;
+    WaitFor([&] { return ticks > ticksAtEnd; }, 5000);
     probe.stop();
     if (!ended) {
         std::fprintf(stderr, "the scan did not end\n");

@@ -24,6 +24,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
 #include <functional>
 
@@ -180,6 +181,9 @@ void ImageExportBrowseView::InitView()
     m_pGrid->setObjectName(QStringLiteral("graphicsView"));
     m_pGrid->setMinimumSize(786, 393);
     m_pGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A scan may list tens of thousands of photos: the first days show at once, the rest follow
+    // from the event loop while the figures and the select-all box already count every photo.
+    m_pGrid->setBuildInSlices(true);
     m_pGrid->setStyleSheet(QStringLiteral(
         "QGraphicsView{border:none;}"
         "QScrollBar:vertical{width:10px;background:transparent;margin:0px;border:none;}"
@@ -242,17 +246,17 @@ void ImageExportBrowseView::setExportBrowseData(QList<PHOTO_INFO> *list)
 
 QString ImageExportBrowseView::DayKey(qint64 secondsSince2001)
 {
-    // The device's times fit 32 bits from 1970 on. The C library's conversion to local time costs
-    // a fraction of QDateTime's, which counts with tens of thousands of photos.
+    // The device's times fit 32 bits from 1970 on. The C library's conversion to local time and
+    // its formatting cost a fraction of QDateTime's and QString::arg's, which counts with tens of
+    // thousands of photos.
     const time_t seconds = static_cast<quint32>(secondsSince2001 + kSecondsTo2001);
     struct tm local = {};
     if (!localtime_r(&seconds, &local)) {
         return QString();
     }
-    return QStringLiteral("%1-%2-%3")
-        .arg(local.tm_year + 1900)
-        .arg(local.tm_mon + 1, 2, 10, QLatin1Char('0'))
-        .arg(local.tm_mday, 2, 10, QLatin1Char('0'));
+    char key[32];
+    std::snprintf(key, sizeof key, "%d-%02d-%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+    return QString::fromLatin1(key);
 }
 
 void ImageExportBrowseView::InitComboBox()
@@ -330,7 +334,8 @@ PHOTO_DATA *ImageExportBrowseView::MakeCell(PHOTO_INFO &photo)
 
 void ImageExportBrowseView::InitHideEventData()
 {
-    // The cells point into the browsed list, whose records may go before the page is next filled.
+    // The cells, and the records of the days still to build, point into the browsed list, whose
+    // records may go before the page is next filled.
     m_pGrid->loadPhotos({});
 }
 

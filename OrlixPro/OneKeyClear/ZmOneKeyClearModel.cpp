@@ -410,7 +410,7 @@ void ZmOneKeyClearModel::FinishScan(const ScanRun &run, int nScanFlags, int nCou
         } else {
             SwitchPage(eImageScanResult);
             m_pImageScanResult->InitResult();
-            FillExportBrowser();
+            PrepareExportBrowser();
         }
         break;
     case kSingleScanTasks:
@@ -431,7 +431,7 @@ void ZmOneKeyClearModel::ShowQuickScanResult()
 {
     SwitchPage(eQuickScanResult);
     m_pQuickScanResult->UpdateClearSize(0, 0);
-    FillExportBrowser();
+    PrepareExportBrowser();
     g_bIsOneKeyScan = true;
 }
 
@@ -450,10 +450,15 @@ void ZmOneKeyClearModel::slotViewReturn(ZmStyleScanProcessView *progress, int pa
     }
 }
 
-void ZmOneKeyClearModel::FillExportBrowser()
+void ZmOneKeyClearModel::PrepareExportBrowser()
 {
     m_pImageExportBrowse->setExportBrowseData(&CGlobalData::GetInstance()->m_obOneKeyScanResult.m_obLExportPhotos);
     m_pImageExportBrowse->InitComboBox();
+}
+
+void ZmOneKeyClearModel::FillExportBrowser()
+{
+    PrepareExportBrowser();
     m_pImageExportBrowse->initData();
 }
 

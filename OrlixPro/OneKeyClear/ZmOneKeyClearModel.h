@@ -116,6 +116,11 @@ private:
     void ShowQuickScanResult();
     // The stack shows another page: a scan whose progress page is no longer shown is abandoned.
     void slotCurrentChanged(int index);
+    // The export browser's figures, day keys and ticks from the scanned list, at a scan's end. Its
+    // grid is built only by FillExportBrowser, which runs whenever the browser is opened: the
+    // browser empties its grid whenever it is left, so a grid built at a scan's end would be
+    // thrown away unseen, and with thousands of photos it takes long enough to hold up the window.
+    void PrepareExportBrowser();
     void FillExportBrowser();
     ImageCompressionFinshed *FinishedPage(OneKeyClearPageIndex page) const;
     // True while the flow that posted clean tasks of that flag shows its progress page.

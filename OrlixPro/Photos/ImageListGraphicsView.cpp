@@ -1,5 +1,6 @@
 #include "ImageListGraphicsView.h"
 
+#include "Global_Class/Records.h"
 #include "Photos/ImageGraphicsGroup.h"
 #include "Photos/ImageGraphicsItem.h"
 #include "Photos/ImageItemLoader.h"
@@ -19,6 +20,8 @@ namespace {
 const int kCell = 115;
 const int kHeaderHeight = 30;
 const int kLeft = 20;
+// Cells built per event when building in slices: a few milliseconds' work in a release build.
+const int kSliceCells = 1000;
 
 } // namespace
 
@@ -39,6 +42,9 @@ ImageListGraphicsView::ImageListGraphicsView(QWidget *parent)
     connect(m_pLoader, &ImageItemLoader::imageLoadFinished, this, &ImageListGraphicsView::updateViewport);
     connect(m_pScene, &QGraphicsScene::selectionChanged, this, &ImageListGraphicsView::selectionChanged);
     setMouseTracking(true);
+    m_buildTimer.setSingleShot(true);
+    m_buildTimer.setInterval(0);
+    connect(&m_buildTimer, &QTimer::timeout, this, &ImageListGraphicsView::buildSlice);
 }
 
 ImageListGraphicsView::~ImageListGraphicsView()
@@ -58,8 +64,20 @@ void ImageListGraphicsView::setDefaultColumnsVariable(int columns)
     m_nDefaultColumnsVariable = columns;
 }
 
+void ImageListGraphicsView::setBuildInSlices(bool sliced)
+{
+    m_bBuildInSlices = sliced;
+}
+
 void ImageListGraphicsView::clearContent(const QList<PHOTO_DATA *> &keep)
 {
+    // The days still to build point at records that go now, and at their PHOTO_INFO, which the
+    // host may free once the grid is emptied.
+    m_buildTimer.stop();
+    m_pendingDays.clear();
+    m_nNextDay = 0;
+    m_nPendingSelectedCount = 0;
+    m_nPendingSelectedSize = 0;
     // No cell may be deleted while the loader thread may still hand it a thumbnail: clear() drops
     // every request and every result of the old content. The decode in hand works on a copy of
     // its path, so the thread goes on to the new content's requests without a stop.
@@ -90,60 +108,126 @@ void ImageListGraphicsView::loadPhotos(const QMap<QString, QList<PHOTO_DATA *>> 
     }
     clearContent(records);
     m_obLRecords = records;
-    m_pScene->setSceneRect(0, 0, width() - 5, height() - 5);
 
-    const int c = m_nDefaultColumnsVariable;
-    const int lastX = kCell * (c + 5) + kLeft;
-    int x = kLeft;
-    int y = 0;
+    // Keys ascend, so the newest day is the last. The scene gets its final height at once: days
+    // built later do not move the scroll bar.
+    const int columns = m_nDefaultColumnsVariable + 6;
+    int contentHeight = 0;
+    m_pendingDays.reserve(photos.size());
     for (auto day = photos.cend(); day != photos.cbegin();) {
         --day;
-        auto *group = new ImageGraphicsGroup(day.key(), this);
-        group->setForNoSelected(m_bForNoSelected);
-        m_pScene->addItem(group);
-        m_obLGroups.append(group);
-        x = kLeft;
-        group->setPos(kLeft, y);
-        y += kHeaderHeight;
-        group->setHeaderWidth(kCell * c + 690);
-
-        for (PHOTO_DATA *record : day.value()) {
+        m_pendingDays.append(qMakePair(day.key(), day.value()));
+        int cells = 0;
+        for (const PHOTO_DATA *record : day.value()) {
             if (!record) {
                 continue;
             }
-            auto *item = new ImageGraphicsItem(group, record);
-            item->setStaticForSelected(m_bForNoSelected);
-            connect(item, &ImageGraphicsItem::selectionChanged, this, &ImageListGraphicsView::selectionChanged);
-            ImageItemLoader *loader = m_pLoader;
-            item->setImageLoadCallback([loader](ImageGraphicsItem *cell) { loader->doLoadImageItem(cell); });
-            group->addImage(item);
-            m_pScene->addItem(item);
-            item->setPos(x + 10, y);
-            if (x == lastX) {
-                x = kLeft;
-                y += kCell;
-            } else {
-                x += kCell;
+            ++cells;
+            if (record->bChecked) {
+                ++m_nPendingSelectedCount;
+                m_nPendingSelectedSize += record->nFileSize;
             }
-            item->setSelected(record->bChecked);
         }
-        // A cell checked while later cells of its day were not yet added saw a smaller day: the
-        // state is worked out again over the whole day.
-        group->updateCheckState();
-        emit selectionChanged();
-        if (group->imageCount() % (c + 6) != 0) {
-            y += kCell;
-        }
+        contentHeight += kHeaderHeight + (cells + columns - 1) / columns * kCell;
     }
-    if (y < height() - 5) {
+    m_nNextY = 0;
+    if (contentHeight < height() - 5) {
         m_pScene->setSceneRect(0, 0, width(), height() - 5);
     } else {
-        m_pScene->setSceneRect(0, 0, width(), y);
+        m_pScene->setSceneRect(0, 0, width(), contentHeight);
     }
+    if (m_bBuildInSlices) {
+        buildSlice();
+    } else {
+        finishBuild();
+    }
+}
+
+void ImageListGraphicsView::buildSlice()
+{
+    int built = 0;
+    while (isBuilding() && built < kSliceCells) {
+        built += m_pendingDays.at(m_nNextDay).second.size();
+        buildNextDay();
+    }
+    if (isBuilding()) {
+        m_buildTimer.start();
+    } else {
+        finishBuild();
+    }
+}
+
+void ImageListGraphicsView::finishBuild()
+{
+    m_buildTimer.stop();
+    while (isBuilding()) {
+        buildNextDay();
+    }
+    m_pendingDays.clear();
+    m_nNextDay = 0;
+}
+
+void ImageListGraphicsView::buildNextDay()
+{
+    const int c = m_nDefaultColumnsVariable;
+    const int lastX = kCell * (c + 5) + kLeft;
+    const QPair<QString, QList<PHOTO_DATA *>> day = m_pendingDays.at(m_nNextDay++);
+    int x = kLeft;
+    int y = m_nNextY;
+    auto *group = new ImageGraphicsGroup(day.first, this);
+    group->setForNoSelected(m_bForNoSelected);
+    m_pScene->addItem(group);
+    m_obLGroups.append(group);
+    group->setPos(kLeft, y);
+    y += kHeaderHeight;
+    group->setHeaderWidth(kCell * c + 690);
+
+    for (PHOTO_DATA *record : day.second) {
+        if (!record) {
+            continue;
+        }
+        auto *item = new ImageGraphicsItem(group, record);
+        item->setStaticForSelected(m_bForNoSelected);
+        connect(item, &ImageGraphicsItem::selectionChanged, this, &ImageListGraphicsView::selectionChanged);
+        ImageItemLoader *loader = m_pLoader;
+        item->setImageLoadCallback([loader](ImageGraphicsItem *cell) { loader->doLoadImageItem(cell); });
+        group->addImage(item);
+        m_pScene->addItem(item);
+        item->setPos(x + 10, y);
+        if (x == lastX) {
+            x = kLeft;
+            y += kCell;
+        } else {
+            x += kCell;
+        }
+        // The record leaves the totals of those still to build; its cell's selection counts it
+        // among the built ones.
+        if (record->bChecked) {
+            --m_nPendingSelectedCount;
+            m_nPendingSelectedSize -= record->nFileSize;
+        }
+        item->setSelected(record->bChecked);
+    }
+    // A cell checked while later cells of its day were not yet added saw a smaller day: the
+    // state is worked out again over the whole day.
+    group->updateCheckState();
+    emit selectionChanged();
+    if (group->imageCount() % (c + 6) != 0) {
+        y += kCell;
+    }
+    m_nNextY = y;
 }
 
 void ImageListGraphicsView::scrollTo(const QString &day)
 {
+    for (int i = m_nNextDay; i < m_pendingDays.size(); ++i) {
+        if (m_pendingDays.at(i).first == day) {
+            while (isBuilding() && m_nNextDay <= i) {
+                buildNextDay();
+            }
+            break;
+        }
+    }
     for (ImageGraphicsGroup *group : qAsConst(m_obLGroups)) {
         if (group->date() == day) {
             verticalScrollBar()->setValue(static_cast<int>(group->y()));
@@ -160,12 +244,31 @@ void ImageListGraphicsView::selectAll(bool select)
             group->selectAllData(select);
         }
     }
+    // The records still to build: their cells take the selection from them when built.
+    m_nPendingSelectedCount = 0;
+    m_nPendingSelectedSize = 0;
+    for (int i = m_nNextDay; i < m_pendingDays.size(); ++i) {
+        for (PHOTO_DATA *record : qAsConst(m_pendingDays.at(i).second)) {
+            if (!record) {
+                continue;
+            }
+            record->bChecked = select;
+            if (record->pPhotoInfo) {
+                record->pPhotoInfo->bIsChecked = select;
+            }
+            if (select) {
+                ++m_nPendingSelectedCount;
+                m_nPendingSelectedSize += record->nFileSize;
+            }
+        }
+    }
     updateViewport();
     emit selectionChanged();
 }
 
-QList<ImageGraphicsItem *> ImageListGraphicsView::selectedItems() const
+QList<ImageGraphicsItem *> ImageListGraphicsView::selectedItems()
 {
+    finishBuild();
     QList<ImageGraphicsItem *> selected;
     selected.reserve(m_nSelectedCount);
     for (ImageGraphicsGroup *group : m_obLGroups) {

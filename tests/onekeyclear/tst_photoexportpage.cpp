@@ -23,6 +23,8 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
+#include <QVector>
 
 #include <ctime>
 #include <memory>
@@ -100,6 +102,8 @@ private slots:
     void folderFlows_data();
     void folderFlows();
     void leavingEmptiesTheGrid();
+    void selectAllWhileTheGridIsBuilt();
+    void leavingWhileTheGridIsBuilt();
     void back();
     void actionFonts_data();
     void actionFonts();
@@ -107,6 +111,8 @@ private slots:
 private:
     void fill(const QList<PHOTO_INFO> &photos);
     QList<PHOTO_INFO> threeDays() const;
+    // One photo a day over more days than the grid builds in one event.
+    QList<PHOTO_INFO> manyDays() const;
 
     std::unique_ptr<TestDirFixture> m_dir;
     std::unique_ptr<ImageExportBrowseView> m_page;
@@ -153,6 +159,15 @@ QList<PHOTO_INFO> TestPhotoExportPage::threeDays() const
     // Out of order, and two of them half an hour either side of midnight.
     return { photo(QDate(2019, 5, 1), QTime(23, 30), 1000), photo(QDate(2019, 5, 3), QTime(12, 0), 2000),
         photo(QDate(2019, 5, 2), QTime(0, 30), 3000), photo(QDate(2019, 5, 3), QTime(8, 0), 4000) };
+}
+
+QList<PHOTO_INFO> TestPhotoExportPage::manyDays() const
+{
+    QList<PHOTO_INFO> photos;
+    for (int day = 0; day < 1500; ++day) {
+        photos.append(photo(QDate(2019, 5, 1).addDays(-day), QTime(12, 0), 1024));
+    }
+    return photos;
 }
 
 void TestPhotoExportPage::dayKeys_data()
@@ -328,6 +343,56 @@ void TestPhotoExportPage::leavingEmptiesTheGrid()
     // The records may go now: no cell refers to them any more.
     exportList().clear();
     m_page->Grid()->selectAll(true);
+    QCOMPARE(m_page->Grid()->selectedItemsCount(), 0);
+}
+
+void TestPhotoExportPage::selectAllWhileTheGridIsBuilt()
+{
+    m_page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+    fill(manyDays());
+    QVERIFY(m_page->Grid()->isBuilding());
+    // The figures and the box count every photo while the grid still builds its days.
+    QCOMPARE(m_page->SelectAllBox()->checkState(), Qt::Checked);
+    QCOMPARE(m_page->CheckCountLabel()->text(), QStringLiteral("1500"));
+    QCOMPARE(m_page->CheckSizeLabel()->text(), QStringLiteral("1.46MB"));
+    QVERIFY(m_page->DeleteButton()->isEnabled());
+
+    QTest::mouseClick(m_page->SelectAllBox(), Qt::LeftButton);
+    QVERIFY(m_page->Grid()->isBuilding());
+    QCOMPARE(ticks(), QVector<bool>(1500, false).toList());
+    QCOMPARE(m_page->SelectAllBox()->checkState(), Qt::Unchecked);
+    QCOMPARE(m_page->CheckCountLabel()->text(), QStringLiteral("0"));
+    QVERIFY(!m_page->DeleteButton()->isEnabled());
+
+    QTRY_VERIFY(!m_page->Grid()->isBuilding());
+    QCOMPARE(m_page->Grid()->groups().size(), 1500);
+    QCOMPARE(ticks(), QVector<bool>(1500, false).toList());
+    QCOMPARE(m_page->Grid()->groups().last()->checkState(), int(ImageGraphicsGroup::NoneChecked));
+    QCOMPARE(m_page->SelectAllBox()->checkState(), Qt::Unchecked);
+    QCOMPARE(m_page->CheckCountLabel()->text(), QStringLiteral("0"));
+    QVERIFY(!m_page->ExportOnlyButton()->isEnabled());
+    QVERIFY(!m_page->DeleteButton()->isEnabled());
+
+    QTest::mouseClick(m_page->SelectAllBox(), Qt::LeftButton);
+    QCOMPARE(ticks(), QVector<bool>(1500, true).toList());
+    QCOMPARE(m_page->CheckCountLabel()->text(), QStringLiteral("1500"));
+}
+
+void TestPhotoExportPage::leavingWhileTheGridIsBuilt()
+{
+    // Run under AddressSanitizer: a day built after the page was left would point at freed records.
+    m_page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+    fill(manyDays());
+    QVERIFY(m_page->Grid()->isBuilding());
+    m_page->InitHideEventData();
+    exportList().clear();
+    bool later = false;
+    QTimer::singleShot(50, this, [&later] { later = true; });
+    QTRY_VERIFY(later);
+    QVERIFY(!m_page->Grid()->isBuilding());
+    QVERIFY(m_page->Grid()->groups().isEmpty());
     QCOMPARE(m_page->Grid()->selectedItemsCount(), 0);
 }
 

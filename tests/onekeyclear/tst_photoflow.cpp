@@ -190,6 +190,10 @@ void TestPhotoFlow::scanFillsResultPageAndBrowser()
     QVERIFY(resultPage()->CompressButton()->isEnabled());
     QVERIFY(resultPage()->ExportButton()->isEnabled());
     saveScreenIfAsked(m_view.get(), QStringLiteral("photos_page12.png"));
+    // The browser builds its grid when it is opened: until then no cell points into the list that
+    // a new scan empties.
+    QVERIFY(browser()->Grid()->groups().isEmpty());
+    QCOMPARE(browser()->DateList().size(), 4);
 
     openBrowser();
     // Photos at 00:00:30 and 23:58:59 of four days, in UTC.

@@ -25,6 +25,34 @@
 
 using Days = QMap<QString, QList<PHOTO_DATA *>>;
 
+namespace {
+
+// Forty days of forty photos: more cells than a grid building in slices makes in one event.
+QList<int> manyDays()
+{
+    QList<int> counts;
+    for (int day = 0; day < 40; ++day) {
+        counts << 40;
+    }
+    return counts;
+}
+
+// Ticks every other record of days (source record with it); returns them all, newest day last.
+QList<PHOTO_DATA *> tickEveryOther(const Days &days)
+{
+    QList<PHOTO_DATA *> records;
+    for (const QList<PHOTO_DATA *> &day : days) {
+        records += day;
+    }
+    for (int i = 0; i < records.size(); ++i) {
+        records[i]->bChecked = i % 2 == 0;
+        records[i]->pPhotoInfo->bIsChecked = i % 2 == 0;
+    }
+    return records;
+}
+
+} // namespace
+
 class TestPhotoGrid : public QObject
 {
     Q_OBJECT
@@ -52,6 +80,12 @@ private slots:
     void scrollToPutsTheDayOnTop();
     void badgeWidensByOneDigitPastTenThousand();
     void reloadFreesThePreviousRecords();
+    void slicedLoadBuildsTheSameGridFromTheEventLoop();
+    void selectAllWhileBuilding_data();
+    void selectAllWhileBuilding();
+    void emptyOrNewLoadWhileBuildingDropsTheRest_data();
+    void emptyOrNewLoadWhileBuildingDropsTheRest();
+    void scrollToADayStillToBuild();
     void screenshot();
 
 private:
@@ -494,6 +528,144 @@ void TestPhotoGrid::reloadFreesThePreviousRecords()
     m_view->groups().first()->allImages().first()->setSelected(false);
     QVERIFY(!carried->pPhotoInfo->bIsChecked);
     m_view->loadPhotos(m_source->days({2}));
+}
+
+void TestPhotoGrid::slicedLoadBuildsTheSameGridFromTheEventLoop()
+{
+    m_view->setBuildInSlices(true);
+    const Days days = m_source->days(manyDays());
+    const QList<PHOTO_DATA *> records = tickEveryOther(days);
+    quint64 tickedSize = 0;
+    for (const PHOTO_DATA *record : records) {
+        tickedSize += record->bChecked ? record->nFileSize : 0;
+    }
+    QSignalSpy spy(m_view.get(), &ImageListGraphicsView::selectionChanged);
+
+    m_view->loadPhotos(days);
+    QVERIFY(m_view->isBuilding());
+    QVERIFY(!m_view->groups().isEmpty());
+    QVERIFY(m_view->groups().size() < 40);
+    // The totals count every record from the start, built or not.
+    QCOMPARE(m_view->selectedItemsCount(), 800);
+    QCOMPARE(m_view->getSelectedItemsSize(), tickedSize);
+
+    QTRY_VERIFY(!m_view->isBuilding());
+    QCOMPARE(m_view->selectedItemsCount(), 800);
+    QCOMPARE(m_view->getSelectedItemsSize(), tickedSize);
+    // Once per ticked cell and once per day, as a load at once emits.
+    QCOMPARE(spy.count(), 800 + 40);
+
+    // The same grid as one built at once.
+    PhotoSource otherSource;
+    ImageListGraphicsView whole;
+    whole.resize(760, 600);
+    whole.loadPhotos(otherSource.days(manyDays()));
+    QCOMPARE(m_view->scene()->sceneRect(), whole.scene()->sceneRect());
+    QCOMPARE(m_view->groups().size(), 40);
+    for (int i = 0; i < 40; ++i) {
+        const ImageGraphicsGroup *header = m_view->groups().at(i);
+        QCOMPARE(header->date(), whole.groups().at(i)->date());
+        QCOMPARE(header->pos(), whole.groups().at(i)->pos());
+        QCOMPARE(header->imageCount(), 40);
+        QCOMPARE(header->allImages().last()->pos(), whole.groups().at(i)->allImages().last()->pos());
+        QCOMPARE(header->checkedCount(), 20);
+        QCOMPARE(header->checkState(), int(ImageGraphicsGroup::SomeChecked));
+    }
+}
+
+void TestPhotoGrid::selectAllWhileBuilding_data()
+{
+    QTest::addColumn<bool>("select");
+    QTest::newRow("select all") << true;
+    QTest::newRow("cancel all") << false;
+}
+
+void TestPhotoGrid::selectAllWhileBuilding()
+{
+    QFETCH(bool, select);
+    m_view->setBuildInSlices(true);
+    const Days days = m_source->days(manyDays());
+    const QList<PHOTO_DATA *> records = tickEveryOther(days);
+    quint64 totalSize = 0;
+    for (const PHOTO_DATA *record : records) {
+        totalSize += record->nFileSize;
+    }
+    m_view->loadPhotos(days);
+    QVERIFY(m_view->isBuilding());
+    QSignalSpy spy(m_view.get(), &ImageListGraphicsView::selectionChanged);
+
+    m_view->selectAll(select);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(m_view->selectedItemsCount(), select ? records.size() : 0);
+    QCOMPARE(m_view->getSelectedItemsSize(), select ? totalSize : quint64(0));
+    for (const PHOTO_DATA *record : records) {
+        QCOMPARE(record->bChecked, select);
+        QCOMPARE(record->pPhotoInfo->bIsChecked, select);
+    }
+
+    // The cells built afterwards take the selection from their records.
+    QTRY_VERIFY(!m_view->isBuilding());
+    QCOMPARE(m_view->groups().size(), 40);
+    for (const ImageGraphicsGroup *header : m_view->groups()) {
+        QCOMPARE(header->checkState(), int(select ? ImageGraphicsGroup::AllChecked : ImageGraphicsGroup::NoneChecked));
+        for (const ImageGraphicsItem *cell : header->allImages()) {
+            QCOMPARE(cell->isSelected(), select);
+        }
+    }
+    QCOMPARE(m_view->selectedItemsCount(), select ? records.size() : 0);
+    QCOMPARE(m_view->getSelectedItemsSize(), select ? totalSize : quint64(0));
+    QCOMPARE(m_view->selectedItems().size(), select ? records.size() : 0);
+}
+
+void TestPhotoGrid::emptyOrNewLoadWhileBuildingDropsTheRest_data()
+{
+    QTest::addColumn<bool>("reload");
+    QTest::newRow("emptied") << false;
+    QTest::newRow("loaded anew") << true;
+}
+
+void TestPhotoGrid::emptyOrNewLoadWhileBuildingDropsTheRest()
+{
+    // Run under AddressSanitizer: a slice of the first load left to run would build cells of freed
+    // records and write their selection into freed source records.
+    QFETCH(bool, reload);
+    auto first = std::make_unique<PhotoSource>();
+    m_view->setBuildInSlices(true);
+    m_view->loadPhotos(first->days(manyDays(), true));
+    QVERIFY(m_view->isBuilding());
+
+    m_view->loadPhotos(reload ? m_source->days({2, 3}) : Days());
+    first.reset();
+    QVERIFY(!m_view->isBuilding());
+    bool later = false;
+    QTimer::singleShot(50, this, [&later] { later = true; });
+    QTRY_VERIFY(later);
+
+    QCOMPARE(m_view->groups().size(), reload ? 2 : 0);
+    QCOMPARE(m_view->scene()->items().size(), reload ? 2 + 5 : 0);
+    QCOMPARE(m_view->selectedItemsCount(), 0);
+    QCOMPARE(m_view->getSelectedItemsSize(), quint64(0));
+    m_view->selectAll(true);
+    QCOMPARE(m_view->selectedItemsCount(), reload ? 5 : 0);
+}
+
+void TestPhotoGrid::scrollToADayStillToBuild()
+{
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    m_view->setBuildInSlices(true);
+    m_view->loadPhotos(m_source->days(manyDays()));
+    QVERIFY(m_view->isBuilding());
+    const int built = m_view->groups().size();
+    QVERIFY(built < 31);
+
+    // The tenth day is the thirty-first header: it is built with those before it, then scrolled to.
+    m_view->scrollTo(QStringLiteral("2019-05-10"));
+    QVERIFY(m_view->groups().size() >= 31);
+    const ImageGraphicsGroup *header = m_view->groups().at(30);
+    QCOMPARE(header->date(), QStringLiteral("2019-05-10"));
+    QCOMPARE(header->y(), 30.0 * (30 + 7 * 115));
+    QCOMPARE(m_view->verticalScrollBar()->value(), int(header->y()));
 }
 
 void TestPhotoGrid::screenshot()
