@@ -1428,11 +1428,26 @@ void ZmScanResultView::AddWidgetByType(DataType type)
             },
             [this](PhotoView *page) { page->RefreshCheckBoxInit(IsOn(kikAttachmentBox)); });
         break;
-    case eWeChatAttachmentOfAccount:
-        if (PhotoView *page = m_obLWechatAttachmentView.value(m_nWechatIndex - 1)) {
-            page->show();
+    case eWeChatAttachmentOfAccount: {
+        const int account = m_nWechatIndex;
+        if (account < 1 || account > m_obLWechatAttachmentView.size() || account >= m_obLWeChatAttachPhoto.size()) {
+            break;
         }
+        OpenPage(
+            m_obLWechatAttachmentView[account - 1],
+            [&] { return new PhotoView(eraseType, &m_obLWeChatAttachPhoto[account].obLPhotos, account, pane); },
+            place,
+            [this](PhotoView *page) {
+                connect(page, qOverload<int, int>(&PhotoView::checkCheckSignal), this,
+                        &Self::synchronizeWechatAttachmentListCheckSlot);
+                connect(this, &Self::checkBoxChangeWechatListAttachmentSignal, page,
+                        qOverload<bool, int>(&PhotoView::receiveLeftCheckBoxState));
+            },
+            [this, account](PhotoView *page) {
+                page->RefreshCheckBoxInit(IsOn(weChatAttachmentBoxList.value(account - 1)));
+            });
         break;
+    }
     }
 }
 

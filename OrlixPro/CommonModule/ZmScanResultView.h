@@ -171,6 +171,8 @@ public:
     CStrangeCheckbox *weChatAttachmentBox = nullptr;
     QList<CStrangeCheckbox *> weChatAttachmentBoxList;
     PhotoView *m_pWechatAttachmentView = nullptr;
+    // The attachment pages of WeChat accounts 1 to n-1: entry i-1 belongs to account i, and is null
+    // until the account's attachment row first opens its page.
     QList<PhotoView *> m_obLWechatAttachmentView;
     // Viewer pages, children of the right pane; created when their category is first opened.
     MessageView *m_pMessageView = nullptr;
@@ -421,7 +423,8 @@ private:
     void CheckScanOver();
     // Opens row as a click does and keeps it selected, unless the user has opened a row.
     void OpenFirstRow(QTreeWidgetItem *row);
-    // The rows and hidden pages of WeChat accounts 1 and above; returns the records they count.
+    // The rows and hidden conversation pages of WeChat accounts 1 and above, with their attachments
+    // ticked as their boxes; returns the records they count.
     int MakeWeChatAccountPages(int accounts);
     // The second half of slotAllTaskEnd, after the wait.
     void PresentResult();

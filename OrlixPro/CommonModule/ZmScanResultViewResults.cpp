@@ -552,16 +552,8 @@ int ZmScanResultView::MakeWeChatAccountPages(int accounts)
         SetWeChatAttachmentBox(account);
         QList<PHOTO_INFO> &photos = m_obLWeChatAttachPhoto[account].obLPhotos;
         count += photos.size();
-        auto *attachments = new PhotoView(m_nEraseType, &photos, account, ui->widget_2);
-        connect(attachments, qOverload<int, int>(&PhotoView::checkCheckSignal), this,
-                &ZmScanResultView::synchronizeWechatAttachmentListCheckSlot);
-        connect(this, &ZmScanResultView::checkBoxChangeWechatListAttachmentSignal, attachments,
-                qOverload<bool, int>(&PhotoView::receiveLeftCheckBoxState));
-        PlacePage(attachments);
-        const CStrangeCheckbox *box = weChatAttachmentBoxList.value(account - 1);
-        attachments->RefreshCheckBoxInit(box && box->checkState() != Qt::Unchecked);
-        attachments->hide();
-        m_obLWechatAttachmentView.append(attachments);
+        TickAsBox(photos, weChatAttachmentBoxList.value(account - 1));
+        m_obLWechatAttachmentView.append(nullptr);
     }
     return count;
 }

@@ -984,13 +984,17 @@ void TestResultCollect::weChatAccounts()
         if (eraseType == 1) {
             QCOMPARE(rowCount(*view, QStringLiteral("WeChat Attachment-%1").arg(k + 1)),
                      attachments.at(input).count(mode));
-            QVERIFY(view->m_obLWechatAttachmentView.at(k - 1)->isHidden());
-            // The page was made while its box was checked, so every item stays selected.
+            // No page yet; the items took the ticks of the checked box, so every one is selected.
+            QVERIFY(!view->m_obLWechatAttachmentView.at(k - 1));
             const QList<PHOTO_INFO> &photos = view->m_obLWeChatAttachPhoto.at(k).obLPhotos;
             QVERIFY(std::all_of(photos.begin(), photos.end(), [](const PHOTO_INFO &p) { return p.bIsChecked; }));
-            // Its row opens the account's own attachments.
+            // Its row makes and opens the page of the account's own attachments.
             clickRow(*view, rowWithKey(*view, QStringLiteral("WeChat Attachment-%1").arg(k + 1)));
+            QVERIFY(view->m_obLWechatAttachmentView.at(k - 1));
             QVERIFY(view->m_obLWechatAttachmentView.at(k - 1)->isVisibleTo(view));
+            QCOMPARE(view->m_obLWechatAttachmentView.at(k - 1)->findChildren<EraseImageControls *>().size(),
+                     photos.size());
+            QVERIFY(std::all_of(photos.begin(), photos.end(), [](const PHOTO_INFO &p) { return p.bIsChecked; }));
         } else {
             QCOMPARE(rowCount(*view, QStringLiteral("WeChat Attachment-%1").arg(k + 1)), -1);
         }
@@ -1373,7 +1377,8 @@ void TestResultCollect::attachmentPageTakesTheBoxTicks_data()
     QTest::addColumn<QString>("key");
     // The box clicks made after the scan, before the row first opens its page.
     QTest::addColumn<int>("clicks");
-    for (const char *key : {"SMS Attachment", "Memo Attachment", "WhatsApp Attachment", "MKik Attachment"}) {
+    for (const char *key :
+         {"SMS Attachment", "Memo Attachment", "WhatsApp Attachment", "MKik Attachment", "WeChat Attachment-2"}) {
         QTest::addRow("%s, box cleared", key) << QString::fromLatin1(key) << 1;
         QTest::addRow("%s, box cleared and ticked again", key) << QString::fromLatin1(key) << 2;
     }
@@ -1387,14 +1392,17 @@ void TestResultCollect::attachmentPageTakesTheBoxTicks()
     QFETCH(int, clicks);
     auto view = scanDemoDevice(1);
     QVERIFY(view->m_bAllTaskFinished);
+    QVERIFY(view->m_obLWechatAttachmentView.size() == 1 && view->m_obLWeChatAttachPhoto.size() == 2);
     QList<PHOTO_INFO> *photos = key == QLatin1String("SMS Attachment") ? &view->m_obLMsgAttachPhoto
         : key == QLatin1String("Memo Attachment")                     ? &view->m_obLNoteAttachPhoto
         : key == QLatin1String("WhatsApp Attachment")                 ? &view->m_obLWhatsAppAttachPhoto
-                                                                      : &view->m_obLKikAttachPhoto;
+        : key == QLatin1String("MKik Attachment")                     ? &view->m_obLKikAttachPhoto
+                                                                      : &view->m_obLWeChatAttachPhoto[1].obLPhotos;
     PhotoView *const *page = key == QLatin1String("SMS Attachment") ? &view->m_pMsgAttachmentView
         : key == QLatin1String("Memo Attachment")                   ? &view->m_pNoteAttachmentView
         : key == QLatin1String("WhatsApp Attachment")               ? &view->m_pWhatsAppAttachmentView
-                                                                    : &view->m_pKikAttachmentView;
+        : key == QLatin1String("MKik Attachment")                   ? &view->m_pKikAttachmentView
+                                                                    : &view->m_obLWechatAttachmentView[0];
     const auto checkedCount = [photos] {
         return int(std::count_if(photos->begin(), photos->end(), [](const PHOTO_INFO &p) { return p.bIsChecked; }));
     };
