@@ -2,8 +2,9 @@
 //
 // 1. Collecting: the lists of CGlobalData are filled directly with 10 000 and with 100 000 records
 //    per category (one in ten deleted, so Erase Deleted Files filters 90 % away) and the thirteen
-//    result slots of Erase Deleted Files run on them; the line gives each category's time and the
-//    total, best of three, and how the total grows from the smaller to the larger size.
+//    result slots of Erase Deleted Files run on them, each with the work it posts to the browser
+//    (the first row with records opens from the event loop); the line gives each category's time
+//    and the total, best of three, and how the total grows from the smaller to the larger size.
 // 2. A whole scan of a generated device (the fixture's "generate": messages, contacts, call log,
 //    photos, Safari history and WeChat messages, one in ten deleted) through the main window, in
 //    both modes: a 1 ms timer on the GUI thread records the longest gap between its ticks.
@@ -185,6 +186,7 @@ std::vector<double> collect(MainView &main, int count)
             QElapsedTimer timer;
             timer.start();
             (browser->*kCategories[c].slot)();
+            QCoreApplication::sendPostedEvents(browser, QEvent::MetaCall);
             const double ms = timer.nsecsElapsed() / 1e6;
             total += ms;
             best[c] = std::min(best[c], ms);

@@ -794,6 +794,8 @@ void ZmScanResultView::FreeMemory()
     m_obLUnfilledWechatView.clear();
     m_pWechatAttachmentView = nullptr;
     m_obLWechatAttachmentView.clear();
+    // A row chosen to open by itself may be one of the rows taken below; it no longer opens.
+    m_pAutoOpenRow = nullptr;
 
     // The rows of the further WeChat accounts sit at the end of the tree: one per account, two with
     // the attachment rows of erase type 1. The fixed rows are never taken.
@@ -1426,11 +1428,26 @@ void ZmScanResultView::AddWidgetByType(DataType type)
             },
             [this](PhotoView *page) { page->RefreshCheckBoxInit(IsOn(kikAttachmentBox)); });
         break;
-    case eWeChatAttachmentOfAccount:
-        if (PhotoView *page = m_obLWechatAttachmentView.value(m_nWechatIndex - 1)) {
-            page->show();
+    case eWeChatAttachmentOfAccount: {
+        const int account = m_nWechatIndex;
+        if (account < 1 || account > m_obLWechatAttachmentView.size() || account >= m_obLWeChatAttachPhoto.size()) {
+            break;
         }
+        OpenPage(
+            m_obLWechatAttachmentView[account - 1],
+            [&] { return new PhotoView(eraseType, &m_obLWeChatAttachPhoto[account].obLPhotos, account, pane); },
+            place,
+            [this](PhotoView *page) {
+                connect(page, qOverload<int, int>(&PhotoView::checkCheckSignal), this,
+                        &Self::synchronizeWechatAttachmentListCheckSlot);
+                connect(this, &Self::checkBoxChangeWechatListAttachmentSignal, page,
+                        qOverload<bool, int>(&PhotoView::receiveLeftCheckBoxState));
+            },
+            [this, account](PhotoView *page) {
+                page->RefreshCheckBoxInit(IsOn(weChatAttachmentBoxList.value(account - 1)));
+            });
         break;
+    }
     }
 }
 
@@ -1466,11 +1483,48 @@ void ZmScanResultView::NoBodyClickedTree()
     if (m_pCurrentItem) {
         return;
     }
-    if (QTreeWidgetItem *first = GetTreeFirstEnableItem(ui->treeWidget_Scan_Type)) {
-        TreeItemClicked(first, 0);
-        first->setSelected(true);
-    }
+    OpenFirstRow(GetTreeFirstEnableItem(ui->treeWidget_Scan_Type));
     m_bTreeAutoClicked = true;
+}
+
+void ZmScanResultView::PostFirstRowOpen()
+{
+    if (m_pCurrentItem) {
+        return;
+    }
+    // The row is chosen now, so that reports queued behind this one do not change which row opens.
+    m_pAutoOpenRow = GetTreeFirstEnableItem(ui->treeWidget_Scan_Type);
+    m_bTreeAutoClicked = true;
+    if (!m_pAutoOpenRow) {
+        return;
+    }
+    QTreeWidgetItem *row = m_pAutoOpenRow;
+    QMetaObject::invokeMethod(
+        this,
+        [this, row] {
+            // A reset of the scan cleared the row, or a later scan chose its own.
+            if (m_pAutoOpenRow != row) {
+                return;
+            }
+            m_pAutoOpenRow = nullptr;
+            // The user went to another feature: this page is reset when its feature is entered
+            // again, and until then nothing of it opens.
+            if (!IsCurrentModel()) {
+                return;
+            }
+            OpenFirstRow(row);
+        },
+        Qt::QueuedConnection);
+}
+
+void ZmScanResultView::OpenFirstRow(QTreeWidgetItem *row)
+{
+    // A row the user opened meanwhile stays open.
+    if (!row || m_pCurrentItem) {
+        return;
+    }
+    TreeItemClicked(row, 0);
+    row->setSelected(true);
 }
 
 QTreeWidgetItem *ZmScanResultView::GetTreeFirstEnableItem(QTreeWidget *tree) const

@@ -133,6 +133,10 @@ public:
     void HideAllChildView();
     // Opens the first enabled row, once per scan and only while the user has opened none.
     void NoBodyClickedTree();
+    // The same choice of row, made now, while its page opens from the event loop: a load report
+    // then neither builds nor fills a viewer. The page does not open when the user has opened a
+    // row or the scan was reset in between.
+    void PostFirstRowOpen();
     // The first enabled top-level row of tree; null when there is none.
     QTreeWidgetItem *GetTreeFirstEnableItem(QTreeWidget *tree) const;
 
@@ -167,6 +171,8 @@ public:
     CStrangeCheckbox *weChatAttachmentBox = nullptr;
     QList<CStrangeCheckbox *> weChatAttachmentBoxList;
     PhotoView *m_pWechatAttachmentView = nullptr;
+    // The attachment pages of WeChat accounts 1 to n-1: entry i-1 belongs to account i, and is null
+    // until the account's attachment row first opens its page.
     QList<PhotoView *> m_obLWechatAttachmentView;
     // Viewer pages, children of the right pane; created when their category is first opened.
     MessageView *m_pMessageView = nullptr;
@@ -234,6 +240,8 @@ public:
     bool m_bLoadTaskPosted = false;
     // Set once the first enabled row has been opened (or looked for) by itself in this scan.
     bool m_bTreeAutoClicked = false;
+    // The row PostFirstRowOpen chose, until its page opens; every reset of the scan clears it.
+    QTreeWidgetItem *m_pAutoOpenRow = nullptr;
 
 signals:
     void SignalScanOver();
@@ -405,17 +413,18 @@ private:
     // Gives a new page the pane's rectangle and puts it into the pane's layout.
     void PlacePage(QWidget *page);
     // The steps every load report ends with: count records detected, refresh the tree, let
-    // makePages build the category's hidden pages (erase type 1 only), advance the loading
-    // progress, then test whether the scan is over and open the first row with records.
+    // tickAttachments give the category's attachments their ticks (erase type 1 only), advance the
+    // loading progress, then test whether the scan is over and choose the first row with records
+    // to open.
     void FinishCategory(bool ZmScanResultView::*loaded, int count, const char *debugText,
-                        const std::function<void()> &makePages = {});
+                        const std::function<void()> &tickAttachments = {});
     // Adds 6 (erase type 0) or 5 (erase type 1) to the loading progress, which stays below 100.
     void UpdateProcess();
     void CheckScanOver();
-    // A hidden photo page over one of the converted attachment lists, wired to its category box.
-    PhotoView *MakeAttachmentPage(QList<PHOTO_INFO> *list, CStrangeCheckbox *box,
-                                  void (ZmScanResultView::*report)(int), BoxSignal signal);
-    // The rows and hidden pages of WeChat accounts 1 and above; returns the records they count.
+    // Opens row as a click does and keeps it selected, unless the user has opened a row.
+    void OpenFirstRow(QTreeWidgetItem *row);
+    // The rows and hidden conversation pages of WeChat accounts 1 and above, with their attachments
+    // ticked as their boxes; returns the records they count.
     int MakeWeChatAccountPages(int accounts);
     // The second half of slotAllTaskEnd, after the wait.
     void PresentResult();

@@ -175,6 +175,17 @@ OTHER_APP OtherAppHead(const Conversation &conversation, const QString &name, co
     return app;
 }
 
+// An attachment category's records take the ticks its photo page gives them when it is made: all
+// of them its box's state. The page itself is made when its row first opens it, over these records
+// and with the box as it is then, so ticks made through the box in between carry over.
+void TickAsBox(QList<PHOTO_INFO> &photos, const CStrangeCheckbox *box)
+{
+    const bool checked = box && box->checkState() != Qt::Unchecked;
+    for (PHOTO_INFO &photo : photos) {
+        photo.bIsChecked = checked;
+    }
+}
+
 } // namespace
 
 void ZmScanResultView::UpdateProcess()
@@ -200,7 +211,7 @@ void ZmScanResultView::CheckScanOver()
 }
 
 void ZmScanResultView::FinishCategory(bool ZmScanResultView::*loaded, int count, const char *debugText,
-                                      const std::function<void()> &makePages)
+                                      const std::function<void()> &tickAttachments)
 {
     m_nRecordCount += count;
     ui->labelInfo_4->setText(tr("records detected."));
@@ -211,8 +222,8 @@ void ZmScanResultView::FinishCategory(bool ZmScanResultView::*loaded, int count,
     // The tree counts a category only once it has reported, so the flag is set before the refresh.
     this->*loaded = true;
     FreshTreeData(true);
-    if (m_nEraseType == 1 && makePages) {
-        makePages();
+    if (m_nEraseType == 1 && tickAttachments) {
+        tickAttachments();
     }
     UpdateProcess();
     CheckScanOver();
@@ -220,20 +231,8 @@ void ZmScanResultView::FinishCategory(bool ZmScanResultView::*loaded, int count,
         qDebug() << debugText << m_nRecordCount;
     }
     if (m_nRecordCount > 0 && !m_bTreeAutoClicked) {
-        NoBodyClickedTree();
+        PostFirstRowOpen();
     }
-}
-
-PhotoView *ZmScanResultView::MakeAttachmentPage(QList<PHOTO_INFO> *list, CStrangeCheckbox *box,
-                                                void (ZmScanResultView::*report)(int), BoxSignal signal)
-{
-    auto *page = new PhotoView(m_nEraseType, list, ui->widget_2);
-    PlacePage(page);
-    connect(page, qOverload<int>(&PhotoView::checkCheckSignal), this, report);
-    connect(this, signal, page, qOverload<bool>(&PhotoView::receiveLeftCheckBoxState));
-    page->RefreshCheckBoxInit(box && box->checkState() != Qt::Unchecked);
-    page->hide();
-    return page;
 }
 
 void ZmScanResultView::SlotScanMsgFinished()
@@ -257,11 +256,8 @@ void ZmScanResultView::SlotScanMsgFinished()
             count += m_obLMsgAttachPhoto.size();
         }
     }
-    FinishCategory(&ZmScanResultView::m_bMsgFinished, count, nullptr, [this] {
-        m_pMsgAttachmentView = MakeAttachmentPage(&m_obLMsgAttachPhoto, msgAttachmentBox,
-                                                  &ZmScanResultView::synchronizeSMSAttachmentCheckSlot,
-                                                  &ZmScanResultView::checkBoxChangeSMSAttachmentSignal);
-    });
+    FinishCategory(&ZmScanResultView::m_bMsgFinished, count, nullptr,
+                   [this] { TickAsBox(m_obLMsgAttachPhoto, msgAttachmentBox); });
 }
 
 void ZmScanResultView::SlotScanPhotoFinished()
@@ -286,11 +282,8 @@ void ZmScanResultView::SlotScanNoteFinished()
         ConvertAttachments(data.m_obLNoteAttachment, m_obLNoteAttachPhoto);
         count = data.m_obLNoteSession.size() + (m_nEraseType == 1 ? m_obLNoteAttachPhoto.size() : 0);
     }
-    FinishCategory(&ZmScanResultView::m_bNoteFinished, count, nullptr, [this] {
-        m_pNoteAttachmentView = MakeAttachmentPage(&m_obLNoteAttachPhoto, noteAttachmentBox,
-                                                   &ZmScanResultView::synchronizeNoteAttachmentCheckSlot,
-                                                   &ZmScanResultView::checkBoxChangeNoteAttachmentSignal);
-    });
+    FinishCategory(&ZmScanResultView::m_bNoteFinished, count, nullptr,
+                   [this] { TickAsBox(m_obLNoteAttachPhoto, noteAttachmentBox); });
 }
 
 void ZmScanResultView::SlotScanCallhistoryFinished()
@@ -372,11 +365,8 @@ void ZmScanResultView::SlotScanWhatappsFinished()
         ConvertAttachments(data.m_obLWhatsAppAttachment, m_obLWhatsAppAttachPhoto);
         count = data.m_obLWhatsApp.size() + (keep ? 0 : m_obLWhatsAppAttachPhoto.size());
     }
-    FinishCategory(&ZmScanResultView::m_bWhatsAppFinished, count, "whatapps===", [this] {
-        m_pWhatsAppAttachmentView = MakeAttachmentPage(&m_obLWhatsAppAttachPhoto, whatsAppAttachmentBox,
-                                                       &ZmScanResultView::synchronizeWhatsAppAttachmentCheckSlot,
-                                                       &ZmScanResultView::checkBoxChangeWhatsAppAttachmentSignal);
-    });
+    FinishCategory(&ZmScanResultView::m_bWhatsAppFinished, count, "whatapps===",
+                   [this] { TickAsBox(m_obLWhatsAppAttachPhoto, whatsAppAttachmentBox); });
 }
 
 void ZmScanResultView::SlotScanViberFinished()
@@ -472,11 +462,8 @@ void ZmScanResultView::SlotScanKikFinished()
         }
     }
     const int count = m_obLKikApp.size() + (m_nModelIndex == eErasePrivateDataModel ? m_obLKikAttachPhoto.size() : 0);
-    FinishCategory(&ZmScanResultView::m_bKikFinished, count, nullptr, [this] {
-        m_pKikAttachmentView = MakeAttachmentPage(&m_obLKikAttachPhoto, kikAttachmentBox,
-                                                  &ZmScanResultView::synchronizeKikAttachmentCheckSlot,
-                                                  &ZmScanResultView::checkBoxChangeKikAttachmentSignal);
-    });
+    FinishCategory(&ZmScanResultView::m_bKikFinished, count, nullptr,
+                   [this] { TickAsBox(m_obLKikAttachPhoto, kikAttachmentBox); });
 }
 
 void ZmScanResultView::SlotScanWeChatFinished()
@@ -565,16 +552,8 @@ int ZmScanResultView::MakeWeChatAccountPages(int accounts)
         SetWeChatAttachmentBox(account);
         QList<PHOTO_INFO> &photos = m_obLWeChatAttachPhoto[account].obLPhotos;
         count += photos.size();
-        auto *attachments = new PhotoView(m_nEraseType, &photos, account, ui->widget_2);
-        connect(attachments, qOverload<int, int>(&PhotoView::checkCheckSignal), this,
-                &ZmScanResultView::synchronizeWechatAttachmentListCheckSlot);
-        connect(this, &ZmScanResultView::checkBoxChangeWechatListAttachmentSignal, attachments,
-                qOverload<bool, int>(&PhotoView::receiveLeftCheckBoxState));
-        PlacePage(attachments);
-        const CStrangeCheckbox *box = weChatAttachmentBoxList.value(account - 1);
-        attachments->RefreshCheckBoxInit(box && box->checkState() != Qt::Unchecked);
-        attachments->hide();
-        m_obLWechatAttachmentView.append(attachments);
+        TickAsBox(photos, weChatAttachmentBoxList.value(account - 1));
+        m_obLWechatAttachmentView.append(nullptr);
     }
     return count;
 }

@@ -42,6 +42,7 @@
 #include <SimPrivateControl.h>
 #include <WechatItems.h>
 
+#include <QCheckBox>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -274,11 +275,15 @@ private slots:
     void progressAndScanEnd();
     void reportForAnotherModelIsDropped();
     void firstReportWithRecordsOpensItsRow();
+    void chosenRowOpensNothingStale_data();
+    void chosenRowOpensNothingStale();
     void stopWhileLoadingShowsWhatWasLoaded();
     void demoDeviceScan_data();
     void demoDeviceScan();
     void ticksReachTheConvertedLists_data();
     void ticksReachTheConvertedLists();
+    void attachmentPageTakesTheBoxTicks_data();
+    void attachmentPageTakesTheBoxTicks();
 
 private:
     // A browser of the mode in the main window, whose model is made current, shown, its loads
@@ -503,7 +508,8 @@ void TestResultCollect::attachmentsConverted_data()
 }
 
 // Message and note attachments become photo records, the local path where the tile loads its
-// picture; in Erase Private Data they count and their hidden pages exist before any click.
+// picture; in Erase Private Data they count, take their boxes' ticks, and get their pages when
+// their rows first open them.
 void TestResultCollect::attachmentsConverted()
 {
     QFETCH(int, eraseType);
@@ -566,18 +572,24 @@ void TestResultCollect::attachmentsConverted()
     }
     // The existing note and the two attachments.
     QCOMPARE(view->m_nRecordCount, 3);
-    QVERIFY(view->m_pMsgAttachmentView);
-    QVERIFY(view->m_pNoteAttachmentView);
-    // The first report with records opened the first row with records, the message attachments:
-    // it showed the page made before; the note attachments' page waits hidden.
-    QCOMPARE(view->m_pCurrentItem, rowWithKey(*view, QStringLiteral("SMS Attachment")));
-    QVERIFY(view->m_pMsgAttachmentView->isVisibleTo(view));
-    QVERIFY(view->m_pNoteAttachmentView->isHidden());
-    // The pages were made over the converted lists while their boxes were checked.
+    // The reports made no page; the records took the ticks of their checked boxes.
+    QVERIFY(!view->m_pMsgAttachmentView);
+    QVERIFY(!view->m_pNoteAttachmentView);
     QCOMPARE(view->msgAttachmentBox->checkState(), Qt::Checked);
     QVERIFY(fromMessage.bIsChecked);
     QVERIFY(fromNote.bIsChecked);
+    // The first report with records chose the first row with records, the message attachments,
+    // whose page opens from the event loop; the note attachments' page is not made yet.
+    QTRY_COMPARE(view->m_pCurrentItem, rowWithKey(*view, QStringLiteral("SMS Attachment")));
+    QVERIFY(view->m_pMsgAttachmentView);
+    QVERIFY(view->m_pMsgAttachmentView->isVisibleTo(view));
+    QVERIFY(!view->m_pNoteAttachmentView);
+    QVERIFY(fromMessage.bIsChecked);
     // A page is wired to its category box: a report of none checked clears the box.
+    clickRow(*view, rowWithKey(*view, QStringLiteral("Memo Attachment")));
+    QVERIFY(view->m_pNoteAttachmentView);
+    QVERIFY(view->m_pNoteAttachmentView->isVisibleTo(view));
+    QVERIFY(fromNote.bIsChecked);
     emit view->m_pNoteAttachmentView->checkCheckSignal(int(Qt::Unchecked));
     QCOMPARE(view->noteAttachmentBox->checkState(), Qt::Unchecked);
 }
@@ -808,8 +820,9 @@ void TestResultCollect::chatAttachmentsConverted_data()
     attachmentsConverted_data();
 }
 
-// WhatsApp and Kik attachments become photo records; counted and given their pages only in Erase
-// Private Data. A Kik message with an attachment points at its file.
+// WhatsApp and Kik attachments become photo records; counted and ticked as their boxes only in
+// Erase Private Data, where their rows open their pages. A Kik message with an attachment points
+// at its file.
 void TestResultCollect::chatAttachmentsConverted()
 {
     QFETCH(int, eraseType);
@@ -863,8 +876,16 @@ void TestResultCollect::chatAttachmentsConverted()
     QVERIFY(!messages.at(1).bHasAttachment);
     // The Kik conversation, plus the three attachments in Erase Private Data.
     QCOMPARE(view->m_nRecordCount, eraseType == 1 ? 4 : 1);
-    QCOMPARE(bool(view->m_pWhatsAppAttachmentView), eraseType == 1);
-    QCOMPARE(bool(view->m_pKikAttachmentView), eraseType == 1);
+    QVERIFY(!view->m_pWhatsAppAttachmentView);
+    QVERIFY(!view->m_pKikAttachmentView);
+    if (eraseType == 1) {
+        QVERIFY(whatsApp.bIsChecked);
+        clickRow(*view, rowWithKey(*view, QStringLiteral("WhatsApp Attachment")));
+        QVERIFY(view->m_pWhatsAppAttachmentView && view->m_pWhatsAppAttachmentView->isVisibleTo(view));
+        clickRow(*view, rowWithKey(*view, QStringLiteral("MKik Attachment")));
+        QVERIFY(view->m_pKikAttachmentView && view->m_pKikAttachmentView->isVisibleTo(view));
+        QVERIFY(view->m_pWhatsAppAttachmentView->isHidden());
+    }
 }
 
 void TestResultCollect::weChatAccounts_data()
@@ -963,13 +984,17 @@ void TestResultCollect::weChatAccounts()
         if (eraseType == 1) {
             QCOMPARE(rowCount(*view, QStringLiteral("WeChat Attachment-%1").arg(k + 1)),
                      attachments.at(input).count(mode));
-            QVERIFY(view->m_obLWechatAttachmentView.at(k - 1)->isHidden());
-            // The page was made while its box was checked, so every item stays selected.
+            // No page yet; the items took the ticks of the checked box, so every one is selected.
+            QVERIFY(!view->m_obLWechatAttachmentView.at(k - 1));
             const QList<PHOTO_INFO> &photos = view->m_obLWeChatAttachPhoto.at(k).obLPhotos;
             QVERIFY(std::all_of(photos.begin(), photos.end(), [](const PHOTO_INFO &p) { return p.bIsChecked; }));
-            // Its row opens the account's own attachments.
+            // Its row makes and opens the page of the account's own attachments.
             clickRow(*view, rowWithKey(*view, QStringLiteral("WeChat Attachment-%1").arg(k + 1)));
+            QVERIFY(view->m_obLWechatAttachmentView.at(k - 1));
             QVERIFY(view->m_obLWechatAttachmentView.at(k - 1)->isVisibleTo(view));
+            QCOMPARE(view->m_obLWechatAttachmentView.at(k - 1)->findChildren<EraseImageControls *>().size(),
+                     photos.size());
+            QVERIFY(std::all_of(photos.begin(), photos.end(), [](const PHOTO_INFO &p) { return p.bIsChecked; }));
         } else {
             QCOMPARE(rowCount(*view, QStringLiteral("WeChat Attachment-%1").arg(k + 1)), -1);
         }
@@ -1141,15 +1166,66 @@ void TestResultCollect::firstReportWithRecordsOpensItsRow()
 {
     auto view = makeView(0);
     view->SlotScanPhotoFinished();
+    QCoreApplication::processEvents();
     QVERIFY(!view->m_pCurrentItem);
     fillCategory(QStringLiteral("call history"), {true, true});
     view->SlotScanCallhistoryFinished();
-    QCOMPARE(view->m_pCurrentItem, rowWithKey(*view, QStringLiteral("Call History")));
+    QTRY_COMPARE(view->m_pCurrentItem, rowWithKey(*view, QStringLiteral("Call History")));
     QVERIFY(view->m_pCallLogView && view->m_pCallLogView->isVisibleTo(view));
     fillCategory(QStringLiteral("calendar"), {true});
     view->SlotScanCalendarFinished();
+    QCoreApplication::processEvents();
     QCOMPARE(view->m_pCurrentItem, rowWithKey(*view, QStringLiteral("Call History")));
     QVERIFY(!view->m_pCalendarView);
+}
+
+void TestResultCollect::chosenRowOpensNothingStale_data()
+{
+    QTest::addColumn<QString>("meanwhile");
+    // The row that is open in the end; empty for none.
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("the user went to another feature") << "leave" << "";
+    QTest::newRow("a new scan reported other records") << "rescan" << "Calendar";
+    QTest::newRow("the user opened another row") << "click" << "Calendar";
+}
+
+// The row the first report with records chose opens from the event loop: not after the user went
+// to another feature or the scan was reset in between, and never over a row the user opened
+// meanwhile.
+void TestResultCollect::chosenRowOpensNothingStale()
+{
+    QFETCH(QString, meanwhile);
+    QFETCH(QString, opened);
+    auto view = makeView(0);
+    fillCategory(QStringLiteral("call history"), {true, true});
+    view->SlotScanCallhistoryFinished();
+
+    if (meanwhile == QLatin1String("leave")) {
+        ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
+        m_main->SwitchModel(eErasePrivateDataModel);
+        QCOMPARE(m_main->GetCurrentModelIndex(), int(eErasePrivateDataModel));
+    } else if (meanwhile == QLatin1String("rescan")) {
+        view->InitWhileLeave();
+        view->InitShowEventData();
+        view->m_bLoadTaskPosted = true;
+        fillCategory(QStringLiteral("calendar"), {true});
+        view->SlotScanCalendarFinished();
+    } else {
+        fillCategory(QStringLiteral("calendar"), {true});
+        view->SlotScanCalendarFinished();
+        clickRow(*view, rowWithKey(*view, QStringLiteral("Calendar")));
+    }
+    QCoreApplication::processEvents();
+
+    QTreeWidgetItem *row = opened.isEmpty() ? nullptr : rowWithKey(*view, opened);
+    QTRY_COMPARE(view->m_pCurrentItem, row);
+    QVERIFY(!view->m_pCallLogView);
+    QCOMPARE(bool(view->m_pCalendarView), bool(row));
+    if (row) {
+        QVERIFY(view->m_pCalendarView->isVisibleTo(view));
+        QVERIFY(row->isSelected());
+        QVERIFY(!rowWithKey(*view, QStringLiteral("Call History"))->isSelected());
+    }
 }
 
 // Stop while the categories load: the rows of the categories collected so far keep their counts.
@@ -1201,7 +1277,11 @@ void TestResultCollect::demoDeviceScan()
     }
     QTRY_COMPARE(view->findChild<QLabel *>(QStringLiteral("label_SizeCount"))->text(), QString::number(total));
     if (eraseType == 1) {
+        // The attachment rows open their pages.
+        clickRow(*view, rowWithKey(*view, QStringLiteral("WhatsApp Attachment")));
+        clickRow(*view, rowWithKey(*view, QStringLiteral("MKik Attachment")));
         QVERIFY(view->m_pWhatsAppAttachmentView && view->m_pKikAttachmentView);
+        QVERIFY(view->m_pKikAttachmentView->isVisibleTo(view));
         if (qEnvironmentVariableIsSet("ORLIX_SCREENSHOT_DIR")) {
             clickRow(*view, rowWithKey(*view, QStringLiteral("WeChat-2")));
             saveScreenIfAsked(view->window(), QStringLiteral("resultbrowser_private_data_wechat2.png"));
@@ -1290,6 +1370,70 @@ void TestResultCollect::ticksReachTheConvertedLists()
     QCOMPARE(unchecked(), 0);
     QTest::mouseClick(box, Qt::LeftButton);
     QCOMPARE(unchecked(), records);
+}
+
+void TestResultCollect::attachmentPageTakesTheBoxTicks_data()
+{
+    QTest::addColumn<QString>("key");
+    // The box clicks made after the scan, before the row first opens its page.
+    QTest::addColumn<int>("clicks");
+    for (const char *key :
+         {"SMS Attachment", "Memo Attachment", "WhatsApp Attachment", "MKik Attachment", "WeChat Attachment-2"}) {
+        QTest::addRow("%s, box cleared", key) << QString::fromLatin1(key) << 1;
+        QTest::addRow("%s, box cleared and ticked again", key) << QString::fromLatin1(key) << 2;
+    }
+}
+
+// An attachment page is made when its row first opens it; the ticks given through its category
+// box before then stay, in the records the erase step reads and in the page.
+void TestResultCollect::attachmentPageTakesTheBoxTicks()
+{
+    QFETCH(QString, key);
+    QFETCH(int, clicks);
+    auto view = scanDemoDevice(1);
+    QVERIFY(view->m_bAllTaskFinished);
+    QVERIFY(view->m_obLWechatAttachmentView.size() == 1 && view->m_obLWeChatAttachPhoto.size() == 2);
+    QList<PHOTO_INFO> *photos = key == QLatin1String("SMS Attachment") ? &view->m_obLMsgAttachPhoto
+        : key == QLatin1String("Memo Attachment")                     ? &view->m_obLNoteAttachPhoto
+        : key == QLatin1String("WhatsApp Attachment")                 ? &view->m_obLWhatsAppAttachPhoto
+        : key == QLatin1String("MKik Attachment")                     ? &view->m_obLKikAttachPhoto
+                                                                      : &view->m_obLWeChatAttachPhoto[1].obLPhotos;
+    PhotoView *const *page = key == QLatin1String("SMS Attachment") ? &view->m_pMsgAttachmentView
+        : key == QLatin1String("Memo Attachment")                   ? &view->m_pNoteAttachmentView
+        : key == QLatin1String("WhatsApp Attachment")               ? &view->m_pWhatsAppAttachmentView
+        : key == QLatin1String("MKik Attachment")                   ? &view->m_pKikAttachmentView
+                                                                    : &view->m_obLWechatAttachmentView[0];
+    const auto checkedCount = [photos] {
+        return int(std::count_if(photos->begin(), photos->end(), [](const PHOTO_INFO &p) { return p.bIsChecked; }));
+    };
+    QVERIFY(!photos->isEmpty());
+    QVERIFY(!*page);
+    QTreeWidgetItem *row = rowWithKey(*view, key);
+    auto *box = qobject_cast<CStrangeCheckbox *>(treeOf(*view)->itemWidget(row, 0));
+    QVERIFY(box);
+    QCOMPARE(box->checkState(), Qt::Checked);
+    QCOMPARE(checkedCount(), photos->size());
+
+    for (int click = 0; click < clicks; ++click) {
+        QTest::mouseClick(box, Qt::LeftButton);
+    }
+    const bool on = clicks % 2 == 0;
+    QVERIFY(!*page);
+    QCOMPARE(checkedCount(), on ? photos->size() : 0);
+
+    clickRow(*view, row);
+
+    QVERIFY(*page);
+    QVERIFY((*page)->isVisibleTo(view));
+    QCOMPARE(box->checkState(), on ? Qt::Checked : Qt::Unchecked);
+    QCOMPARE(checkedCount(), on ? photos->size() : 0);
+    auto *selectAll = (*page)->findChild<QCheckBox *>(QStringLiteral("checkBox_selectAll"));
+    QVERIFY(selectAll);
+    QCOMPARE(selectAll->checkState(), on ? Qt::Checked : Qt::Unchecked);
+    const QList<EraseImageControls *> tiles = (*page)->findChildren<EraseImageControls *>();
+    QVERIFY(!tiles.isEmpty());
+    QVERIFY(std::all_of(tiles.begin(), tiles.end(),
+                        [on](const EraseImageControls *tile) { return tile->getCheckboxState() == on; }));
 }
 
 QTEST_MAIN(TestResultCollect)
