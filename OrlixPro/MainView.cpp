@@ -9,6 +9,7 @@
 #include "Controller/TaskCallback.h"
 #include "DeviceConnect/DeviceConnectModel.h"
 #include "EraseFragmentData/ZmFragmentAppView.h"
+#include "EraseAllData/LevelFile.h"
 #include "EraseAllData/ZmEraseAllDataModel.h"
 #include "EraseDeletedFiles/ZmEraseDeletedFilesModel.h"
 #include "EraseFragmentData/ZmEraseFragmentDataModel.h"
@@ -111,6 +112,10 @@ void MainView::InitExProgram()
     for (const char *name : {"clean.ini", "config.ini", "CleanSizeConfig.ini"}) {
         CommonTools::MakeFile(AppPaths::besideExecutable(QString::fromLatin1(name)));
     }
+    // The program holds the security level of the Level file (made with the default when missing)
+    // from the start, also before an erase page that reads it is built.
+    LevelFile::CreateIfMissing();
+    LevelFile::ReadNumber(&s_iSetLevel);
     if (IsStartUpCheckWanted()) {
         QTimer::singleShot(800, this, &MainView::SlotCheckVersion);
     }
@@ -185,6 +190,8 @@ void MainView::InitControlWidget()
     connect(tabs, &ZmTabControlWidget::signalTabButtonSwitch, this, &MainView::SwitchModel);
 }
 
+// The feature models build their pages when they are first needed; the connection model, which
+// the window opens on, builds its own now.
 void MainView::InitModel()
 {
     ui->widgetMain->addWidget(new ZmOneKeyClearModel(this));
@@ -201,6 +208,7 @@ void MainView::InitModel()
     ui->widgetMain->addWidget(fragments);
     connect(this, &MainView::SignalFragmentPage, fragments, &ZmModel::SwitchPage);
     auto *connection = new DeviceConnectModel(this);
+    connection->BuildPages();
     ui->widgetMain->addWidget(connection);
     ui->widgetMain->setCurrentWidget(connection);
 }

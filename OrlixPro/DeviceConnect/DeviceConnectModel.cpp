@@ -7,6 +7,10 @@
 DeviceConnectModel::DeviceConnectModel(QWidget *parent)
     : ZmModel(parent)
 {
+}
+
+void DeviceConnectModel::InitModel()
+{
     auto *nullView = new DevConnectNullView(this);
     connect(nullView, &DevConnectNullView::SignalLinkClicked, this, &DeviceConnectModel::SlotShowConnectGuidePage);
     AddWidget(0, nullView);

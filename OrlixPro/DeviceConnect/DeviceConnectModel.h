@@ -18,6 +18,10 @@ public slots:
     // Shows the guide, built on the first call.
     void SlotShowConnectGuidePage();
 
+protected:
+    // Pages 0 and 1; the guide is built when it is first asked for.
+    void InitModel() override;
+
 private:
     CDevConnectGuide *m_pGuide = nullptr;
 };

@@ -55,16 +55,15 @@ ZmEraseAllDataModel *ZmEraseAllDataModel::s_pInstance = nullptr;
 ZmEraseAllDataModel::ZmEraseAllDataModel(QWidget *parent)
     : ZmModel(parent)
 {
-    InitModel();
     m_nSafeLevel = 1;
     m_nFillPassesLeft = 1;
     s_pInstance = this;
 
     CTaskCallback *bridge = CTaskCallback::GetInstance();
-    connect(bridge, &CTaskCallback::signalBackupDevData, this, &ZmEraseAllDataModel::SlotBackupCallback);
-    connect(bridge, &CTaskCallback::signalEraseAllTask, this, &ZmEraseAllDataModel::SlotEraseAllTaskCallback);
-    connect(bridge, &CTaskCallback::signalRestoreDevData, this, &ZmEraseAllDataModel::SlotRestoreCallback);
-    connect(bridge, &CTaskCallback::signalFillDataSignal, this, &ZmEraseAllDataModel::SlotFillDataCallback);
+    ConnectReport(bridge, &CTaskCallback::signalBackupDevData, &ZmEraseAllDataModel::SlotBackupCallback);
+    ConnectReport(bridge, &CTaskCallback::signalEraseAllTask, &ZmEraseAllDataModel::SlotEraseAllTaskCallback);
+    ConnectReport(bridge, &CTaskCallback::signalRestoreDevData, &ZmEraseAllDataModel::SlotRestoreCallback);
+    ConnectReport(bridge, &CTaskCallback::signalFillDataSignal, &ZmEraseAllDataModel::SlotFillDataCallback);
 }
 
 // A model that is gone is never handed out.
@@ -77,7 +76,7 @@ ZmEraseAllDataModel::~ZmEraseAllDataModel()
 
 ZmEraseAllDataModel *ZmEraseAllDataModel::GetInstance()
 {
-    return s_pInstance;
+    return BuiltModel(s_pInstance);
 }
 
 void ZmEraseAllDataModel::InitModel()

@@ -23,7 +23,7 @@ public:
     explicit ZmEraseAllDataModel(QWidget *parent = nullptr);
     ~ZmEraseAllDataModel() override;
 
-    // The model, null before it was built.
+    // The model with its pages built, null before it was made and while its pages are being built.
     static ZmEraseAllDataModel *GetInstance();
 
     void SetSwitchPage(int page);
@@ -50,8 +50,10 @@ private slots:
     void slotStopBackupTask(int);
     void slotStopFillTask(int);
 
+protected:
+    void InitModel() override;
+
 private:
-    void InitModel();
     // Shows the "Data Erasing Failed" box with code, then ends the run on the start page.
     void EndWithErasingFailure(int code);
 

@@ -18,8 +18,6 @@ ZmEraseDeletedFilesModel *ZmEraseDeletedFilesModel::s_pInstance = nullptr;
 ZmEraseDeletedFilesModel::ZmEraseDeletedFilesModel(QWidget *parent)
     : ZmModel(parent)
 {
-    InitModel();
-    SwitchPage(0);
     s_pInstance = this;
 }
 
@@ -77,6 +75,7 @@ void ZmEraseDeletedFilesModel::InitModel()
     finished->setLabelText(tr("Selected files have been erased thoroughly."));
     connect(finished, &EraseAllDataFinishedView::SignalSwitchPage, this, &ZmModel::SwitchPage);
     AddWidget(9, finished);
+    SwitchPage(0);
 }
 
 // A model that is gone is never handed out.
@@ -89,5 +88,5 @@ ZmEraseDeletedFilesModel::~ZmEraseDeletedFilesModel()
 
 ZmEraseDeletedFilesModel *ZmEraseDeletedFilesModel::GetInstance()
 {
-    return s_pInstance;
+    return BuiltModel(s_pInstance);
 }

@@ -139,20 +139,19 @@ ZmEraseFragmentDataModel *ZmEraseFragmentDataModel::s_pInstance = nullptr;
 ZmEraseFragmentDataModel::ZmEraseFragmentDataModel(QWidget *parent)
     : ZmModel(parent)
 {
-    InitModel();
     InitData();
     LoadFragmentApp();
 
     CTaskCallback *bridge = CTaskCallback::GetInstance();
-    connect(bridge, &CTaskCallback::signalBackupDevData, this, &ZmEraseFragmentDataModel::slotFragmentBackupCallback);
-    connect(bridge, &CTaskCallback::signalLoadAppSize, this, &ZmEraseFragmentDataModel::slotAppSizeCallback);
-    connect(bridge, &CTaskCallback::signalFillDataSignal, this, &ZmEraseFragmentDataModel::SlotFragmentFillCallback);
-    connect(bridge, &CTaskCallback::signalEraseWhatsAppData, this, &ZmEraseFragmentDataModel::slotEraseWhatappsData);
-    connect(bridge, &CTaskCallback::signalEraseWeChatData, this, &ZmEraseFragmentDataModel::slotEraseWechatData);
-    connect(bridge, &CTaskCallback::signalEraseViberData, this, &ZmEraseFragmentDataModel::slotEraseViberData);
-    connect(bridge, &CTaskCallback::signalEraseKikData, this, &ZmEraseFragmentDataModel::slotEraseKikData);
-    connect(bridge, &CTaskCallback::signalLoadAppSizeLocked, this, &ZmEraseFragmentDataModel::slotAppSizeLocked);
-    connect(bridge, &CTaskCallback::singalDevDisconnFromPC, this, &ZmEraseFragmentDataModel::slotDeviceRemoved);
+    ConnectReport(bridge, &CTaskCallback::signalBackupDevData, &ZmEraseFragmentDataModel::slotFragmentBackupCallback);
+    ConnectReport(bridge, &CTaskCallback::signalLoadAppSize, &ZmEraseFragmentDataModel::slotAppSizeCallback);
+    ConnectReport(bridge, &CTaskCallback::signalFillDataSignal, &ZmEraseFragmentDataModel::SlotFragmentFillCallback);
+    ConnectReport(bridge, &CTaskCallback::signalEraseWhatsAppData, &ZmEraseFragmentDataModel::slotEraseWhatappsData);
+    ConnectReport(bridge, &CTaskCallback::signalEraseWeChatData, &ZmEraseFragmentDataModel::slotEraseWechatData);
+    ConnectReport(bridge, &CTaskCallback::signalEraseViberData, &ZmEraseFragmentDataModel::slotEraseViberData);
+    ConnectReport(bridge, &CTaskCallback::signalEraseKikData, &ZmEraseFragmentDataModel::slotEraseKikData);
+    ConnectReport(bridge, &CTaskCallback::signalLoadAppSizeLocked, &ZmEraseFragmentDataModel::slotAppSizeLocked);
+    ConnectReport(bridge, &CTaskCallback::singalDevDisconnFromPC, &ZmEraseFragmentDataModel::slotDeviceRemoved);
 }
 
 void ZmEraseFragmentDataModel::InitModel()
@@ -231,7 +230,7 @@ ZmEraseFragmentDataModel::~ZmEraseFragmentDataModel()
 
 ZmEraseFragmentDataModel *ZmEraseFragmentDataModel::GetInstance()
 {
-    return s_pInstance;
+    return BuiltModel(s_pInstance);
 }
 
 void ZmEraseFragmentDataModel::FragmentDataGetDeviceInfo()

@@ -37,7 +37,7 @@ public:
     explicit ZmEraseFragmentDataModel(QWidget *parent = nullptr);
     ~ZmEraseFragmentDataModel() override;
 
-    // The model, null before it was built.
+    // The model with its pages built, null before it was made and while its pages are being built.
     static ZmEraseFragmentDataModel *GetInstance();
 
     // Shows the connected device's details on the start page.
@@ -91,8 +91,10 @@ private slots:
     void slotAppSizeLocked();
     void slotDeviceRemoved();
 
+protected:
+    void InitModel() override;
+
 private:
-    void InitModel();
     void InitData();
     void FirstAppSizePass();
     void AfterEraseAppSizePass();

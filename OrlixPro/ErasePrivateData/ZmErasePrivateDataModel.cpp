@@ -19,7 +19,6 @@ ZmErasePrivateDataModel *ZmErasePrivateDataModel::s_pInstance = nullptr;
 ZmErasePrivateDataModel::ZmErasePrivateDataModel(QWidget *parent)
     : ZmModel(parent)
 {
-    InitModel();
     s_pInstance = this;
 }
 
@@ -99,5 +98,5 @@ ZmErasePrivateDataModel *ZmErasePrivateDataModel::GetInstance()
     if (!s_pInstance) {
         qDebug() << "has not init privatemodel";
     }
-    return s_pInstance;
+    return BuiltModel(s_pInstance);
 }

@@ -15,7 +15,7 @@ public:
     explicit ZmErasePrivateDataModel(QWidget *parent = nullptr);
     ~ZmErasePrivateDataModel() override;
 
-    // The model, null before it was built.
+    // The model with its pages built, null before it was made and while its pages are being built.
     static ZmErasePrivateDataModel *GetInstance();
 
     // Pages the main window and the erase pages use; null until the model has built them.
@@ -28,10 +28,11 @@ public:
     DeviceRestartView *m_pDeviceRestartView = nullptr; // page 5
     EraseSafeConfirm *m_pEraseSafeConfirm = nullptr; // page 3
 
-private:
+protected:
     // Builds the feature's ten pages in stack order, each (but the analysis page, which this
     // feature never shows) asking the stack for its next page.
-    void InitModel();
+    void InitModel() override;
 
+private:
     static ZmErasePrivateDataModel *s_pInstance;
 };

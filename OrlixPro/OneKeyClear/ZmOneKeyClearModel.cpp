@@ -88,12 +88,10 @@ quint64 wholeMiB(qint64 bytes)
 ZmOneKeyClearModel::ZmOneKeyClearModel(QWidget *parent)
     : ZmModel(parent)
 {
-    InitModel();
     CTaskCallback *bridge = CTaskCallback::GetInstance();
-    connect(bridge, &CTaskCallback::signalOneKeyScanRespond, this, &ZmOneKeyClearModel::SlotScanCallBack);
-    connect(bridge, &CTaskCallback::signalOneKeyScanProcess, this, &ZmOneKeyClearModel::slotOneKeyScanProcess);
-    connect(bridge, &CTaskCallback::signalOneKeyClearRespond, this, &ZmOneKeyClearModel::SlotClearCallBack);
-    connect(m_pStackedWidget, &QStackedWidget::currentChanged, this, &ZmOneKeyClearModel::slotCurrentChanged);
+    ConnectReport(bridge, &CTaskCallback::signalOneKeyScanRespond, &ZmOneKeyClearModel::SlotScanCallBack);
+    ConnectReport(bridge, &CTaskCallback::signalOneKeyScanProcess, &ZmOneKeyClearModel::slotOneKeyScanProcess);
+    ConnectReport(bridge, &CTaskCallback::signalOneKeyClearRespond, &ZmOneKeyClearModel::SlotClearCallBack);
 }
 
 ZmOneKeyClearModel::~ZmOneKeyClearModel() = default;
@@ -116,6 +114,8 @@ void ZmOneKeyClearModel::InitModel()
     InitImageCompression();
     InitLargeFileClean();
     InitAppUninstall();
+    // Connected once every page is in place, so that adding them reports no page change.
+    connect(m_pStackedWidget, &QStackedWidget::currentChanged, this, &ZmOneKeyClearModel::slotCurrentChanged);
 }
 
 ZmStyleScanProcessView *ZmOneKeyClearModel::AddScanProgressPage(OneKeyClearPageIndex page, const char *gif)

@@ -82,6 +82,9 @@ private slots:
     // Export Only on the large-file list: page 25 made ready for this run, shown, and the export posted.
     void slotLargeFilesExport(int page);
 
+protected:
+    void InitModel() override;
+
 private:
     // One posted scan: how many responses it is owed and received, and its progress page.
     struct ScanRun
@@ -92,7 +95,6 @@ private:
         bool bAbandoned = false;
     };
 
-    void InitModel();
     void InitQuickScan();
     void InitJunkCleanScan();
     void InitCacheClean();

@@ -13,8 +13,25 @@ ZmModel::ZmModel(QWidget *parent) : QWidget(parent), m_pStackedWidget(new QStack
     layout->addWidget(m_pStackedWidget, 0);
 }
 
+void ZmModel::BuildPages()
+{
+    if (m_eBuild != eNotBuilt) {
+        return;
+    }
+    m_eBuild = eBuilding;
+    InitModel();
+    m_eBuild = eBuilt;
+}
+
+void ZmModel::showEvent(QShowEvent *event)
+{
+    BuildPages();
+    QWidget::showEvent(event);
+}
+
 int ZmModel::AddWidget(int index, QWidget *page)
 {
+    BuildPages();
     if (index < 0 || page == nullptr) {
         return -1;
     }
@@ -26,6 +43,7 @@ int ZmModel::AddWidget(int index, QWidget *page)
 
 void ZmModel::SwitchPage(int nIndex)
 {
+    BuildPages();
     QWidget *leaving = m_pStackedWidget->currentWidget();
     if (m_pStackedWidget->count() == 0 || nIndex == m_pStackedWidget->currentIndex()) {
         return;

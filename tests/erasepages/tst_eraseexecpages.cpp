@@ -708,8 +708,9 @@ void TestEraseExecPages::restartNotice()
     QFETCH(int, index);
     QFETCH(QString, nextStep);
 
-    MainView::s_iSetLevel = level;
+    // Building the model's pages reads the level file, so the level is set once they are built.
     const Pages pages = install(static_cast<ModelIndex>(index));
+    MainView::s_iSetLevel = level;
     pages.model->SwitchPage(5);
     QCOMPARE(labelText(pages.restart, "labelNoteText"), QStringLiteral("Next Process: Restart Device"));
     emit CTaskCallback::GetInstance()->signalRestoreDevData(27, 0);

@@ -4,7 +4,9 @@
 #include "CommonControl/ZmCustomNOButton.h"
 #include "CommonControl/ZmMessageBox.h"
 #include "CommonControl/ZmTabControlWidget.h"
+#include "Controller/TaskCallback.h"
 #include "DeviceConnect/DeviceConnectModel.h"
+#include "EraseAllData/ZmEraseAllDataModel.h"
 #include "Global_Class/AppGlobals.h"
 #include "OneKeyClear/ZmOneKeyClearModel.h"
 #include "SimControl.h"
@@ -25,6 +27,13 @@
 #include <QTranslator>
 
 #include <memory>
+
+namespace {
+
+// How the first need of a feature model's pages reaches it.
+enum FirstNeed { eTabShown, ePageSignal, eAccessor, eReport };
+
+} // namespace
 
 // The main window driven offscreen against the simulated device: the start page, device arrival
 // and connection, tabs and model switching, and the files made at start-up.
@@ -50,6 +59,8 @@ private slots:
     void tabCaptionsFitBesideAccentBar_data();
     void tabCaptionsFitBesideAccentBar();
     void connectionGuideFlow();
+    void featurePagesBuiltWhenFirstNeeded_data();
+    void featurePagesBuiltWhenFirstNeeded();
 
 private:
     static int currentPage(QWidget *model);
@@ -364,6 +375,84 @@ void TestMainView::connectionGuideFlow()
     // The back button of the hidden guide does nothing.
     emit back->clicked();
     QCOMPARE(currentPage(connection), 0);
+}
+
+void TestMainView::featurePagesBuiltWhenFirstNeeded_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("need");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("pageCount");
+    QTest::addColumn<QString>("pageClass");
+    QTest::newRow("quick cleanup: its tab") << int(eOneKeyClearModel) << int(eTabShown) << 0 << 32
+                                           << "OneKeyCleanView";
+    QTest::newRow("quick cleanup: a scan report") << int(eOneKeyClearModel) << int(eReport) << 0 << 32
+                                                 << "OneKeyCleanView";
+    QTest::newRow("erase all: its fill page") << int(eEraseAllDataModel) << int(ePageSignal) << 8 << 12
+                                             << "FillDataProcessView";
+    QTest::newRow("erase all: its accessor") << int(eEraseAllDataModel) << int(eAccessor) << 0 << 12
+                                            << "EraseTabPage";
+    QTest::newRow("erase deleted files: its finished page")
+        << int(eEraseDeletedDataModel) << int(ePageSignal) << 9 << 10 << "EraseAllDataFinishedView";
+    QTest::newRow("erase private data: its fill page")
+        << int(eErasePrivateDataModel) << int(ePageSignal) << 6 << 10 << "CompleteEraseView";
+    QTest::newRow("erase private fragments: its finished page")
+        << int(eEraseFragmentDataModel) << int(ePageSignal) << 9 << 10 << "EraseAllDataFinishedView";
+}
+
+// The first window builds only the connection pages. A feature model builds its own the first time
+// they are needed, also while it is hidden, and then shows the page that was asked for.
+void TestMainView::featurePagesBuiltWhenFirstNeeded()
+{
+    QFETCH(int, model);
+    QFETCH(int, need);
+    QFETCH(int, page);
+    QFETCH(int, pageCount);
+    QFETCH(QString, pageClass);
+    auto pages = [this](int index) {
+        return stack()->widget(index)->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    };
+    for (int i = eOneKeyClearModel; i <= eEraseFragmentDataModel; ++i) {
+        QVERIFY(pages(i));
+        QVERIFY2(pages(i)->count() == 0, qPrintable(QString::number(i)));
+    }
+    QCOMPARE(pages(eDeviceConnectModel)->count(), 2);
+
+    switch (need) {
+    case eTabShown:
+        m_view->SwitchModel(model);
+        break;
+    case ePageSignal: {
+        const QHash<int, void (MainView::*)(int)> signalOf = {
+            {eEraseAllDataModel, &MainView::SignalFillPage},
+            {eEraseDeletedDataModel, &MainView::SignalDeletedSwitchPage},
+            {eErasePrivateDataModel, &MainView::SignalPrivateSwitchPage},
+            {eEraseFragmentDataModel, &MainView::SignalFragmentPage},
+        };
+        (m_view.get()->*signalOf.value(model))(page);
+        break;
+    }
+    case eAccessor:
+        QCOMPARE(static_cast<QWidget *>(ZmEraseAllDataModel::GetInstance()), stack()->widget(model));
+        break;
+    case eReport:
+        emit CTaskCallback::GetInstance()->signalOneKeyScanRespond(1, 0);
+        QTRY_VERIFY(pages(model)->count() > 0);
+        break;
+    default:
+        QFAIL("unknown need");
+    }
+
+    QCOMPARE(pages(model)->count(), pageCount);
+    QCOMPARE(pages(model)->currentIndex(), page);
+    QCOMPARE(QString::fromLatin1(pages(model)->currentWidget()->metaObject()->className()), pageClass);
+    QCOMPARE(m_view->GetCurrentModelIndex(), need == eTabShown ? model : int(eDeviceConnectModel));
+    // The other feature models are still without pages.
+    for (int i = eOneKeyClearModel; i <= eEraseFragmentDataModel; ++i) {
+        if (i != model) {
+            QVERIFY2(pages(i)->count() == 0, qPrintable(QString::number(i)));
+        }
+    }
 }
 
 QTEST_MAIN(TestMainView)

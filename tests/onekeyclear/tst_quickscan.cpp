@@ -293,6 +293,8 @@ void TestQuickScan::resultPagesAreTheOnesThatAsk()
     const QSet<int> results {
         eQuickScanResult, eJunkScanResult, eImageScanResult, eImageExportBrowse, eLargeFilesScanResult, eAppScanResult
     };
+    // No device has come, so nothing has needed the pages yet.
+    m_model->BuildPages();
     QCOMPARE(pages()->count(), 32);
     for (int page = 31; page >= 0; --page) {
         m_model->SwitchPage(page);
@@ -473,6 +475,8 @@ void TestQuickScan::foundSizeText()
     QFETCH(QList<qlonglong>, sizes);
     QFETCH(QString, text);
     QFETCH(QString, latest);
+    // No device has come, so nothing has needed the pages yet.
+    m_model->BuildPages();
     ZmStyleScanProcessView *page = progressPage(eJunkScanProcess);
     page->slotOneKeyScanProcess(QStringLiteral("left over"), 4096, nullptr);
     page->scanCallBackNotify();
@@ -554,6 +558,8 @@ void TestQuickScan::estimateMinutes()
     QFETCH(qint64, totalBytes);
     QFETCH(int, minutes);
     setDeviceRecord(freeBytes, totalBytes);
+    // No device has come, so nothing has needed the pages yet.
+    m_model->BuildPages();
     ZmStyleScanProcessView *page = progressPage(eImageScanProcess);
     page->ProgressChangeView();
     QCOMPARE(page->findChild<ZmProgressBarGif *>(QStringLiteral("widgetPro"))->Countdown(), minutes);

@@ -118,6 +118,11 @@ void TestScanModels::init()
     m_watch.privateInstanceSeen.clear();
     qApp->installEventFilter(&m_watch);
     m_view = std::make_unique<MainView>();
+    // The models build their pages when first needed: here, under the watch.
+    auto *stack = m_view->findChild<QStackedWidget *>(QStringLiteral("widgetMain"));
+    for (int index : {eEraseDeletedDataModel, eErasePrivateDataModel}) {
+        qobject_cast<ZmModel *>(stack->widget(index))->BuildPages();
+    }
     qApp->removeEventFilter(&m_watch);
     QVERIFY(ZmEraseDeletedFilesModel::GetInstance());
     QVERIFY(ZmErasePrivateDataModel::GetInstance());

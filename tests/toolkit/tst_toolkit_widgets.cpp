@@ -48,6 +48,38 @@ public:
     QStackedWidget *Stack() const { return m_pStackedWidget; }
 };
 
+// A model that counts how often it builds its three pages; page 1 asks for page 2 while it is built,
+// and a report of its reporter reaches it through ConnectReport.
+class LazyModel : public ZmModel
+{
+    Q_OBJECT
+public:
+    explicit LazyModel(QObject *reporter)
+    {
+        ConnectReport(reporter, &QObject::objectNameChanged, &LazyModel::Report);
+    }
+    QStackedWidget *Stack() const { return m_pStackedWidget; }
+    static LazyModel *Instance(LazyModel *model) { return BuiltModel(model); }
+
+    int m_nBuilds = 0;
+    int m_nPagesAtReport = -1;
+    LazyModel *m_pInstanceWhileBuilding = this;
+
+protected:
+    void InitModel() override
+    {
+        ++m_nBuilds;
+        for (int i = 0; i < 3; ++i) {
+            AddWidget(i, new CCustomWidget);
+        }
+        SwitchPage(2);
+        m_pInstanceWhileBuilding = BuiltModel(this);
+    }
+
+private:
+    void Report() { m_nPagesAtReport = m_pStackedWidget->count(); }
+};
+
 void sendEnter(QWidget *w)
 {
     QEvent enter(QEvent::Enter);
@@ -105,6 +137,8 @@ private slots:
     void switchPageRunsHooksInOrder();
     void switchPageOnEmptyModel();
     void firstPageIsCurrentWithoutHook();
+    void pagesBuiltOnceWhenFirstNeeded_data();
+    void pagesBuiltOnceWhenFirstNeeded();
 
     void buttonStatesPaintTheirPictureAndColour_data();
     void buttonStatesPaintTheirPictureAndColour();
@@ -232,6 +266,54 @@ void TestToolkitWidgets::firstPageIsCurrentWithoutHook()
     QCOMPARE(model.Stack()->currentWidget(), static_cast<QWidget *>(first));
     QVERIFY(first->isVisible());
     QVERIFY(log.isEmpty());
+}
+
+void TestToolkitWidgets::pagesBuiltOnceWhenFirstNeeded_data()
+{
+    QTest::addColumn<QString>("need");
+    QTest::addColumn<int>("current");
+    QTest::newRow("shown") << "show" << 2;
+    QTest::newRow("page switch") << "switch" << 1;
+    QTest::newRow("page added") << "add" << 2;
+    QTest::newRow("report") << "report" << 2;
+    QTest::newRow("accessor") << "accessor" << 2;
+}
+
+// The pages are not built with the model, but once, by the first need of them, which then acts on
+// them; while they are being built the accessor hands out no model.
+void TestToolkitWidgets::pagesBuiltOnceWhenFirstNeeded()
+{
+    QFETCH(QString, need);
+    QFETCH(int, current);
+    QObject reporter;
+    LazyModel model(&reporter);
+    QCOMPARE(model.m_nBuilds, 0);
+    QCOMPARE(model.Stack()->count(), 0);
+
+    if (need == QLatin1String("show")) {
+        model.show();
+    } else if (need == QLatin1String("switch")) {
+        model.SwitchPage(1);
+    } else if (need == QLatin1String("add")) {
+        QCOMPARE(model.AddWidget(5, new CCustomWidget), 3);
+    } else if (need == QLatin1String("report")) {
+        reporter.setObjectName(QStringLiteral("report"));
+        QCOMPARE(model.m_nPagesAtReport, 3);
+    } else {
+        QCOMPARE(LazyModel::Instance(&model), &model);
+    }
+    QCOMPARE(model.m_nBuilds, 1);
+    QCOMPARE(model.Stack()->currentIndex(), current);
+    QCOMPARE(model.m_pInstanceWhileBuilding, nullptr);
+
+    // Later needs use the pages there are.
+    model.show();
+    model.SwitchPage(0);
+    reporter.setObjectName(QStringLiteral("again"));
+    QCOMPARE(LazyModel::Instance(&model), &model);
+    QCOMPARE(model.m_nBuilds, 1);
+    QCOMPARE(model.Stack()->count(), need == QLatin1String("add") ? 4 : 3);
+    QCOMPARE(model.Stack()->currentIndex(), 0);
 }
 
 void TestToolkitWidgets::buttonStatesPaintTheirPictureAndColour_data()
