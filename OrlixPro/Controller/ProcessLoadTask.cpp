@@ -397,6 +397,32 @@ QString LoaderTime::DateTexts::UnixText(quint32 unixTime) const
     if (!m_bOwnFormatting || !LocalTime(unixTime, parts)) {
         return QDateTime::fromSecsSinceEpoch(unixTime).toString(m_strFormat);
     }
+    if (m_bHaveLast && ShowSame(parts, m_obLastParts)) {
+        if (m_strLastText.isNull()) {
+            m_strLastText = Formatted(parts);
+        }
+        return m_strLastText;
+    }
+    m_bHaveLast = true;
+    m_obLastParts = parts;
+    if (!m_strLastText.isNull()) {
+        m_strLastText = QString();
+    }
+    return Formatted(parts);
+}
+
+bool LoaderTime::DateTexts::ShowSame(const LocalParts &first, const LocalParts &second) const
+{
+    for (const FixedField &field : m_vFields) {
+        if (first.*field.part != second.*field.part) {
+            return false;
+        }
+    }
+    return true;
+}
+
+QString LoaderTime::DateTexts::Formatted(const LocalParts &parts) const
+{
     // Left uninitialised: the formatting writes each character it uses.
     char16_t text[kMaxTextLength];
     char16_t *out = text;
