@@ -333,8 +333,9 @@ private:
     QString UnixText(quint32 unixTime) const;
     // The text of a local time, made anew with one allocation.
     QString Formatted(const LocalParts &parts) const;
-    // Whether two local times show the same in the format.
-    bool ShowSame(const LocalParts &first, const LocalParts &second) const;
+    // The parts of a local time the format shows, as a number: two times with the same number show
+    // the same text.
+    quint64 ShownKey(const LocalParts &parts) const;
     // The local time as QDateTime gives it; false when it gives none.
     bool LocalTime(quint32 unixTime, LocalParts &parts) const;
     // The same for a time after 2037 (through the same day in 2037), and when the C library is asked
@@ -369,10 +370,12 @@ private:
     // When the C library is asked day by day, for each UTC day up to 2037: the offset from UTC
     // throughout the day, or one of the marks in the source (a change within the day; not yet asked).
     mutable std::vector<qint32> m_vDayOffsets;
-    // The local time of the last text of the own formatting, and that text once a second time
-    // showing the same asked for it: times that all differ then pay no reference counting for it.
-    mutable bool m_bHaveLast = false;
-    mutable LocalParts m_obLastParts;
+    // The parts of ShownKey the format shows.
+    quint64 m_nShownMask = 0;
+    // What the last text of the own formatting shows (none yet: a key no time has), and that text
+    // once a second time showing the same asked for it: times that all differ then pay no
+    // reference counting for it.
+    mutable quint64 m_nLastShown = ~quint64(0);
     mutable QString m_strLastText;
 };
 } // namespace LoaderTime
