@@ -6,6 +6,7 @@
 
 #include <DeviceLibrary.h>
 
+#include <QList>
 #include <QString>
 
 #include <algorithm>
@@ -29,6 +30,17 @@ quint64 itemID(const Item *item)
 inline QString fromDevice(const std::string &text)
 {
     return QString::fromStdString(text);
+}
+
+// Appends a record with default values to a list and returns it, to be filled in place. QList has
+// no append that moves: appending a record made beforehand copies it, which counts each of its
+// texts' references up and, when the record made beforehand goes, down again, every step an atomic
+// operation.
+template<typename Record>
+Record &appendRecord(QList<Record> &list)
+{
+    list.append(Record());
+    return list.last();
 }
 
 // A category manager fetched from the private-data manager, with its load job run. Null when there

@@ -6,6 +6,7 @@
 
 #include <DeviceLibrary.h>
 
+#include <QHash>
 #include <QMutexLocker>
 #include <QStringList>
 
@@ -270,20 +271,26 @@ void CProcessLoadCallLogTask::ProcessTask()
     }
 
     const LoaderTime::DateTexts dates(longDateFormat());
+    // Calls of the same length share one text (many calls last no time or a few seconds): each
+    // length's text is made once, and the calls hold it implicitly shared.
+    QHash<quint32, QString> durations;
     QList<CALL_LOG_SESSION> calls;
     calls.reserve(manager->GetCount());
     const bool read = forEachItem(manager, [this] { return IsCancelled(); }, [&](const CCalllog *item) {
-        CALL_LOG_SESSION call;
+        CALL_LOG_SESSION &call = appendRecord(calls);
         call.nID = itemID(item);
         call.strPhoneNumber = fromDevice(item->strNumber);
         const QString name = contacts->MatchedName(call.strPhoneNumber);
         call.strContactName = name.isEmpty() ? call.strPhoneNumber : name;
         call.nTime = item->nTime;
         call.strDate = dates.Of(item->nTime);
-        call.strDuration = LoaderTime::DurationText(item->nDuration);
+        QString &duration = durations[item->nDuration];
+        if (duration.isNull()) {
+            duration = LoaderTime::DurationText(item->nDuration);
+        }
+        call.strDuration = duration;
         call.nCallType = item->nCallType;
         call.bFlag = item->nFlag != 0;
-        calls.append(call);
     });
     // What was read before a cancel is kept, in order.
     CommonTools::SortNewestFirst(calls);

@@ -209,6 +209,27 @@ int fieldValue(const LocalParts &parts, char field, int digits)
     }
 }
 
+// The bits of a part of the local time in DateTexts::ShownKey: the year in 16 bits, the others in 8.
+quint64 shownKeyBits(int LocalParts::*part)
+{
+    if (part == &LocalParts::year) {
+        return quint64(0xFFFF) << 40;
+    }
+    if (part == &LocalParts::month) {
+        return quint64(0xFF) << 32;
+    }
+    if (part == &LocalParts::day) {
+        return quint64(0xFF) << 24;
+    }
+    if (part == &LocalParts::hour) {
+        return quint64(0xFF) << 16;
+    }
+    if (part == &LocalParts::minute) {
+        return quint64(0xFF) << 8;
+    }
+    return 0xFF;
+}
+
 // The local date and time of seconds from 1970-01-01 00:00 local time. Up to 2099 a year starts
 // every 365 days and a quarter, so the year is one division and the day of the year a table away.
 LocalParts localParts(qint64 local)
@@ -293,6 +314,9 @@ LoaderTime::DateTexts::DateTexts(const QString &format)
     m_bOwnFormatting = m_bOwnFormatting && m_nMaxLength <= kMaxTextLength;
     if (!m_bOwnFormatting) {
         return;
+    }
+    for (const FixedField &field : m_vFields) {
+        m_nShownMask |= shownKeyBits(field.part);
     }
     std::copy_n(utf16Of(m_strTemplate), m_strTemplate.size(), m_aTemplate.begin());
     if (!ReadLocalZone(0, kLastLibraryTime, m_obZone) || m_obZone.starts.size() > 0xffff) {
@@ -397,6 +421,29 @@ QString LoaderTime::DateTexts::UnixText(quint32 unixTime) const
     if (!m_bOwnFormatting || !LocalTime(unixTime, parts)) {
         return QDateTime::fromSecsSinceEpoch(unixTime).toString(m_strFormat);
     }
+    const quint64 shown = ShownKey(parts);
+    if (shown == m_nLastShown) {
+        if (m_strLastText.isNull()) {
+            m_strLastText = Formatted(parts);
+        }
+        return m_strLastText;
+    }
+    m_nLastShown = shown;
+    if (!m_strLastText.isNull()) {
+        m_strLastText = QString();
+    }
+    return Formatted(parts);
+}
+
+quint64 LoaderTime::DateTexts::ShownKey(const LocalParts &parts) const
+{
+    const quint64 all = quint64(parts.year) << 40 | quint64(parts.month) << 32 | quint64(parts.day) << 24
+        | quint64(parts.hour) << 16 | quint64(parts.minute) << 8 | quint64(parts.second);
+    return all & m_nShownMask;
+}
+
+QString LoaderTime::DateTexts::Formatted(const LocalParts &parts) const
+{
     // Left uninitialised: the formatting writes each character it uses.
     char16_t text[kMaxTextLength];
     char16_t *out = text;

@@ -302,8 +302,9 @@ struct LocalParts
 // library is asked per day only for the zones that reading does not follow. The format is taken
 // apart once. The texts are those of QDateTime::fromSecsSinceEpoch(t).toString(format) in the
 // process's time zone and the system locale, 2038 and later included (local time then follows the
-// rules of the same day in 2037). For one thread at a time: it remembers the offsets it asked the C
-// library for.
+// rules of the same day in 2037). A time that shows the same as the one before (the same second, or
+// the same day for a format of the date alone) gets the same text, implicitly shared. For one
+// thread at a time: it remembers the offsets it asked the C library for, and the last text.
 class DateTexts
 {
 public:
@@ -330,6 +331,11 @@ private:
     };
 
     QString UnixText(quint32 unixTime) const;
+    // The text of a local time, made anew with one allocation.
+    QString Formatted(const LocalParts &parts) const;
+    // The parts of a local time the format shows, as a number: two times with the same number show
+    // the same text.
+    quint64 ShownKey(const LocalParts &parts) const;
     // The local time as QDateTime gives it; false when it gives none.
     bool LocalTime(quint32 unixTime, LocalParts &parts) const;
     // The same for a time after 2037 (through the same day in 2037), and when the C library is asked
@@ -342,15 +348,15 @@ private:
     QString m_strFormat;
     QVector<Piece> m_vPieces;
     int m_nMaxLength = 0;
-    // A field of a format whose fields all have a fixed width: the part it shows, its width (2 or
-    // 4; two digits show the last two of the number) and where it goes in the template.
+    // A field of the format: the part it shows; when all fields have a fixed width, also its width
+    // (2 or 4; two digits show the last two of the number) and where it goes in the template.
     struct FixedField
     {
         int LocalParts::*part;
         int digits;
         int at;
     };
-    // When every field has a fixed width: the text with its literals in place, and the fields.
+    // When every field has a fixed width: the text with its literals in place.
     bool m_bFixedWidth = true;
     QString m_strTemplate;
     std::array<char16_t, kMaxTextLength> m_aTemplate{}; // the template as the formatting's buffer
@@ -364,5 +370,12 @@ private:
     // When the C library is asked day by day, for each UTC day up to 2037: the offset from UTC
     // throughout the day, or one of the marks in the source (a change within the day; not yet asked).
     mutable std::vector<qint32> m_vDayOffsets;
+    // The parts of ShownKey the format shows.
+    quint64 m_nShownMask = 0;
+    // What the last text of the own formatting shows (none yet: a key no time has), and that text
+    // once a second time showing the same asked for it: times that all differ then pay no
+    // reference counting for it.
+    mutable quint64 m_nLastShown = ~quint64(0);
+    mutable QString m_strLastText;
 };
 } // namespace LoaderTime

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QtAlgorithms>
 
 #include <algorithm>
 #include <cmath>
@@ -400,8 +401,7 @@ std::vector<int> CommonTools::NewestFirstPlaces(const std::vector<quint32> &sort
 {
     const int count = static_cast<int>(sortKeys.size());
     const auto at = [](auto &vector, int index) -> auto & { return vector[static_cast<size_t>(index)]; };
-    // Marks on positions 0..size-1 (a Fenwick tree): how many lie before a position, and where
-    // the n-th one is.
+    // Marks on positions 0..size-1 (a Fenwick tree): where the n-th one is.
     struct Marks
     {
         explicit Marks(int size)
@@ -413,14 +413,6 @@ std::vector<int> CommonTools::NewestFirstPlaces(const std::vector<quint32> &sort
             for (size_t i = static_cast<size_t>(position) + 1; i < tree.size(); i += i & (~i + 1)) {
                 tree[i] += amount;
             }
-        }
-        int Before(int position) const
-        {
-            int sum = 0;
-            for (size_t i = static_cast<size_t>(position); i > 0; i -= i & (~i + 1)) {
-                sum += tree[i];
-            }
-            return sum;
         }
         int Nth(int n) const // counted from 1
         {
@@ -438,6 +430,44 @@ std::vector<int> CommonTools::NewestFirstPlaces(const std::vector<quint32> &sort
             return static_cast<int>(position);
         }
         std::vector<int> tree;
+    };
+    // Marks on positions 0..size-1, counted: how many lie before a position. Bits, with the marks of
+    // each block of 512 positions and of each run of 64 blocks counted: marking touches three places
+    // and counting reads a few dozen. Every record before the last equal keys gets marked, and in a
+    // long list the dozen and more places a Fenwick tree changes per mark cost most of the sort.
+    struct CountedMarks
+    {
+        explicit CountedMarks(int size)
+            : bits(static_cast<size_t>(size) / 64 + 1, 0)
+            , blocks(static_cast<size_t>(size) / 512 + 1, 0)
+            , runs(static_cast<size_t>(size) / 32768 + 1, 0)
+        {
+        }
+        void Add(int position)
+        {
+            const size_t at = static_cast<size_t>(position);
+            bits[at / 64] |= quint64(1) << (at % 64);
+            ++blocks[at / 512];
+            ++runs[at / 32768];
+        }
+        int Before(int position) const
+        {
+            const size_t at = static_cast<size_t>(position);
+            int sum = 0;
+            for (size_t run = 0; run < at / 32768; ++run) {
+                sum += runs[run];
+            }
+            for (size_t block = at / 32768 * 64; block < at / 512; ++block) {
+                sum += blocks[block];
+            }
+            for (size_t word = at / 512 * 8; word < at / 64; ++word) {
+                sum += qPopulationCount(bits[word]);
+            }
+            return sum + qPopulationCount(bits[at / 64] & ((quint64(1) << (at % 64)) - 1));
+        }
+        std::vector<quint64> bits;
+        std::vector<int> blocks;
+        std::vector<int> runs;
     };
 
     // The read positions by key, largest first, equal keys in read order: a radix sort of the
@@ -467,7 +497,7 @@ std::vector<int> CommonTools::NewestFirstPlaces(const std::vector<quint32> &sort
     // holds the records read before it: those with larger keys at [0, larger), those with its key
     // at [larger, larger + equal). The halving search only asks which of these parts a position
     // lies in, so larger and equal give the record's place among the equal ones.
-    Marks largerRead(count); // the read positions of the records with larger keys
+    CountedMarks largerRead(count); // the read positions of the records with larger keys
     int lastTie = -1;
     for (int i = 1; i < count; ++i) {
         if (at(keys, at(order, i)) == at(keys, at(order, i - 1))) {
@@ -517,7 +547,7 @@ std::vector<int> CommonTools::NewestFirstPlaces(const std::vector<quint32> &sort
             std::copy(reordered.begin(), reordered.end(), order.begin() + first);
         }
         for (int k = first; k < end; ++k) {
-            largerRead.Add(at(order, k), 1);
+            largerRead.Add(at(order, k));
         }
         first = end;
     }

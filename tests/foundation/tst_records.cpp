@@ -226,6 +226,13 @@ void TestRecords::sortMatchesOneByOneInserts_data()
                 << read;
         }
     }
+    // Long enough that the records with larger keys are counted across several runs of blocks.
+    QList<uint> longList;
+    std::uniform_int_distribution<uint> fewKeys(0, 2999);
+    for (int i = 0; i < 70000; ++i) {
+        longList << fewKeys(random);
+    }
+    QTest::newRow("70000 records, 3000 distinct keys at most") << longList;
     QList<uint> ascending;
     QList<uint> descending;
     for (uint i = 0; i < 500; ++i) {

@@ -326,8 +326,11 @@ private slots:
     void dateTextsMatchQtLocalTime_data();
     void dateTextsMatchQtLocalTime();
     void dateTextsFollowZoneOfEachLoad();
+    void dateTextsOfTimesShownAlikeShared_data();
+    void dateTextsOfTimesShownAlikeShared();
     void callDurations_data();
     void callDurations();
+    void callsOfSameLengthShareDurationText();
     void callsOrderedNewestFirst();
     void noteBodyParts_data();
     void noteBodyParts();
@@ -1037,6 +1040,52 @@ void TestLoaders::dateTextsFollowZoneOfEachLoad()
     QCOMPARE(readAgain, newYork);
 }
 
+void TestLoaders::dateTextsOfTimesShownAlikeShared_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QList<qint64>>("unixTimes");
+    QTest::addColumn<QList<bool>>("sharedWithBefore"); // whether a text has the storage of the one before
+
+    // A text that shows the same as the one before is kept from the second such text on; the texts
+    // after it share its storage.
+    const qint64 second = 1616893200; // 2021-03-28 01:00:00 UTC
+    QTest::newRow("the same second")
+        << QByteArray("UTC") << QStringLiteral("yyyy-MM-dd hh:mm:ss")
+        << QList<qint64>{second, second, second, second + 1, second + 1, second + 1, second}
+        << QList<bool>{false, false, true, false, false, true, false};
+    QTest::newRow("the same minute")
+        << QByteArray("UTC") << QStringLiteral("MM/dd/yyyy hh:mm")
+        << QList<qint64>{second, second + 30, second + 59, second + 60}
+        << QList<bool>{false, false, true, false};
+    // Berlin's local day of 2021-03-28 (23 hours, the clocks go forward at 01:00 UTC), then the
+    // first second of the next local day.
+    QTest::newRow("the same local day, the date alone")
+        << QByteArray("Europe/Berlin") << QStringLiteral("yyyy-MM-dd")
+        << QList<qint64>{1616886000, 1616896800, 1616968799, 1616968800}
+        << QList<bool>{false, false, true, false};
+}
+
+void TestLoaders::dateTextsOfTimesShownAlikeShared()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(QString, format);
+    QFETCH(QList<qint64>, unixTimes);
+    QFETCH(QList<bool>, sharedWithBefore);
+
+    const ZoneScope scope(zone);
+    const LoaderTime::DateTexts dates(format);
+    QStringList texts;
+    for (qint64 unixTime : unixTimes) {
+        texts << dates.Of(unixTime - kFrom1970);
+    }
+    for (int i = 0; i < texts.size(); ++i) {
+        QCOMPARE(texts.at(i), QDateTime::fromSecsSinceEpoch(unixTimes.at(i)).toString(format));
+        const bool shared = i > 0 && texts.at(i).constData() == texts.at(i - 1).constData();
+        QCOMPARE(shared, sharedWithBefore.at(i));
+    }
+}
+
 void TestLoaders::listsTakeAllRecordsAtOnce_data()
 {
     QTest::addColumn<int>("category");
@@ -1115,6 +1164,28 @@ void TestLoaders::callDurations()
     QCOMPARE(list.first().nTime, 3600u);
     QCOMPARE(list.first().nCallType, 65);
     QVERIFY(list.first().bFlag);
+}
+
+void TestLoaders::callsOfSameLengthShareDurationText()
+{
+    auto *calls = m_fixture->Make<fake::CallLogManager>();
+    for (uint seconds : {61u, 5u, 61u}) {
+        auto *call = m_fixture->Make<CCalllog>();
+        call->strNumber = "+49 30 1234567";
+        call->nTime = 100 + seconds;
+        call->nDuration = seconds;
+        calls->items.push_back(call);
+    }
+    m_fixture->privateData.calls = calls;
+
+    CProcessLoadCallLogTask(loadertest::countReport).ProcessTask();
+
+    // Newest first: the calls of 61, 61 and 5 seconds.
+    const QList<CALL_LOG_SESSION> &list = CGlobalData::GetInstance()->m_obLCallLogSession;
+    QCOMPARE(list.size(), 3);
+    QCOMPARE(list.at(0).strDuration, QStringLiteral("00:01:01"));
+    QCOMPARE(list.at(2).strDuration, QStringLiteral("00:00:05"));
+    QCOMPARE(list.at(1).strDuration.constData(), list.at(0).strDuration.constData());
 }
 
 void TestLoaders::callsOrderedNewestFirst()
