@@ -22,6 +22,8 @@
 #include "ThreadForLockState/ThreadForLockState.h"
 #include "UI_Framework/ZmModel.h"
 
+#include <QStackedWidget>
+
 namespace {
 
 // The restore and restart page of the record-erase model at index, null for other models or
@@ -41,6 +43,15 @@ DeviceRestartView *restartPageOf(int index)
     default:
         return nullptr;
     }
+}
+
+// The model at index of stack when its pages exist, else null. A model not yet built is left so:
+// its start page reads the device when it is made.
+template <typename Model>
+Model *builtModelAt(QStackedWidget *stack, int index)
+{
+    auto *model = qobject_cast<Model *>(stack->widget(index));
+    return model && model->PagesBuilt() ? model : nullptr;
 }
 
 } // namespace
@@ -224,7 +235,7 @@ void MainView::ShowDeviceRemoved()
     tabs->SetDefaultDownBtn(0);
     CController::GetInstance()->PostCancalAllTask();
     for (int i = 0; i < tabs->GetTabControlBtnNum(); ++i) {
-        if (auto *model = qobject_cast<ZmModel *>(ui->widgetMain->widget(i))) {
+        if (auto *model = builtModelAt<ZmModel>(ui->widgetMain, i)) {
             model->SwitchPage(0);
         }
     }
@@ -239,18 +250,16 @@ void MainView::ShowDeviceConnected()
         quick->SwitchPage(0);
     }
     SetControlWidgetEnabled(true);
-    if (ZmEraseAllDataModel *eraseAll = ZmEraseAllDataModel::GetInstance()) {
+    if (auto *eraseAll = builtModelAt<ZmEraseAllDataModel>(ui->widgetMain, eEraseAllDataModel)) {
         eraseAll->EraseAllDataGetDeviceInfo();
     }
-    ZmEraseDeletedFilesModel *deleted = ZmEraseDeletedFilesModel::GetInstance();
-    if (deleted && deleted->pEraseTabPage) {
+    if (auto *deleted = builtModelAt<ZmEraseDeletedFilesModel>(ui->widgetMain, eEraseDeletedDataModel)) {
         deleted->pEraseTabPage->InitDeviceInfo();
     }
-    ZmErasePrivateDataModel *privateData = ZmErasePrivateDataModel::GetInstance();
-    if (privateData && privateData->pEraseTabPage) {
+    if (auto *privateData = builtModelAt<ZmErasePrivateDataModel>(ui->widgetMain, eErasePrivateDataModel)) {
         privateData->pEraseTabPage->InitDeviceInfo();
     }
-    if (ZmEraseFragmentDataModel *fragments = ZmEraseFragmentDataModel::GetInstance()) {
+    if (auto *fragments = builtModelAt<ZmEraseFragmentDataModel>(ui->widgetMain, eEraseFragmentDataModel)) {
         fragments->FragmentDataGetDeviceInfo();
     }
 }

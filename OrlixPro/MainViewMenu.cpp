@@ -237,12 +237,14 @@ void MainView::SlotLevelSetting()
 void MainView::slotMenuLevel(int level)
 {
     s_iSetLevel = level;
-    ZmEraseAllDataModel *eraseAll = ZmEraseAllDataModel::GetInstance();
-    if (GetCurrentModelIndex() == eEraseAllDataModel && eraseAll && eraseAll->m_pEraseAllDataSafe) {
-        eraseAll->m_pEraseAllDataSafe->slotSettingLevel(level);
-    }
     EraseSafeConfirm *confirm = nullptr;
     switch (GetCurrentModelIndex()) {
+    case eEraseAllDataModel:
+        if (ZmEraseAllDataModel *eraseAll = ZmEraseAllDataModel::GetInstance();
+            eraseAll && eraseAll->m_pEraseAllDataSafe) {
+            eraseAll->m_pEraseAllDataSafe->slotSettingLevel(level);
+        }
+        break;
     case eEraseDeletedDataModel:
         if (ZmEraseDeletedFilesModel *deleted = ZmEraseDeletedFilesModel::GetInstance()) {
             confirm = deleted->pEraseSafeConfirm;

@@ -151,7 +151,8 @@ ZmEraseFragmentDataModel::ZmEraseFragmentDataModel(QWidget *parent)
     ConnectReport(bridge, &CTaskCallback::signalEraseViberData, &ZmEraseFragmentDataModel::slotEraseViberData);
     ConnectReport(bridge, &CTaskCallback::signalEraseKikData, &ZmEraseFragmentDataModel::slotEraseKikData);
     ConnectReport(bridge, &CTaskCallback::signalLoadAppSizeLocked, &ZmEraseFragmentDataModel::slotAppSizeLocked);
-    ConnectReport(bridge, &CTaskCallback::singalDevDisconnFromPC, &ZmEraseFragmentDataModel::slotDeviceRemoved);
+    // A removal only answers the lock box, which exists once the pages do: it builds nothing.
+    connect(bridge, &CTaskCallback::singalDevDisconnFromPC, this, &ZmEraseFragmentDataModel::slotDeviceRemoved);
 }
 
 void ZmEraseFragmentDataModel::InitModel()

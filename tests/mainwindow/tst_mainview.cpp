@@ -7,6 +7,7 @@
 #include "Controller/TaskCallback.h"
 #include "DeviceConnect/DeviceConnectModel.h"
 #include "EraseAllData/ZmEraseAllDataModel.h"
+#include "Global_Class/GlobalData.h"
 #include "Global_Class/AppGlobals.h"
 #include "OneKeyClear/ZmOneKeyClearModel.h"
 #include "SimControl.h"
@@ -26,6 +27,7 @@
 #include <QTest>
 #include <QTranslator>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -61,9 +63,11 @@ private slots:
     void connectionGuideFlow();
     void featurePagesBuiltWhenFirstNeeded_data();
     void featurePagesBuiltWhenFirstNeeded();
+    void deviceComingsAndGoingsBuildNoHiddenPages();
 
 private:
     static int currentPage(QWidget *model);
+    QStackedWidget *pagesOf(int model) const;
     QStackedWidget *stack() const;
     ZmTabControlWidget *tabs() const;
     void connectDevice();
@@ -111,6 +115,11 @@ int TestMainView::currentPage(QWidget *model)
 QStackedWidget *TestMainView::stack() const
 {
     return m_view->findChild<QStackedWidget *>(QStringLiteral("widgetMain"));
+}
+
+QStackedWidget *TestMainView::pagesOf(int model) const
+{
+    return stack()->widget(model)->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 ZmTabControlWidget *TestMainView::tabs() const
@@ -409,9 +418,7 @@ void TestMainView::featurePagesBuiltWhenFirstNeeded()
     QFETCH(int, page);
     QFETCH(int, pageCount);
     QFETCH(QString, pageClass);
-    auto pages = [this](int index) {
-        return stack()->widget(index)->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly);
-    };
+    auto pages = [this](int index) { return pagesOf(index); };
     for (int i = eOneKeyClearModel; i <= eEraseFragmentDataModel; ++i) {
         QVERIFY(pages(i));
         QVERIFY2(pages(i)->count() == 0, qPrintable(QString::number(i)));
@@ -453,6 +460,40 @@ void TestMainView::featurePagesBuiltWhenFirstNeeded()
             QVERIFY2(pages(i)->count() == 0, qPrintable(QString::number(i)));
         }
     }
+}
+
+// Arrival shows the quick-cleanup pages and removal returns to the connection page; neither
+// builds the pages of a model that is not shown. A model built while the device is connected
+// shows it on its start page, and a removal takes it back to that page.
+void TestMainView::deviceComingsAndGoingsBuildNoHiddenPages()
+{
+    const auto erasePagesBuilt = [this] {
+        QString built;
+        for (int i = eEraseAllDataModel; i <= eEraseFragmentDataModel; ++i) {
+            if (pagesOf(i)->count() > 0) {
+                built += QString::number(i);
+            }
+        }
+        return built;
+    };
+    connectDevice();
+    QVERIFY(pagesOf(eOneKeyClearModel)->count() > 0);
+    QCOMPARE(erasePagesBuilt(), QString());
+
+    m_view->SwitchModel(eEraseDeletedDataModel);
+    const QString name = CGlobalData::GetInstance()->DeviceDetail().strName;
+    QVERIFY(!name.isEmpty());
+    const QList<QLabel *> labels = pagesOf(eEraseDeletedDataModel)->currentWidget()->findChildren<QLabel *>();
+    QVERIFY(std::any_of(labels.begin(), labels.end(), [&](QLabel *label) { return label->text().contains(name); }));
+    QCOMPARE(erasePagesBuilt(), QString::number(eEraseDeletedDataModel));
+    emit m_view->SignalDeletedSwitchPage(9);
+    QCOMPARE(pagesOf(eEraseDeletedDataModel)->currentIndex(), 9);
+
+    SimControl::detach(0);
+    SimControl::waitForNotices();
+    QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eDeviceConnectModel));
+    QCOMPARE(erasePagesBuilt(), QString::number(eEraseDeletedDataModel));
+    QCOMPARE(pagesOf(eEraseDeletedDataModel)->currentIndex(), 0);
 }
 
 QTEST_MAIN(TestMainView)
