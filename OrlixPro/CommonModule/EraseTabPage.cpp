@@ -69,7 +69,7 @@ void EraseTabPage::initView(const QString &buttonText, const QString &title, con
 
 void EraseTabPage::InitDeviceInfo()
 {
-    const DeviceDetailInfo &device = CGlobalData::GetInstance()->m_obDeviceDetailInfo;
+    const DeviceDetailInfo device = CGlobalData::GetInstance()->DeviceDetail();
     SetDeviceInfo(device.strName + QStringLiteral(" (") + device.strModelName + QLatin1Char(')'),
                   bytesOrZero(device.nFreeSize), bytesOrZero(device.nTotalSize));
 }
@@ -92,7 +92,7 @@ void EraseTabPage::InitHideEventData() { }
 
 bool EraseTabPage::DeviceUnactivated() const
 {
-    return CGlobalData::GetInstance()->m_obDeviceDetailInfo.strActivationState == QLatin1String(kUnactivated);
+    return CGlobalData::GetInstance()->DeviceDetail().strActivationState == QLatin1String(kUnactivated);
 }
 
 bool EraseTabPage::IsShowFindMyiPhone()
