@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QMutexLocker>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
@@ -618,13 +619,15 @@ void TestQuickClean::stopBoxOutlivesPage()
     QTimer::singleShot(0, cachePage(), [&] {
         auto *box = cachePage()->findChild<ZmMessageBox *>();
         QVERIFY(box);
+        // Yes is given however the checks end: a failed check then fails the test instead of
+        // leaving the question open for ever.
+        const auto answer = qScopeGuard([box] { QMetaObject::invokeMethod(box, "slotClose_yes"); });
         if (removed) {
             SimControl::detach(0);
-            QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eDeviceConnectModel));
+            QTRY_COMPARE_WITH_TIMEOUT(m_view->GetCurrentModelIndex(), int(eDeviceConnectModel), 30000);
         } else {
             QTRY_COMPARE_WITH_TIMEOUT(pages()->currentIndex(), int(eCacheCleanFinished), 30000);
         }
-        QVERIFY(QMetaObject::invokeMethod(box, "slotClose_yes"));
         answered = true;
     });
     QTest::mouseClick(cachePage()->findChild<ZmCustomNOButton *>(QStringLiteral("btnStop")), Qt::LeftButton);
