@@ -1483,15 +1483,6 @@ void ZmScanResultView::NoBodyClickedTree()
     if (m_pCurrentItem) {
         return;
     }
-    OpenFirstRow(GetTreeFirstEnableItem(ui->treeWidget_Scan_Type));
-    m_bTreeAutoClicked = true;
-}
-
-void ZmScanResultView::PostFirstRowOpen()
-{
-    if (m_pCurrentItem) {
-        return;
-    }
     // The row is chosen now, so that reports queued behind this one do not change which row opens.
     m_pAutoOpenRow = GetTreeFirstEnableItem(ui->treeWidget_Scan_Type);
     m_bTreeAutoClicked = true;

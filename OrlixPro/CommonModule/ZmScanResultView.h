@@ -131,12 +131,13 @@ public:
     void AddWidgetByType(DataType type);
     // Hides every page and the scanning panel; deletes nothing.
     void HideAllChildView();
-    // Opens the first enabled row, once per scan and only while the user has opened none.
+    // Chooses the first enabled row now, once per scan and only while the user has opened none, and
+    // opens it from the event loop, so that a load report neither builds nor fills a viewer. The
+    // row does not open when the user has opened one, the scan was reset or its feature was left
+    // in between.
     void NoBodyClickedTree();
-    // The same choice of row, made now, while its page opens from the event loop: a load report
-    // then neither builds nor fills a viewer. The page does not open when the user has opened a
-    // row or the scan was reset in between.
-    void PostFirstRowOpen();
+    // Opens row as a click does and keeps it selected, unless the user has opened a row.
+    void OpenFirstRow(QTreeWidgetItem *row);
     // The first enabled top-level row of tree; null when there is none.
     QTreeWidgetItem *GetTreeFirstEnableItem(QTreeWidget *tree) const;
 
@@ -240,7 +241,7 @@ public:
     bool m_bLoadTaskPosted = false;
     // Set once the first enabled row has been opened (or looked for) by itself in this scan.
     bool m_bTreeAutoClicked = false;
-    // The row PostFirstRowOpen chose, until its page opens; every reset of the scan clears it.
+    // The row NoBodyClickedTree chose, until its page opens; every reset of the scan clears it.
     QTreeWidgetItem *m_pAutoOpenRow = nullptr;
 
 signals:
@@ -421,8 +422,6 @@ private:
     // Adds 6 (erase type 0) or 5 (erase type 1) to the loading progress, which stays below 100.
     void UpdateProcess();
     void CheckScanOver();
-    // Opens row as a click does and keeps it selected, unless the user has opened a row.
-    void OpenFirstRow(QTreeWidgetItem *row);
     // The rows and hidden conversation pages of WeChat accounts 1 and above, with their attachments
     // ticked as their boxes; returns the records they count.
     int MakeWeChatAccountPages(int accounts);

@@ -231,7 +231,7 @@ void ZmScanResultView::FinishCategory(bool ZmScanResultView::*loaded, int count,
         qDebug() << debugText << m_nRecordCount;
     }
     if (m_nRecordCount > 0 && !m_bTreeAutoClicked) {
-        PostFirstRowOpen();
+        NoBodyClickedTree();
     }
 }
 

@@ -52,6 +52,14 @@ CGlobalData &Data()
     return *CGlobalData::GetInstance();
 }
 
+// The row the browser chooses to open by itself, opened at once: its posted opening needs a main
+// window whose current feature is the browser's, which these tests do without.
+void openChosenRowNow(ZmScanResultView &view)
+{
+    view.NoBodyClickedTree();
+    view.OpenFirstRow(view.m_pAutoOpenRow);
+}
+
 QWidget *paneOf(ZmScanResultView &view)
 {
     return view.findChild<QWidget *>(QStringLiteral("widget_2"));
@@ -684,7 +692,7 @@ void TestResultPages::firstEnabledRowOpensOncePerScan()
     // Nothing counted yet: every row is disabled.
     view->FreshTreeData(false);
     QCOMPARE(view->GetTreeFirstEnableItem(treeOf(*view)), nullptr);
-    view->NoBodyClickedTree();
+    openChosenRowNow(*view);
     QVERIFY(view->m_bTreeAutoClicked);
     QCOMPARE(view->m_pCurrentItem, nullptr);
     QVERIFY(view->m_pScanningData->isVisible());
@@ -693,14 +701,14 @@ void TestResultPages::firstEnabledRowOpensOncePerScan()
     view->FreshTreeData(true);
     QTreeWidgetItem *first = treeOf(*view)->topLevelItem(0);
     QCOMPARE(view->GetTreeFirstEnableItem(treeOf(*view)), first);
-    view->NoBodyClickedTree();
+    openChosenRowNow(*view);
     QVERIFY(view->m_bTreeAutoClicked);
     QCOMPARE(view->m_pCurrentItem, first);
     QVERIFY(first->isSelected());
     QCOMPARE(shownPages(*view), QList<QWidget *>{view->m_pMessageView});
 
     clickRow(*view, rowWithKey(*view, QStringLiteral("Note")));
-    view->NoBodyClickedTree();
+    openChosenRowNow(*view);
     QCOMPARE(shownPages(*view), QList<QWidget *>{view->m_pNoteView});
     QCOMPARE(view->m_pCurrentItem, rowWithKey(*view, QStringLiteral("Note")));
 }
@@ -898,7 +906,7 @@ void TestResultPages::screenshotAfterTheScan()
     QFETCH(int, eraseType);
     auto view = makeView(eraseType);
     addAccountPages(*view);
-    view->NoBodyClickedTree();
+    openChosenRowNow(*view);
     QVERIFY(view->m_pMessageView && view->m_pMessageView->isVisible());
     QVERIFY(rowWithKey(*view, QStringLiteral("WeChat-2")));
     const QString mode = eraseType == 0 ? QStringLiteral("deleted") : QStringLiteral("private");
