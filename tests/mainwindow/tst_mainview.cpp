@@ -10,6 +10,7 @@
 #include "Global_Class/GlobalData.h"
 #include "Global_Class/AppGlobals.h"
 #include "OneKeyClear/ZmOneKeyClearModel.h"
+#include "ScreenShot.h"
 #include "SimControl.h"
 #include "StartUp.h"
 #include "TestDirFixture.h"
@@ -485,6 +486,7 @@ void TestMainView::deviceComingsAndGoingsBuildNoHiddenPages()
     QVERIFY(!name.isEmpty());
     const QList<QLabel *> labels = pagesOf(eEraseDeletedDataModel)->currentWidget()->findChildren<QLabel *>();
     QVERIFY(std::any_of(labels.begin(), labels.end(), [&](QLabel *label) { return label->text().contains(name); }));
+    saveScreenIfAsked(m_view.get(), QStringLiteral("erase_deleted_start_built_after_connect.png"));
     QCOMPARE(erasePagesBuilt(), QString::number(eEraseDeletedDataModel));
     emit m_view->SignalDeletedSwitchPage(9);
     QCOMPARE(pagesOf(eEraseDeletedDataModel)->currentIndex(), 9);
