@@ -70,6 +70,38 @@ inline QStringList eraseOperations()
     return operations;
 }
 
+// The device jobs a run posts after its record erases: the restore, the connection after the
+// device's restart, and one fill per pass.
+inline QStringList jobsAfterErases(QStringList erases, int passes)
+{
+    erases << QStringLiteral("Restore:1") << QStringLiteral("Connect");
+    for (int i = 0; i < passes; ++i) {
+        erases << QStringLiteral("FillData");
+    }
+    return erases;
+}
+
+// The pages a whole run shows from its scan to its finished page: the fill page only with passes.
+inline QList<int> runPages(int passes)
+{
+    QList<int> pages {2, 3, 4, 5};
+    if (passes > 0) {
+        pages << 6;
+    }
+    pages << 9;
+    return pages;
+}
+
+// The pages a spy on the page stack's currentChanged saw, in order.
+inline QList<int> pagesSeen(const QSignalSpy &visited)
+{
+    QList<int> seen;
+    for (const QList<QVariant> &change : visited) {
+        seen << change.at(0).toInt();
+    }
+    return seen;
+}
+
 template <typename T>
 T *child(QObject *parent, const char *name)
 {

@@ -14,7 +14,6 @@
 #include "CommonModule/MessageView.h"
 #include "CommonModule/ZmScanResultView.h"
 #include "Controller/TaskCallback.h"
-#include "EraseAllData/SafeLevelSettingDialog.h"
 #include "EraseDeletedFiles/ZmEraseDeletedFilesModel.h"
 #include "Global_Class/GlobalData.h"
 #include "MainView.h"
@@ -25,7 +24,6 @@
 #include "StartUp.h"
 #include "MainWindowTabs.h"
 #include "ScanRunFixture.h"
-#include "TestDirFixture.h"
 #include "UI_Framework/FontSubstitution.h"
 #include "WorkerMessages.h"
 
@@ -36,7 +34,6 @@
 #include <SimPrivateControl.h>
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QMutexLocker>
 #include <QPushButton>
 #include <QSet>
@@ -46,7 +43,6 @@
 #include <QtTest>
 
 #include <algorithm>
-#include <memory>
 
 using SimControl::Category;
 
@@ -116,8 +112,9 @@ private slots:
     void screenshots();
 
 private:
-    QStackedWidget *pages() const { return m_model->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly); }
-    int page() const { return pages()->currentIndex(); }
+    QStackedWidget *pages() const { return m_feature.pages(); }
+    int page() const { return m_feature.page(); }
+    MainView *view() const { return m_window.view(); }
     ZmScanResultView *browser() const { return m_model->pScanDeleteFileResultView; }
     // The start page's Scan: the backup and the thirteen loads of the mode run on the device and
     // the browser presents what they collected.
@@ -126,16 +123,12 @@ private:
     // own here, so the category boxes choose; the note box is cleared. Erase Now, enabled by the
     // collected counts, leads to the confirmation.
     void tickAndEraseNow();
-    // Typed word, level (0 High, 1 Medium, 2 Low) and Continue on the confirmation page.
-    void confirm(int level, bool saveScreens = false);
     void startRun(int level, bool saveScreens = false);
-    QList<ModalScript::Shown> runDialogs() const { return ModalScript::ShownDialogs().mid(m_startDialogs); }
 
-    std::unique_ptr<TestDirFixture> m_dir;
-    std::unique_ptr<MainView> m_view;
+    Window m_window;
+    Feature m_feature;
     ZmEraseDeletedFilesModel *m_model = nullptr;
     ProcessControl::Double m_processes;
-    int m_startDialogs = 0;
     // Records ticked when Erase Now was clicked: calendar events, photos, Viber conversations.
     int m_tickedEvents = 0;
     int m_tickedPhotos = 0;
@@ -144,66 +137,37 @@ private:
 
 void TestDeletedFilesRun::initTestCase()
 {
-    WorkerMessages::install();
-    InstallFontSubstitutions();
-    InitSkinDefaults();
-    ProcessControl::setDouble(&m_processes);
+    Window::initTestCase(&m_processes);
 }
 
 void TestDeletedFilesRun::init()
 {
-    m_dir = std::make_unique<TestDirFixture>();
-    // The simulated backup keeps its copy in the user's home; the library its pictures too.
-    qputenv("HOME", m_dir->path().toLocal8Bit());
-    ModalScript::Reset();
-    SimControl::reset();
-    SimControl::setBackupProcessUsed(false);
-    SimControl::detach(0);
-    SimControl::waitForNotices();
-    MainView::s_iSetLevel = 1;
-    ScanIsOverFlag = false;
-    m_view = std::make_unique<MainView>();
-    m_view->SetLockPollInterval(10);
-    m_view->resize(m_view->sizeHint());
-    m_view->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    m_window.init();
     m_model = ZmEraseDeletedFilesModel::GetInstance();
     QVERIFY(m_model);
-    m_model->pScanDeleteFileResultView->SetResultWaitInterval(0);
-    // The demo device comes back from its restart and unlocks by itself.
-    SimControl::setRestartTimings(5, 5, 5);
-    SimControl::attach(0);
-    QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel));
-    QTRY_VERIFY(allTabsEnabled(m_view.get()));
-    SimControl::clearStartedJobs();
-    SimControl::clearEraseLog();
+    m_feature = {eEraseDeletedDataModel,         m_model,
+                 m_model->pEraseTabPage,         m_model->pScanDeleteFileResultView,
+                 m_model->pEraseSafeConfirm,     m_model->pDeviceEraseView};
+    browser()->SetResultWaitInterval(0);
 }
 
 void TestDeletedFilesRun::cleanup()
 {
-    m_view.reset();
     m_model = nullptr;
-    MainView::m_bIsRestarting = false;
-    MainView::s_iSetLevel = 1;
-    ScanIsOverFlag = false;
-    SimControl::detach(0);
-    SimControl::waitForNotices();
-    QCoreApplication::processEvents();
-    ModalScript::Reset();
-    m_dir.reset();
+    m_window.cleanup();
 }
 
 void TestDeletedFilesRun::scan(bool saveScreens)
 {
-    QTest::mouseClick(mainWindowTabs(m_view.get())->GetTabBtnPointer(eEraseDeletedDataModel), Qt::LeftButton);
-    QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eEraseDeletedDataModel));
+    QTest::mouseClick(mainWindowTabs(view())->GetTabBtnPointer(eEraseDeletedDataModel), Qt::LeftButton);
+    QTRY_COMPARE(view()->GetCurrentModelIndex(), int(eEraseDeletedDataModel));
     QCOMPARE(page(), 0);
     if (saveScreens) {
-        saveScreenIfAsked(m_view.get(), QStringLiteral("deleted_run_1_start.png"));
+        saveScreenIfAsked(view(), QStringLiteral("deleted_run_1_start.png"));
     }
     QTest::mouseClick(child<ZmCustomNOButton>(m_model->pEraseTabPage, "pushButton_scan"), Qt::LeftButton);
     QCOMPARE(page(), 2);
-    QVERIFY(!allTabsEnabled(m_view.get()));
+    QVERIFY(!allTabsEnabled(view()));
     // The result is presented once every load has reported: Back comes back.
     QTRY_VERIFY_WITH_TIMEOUT(browser()->m_bAllTaskFinished, kRunTimeoutMs);
     QTRY_VERIFY(ScanIsOverFlag);
@@ -217,7 +181,7 @@ void TestDeletedFilesRun::scan(bool saveScreens)
     QCOMPARE(loaded, (QSet<QString> {"Messages", "Contacts", "Calendar", "CallLog", "Notes", "SafariHistory", "Bookmarks", "Photos",
                                      "VoiceMemos", "WhatsApp", "Viber", "Line", "Kik", "WeChat"}));
     if (saveScreens) {
-        saveScreenIfAsked(m_view.get(), QStringLiteral("deleted_run_2_result.png"));
+        saveScreenIfAsked(view(), QStringLiteral("deleted_run_2_result.png"));
     }
 }
 
@@ -276,22 +240,6 @@ void TestDeletedFilesRun::tickAndEraseNow()
     QCOMPARE(page(), 3);
 }
 
-void TestDeletedFilesRun::confirm(int level, bool saveScreens)
-{
-    EraseSafeConfirm *page3 = m_model->pEraseSafeConfirm;
-    SafeLevelSettingDialog::SetNextAnswer(level);
-    emit child<QLabel>(page3, "label_level_link")->linkActivated(QStringLiteral("level"));
-    QTest::keyClicks(child<QLineEdit>(page3, "lineEdit"), QStringLiteral("delete"));
-    if (saveScreens) {
-        saveScreenIfAsked(m_view.get(), QStringLiteral("deleted_run_3_confirm.png"));
-    }
-    ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
-    QTest::mouseClick(child<ZmCustomNOButton>(page3, "EraseNowBtn"), Qt::LeftButton);
-    m_startDialogs = ModalScript::ShownDialogs().size();
-    QCOMPARE(m_model->pEraseSafeConfirm->m_nFillTimes, 2 - level);
-    QVERIFY(page() >= 4);
-}
-
 void TestDeletedFilesRun::startRun(int level, bool saveScreens)
 {
     scan(saveScreens);
@@ -299,7 +247,8 @@ void TestDeletedFilesRun::startRun(int level, bool saveScreens)
         tickAndEraseNow();
     }
     if (!QTest::currentTestFailed()) {
-        confirm(level, saveScreens);
+        m_window.confirm(m_feature, level,
+                         saveScreens ? QStringLiteral("deleted_run_3_confirm.png") : QString());
     }
 }
 
@@ -338,7 +287,7 @@ void TestDeletedFilesRun::fullRun()
     QCOMPARE(m_tickedEvents, found.value(QStringLiteral("Calendar")));
     QCOMPARE(m_tickedPhotos, found.value(QStringLiteral("Photo & Video")));
     QCOMPARE(m_tickedViber, found.value(QStringLiteral("Viber")));
-    confirm(level);
+    m_window.confirm(m_feature, level);
     QVERIFY(!QTest::currentTestFailed());
     QTRY_VERIFY_WITH_TIMEOUT(page() == 9, kRunTimeoutMs);
 
@@ -354,25 +303,11 @@ void TestDeletedFilesRun::fullRun()
     given[QStringLiteral("Photos:DeleteSeletedRecode")] = m_tickedPhotos;
     given[QStringLiteral("Viber") + remnants] = m_tickedViber;
     QCOMPARE(givenByOperation(), given);
-    QStringList expected = eraseOperations();
-    expected << QStringLiteral("Restore:1") << QStringLiteral("Connect");
-    for (int i = 0; i < passes; ++i) {
-        expected << QStringLiteral("FillData");
-    }
-    QCOMPARE(eraseRunJobs(), expected);
-    QList<int> seen;
-    for (const QList<QVariant> &change : visited) {
-        seen << change.at(0).toInt();
-    }
-    QList<int> pagesExpected {2, 3, 4, 5};
-    if (passes > 0) {
-        pagesExpected << 6;
-    }
-    pagesExpected << 9;
-    QCOMPARE(seen, pagesExpected);
-    QVERIFY(allTabsEnabled(m_view.get()));
+    QCOMPARE(eraseRunJobs(), jobsAfterErases(eraseOperations(), passes));
+    QCOMPARE(pagesSeen(visited), runPages(passes));
+    QVERIFY(allTabsEnabled(view()));
     QVERIFY(!MainView::m_bIsRestarting);
-    QVERIFY(runDialogs().isEmpty());
+    QVERIFY(m_window.runDialogs().isEmpty());
 
     // The device keeps every existing record and the deleted notes; of the other deleted records
     // it keeps none but the calendar events and photos it was not given.
@@ -412,8 +347,8 @@ void TestDeletedFilesRun::stopDuringTheBackup()
     const Held messages = held(Category::Messages);
     SimControl::setStepDelay(30);
     QSignalSpy backupProgress(CTaskCallback::GetInstance(), &CTaskCallback::signalBackupDevData);
-    QTest::mouseClick(mainWindowTabs(m_view.get())->GetTabBtnPointer(eEraseDeletedDataModel), Qt::LeftButton);
-    QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eEraseDeletedDataModel));
+    QTest::mouseClick(mainWindowTabs(view())->GetTabBtnPointer(eEraseDeletedDataModel), Qt::LeftButton);
+    QTRY_COMPARE(view()->GetCurrentModelIndex(), int(eEraseDeletedDataModel));
     ZmScanResultView *browser = m_model->pScanDeleteFileResultView;
     browser->SetStopWaitInterval(50);
     QTest::mouseClick(child<ZmCustomNOButton>(m_model->pEraseTabPage, "pushButton_scan"), Qt::LeftButton);
@@ -423,7 +358,7 @@ void TestDeletedFilesRun::stopDuringTheBackup()
     QTest::mouseClick(child<QPushButton>(browser, "pushButton_2"), Qt::LeftButton);
 
     QTRY_COMPARE(page(), 0);
-    QVERIFY(allTabsEnabled(m_view.get()));
+    QVERIFY(allTabsEnabled(view()));
     SimControl::waitForNotices();
     QCoreApplication::processEvents();
     QCOMPARE(page(), 0);
@@ -440,8 +375,8 @@ void TestDeletedFilesRun::stopWhileLoading()
     const Held messages = held(Category::Messages);
     SimControl::setLoadDelay(200);
     QSignalSpy messagesLoaded(CTaskCallback::GetInstance(), &CTaskCallback::signalLoadSMSData);
-    QTest::mouseClick(mainWindowTabs(m_view.get())->GetTabBtnPointer(eEraseDeletedDataModel), Qt::LeftButton);
-    QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eEraseDeletedDataModel));
+    QTest::mouseClick(mainWindowTabs(view())->GetTabBtnPointer(eEraseDeletedDataModel), Qt::LeftButton);
+    QTRY_COMPARE(view()->GetCurrentModelIndex(), int(eEraseDeletedDataModel));
     QTest::mouseClick(child<ZmCustomNOButton>(m_model->pEraseTabPage, "pushButton_scan"), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(messagesLoaded.count() >= 1, kRunTimeoutMs);
     ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
@@ -462,7 +397,7 @@ void TestDeletedFilesRun::stopWhileLoading()
     ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
     QTest::mouseClick(child<ZmCustomNOButton>(browser(), "btnBack"), Qt::LeftButton);
     QCOMPARE(page(), 0);
-    QVERIFY(allTabsEnabled(m_view.get()));
+    QVERIFY(allTabsEnabled(view()));
 }
 
 // Every report of a record erase counts as its end, failures included: the run goes on.
@@ -473,7 +408,7 @@ void TestDeletedFilesRun::recordEraseFailureStillFinishes()
     startRun(2);
     QTRY_VERIFY_WITH_TIMEOUT(page() == 9, kRunTimeoutMs);
     QCOMPARE(held(Category::Messages), messages);
-    QVERIFY(allTabsEnabled(m_view.get()));
+    QVERIFY(allTabsEnabled(view()));
 }
 
 void TestDeletedFilesRun::failure_data()
@@ -501,8 +436,8 @@ void TestDeletedFilesRun::failure()
     startRun(1);
 
     QTRY_VERIFY_WITH_TIMEOUT(page() == 8, kRunTimeoutMs);
-    QVERIFY(allTabsEnabled(m_view.get()));
-    const QList<ModalScript::Shown> shown = runDialogs();
+    QVERIFY(allTabsEnabled(view()));
+    const QList<ModalScript::Shown> shown = m_window.runDialogs();
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].title, title);
     QVERIFY2(shown[0].text.endsWith(textEnd), qPrintable(shown[0].text));
@@ -523,7 +458,7 @@ void TestDeletedFilesRun::stopOnTheErasePage()
     ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
     QTest::mouseClick(child<QPushButton>(m_model->pDeviceEraseView, "pushButton_2"), Qt::LeftButton);
     QCOMPARE(page(), 7);
-    QVERIFY(allTabsEnabled(m_view.get()));
+    QVERIFY(allTabsEnabled(view()));
     // The running erase answers the stop at its next notice and ends without a report.
     QTRY_VERIFY(!SimControl::eraseLog().empty());
     QVERIFY(SimControl::eraseLog().front().cancelled);
@@ -549,7 +484,7 @@ void TestDeletedFilesRun::stopOnTheFillPage()
     ZmMessageBox::SetNextAnswer(ZmMessageBox::eOK);
     QTest::mouseClick(child<QPushButton>(pages()->widget(6), "pushButton_2"), Qt::LeftButton);
     QCOMPARE(page(), 7);
-    QVERIFY(allTabsEnabled(m_view.get()));
+    QVERIFY(allTabsEnabled(view()));
     // The cancelled pass gives its space back as it ends.
     QTRY_VERIFY(SimControl::freeBytes() > freeWhileFilling);
     SimControl::waitForNotices();
@@ -584,11 +519,11 @@ void TestDeletedFilesRun::removal()
     ModalScript::PushAnswer(ZmMessageBox::eOK);
     startRun(1);
 
-    QTRY_VERIFY_WITH_TIMEOUT(m_view->GetCurrentModelIndex() == eDeviceConnectModel, kRunTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(view()->GetCurrentModelIndex() == eDeviceConnectModel, kRunTimeoutMs);
     SimControl::waitForNotices();
     QCoreApplication::processEvents();
     QCOMPARE(page(), 0);
-    QVERIFY(!anyTabEnabled(m_view.get()));
+    QVERIFY(!anyTabEnabled(view()));
     QVERIFY(!MainView::m_bIsRestarting);
     // The record erases that end with the device gone count as finished, so the restore may be
     // posted before the removal notice arrives; it fails on the missing device and nothing follows.
@@ -597,8 +532,8 @@ void TestDeletedFilesRun::removal()
     }
 
     SimControl::attach(0);
-    QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel));
-    QVERIFY(allTabsEnabled(m_view.get()));
+    QTRY_COMPARE(view()->GetCurrentModelIndex(), int(eOneKeyClearModel));
+    QVERIFY(allTabsEnabled(view()));
 }
 
 // The screens of a Medium run: start, confirmation, erase progress, restart, fill, finished.
@@ -613,15 +548,15 @@ void TestDeletedFilesRun::screenshots()
     tickAndEraseNow();
     SimControl::setStepDelay(60);
     SimControl::setEraseProgressSteps(10);
-    confirm(1, true);
+    m_window.confirm(m_feature, 1, QStringLiteral("deleted_run_3_confirm.png"));
     QTRY_VERIFY_WITH_TIMEOUT(page() == 4, kRunTimeoutMs);
-    saveScreenIfAsked(m_view.get(), QStringLiteral("deleted_run_4_erasing.png"));
+    saveScreenIfAsked(view(), QStringLiteral("deleted_run_4_erasing.png"));
     QTRY_VERIFY_WITH_TIMEOUT(page() == 5, kRunTimeoutMs);
-    saveScreenIfAsked(m_view.get(), QStringLiteral("deleted_run_5_restore.png"));
+    saveScreenIfAsked(view(), QStringLiteral("deleted_run_5_restore.png"));
     QTRY_VERIFY_WITH_TIMEOUT(fillReports.count() >= 6, kRunTimeoutMs);
-    saveScreenIfAsked(m_view.get(), QStringLiteral("deleted_run_6_fill.png"));
+    saveScreenIfAsked(view(), QStringLiteral("deleted_run_6_fill.png"));
     QTRY_VERIFY_WITH_TIMEOUT(page() == 9, kRunTimeoutMs);
-    saveScreenIfAsked(m_view.get(), QStringLiteral("deleted_run_7_finished.png"));
+    saveScreenIfAsked(view(), QStringLiteral("deleted_run_7_finished.png"));
 }
 
 QTEST_MAIN(TestDeletedFilesRun)

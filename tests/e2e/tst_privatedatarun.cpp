@@ -466,22 +466,8 @@ void TestPrivateDataRun::fullRun()
     QVERIFY(single.size() > 1);
     QCOMPARE(std::count(single.begin(), single.end(), 1), 1L);
 
-    QStringList jobs = operations;
-    jobs << QStringLiteral("Restore:1") << QStringLiteral("Connect");
-    for (int i = 0; i < passes; ++i) {
-        jobs << QStringLiteral("FillData");
-    }
-    QCOMPARE(eraseRunJobs(), jobs);
-    QList<int> seen;
-    for (const QList<QVariant> &change : visited) {
-        seen << change.at(0).toInt();
-    }
-    QList<int> pagesExpected {2, 3, 4, 5};
-    if (passes > 0) {
-        pagesExpected << 6;
-    }
-    pagesExpected << 9;
-    QCOMPARE(seen, pagesExpected);
+    QCOMPARE(eraseRunJobs(), jobsAfterErases(operations, passes));
+    QCOMPARE(pagesSeen(visited), runPages(passes));
     QVERIFY(allTabsEnabled(m_window.view()));
     QVERIFY(!MainView::m_bIsRestarting);
     QVERIFY(m_window.runDialogs().isEmpty());
