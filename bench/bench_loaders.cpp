@@ -33,7 +33,9 @@
 
 #include <cstdio>
 #include <functional>
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -461,11 +463,11 @@ QString figure(const Measure &m)
         .arg(qRound64(m.records / m.seconds), 9);
 }
 
-// The date texts a load of the category makes, made on their own; returns the seconds taken, or a
-// negative number for a category without dates. The times are read from the records before the
-// clock starts and the texts are kept until it stops, as a load keeps them: the figure is the
-// texts' own cost, not that of walking the records (which the load pays once either way) or of
-// freeing the texts.
+// The date texts a load of the category makes, made on their own and in the order the load makes
+// them; returns the seconds taken, or a negative number for a category without dates. The times are
+// read from the records before the clock starts and the texts are kept until it stops, as a load
+// keeps them: the figure is the texts' own cost, not that of walking the records (which the load
+// pays once either way) or of freeing the texts.
 double dateTextSeconds(const char *name, Device &d)
 {
     const QString category = QString::fromLatin1(name);
@@ -508,6 +510,25 @@ double dateTextSeconds(const char *name, Device &d)
         }
     } else {
         return -1;
+    }
+    // Calls and photos have their texts made newest first, cookies by creation, newest first.
+    if (category != QLatin1String("messages") && category != QLatin1String("WeChat")) {
+        std::stable_sort(whole.begin(), whole.end(), [](qint64 a, qint64 b) {
+            return static_cast<quint32>(a) > static_cast<quint32>(b);
+        });
+        std::vector<std::pair<double, double>> pairs;
+        for (size_t i = 0; i + 1 < fractional.size(); i += 2) {
+            pairs.emplace_back(fractional[i], fractional[i + 1]);
+        }
+        std::stable_sort(pairs.begin(), pairs.end(), [](const auto &a, const auto &b) {
+            return static_cast<quint32>(LoaderTime::TruncatedSeconds(a.first))
+                > static_cast<quint32>(LoaderTime::TruncatedSeconds(b.first));
+        });
+        fractional.clear();
+        for (const auto &[created, expires] : pairs) {
+            fractional.push_back(created);
+            fractional.push_back(expires);
+        }
     }
     std::vector<QString> texts;
     texts.reserve(whole.size() + fractional.size());

@@ -4,6 +4,8 @@
 // walking its items and gathering chat conversations. Each loader keeps what differs: which records
 // it makes, what it leaves out, where it checks for a cancel and how it orders its lists.
 
+#include "Global_Class/CommonTools.h"
+
 #include <DeviceLibrary.h>
 
 #include <QList>
@@ -11,6 +13,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace LoaderHelpers {
 
@@ -41,6 +44,38 @@ Record &appendRecord(QList<Record> &list)
 {
     list.append(Record());
     return list.last();
+}
+
+// Appends a record for each item, newest first in CommonTools::NewestFirstOrder's order of the keys
+// keyOf gives, each filled in place by fill(record, item). The records are made in the order the
+// list keeps them, so they lie in memory in that order too: sorting them after reading would leave
+// them scattered, and freeing a long list of scattered records (the next scan does) costs a cache
+// miss for nearly every text. The items are read in that order instead, each fetched ahead of its
+// turn so that the jumps between them do not stall the reading.
+template<typename Record, typename Item, typename KeyOf, typename Fill>
+void appendNewestFirst(QList<Record> &list, const std::vector<Item *> &items, KeyOf keyOf, Fill fill)
+{
+    std::vector<quint32> keys;
+    keys.reserve(items.size());
+    for (Item *item : items) {
+        keys.push_back(keyOf(*item));
+    }
+    list.reserve(list.size() + static_cast<int>(items.size()));
+    const std::vector<int> order = CommonTools::NewestFirstOrder(keys);
+    // A record takes a few hundred nanoseconds to make: an item asked for this many records ahead
+    // has arrived from memory by its turn.
+    constexpr size_t kAhead = 32;
+    constexpr size_t kCacheLine = 64;
+    const auto itemAt = [&](size_t position) { return items[static_cast<size_t>(order[position])]; };
+    for (size_t position = 0; position < order.size(); ++position) {
+        if (position + kAhead < order.size()) {
+            const char *ahead = reinterpret_cast<const char *>(itemAt(position + kAhead));
+            for (size_t line = 0; line < sizeof(Item); line += kCacheLine) {
+                __builtin_prefetch(ahead + line);
+            }
+        }
+        fill(appendRecord(list), *itemAt(position));
+    }
 }
 
 // A category manager fetched from the private-data manager, with its load job run. Null when there

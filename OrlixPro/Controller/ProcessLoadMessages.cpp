@@ -274,26 +274,28 @@ void CProcessLoadCallLogTask::ProcessTask()
     // Calls of the same length share one text (many calls last no time or a few seconds): each
     // length's text is made once, and the calls hold it implicitly shared.
     QHash<quint32, QString> durations;
-    QList<CALL_LOG_SESSION> calls;
-    calls.reserve(manager->GetCount());
-    const bool read = forEachItem(manager, [this] { return IsCancelled(); }, [&](const CCalllog *item) {
-        CALL_LOG_SESSION &call = appendRecord(calls);
-        call.nID = itemID(item);
-        call.strPhoneNumber = fromDevice(item->strNumber);
-        const QString name = contacts->MatchedName(call.strPhoneNumber);
-        call.strContactName = name.isEmpty() ? call.strPhoneNumber : name;
-        call.nTime = item->nTime;
-        call.strDate = dates.Of(item->nTime);
-        QString &duration = durations[item->nDuration];
-        if (duration.isNull()) {
-            duration = LoaderTime::DurationText(item->nDuration);
-        }
-        call.strDuration = duration;
-        call.nCallType = item->nCallType;
-        call.bFlag = item->nFlag != 0;
-    });
     // What was read before a cancel is kept, in order.
-    CommonTools::SortNewestFirst(calls);
+    std::vector<const CCalllog *> items;
+    items.reserve(static_cast<size_t>(qMax(0, manager->GetCount())));
+    const bool read = forEachItem(manager, [this] { return IsCancelled(); },
+                                  [&](const CCalllog *item) { items.push_back(item); });
+    QList<CALL_LOG_SESSION> calls;
+    appendNewestFirst(calls, items, [](const CCalllog &item) { return item.nTime; },
+                      [&](CALL_LOG_SESSION &call, const CCalllog &item) {
+                          call.nID = itemID(&item);
+                          call.strPhoneNumber = fromDevice(item.strNumber);
+                          const QString name = contacts->MatchedName(call.strPhoneNumber);
+                          call.strContactName = name.isEmpty() ? call.strPhoneNumber : name;
+                          call.nTime = item.nTime;
+                          call.strDate = dates.Of(item.nTime);
+                          QString &duration = durations[item.nDuration];
+                          if (duration.isNull()) {
+                              duration = LoaderTime::DurationText(item.nDuration);
+                          }
+                          call.strDuration = duration;
+                          call.nCallType = item.nCallType;
+                          call.bFlag = item.nFlag != 0;
+                      });
     Publish(data->m_obLCallLogSession, calls);
     if (read) {
         Report();
@@ -322,29 +324,27 @@ void CProcessLoadNoteTask::ProcessTask()
     }
 
     const LoaderTime::DateTexts dates(longDateFormat());
-    QList<STNoteSession> notes;
-    const bool read = forEachItem(manager, [this] { return IsCancelled(); }, [&](const CMemo *item) {
-        const QString title = fromDevice(item->strTitle);
-        QString body = fromDevice(item->strBody);
-        if (title.isEmpty() && body.isEmpty()) {
-            return;
-        }
-        if (body.isEmpty()) {
-            body = title;
-        }
-        STNoteSession note;
-        note.nID = itemID(item);
-        note.strTitle = title;
-        note.strContent = body;
-        note.strDate1 = dates.Of(item->nTime1);
-        note.strDate2 = dates.Of(item->nTime2);
-        note.nTime = item->nTime2;
-        note.bFlag = item->nFlag != 0;
-        note.obLRecords = noteParts(body, item->vAttachments);
-        notes.append(note);
-    });
     // What was read before a cancel is kept, in order.
-    CommonTools::SortNewestFirst(notes);
+    std::vector<const CMemo *> items;
+    const bool read = forEachItem(manager, [this] { return IsCancelled(); }, [&](const CMemo *item) {
+        if (!item->strTitle.empty() || !item->strBody.empty()) {
+            items.push_back(item);
+        }
+    });
+    QList<STNoteSession> notes;
+    appendNewestFirst(notes, items, [](const CMemo &item) { return item.nTime2; },
+                      [&](STNoteSession &note, const CMemo &item) {
+                          const QString title = fromDevice(item.strTitle);
+                          const QString body = item.strBody.empty() ? title : fromDevice(item.strBody);
+                          note.nID = itemID(&item);
+                          note.strTitle = title;
+                          note.strContent = body;
+                          note.strDate1 = dates.Of(item.nTime1);
+                          note.strDate2 = dates.Of(item.nTime2);
+                          note.nTime = item.nTime2;
+                          note.bFlag = item.nFlag != 0;
+                          note.obLRecords = noteParts(body, item.vAttachments);
+                      });
     Publish(data->m_obLNoteSession, notes);
     if (!read) {
         return;

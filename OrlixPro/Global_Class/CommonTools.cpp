@@ -17,6 +17,7 @@
 #include <QtAlgorithms>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -397,7 +398,7 @@ QString CommonTools::decryptURL(const QString &link)
     return crypt.decryptToString(link);
 }
 
-std::vector<int> CommonTools::NewestFirstPlaces(const std::vector<quint32> &sortKeys)
+std::vector<int> CommonTools::NewestFirstOrder(const std::vector<quint32> &sortKeys)
 {
     const int count = static_cast<int>(sortKeys.size());
     const auto at = [](auto &vector, int index) -> auto & { return vector[static_cast<size_t>(index)]; };
@@ -471,26 +472,31 @@ std::vector<int> CommonTools::NewestFirstPlaces(const std::vector<quint32> &sort
     };
 
     // The read positions by key, largest first, equal keys in read order: a radix sort of the
-    // inverted keys, eleven bits at a time, each pass stable.
-    std::vector<quint32> keys(static_cast<size_t>(count));
-    std::vector<int> order(static_cast<size_t>(count));
-    std::vector<int> spare(static_cast<size_t>(count));
+    // inverted keys, each packed with its read position, eight bits of the key at a time, each pass
+    // stable. Packed, a pass reads its array in order instead of looking up each position's key.
+    std::vector<quint64> packed(static_cast<size_t>(count));
+    std::vector<quint64> spare(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
-        at(keys, i) = ~sortKeys[static_cast<size_t>(i)];
-        at(order, i) = i;
+        at(packed, i) = quint64(~at(sortKeys, i)) << 32 | quint32(i);
     }
-    for (int shift = 0; shift < 32; shift += 11) {
-        std::vector<int> starts(2049, 0);
-        for (int i = 0; i < count; ++i) {
-            ++starts[((at(keys, i) >> shift) & 2047u) + 1];
+    for (int shift = 32; shift < 64; shift += 8) {
+        std::array<size_t, 257> starts{};
+        for (const quint64 value : packed) {
+            ++starts[((value >> shift) & 255u) + 1];
         }
         for (size_t digit = 1; digit < starts.size(); ++digit) {
             starts[digit] += starts[digit - 1];
         }
-        for (int i : order) {
-            at(spare, starts[(at(keys, i) >> shift) & 2047u]++) = i;
+        for (const quint64 value : packed) {
+            spare[starts[(value >> shift) & 255u]++] = value;
         }
-        order.swap(spare);
+        packed.swap(spare);
+    }
+    std::vector<quint32> keys(static_cast<size_t>(count)); // the inverted keys, in sorted order
+    std::vector<int> order(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        at(keys, i) = static_cast<quint32>(at(packed, i) >> 32);
+        at(order, i) = static_cast<int>(at(packed, i) & 0xFFFFFFFFu);
     }
 
     // Records with equal keys take the order of the inserts. When a record is inserted, the list
@@ -500,14 +506,14 @@ std::vector<int> CommonTools::NewestFirstPlaces(const std::vector<quint32> &sort
     CountedMarks largerRead(count); // the read positions of the records with larger keys
     int lastTie = -1;
     for (int i = 1; i < count; ++i) {
-        if (at(keys, at(order, i)) == at(keys, at(order, i - 1))) {
+        if (at(keys, i) == at(keys, i - 1)) {
             lastTie = i;
         }
     }
     std::vector<int> places;
     for (int first = 0; first <= lastTie;) {
         int end = first + 1;
-        while (end < count && at(keys, at(order, end)) == at(keys, at(order, first))) {
+        while (end < count && at(keys, end) == at(keys, first)) {
             ++end;
         }
         const int equalCount = end - first;
@@ -551,10 +557,5 @@ std::vector<int> CommonTools::NewestFirstPlaces(const std::vector<quint32> &sort
         }
         first = end;
     }
-
-    std::vector<int> target(static_cast<size_t>(count));
-    for (int position = 0; position < count; ++position) {
-        at(target, at(order, position)) = position;
-    }
-    return target;
+    return order;
 }

@@ -73,44 +73,12 @@ public:
     // Deciphers one link with the link key of "orlix.conf"; empty when that fails.
     static QString decryptURL(const QString &link);
 
-    // Puts a list, given in the order its records were read, newest first by the record's ordering
-    // key (compared unsigned 32-bit), in the order that inserting the records one by one with a
-    // halving search gives: the search starts at the middle, moves towards the place of the key and
-    // stops at the first element with an equal key, and the record goes directly before it. Records
-    // with equal keys thus end up in an order of their own, not the order they were read in (a
-    // stable sort would differ there); this keeps the order of the lists as it always was, and
-    // costs O(n log n) rather than the O(n^2) of the inserts.
-    template<typename Record>
-    static void SortNewestFirst(QList<Record> &list);
-
-private:
-    // For records read with these ordering keys, the position each one takes in SortNewestFirst's
-    // order.
-    static std::vector<int> NewestFirstPlaces(const std::vector<quint32> &keys);
-    static quint32 SortKey(const CALL_LOG_SESSION &record) { return record.nTime; }
-    static quint32 SortKey(const STNoteSession &record) { return record.nTime; }
-    static quint32 SortKey(const STSafariCookieData &record) { return record.nOrderKey; }
-    static quint32 SortKey(const PHOTO_INFO &record) { return record.nTime; }
+    // For records read with these ordering keys, the read positions newest first by key (compared
+    // unsigned 32-bit), in the order that inserting the records one by one with a halving search
+    // gives: the search starts at the middle, moves towards the place of the key and stops at the
+    // first element with an equal key, and the record goes directly before it. Records with equal
+    // keys thus end up in an order of their own, not the order they were read in (a stable sort
+    // would differ there); this keeps the order of the lists as it always was, and costs
+    // O(n log n) rather than the O(n^2) of the inserts.
+    static std::vector<int> NewestFirstOrder(const std::vector<quint32> &keys);
 };
-
-template<typename Record>
-void CommonTools::SortNewestFirst(QList<Record> &list)
-{
-    const int count = list.size();
-    if (count < 2) {
-        return;
-    }
-    std::vector<quint32> keys(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        keys[static_cast<size_t>(i)] = SortKey(list.at(i));
-    }
-    // Moves each record to its position along the cycles of the permutation, without copies.
-    std::vector<int> target = NewestFirstPlaces(keys);
-    for (int i = 0; i < count; ++i) {
-        while (target[static_cast<size_t>(i)] != i) {
-            const int to = target[static_cast<size_t>(i)];
-            list.swapItemsAt(i, to);
-            std::swap(target[static_cast<size_t>(i)], target[static_cast<size_t>(to)]);
-        }
-    }
-}

@@ -41,7 +41,7 @@ struct PHOTO_INFO
     bool bFlag = false;
     bool bIsChecked = true;
     qint64 llTime = 0;
-    uint nTime = 0; // ordering key of CommonTools::SortNewestFirst
+    uint nTime = 0; // ordering key of the list, newest first
     QString strDate; // "yyyy-MM-dd"
     QString strThumbPath;
     int nType = 0;

@@ -17,7 +17,6 @@ private slots:
     void sortKeepsNewestFirst_data();
     void sortKeepsNewestFirst();
     void sortPutsEqualKeyBeforeEqualReached();
-    void sortAllRecordKinds();
     void sortMatchesOneByOneInserts_data();
     void sortMatchesOneByOneInserts();
     void messageComparatorsOrderNewestFirst();
@@ -91,14 +90,27 @@ CALL_LOG_SESSION call(uint time, const QString &number = QString())
     return record;
 }
 
+// The calls in CommonTools::NewestFirstOrder's order of their times.
+QList<CALL_LOG_SESSION> newestFirst(const QList<CALL_LOG_SESSION> &read)
+{
+    std::vector<quint32> keys;
+    for (const CALL_LOG_SESSION &record : read) {
+        keys.push_back(record.nTime);
+    }
+    QList<CALL_LOG_SESSION> list;
+    for (const int position : CommonTools::NewestFirstOrder(keys)) {
+        list << read.at(position);
+    }
+    return list;
+}
+
 QList<CALL_LOG_SESSION> sortedCalls(const QList<uint> &read)
 {
     QList<CALL_LOG_SESSION> list;
     for (uint key : read) {
         list << call(key, QString::number(list.size()));
     }
-    CommonTools::SortNewestFirst(list);
-    return list;
+    return newestFirst(list);
 }
 
 // The order the lists had when each record was inserted on its own as it was read: a halving
@@ -162,45 +174,12 @@ void TestRecords::sortKeepsNewestFirst()
 
 void TestRecords::sortPutsEqualKeyBeforeEqualReached()
 {
-    QList<CALL_LOG_SESSION> list{call(9, "a"), call(5, "b"), call(1, "c"), call(5, "new")};
-    CommonTools::SortNewestFirst(list);
+    const QList<CALL_LOG_SESSION> list = newestFirst({call(9, "a"), call(5, "b"), call(1, "c"), call(5, "new")});
     QCOMPARE(list.at(1).strPhoneNumber, QString("new"));
     QCOMPARE(list.at(2).strPhoneNumber, QString("b"));
 
     // Three equal keys: the third lands between the second (first reached) and the first.
     QCOMPARE(readPositions(sortedCalls({7, 7, 7})), QStringList({"1", "2", "0"}));
-}
-
-void TestRecords::sortAllRecordKinds()
-{
-    QList<STNoteSession> notes;
-    for (uint key : {2u, 8u, 5u}) {
-        STNoteSession note;
-        note.nTime = key;
-        notes << note;
-    }
-    CommonTools::SortNewestFirst(notes);
-    QCOMPARE(notes.at(0).nTime, 8u);
-    QCOMPARE(notes.at(2).nTime, 2u);
-
-    QList<STSafariCookieData> cookies;
-    for (uint key : {1u, 3u, 2u}) {
-        STSafariCookieData cookie;
-        cookie.nOrderKey = key;
-        cookies << cookie;
-    }
-    CommonTools::SortNewestFirst(cookies);
-    QCOMPARE(cookies.at(0).nOrderKey, 3u);
-    QCOMPARE(cookies.at(2).nOrderKey, 1u);
-
-    QList<PHOTO_INFO> photos;
-    for (uint key : {0xF0000000u, 7u}) {
-        PHOTO_INFO photo;
-        photo.nTime = key;
-        photos << photo;
-    }
-    CommonTools::SortNewestFirst(photos);
-    QCOMPARE(photos.at(0).nTime, 0xF0000000u);
 }
 
 void TestRecords::sortMatchesOneByOneInserts_data()

@@ -16,6 +16,9 @@
 
 #include <ctime>
 #include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
 
 using loadertest::g_reports;
 
@@ -332,6 +335,8 @@ private slots:
     void callDurations();
     void callsOfSameLengthShareDurationText();
     void callsOrderedNewestFirst();
+    void callsOfEqualTimesInTheOrderOfTheInserts();
+    void notesOrderedByModification();
     void noteBodyParts_data();
     void noteBodyParts();
     void noteAttachmentsOfCategory();
@@ -1211,6 +1216,50 @@ void TestLoaders::callsOrderedNewestFirst()
     QCOMPARE(list.at(1).nTime, 200u);
     QCOMPARE(list.at(2).nTime, 100u);
     QCOMPARE(list.at(0).strContactName, QStringLiteral("Ann"));
+}
+
+void TestLoaders::callsOfEqualTimesInTheOrderOfTheInserts()
+{
+    // Inserted one by one, the third call of a time went between the second (which the halving
+    // search reached first) and the first.
+    auto *calls = m_fixture->Make<fake::CallLogManager>();
+    for (const char *number : {"1", "2", "3"}) {
+        auto *call = m_fixture->Make<CCalllog>();
+        call->strNumber = number;
+        call->nTime = 7;
+        calls->items.push_back(call);
+    }
+    m_fixture->privateData.calls = calls;
+
+    CProcessLoadCallLogTask(loadertest::countReport).ProcessTask();
+
+    QStringList numbers;
+    for (const CALL_LOG_SESSION &call : CGlobalData::GetInstance()->m_obLCallLogSession) {
+        numbers << call.strPhoneNumber;
+    }
+    QCOMPARE(numbers, QStringList({"2", "3", "1"}));
+}
+
+void TestLoaders::notesOrderedByModification()
+{
+    auto *notes = m_fixture->Make<fake::NoteManager>();
+    for (const auto &[title, created, modified] :
+         std::vector<std::tuple<std::string, uint32_t, uint32_t>>{{"A", 300, 100}, {"B", 100, 300}, {"C", 200, 200}}) {
+        auto *memo = m_fixture->Make<CMemo>();
+        memo->strTitle = title;
+        memo->nTime1 = created;
+        memo->nTime2 = modified;
+        notes->items.push_back(memo);
+    }
+    m_fixture->privateData.notes = notes;
+
+    CProcessLoadNoteTask(loadertest::countReport).ProcessTask();
+
+    QStringList titles;
+    for (const STNoteSession &note : CGlobalData::GetInstance()->m_obLNoteSession) {
+        titles << note.strTitle;
+    }
+    QCOMPARE(titles, QStringList({"B", "C", "A"}));
 }
 
 void TestLoaders::noteBodyParts_data()
