@@ -51,9 +51,11 @@ Record &appendRecord(QList<Record> &list)
 // list keeps them, so they lie in memory in that order too: sorting them after reading would leave
 // them scattered, and freeing a long list of scattered records (the next scan does) costs a cache
 // miss for nearly every text. The items are read in that order instead, each fetched ahead of its
-// turn so that the jumps between them do not stall the reading.
-template<typename Record, typename Item, typename KeyOf, typename Fill>
-void appendNewestFirst(QList<Record> &list, const std::vector<Item *> &items, KeyOf keyOf, Fill fill)
+// turn so that the jumps between them do not stall the reading; fetchParts(item), when given, asks
+// for what an item points to (a text kept apart from it) ahead of its turn as well.
+template<typename Record, typename Item, typename KeyOf, typename Fill, typename FetchParts = void (*)(const Item &)>
+void appendNewestFirst(QList<Record> &list, const std::vector<Item *> &items, KeyOf keyOf, Fill fill,
+                       FetchParts fetchParts = [](const Item &) {})
 {
     std::vector<quint32> keys;
     keys.reserve(items.size());
@@ -61,20 +63,29 @@ void appendNewestFirst(QList<Record> &list, const std::vector<Item *> &items, Ke
         keys.push_back(keyOf(*item));
     }
     list.reserve(list.size() + static_cast<int>(items.size()));
-    const std::vector<int> order = CommonTools::NewestFirstOrder(keys);
+    // The items in the list's order, gathered in a loop of their own: its loads do not depend on
+    // each other, so the processor has many of them under way at once, where the loop that makes
+    // the records would wait for each.
+    std::vector<Item *> ordered;
+    ordered.reserve(items.size());
+    for (const int read : CommonTools::NewestFirstOrder(keys)) {
+        ordered.push_back(items[static_cast<size_t>(read)]);
+    }
     // A record takes a few hundred nanoseconds to make: an item asked for this many records ahead
-    // has arrived from memory by its turn.
+    // has arrived from memory by its turn; the parts it points to are asked for once it is there.
     constexpr size_t kAhead = 32;
     constexpr size_t kCacheLine = 64;
-    const auto itemAt = [&](size_t position) { return items[static_cast<size_t>(order[position])]; };
-    for (size_t position = 0; position < order.size(); ++position) {
-        if (position + kAhead < order.size()) {
-            const char *ahead = reinterpret_cast<const char *>(itemAt(position + kAhead));
+    for (size_t position = 0; position < ordered.size(); ++position) {
+        if (position + 2 * kAhead < ordered.size()) {
+            const char *ahead = reinterpret_cast<const char *>(ordered[position + 2 * kAhead]);
             for (size_t line = 0; line < sizeof(Item); line += kCacheLine) {
                 __builtin_prefetch(ahead + line);
             }
         }
-        fill(appendRecord(list), *itemAt(position));
+        if (position + kAhead < ordered.size()) {
+            fetchParts(*ordered[position + kAhead]);
+        }
+        fill(appendRecord(list), *ordered[position]);
     }
 }
 

@@ -272,8 +272,27 @@ void CProcessLoadCallLogTask::ProcessTask()
 
     const LoaderTime::DateTexts dates(longDateFormat());
     // Calls of the same length share one text (many calls last no time or a few seconds): each
-    // length's text is made once, and the calls hold it implicitly shared.
-    QHash<quint32, QString> durations;
+    // length's text is made once, and the calls hold it implicitly shared. Lengths below a day are
+    // looked up in a table as long as the longest of them, which stays in the cache while the
+    // records stream past; longer ones in a hash.
+    constexpr quint32 kTabledDuration = 86400;
+    std::vector<QString> shortDurations;
+    QHash<quint32, QString> longDurations;
+    const auto durationText = [&](quint32 seconds) -> const QString & {
+        QString *text = nullptr;
+        if (seconds < kTabledDuration) {
+            if (seconds >= shortDurations.size()) {
+                shortDurations.resize(seconds + 1);
+            }
+            text = &shortDurations[seconds];
+        } else {
+            text = &longDurations[seconds];
+        }
+        if (text->isNull()) {
+            *text = LoaderTime::DurationText(seconds);
+        }
+        return *text;
+    };
     // What was read before a cancel is kept, in order.
     std::vector<const CCalllog *> items;
     items.reserve(static_cast<size_t>(qMax(0, manager->GetCount())));
@@ -288,11 +307,7 @@ void CProcessLoadCallLogTask::ProcessTask()
                           call.strContactName = name.isEmpty() ? call.strPhoneNumber : name;
                           call.nTime = item.nTime;
                           call.strDate = dates.Of(item.nTime);
-                          QString &duration = durations[item.nDuration];
-                          if (duration.isNull()) {
-                              duration = LoaderTime::DurationText(item.nDuration);
-                          }
-                          call.strDuration = duration;
+                          call.strDuration = durationText(item.nDuration);
                           call.nCallType = item.nCallType;
                           call.bFlag = item.nFlag != 0;
                       });

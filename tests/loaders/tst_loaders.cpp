@@ -333,6 +333,7 @@ private slots:
     void dateTextsOfTimesShownAlikeShared();
     void callDurations_data();
     void callDurations();
+    void callsOfSameLengthShareDurationText_data();
     void callsOfSameLengthShareDurationText();
     void callsOrderedNewestFirst();
     void callsOfEqualTimesInTheOrderOfTheInserts();
@@ -1139,6 +1140,8 @@ void TestLoaders::callDurations_data()
     QTest::newRow("under a minute") << 59u << QStringLiteral("00:00:59");
     QTest::newRow("hours, minutes and seconds") << 3725u << QStringLiteral("01:02:05");
     QTest::newRow("no duration") << 0u << QStringLiteral("00:00:00");
+    QTest::newRow("a second short of a day") << 86399u << QStringLiteral("23:59:59");
+    QTest::newRow("a day") << 86400u << QStringLiteral("24:00:00");
     QTest::newRow("more than 99 hours") << 360061u << QStringLiteral("100:01:01");
     QTest::newRow("the largest duration") << 4294967295u << QStringLiteral("1193046:28:15");
 }
@@ -1171,24 +1174,36 @@ void TestLoaders::callDurations()
     QVERIFY(list.first().bFlag);
 }
 
+void TestLoaders::callsOfSameLengthShareDurationText_data()
+{
+    QTest::addColumn<uint>("seconds");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("a minute and a second") << 61u << QStringLiteral("00:01:01");
+    QTest::newRow("over a day") << 90061u << QStringLiteral("25:01:01");
+}
+
 void TestLoaders::callsOfSameLengthShareDurationText()
 {
+    QFETCH(uint, seconds);
+    QFETCH(QString, text);
+
     auto *calls = m_fixture->Make<fake::CallLogManager>();
-    for (uint seconds : {61u, 5u, 61u}) {
+    for (uint length : {seconds, 5u, seconds}) {
         auto *call = m_fixture->Make<CCalllog>();
         call->strNumber = "+49 30 1234567";
-        call->nTime = 100 + seconds;
-        call->nDuration = seconds;
+        call->nTime = 100 + length;
+        call->nDuration = length;
         calls->items.push_back(call);
     }
     m_fixture->privateData.calls = calls;
 
     CProcessLoadCallLogTask(loadertest::countReport).ProcessTask();
 
-    // Newest first: the calls of 61, 61 and 5 seconds.
+    // Newest first: the two long calls, then the call of 5 seconds.
     const QList<CALL_LOG_SESSION> &list = CGlobalData::GetInstance()->m_obLCallLogSession;
     QCOMPARE(list.size(), 3);
-    QCOMPARE(list.at(0).strDuration, QStringLiteral("00:01:01"));
+    QCOMPARE(list.at(0).strDuration, text);
     QCOMPARE(list.at(2).strDuration, QStringLiteral("00:00:05"));
     QCOMPARE(list.at(1).strDuration.constData(), list.at(0).strDuration.constData());
 }
