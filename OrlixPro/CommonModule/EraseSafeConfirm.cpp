@@ -2,6 +2,7 @@
 #include "ui_EraseSafeConfirm.h"
 
 #include "CommonControl/CStrangeCheckbox.h"
+#include "CommonControl/DeviceDialog.h"
 #include "CommonControl/ZmMessageBox.h"
 #include "CommonControl/ZmProgressBarGif.h"
 #include "CommonModule/DeviceRestartView.h"
@@ -226,8 +227,7 @@ void EraseSafeConfirm::OnClickedEraseNowBtn()
                          .arg(m_nAboutEraseDataTime),
                      QString(), ZmMessageBox::eYes | ZmMessageBox::eNo, this);
     box.setButtonText(tr("Continue"), tr("Cancel"), tr("OK"), tr("Cancel"));
-    box.exec();
-    if (box.GetClickedBtn() != ZmMessageBox::eYes) {
+    if (!DeviceDialog::Exec(box) || box.GetClickedBtn() != ZmMessageBox::eYes) {
         return;
     }
 

@@ -1,5 +1,7 @@
 #include "TaskCallback.h"
 
+#include "Global_Class/GlobalData.h"
+
 #include <QCoreApplication>
 #include <QThread>
 
@@ -46,6 +48,7 @@ int CTaskCallback::TakeAppSizeLockAnswer()
 
 int CTaskCallback::OnConnect(IBaseDevice *, void *)
 {
+    CGlobalData::GetInstance()->ConnectionChanged();
     GetInstance()->ConvertDevConnToPCSignal();
     return 0;
 }
@@ -57,6 +60,7 @@ void CTaskCallback::ConvertDevConnToPCSignal()
 
 int CTaskCallback::OnDisconnect(IBaseDevice *device, void *)
 {
+    CGlobalData::GetInstance()->ConnectionChanged();
     GetInstance()->ConvertDevDisconnFromPC(static_cast<qulonglong>(reinterpret_cast<quintptr>(device)));
     return 0;
 }

@@ -8,6 +8,8 @@
 #include <QRecursiveMutex>
 #include <QString>
 
+#include <atomic>
+
 class CScanFileInfo;
 class CScanAppInfo;
 
@@ -63,6 +65,13 @@ public:
     // it on the worker.
     DeviceDetailInfo DeviceDetail();
 
+    // Counts the device library's arrival and removal notices, bumped on the library's thread as
+    // each notice comes in. A page reads it before a dialog whose answer leads to device work and
+    // compares after it (ConnectionGuard): a different value means the phone the dialog was about
+    // may be gone or replaced.
+    int ConnectionSerial() const { return m_nConnectionSerial.load(); }
+    void ConnectionChanged() { m_nConnectionSerial.fetch_add(1); }
+
     static void InfoTransferToViewType(const CScanFileInfo &from, ScanResultInfo &to);
     static void InfoTransferToBaseType(const ScanResultInfo &from, CScanFileInfo &to);
     static void InfoTransferToViewType(const CScanFileInfo &from, PHOTO_INFO &to);
@@ -101,4 +110,17 @@ private:
     Q_DISABLE_COPY(CGlobalData)
 
     QRecursiveMutex m_obListMutex;
+    std::atomic<int> m_nConnectionSerial{0};
+};
+
+// Taken when a question about the connected device is asked, checked when it is answered: the
+// answer may be acted on only while the connection it was asked on is still in place.
+class ConnectionGuard
+{
+public:
+    ConnectionGuard() : m_nSerial(CGlobalData::GetInstance()->ConnectionSerial()) {}
+    bool Held() const { return m_nSerial == CGlobalData::GetInstance()->ConnectionSerial(); }
+
+private:
+    int m_nSerial;
 };

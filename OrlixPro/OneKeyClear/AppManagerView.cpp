@@ -1,5 +1,6 @@
 #include "AppManagerView.h"
 
+#include "CommonControl/DeviceDialog.h"
 #include "CommonControl/ZmCustomNOButton.h"
 #include "CommonControl/ZmDrawLabel.h"
 #include "CommonControl/ZmLineDelegate.h"
@@ -445,8 +446,7 @@ void AppManagerView::SLOT_UninstallCheckedApp()
     }
     ZmMessageBox box(tr("Remove the selected apps?"), QString(), ZmMessageBox::eYes | ZmMessageBox::eNo, this);
     box.setButtonText(tr("Remove"), tr("Cancel"), tr("OK"), tr("Cancel"));
-    box.exec();
-    if (box.GetClickedBtn() != ZmMessageBox::eYes) {
+    if (!DeviceDialog::Exec(box) || box.GetClickedBtn() != ZmMessageBox::eYes) {
         AjustUiAfterTaskCanceled();
         return;
     }

@@ -1,6 +1,7 @@
 #include "ExportFolderChoice.h"
 
 #include "CommonControl/ZmMessageBox.h"
+#include "Global_Class/GlobalData.h"
 #include "Platform/AppPaths.h"
 #include "UI_Framework/CSkin.h"
 
@@ -36,11 +37,14 @@ bool ExportFolderChoice::Choose(QWidget *parent)
         writable.swap(NextWriteTest());
     }
 
+    // The folder is asked for the export of the connected phone's files: a phone unplugged or
+    // replaced meanwhile is no longer the one the files were listed on.
+    const ConnectionGuard guard;
     const QString backup = gSkin.GetBackupPath();
     const QString start = writable(backup) ? backup : AppPaths::appDir();
     const QString folder = chooser(parent, tr("Open Directory"), start,
         QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
-    if (folder.isEmpty()) {
+    if (folder.isEmpty() || !guard.Held()) {
         return false;
     }
     if (!writable(folder)) {

@@ -21,7 +21,8 @@ public:
 
     // Shows the folder dialog, starting at the skin's backup folder (the application's folder when
     // that one is not writable). A cancelled dialog changes nothing; a folder without write access
-    // gets a message and changes nothing. Otherwise the folder plus "/" becomes the skin's backup
+    // gets a message and changes nothing, and so does a choice made after a device arrived or left
+    // while the dialog was open. Otherwise the folder plus "/" becomes the skin's backup
     // folder and the result is true.
     static bool Choose(QWidget *parent);
 
