@@ -1,6 +1,7 @@
 #include "MainView.h"
 #include "ui_MainView.h"
 
+#include "CommonControl/DeviceDialog.h"
 #include "CommonControl/ZmMessageBox.h"
 #include "CommonControl/ZmStyleDialog.h"
 #include "CommonModule/EraseSafeConfirm.h"
@@ -272,12 +273,9 @@ void MainView::SwitchModel(int nIndex)
         box.setButtonText(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
         box.setIcon(QStringLiteral("tip_warning.png"));
         box.setModal(true);
-        // A removal answers the question for the user (see below).
-        connect(this, &MainView::SignalCloseDlg, &box, &QWidget::close);
-        box.exec();
         // The device came or went while the question was open and that already chose the page;
         // leaving for the clicked model now would show it without a device.
-        if (ui->widgetMain->currentIndex() != current) {
+        if (!DeviceDialog::Exec(box)) {
             return;
         }
         if (box.GetClickedBtn() != ZmMessageBox::eYes) {

@@ -321,8 +321,13 @@ void MainView::SlotAbout()
 
 void MainView::SlotClose()
 {
-    ZmMessageBox box(tr("Are you sure you want to exit the program?"), QString(),
-                     ZmMessageBox::eOK | ZmMessageBox::eCancel, this);
+    // Exiting stops the running work: during an erase, a restore or a restart that may harm the phone.
+    const bool working = m_bIsRestarting || CController::GetInstance()->HasDeviceWork();
+    const QString question = working
+        ? tr("Work on your device is still running and will be stopped if you exit. If you stop when erasing, it may "
+             "damage your device. Are you sure you want to exit the program?")
+        : tr("Are you sure you want to exit the program?");
+    ZmMessageBox box(question, QString(), ZmMessageBox::eOK | ZmMessageBox::eCancel, this);
     box.exec();
     if (box.GetClickedBtn() != ZmMessageBox::eOK) {
         return;

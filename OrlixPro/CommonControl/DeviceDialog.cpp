@@ -4,6 +4,42 @@
 #include "Global_Class/GlobalData.h"
 
 #include <QDialog>
+#include <QEvent>
+#include <QPointer>
+
+namespace {
+
+// Closes a dialog as cancelled when the page it asks about is hidden by the program. A hide that
+// comes from the window system (the main window minimised) leaves it open.
+class PageHideWatch : public QObject
+{
+public:
+    PageHideWatch(QDialog &dialog, QWidget *page) : m_dialog(dialog), m_page(page)
+    {
+        m_page->installEventFilter(this);
+    }
+    ~PageHideWatch() override
+    {
+        if (m_page) {
+            m_page->removeEventFilter(this);
+        }
+    }
+    Q_DISABLE_COPY(PageHideWatch)
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_page && event->type() == QEvent::Hide && !event->spontaneous()) {
+            m_dialog.reject();
+        }
+        return false;
+    }
+
+private:
+    QDialog &m_dialog;
+    QPointer<QWidget> m_page;
+};
+
+} // namespace
 
 bool DeviceDialog::Exec(QDialog &dialog)
 {
@@ -17,4 +53,19 @@ bool DeviceDialog::Exec(QDialog &dialog)
     QObject::disconnect(arrival);
     QObject::disconnect(removal);
     return guard.Held();
+}
+
+bool DeviceDialog::ExecOnPage(QDialog &dialog, QWidget *page)
+{
+    if (!page) {
+        return Exec(dialog);
+    }
+    const bool shown = page->isVisible();
+    const QPointer<QWidget> watched(page);
+    bool held = false;
+    {
+        const PageHideWatch watch(dialog, page);
+        held = Exec(dialog);
+    }
+    return held && watched && (!shown || watched->isVisible());
 }

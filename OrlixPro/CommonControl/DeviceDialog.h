@@ -1,14 +1,21 @@
 #pragma once
 
 class QDialog;
+class QWidget;
 
-// Dialogs whose answer leads to work on the connected device (a job posted, a page switched, the
-// tab bar changed). The phone can be unplugged, and another plugged in, while such a dialog is open.
+// Dialogs whose answer leads to work on the connected device (a job posted or stopped, a page
+// switched, the tab bar changed). The phone can be unplugged, and another plugged in, while such a
+// dialog is open, and the work it asks about can end meanwhile.
 namespace DeviceDialog {
 
 // Runs dialog modally. A device's arrival or removal while it is open closes it as cancelled (a
 // message box then reports no clicked button). True when it ended with the connection it was
 // opened on still in place; the caller acts on the answer only then.
 bool Exec(QDialog &dialog);
+
+// As Exec, for a question about the run that page shows (a Stop question): the dialog also closes
+// as cancelled when the program hides page, because the run ended or the device left. True when
+// page is still shown and the connection unchanged.
+bool ExecOnPage(QDialog &dialog, QWidget *page);
 
 } // namespace DeviceDialog

@@ -12,6 +12,11 @@
 #include <QPainter>
 #include <QPixmap>
 
+namespace {
+// Faded far enough that a locked tab reads as unavailable next to the live ones.
+const qreal kDisabledOpacity = 0.35;
+} // namespace
+
 ZmCustomNOButton::ZmCustomNOButton(QWidget *parent) : QPushButton(parent)
 {
     connect(this, &QPushButton::clicked, this, &ZmCustomNOButton::slotClickBtn);
@@ -166,6 +171,9 @@ void ZmCustomNOButton::paintEvent(QPaintEvent *event)
         return;
     }
     QPainter painter(this);
+    if (m_bFadedWhenDisabled && m_eCurState == eBtnDisabled) {
+        painter.setOpacity(kDisabledOpacity);
+    }
     painter.drawPixmap(rect(), QPixmap(gSkin.GetImagePath() + QLatin1Char('/') + name));
     painter.setPen(m_textColor[m_eCurState]);
     if (!text().isEmpty()) {

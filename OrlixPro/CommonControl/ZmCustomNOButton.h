@@ -32,6 +32,10 @@ public:
     void SetCustomButtonTextAlignmentStyle(Qt::Alignment alignment);
     // Breaks the text at word boundaries where a line is wider than the text rectangle.
     void SetCustomButtonTextWordWrap(bool wrap);
+    // Disabled, the button paints its picture and text faded, for buttons whose disabled picture is
+    // their normal one.
+    void SetFadedWhenDisabled(bool faded) { m_bFadedWhenDisabled = faded; }
+    bool FadedWhenDisabled() const { return m_bFadedWhenDisabled; }
     void SetBtnTextFont(const QFont &font);
     void SetBtnTextColor(const QColor &colour);
     void SetCustomButtonGeometry(int width, int height);
@@ -92,6 +96,7 @@ private:
     QRect m_textRect{0, 0, 100, 100};
     Qt::Alignment m_textAlignment = Qt::AlignCenter;
     bool m_bTextWordWrap = false;
+    bool m_bFadedWhenDisabled = false;
     QMenu *m_pContextMenu = nullptr;
     bool m_bRightClickedMark = false;
     bool m_bEditMark = false;

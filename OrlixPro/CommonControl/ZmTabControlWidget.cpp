@@ -66,6 +66,8 @@ void ZmTabControlWidget::AddFunctionTab(const QString &text, const QString &norm
     tab->SetCustomButtonTextPos(
         QRect(kTabTextInset, textTop, m_nTabWidth - 2 * kTabTextInset, m_nTabHeight - textTop));
     tab->SetCustomButtonTextWordWrap(true);
+    // While work runs the tabs ignore clicks; they must look so, or the program seems to hang.
+    tab->SetFadedWhenDisabled(true);
     m_pLayout->addWidget(tab);
     tab->SetUserData(m_tabs.size());
     m_tabs.append(tab);

@@ -1,6 +1,7 @@
 #include "CompleteEraseView.h"
 #include "ui_CompleteEraseView.h"
 
+#include "CommonControl/DeviceDialog.h"
 #include "CommonControl/ShownMovie.h"
 #include "CommonControl/ZmMessageBox.h"
 #include "CommonModule/EraseSafeConfirm.h"
@@ -175,8 +176,10 @@ void CompleteEraseView::SlotEraseConducting(int type, int value)
         MainView::GetMainView()->SetControlWidgetEnabled(true);
         ZmMessageBox box(tr("Sorry, Fill failed!(Error code: %1)").arg(value), tr("warning"), ZmMessageBox::eOK,
                          this);
-        box.exec();
-        emit SignalSwitchPage(kFailedPage);
+        // A device that left meanwhile has already taken the feature back to its start page.
+        if (DeviceDialog::Exec(box)) {
+            emit SignalSwitchPage(kFailedPage);
+        }
     }
 }
 
@@ -193,14 +196,9 @@ void CompleteEraseView::OnFillDataStopBtn()
                         "sure you want to stop now?"),
                      tr("Warning"), ZmMessageBox::eOK | ZmMessageBox::eCancel, this);
     box.setIcon(QStringLiteral("/tip_warning.png"));
-    const bool current = IsCurrent();
-    box.exec();
-    if (box.GetClickedBtn() != ZmMessageBox::eOK) {
-        return;
-    }
-    // The question does not hold the fill up: when the run ended while it was open, the run is no
+    // The question does not hold the fill up: when the run ends while it is open, the run is no
     // longer there to stop, and a stop would report its end as stopped.
-    if (current && !IsCurrent()) {
+    if (!DeviceDialog::ExecOnPage(box, this) || box.GetClickedBtn() != ZmMessageBox::eOK) {
         return;
     }
     m_bStopped = true;

@@ -1,6 +1,7 @@
 #include "DeviceRestartView.h"
 #include "ui_DeviceRestartView.h"
 
+#include "CommonControl/DeviceDialog.h"
 #include "CommonControl/ZmMessageBox.h"
 #include "Controller/Controller.h"
 #include "Controller/TaskCallback.h"
@@ -218,8 +219,9 @@ void DeviceRestartView::OnRestartStopBtn()
                      tr("Warning"), ZmMessageBox::eYes | ZmMessageBox::eNo, this);
     box.setIcon(QStringLiteral("tip_warning.png"));
     box.setButtonText(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
-    box.exec();
-    if (box.GetClickedBtn() != ZmMessageBox::eYes) {
+    // The restore may end, or the device restart, while the question is open: then there is
+    // nothing left to stop.
+    if (!DeviceDialog::ExecOnPage(box, this) || box.GetClickedBtn() != ZmMessageBox::eYes) {
         return;
     }
     if (m_type == eRestartType) {
@@ -294,8 +296,10 @@ void DeviceRestartView::slotResatrProcess(int type, int value)
     window->SetControlWidgetEnabled(true);
     ZmMessageBox box(QString(), tr("Data Erasing Failed"), ZmMessageBox::eOK, this);
     box.changeText(RestoreFailureText(value));
-    box.exec();
-    emit SignalSwitchPage(m_nModelIndex == eEraseFragmentDataModel ? 6 : 8);
+    // A device that left meanwhile has already taken the feature back to its start page.
+    if (DeviceDialog::Exec(box)) {
+        emit SignalSwitchPage(m_nModelIndex == eEraseFragmentDataModel ? 6 : 8);
+    }
 }
 
 QString DeviceRestartView::RestoreFailureText(int code) const

@@ -1,6 +1,7 @@
 #include "EraseDataView.h"
 #include "ui_EraseDataView.h"
 
+#include "CommonControl/DeviceDialog.h"
 #include "CommonControl/ZmMessageBox.h"
 #include "UI_Framework/CSkin.h"
 
@@ -85,8 +86,8 @@ void EraseDataView::OnClickedEraseDataStopBtn()
                      tr("Warning"), ZmMessageBox::eYes | ZmMessageBox::eNo, this);
     box.setIcon(QStringLiteral("/warning.png"));
     box.setButtonText(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
-    box.exec();
-    if (box.GetClickedBtn() == ZmMessageBox::eYes) {
+    // An erase step that ended while the question was open is no longer there to stop.
+    if (DeviceDialog::ExecOnPage(box, this) && box.GetClickedBtn() == ZmMessageBox::eYes) {
         emit signalEraseDataClickedStopBtn(0);
     }
 }

@@ -2,6 +2,7 @@
 #include "ui_EraseTabPage.h"
 
 #include "CommonModule/CDecodingCheckDig.h"
+#include "CommonControl/DeviceDialog.h"
 #include "CommonControl/ZmMessageBox.h"
 #include "Controller/Controller.h"
 #include "EraseAllData/EraseTipDialog.h"
@@ -118,13 +119,16 @@ void EraseTabPage::slotNext()
         return;
     }
 
+    // The dialogs of this click are about the device connected now; a device that leaves or comes
+    // while one is open ends the click (the window has moved on to the connection page).
+    const ConnectionGuard connection;
     {
         // One dialog for the whole click, so that a retry shows what was typed before.
         CDecodingCheckDig passwordDialog(this);
         CController *controller = CController::GetInstance();
         bool encrypted = controller->TestDevBackupEncryptionState();
         while (encrypted) {
-            if (passwordDialog.exec() == 0) {
+            if (!DeviceDialog::Exec(passwordDialog) || passwordDialog.result() == QDialog::Rejected) {
                 return;
             }
             encrypted = controller->TestDevBackupEncryptionState();
@@ -136,9 +140,9 @@ void EraseTabPage::slotNext()
         }
     }
 
-    // A dialog of this click may have outlived the feature (the device went and the window moved on).
+    // The window may also have moved on to another feature meanwhile.
     MainView *mainView = MainView::GetMainView();
-    if (!mainView || mainView->GetCurrentModelIndex() != m_nModelIndex) {
+    if (!mainView || !connection.Held() || mainView->GetCurrentModelIndex() != m_nModelIndex) {
         return;
     }
     if (DeviceUnactivated()) {

@@ -1,6 +1,7 @@
 #include "ScanAnalyzeView.h"
 #include "ui_ScanAnalyzeView.h"
 
+#include "CommonControl/DeviceDialog.h"
 #include "CommonControl/ShownMovie.h"
 #include "CommonControl/ZmMessageBox.h"
 #include "Controller/Controller.h"
@@ -92,8 +93,8 @@ void ScanAnalyzeView::OnClickedAnalyzeStopBtn()
     ZmMessageBox box(tr("If you stop analyzing, no data can be scanned. Are you sure you want to stop?"), QString(),
                      ZmMessageBox::eYes | ZmMessageBox::eNo, this);
     box.setButtonText(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
-    box.exec();
-    if (box.GetClickedBtn() != ZmMessageBox::eYes) {
+    // The analysis may end while the question is open: its result stays, there is nothing to stop.
+    if (!DeviceDialog::ExecOnPage(box, this) || box.GetClickedBtn() != ZmMessageBox::eYes) {
         return;
     }
     ui->widget_3->SetResatrtGif(gSkin.GetImagePath() + QStringLiteral("cache_clean_processBar.gif"));

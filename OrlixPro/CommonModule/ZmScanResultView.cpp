@@ -2,6 +2,7 @@
 #include "ui_ZmScanResultView.h"
 
 #include "CommonControl/CStrangeCheckbox.h"
+#include "CommonControl/DeviceDialog.h"
 #include "CommonControl/ZmMessageBox.h"
 #include "CommonModule/BookMarkView.h"
 #include "CommonModule/CImageShowWid.h"
@@ -847,8 +848,8 @@ bool ZmScanResultView::AskYes(const QString &text, const QString &title, bool wa
     if (warningIcon) {
         box.setIcon(QStringLiteral("tip_warning.png"));
     }
-    box.exec();
-    return box.GetClickedBtn() == ZmMessageBox::eYes;
+    // The scan may end, or the device leave, while the question is open: the answer is then void.
+    return DeviceDialog::ExecOnPage(box, this) && box.GetClickedBtn() == ZmMessageBox::eYes;
 }
 
 void ZmScanResultView::OnClickedStopBtn()
@@ -2095,8 +2096,7 @@ void ZmScanResultView::PresentResult()
     }
     // The device picture is the still "device_mini.png" from the start; it stays.
     ScanInit();
-    if (m_bAllTaskFinished) {
-        SetTabsEnabled(true);
-    }
+    // Every load has reported or was stopped: no work of this scan runs any more.
+    SetTabsEnabled(true);
 }
 

@@ -90,6 +90,11 @@ void CController::CancelExecutingTask()
     m_bStopTask.store(true);
 }
 
+bool CController::HasDeviceWork() const
+{
+    return m_pCtrlThread && m_pCtrlThread->IsBusy();
+}
+
 bool CController::StopThreads(unsigned long waitMs)
 {
     RequestStopThreads();

@@ -44,6 +44,9 @@ public:
     void RequestStopThreads();
     bool WaitForThreads(QDeadlineTimer deadline);
 
+    // Whether a device job is queued or running on the worker.
+    bool HasDeviceWork() const;
+
     CCtrlDevManager *GetCtrlDevManager() const { return m_pCtrlDevManager; }
 
     // Posting functions: each builds the task of one device operation and queues it for the worker.

@@ -29,6 +29,7 @@ void CCtrlThread::AddTaskToList(CTask *task)
     {
         QMutexLocker locker(&m_obMutex);
         m_obLTask.push_back(task);
+        m_nTasks.fetch_add(1);
     }
     m_obWaitCondition.wakeOne();
 }
@@ -80,5 +81,6 @@ void CCtrlThread::run()
         }
         task->ProcessTask();
         delete task;
+        m_nTasks.fetch_sub(1);
     }
 }

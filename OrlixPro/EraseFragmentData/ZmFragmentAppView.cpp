@@ -2,6 +2,7 @@
 #include "ui_ZmFragmentAppView.h"
 
 #include "AppShowWidget.h"
+#include "CommonControl/DeviceDialog.h"
 #include "CommonControl/ZmMessageBox.h"
 #include "Global_Class/GlobalData.h"
 #include "MainView.h"
@@ -129,8 +130,7 @@ void ZmFragmentAppView::slotClickedBackBtn()
                      tr("Warning"), ZmMessageBox::eYes | ZmMessageBox::eNo, this);
     box.setButtonText(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
     box.setIcon(QStringLiteral("/tip_warning.png"));
-    box.exec();
-    if (box.GetClickedBtn() != ZmMessageBox::eYes) {
+    if (!DeviceDialog::ExecOnPage(box, this) || box.GetClickedBtn() != ZmMessageBox::eYes) {
         return;
     }
     if (MainView *window = MainView::GetMainView()) {

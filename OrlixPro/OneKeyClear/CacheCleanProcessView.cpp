@@ -1,5 +1,6 @@
 #include "CacheCleanProcessView.h"
 
+#include "CommonControl/DeviceDialog.h"
 #include "CommonControl/ShownMovie.h"
 #include "CommonControl/ZmCustomNOButton.h"
 #include "CommonControl/ZmMessageBox.h"
@@ -186,11 +187,9 @@ void CacheCleanProcessView::ClickedCancel()
         ZmMessageBox::eYes | ZmMessageBox::eNo, this);
     box.setButtonText(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
     box.setIcon(QStringLiteral("/tip_warning.png"));
-    const bool shown = isVisible();
-    box.exec();
-    // The box has an event loop of its own: while it was open the clean may have ended with its
-    // result on page 9, or the device may have gone. Either way there is no clean left to stop.
-    if (box.GetClickedBtn() != ZmMessageBox::eYes || (shown && !isVisible())) {
+    // The box has an event loop of its own: while it is open the clean may end with its result on
+    // page 9, or the device may go. Either way there is no clean left to stop.
+    if (!DeviceDialog::ExecOnPage(box, this) || box.GetClickedBtn() != ZmMessageBox::eYes) {
         return;
     }
     CController::GetInstance()->PostCancalAllTask();

@@ -1,5 +1,6 @@
 #include "ScanResultBack.h"
 
+#include "CommonControl/DeviceDialog.h"
 #include "CommonControl/ZmMessageBox.h"
 #include "OneKeyClear/OneKeyClearPageIndex.h"
 
@@ -21,6 +22,5 @@ bool ScanResultBack::Confirm(QWidget *parent)
         tr("Warning"), ZmMessageBox::eYes | ZmMessageBox::eNo, parent);
     box.setIcon(QStringLiteral("tip_warning.png"));
     box.setButtonText(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
-    box.exec();
-    return box.GetClickedBtn() == ZmMessageBox::eYes;
+    return DeviceDialog::ExecOnPage(box, parent) && box.GetClickedBtn() == ZmMessageBox::eYes;
 }

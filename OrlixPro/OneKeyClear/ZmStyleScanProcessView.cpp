@@ -1,6 +1,7 @@
 #include "ZmStyleScanProcessView.h"
 #include "ui_ZmStyleScanProcessView.h"
 
+#include "CommonControl/DeviceDialog.h"
 #include "CommonControl/ZmMessageBox.h"
 #include "Controller/Controller.h"
 #include "Controller/TaskCallback.h"
@@ -139,9 +140,8 @@ void ZmStyleScanProcessView::StopScan()
         ZmMessageBox::eYes | ZmMessageBox::eNo,
         this);
     box.setButtonText(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
-    box.exec();
-    // The scan may have ended while the question was open.
-    if (box.GetClickedBtn() != ZmMessageBox::eYes || !isVisible()) {
+    // The scan may end while the question is open: its result page replaces this one and stays.
+    if (!DeviceDialog::ExecOnPage(box, this) || box.GetClickedBtn() != ZmMessageBox::eYes) {
         return;
     }
     unlockTabs();

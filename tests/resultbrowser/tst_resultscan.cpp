@@ -604,7 +604,8 @@ void TestResultScan::stopWhileLoadingPresentsTheResult()
     QTRY_VERIFY(child<ZmCustomNOButton>(*view, "btnBack")->isEnabled());
     QVERIFY(!child<QWidget>(*view, "pushButton_2")->isVisible());
     QCOMPARE(child<QLabel>(*view, "labelInfo_4")->text(), QStringLiteral("records detected."));
-    QVERIFY(!tabsEnabled());
+    // The stopped loads run no more: the tabs are given back with the partial result.
+    QVERIFY(tabsEnabled());
     SimControl::setLoadDelay(-1);
 }
 

@@ -1564,6 +1564,10 @@ Fragments</translation>
         <source>Don&apos;t start iTunes and sync files when running the program to avoid data overwriting.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Work on your device is still running and will be stopped if you exit. If you stop when erasing, it may damage your device. Are you sure you want to exit the program?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MessageView</name>

@@ -1568,6 +1568,10 @@ löschen</translation>
         <source>Don&apos;t start iTunes and sync files when running the program to avoid data overwriting.</source>
         <translation>Starten Sie iTunes nicht und synchronisieren Sie keine Dateien, solange das Programm läuft, damit keine Daten überschrieben werden.</translation>
     </message>
+    <message>
+        <source>Work on your device is still running and will be stopped if you exit. If you stop when erasing, it may damage your device. Are you sure you want to exit the program?</source>
+        <translation>Auf Ihrem Gerät läuft noch ein Vorgang, der beim Beenden abgebrochen wird. Wenn Sie das Löschen abbrechen, kann Ihr Gerät Schaden nehmen. Möchten Sie das Programm wirklich beenden?</translation>
+    </message>
 </context>
 <context>
     <name>MessageView</name>
