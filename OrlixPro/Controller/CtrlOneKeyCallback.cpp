@@ -9,6 +9,8 @@
 #include <QMutexLocker>
 #include <QThread>
 
+#include <algorithm>
+
 unsigned long CCtrlOneKeyScanCallback::s_ulAppPauseMs = 200;
 
 CCtrlOneKeyScanCallback::CCtrlOneKeyScanCallback(
@@ -122,13 +124,54 @@ CCtrlOneKeyClearCallback::CCtrlOneKeyClearCallback(ONE_KEY_CLEAR_TASK_CALLBACK r
     , m_nFlag(flag)
 {}
 
+void CCtrlOneKeyClearCallback::ForgetDoneItem(const void *data) const
+{
+    if (!data) {
+        return;
+    }
+    CGlobalData *global = CGlobalData::GetInstance();
+    OneKeyScanResult &result = global->m_obOneKeyScanResult;
+    const QString path = QString::fromStdString(static_cast<const CScanFileInfo *>(data)->strPath);
+    QMutexLocker locker(&global->ListMutex());
+    if (m_nFlag == (ONE_KEY_BACKUP_AND_DELETE | ONE_KEY_PHOTO_EXPORT)) {
+        auto &photos = result.m_obLExportPhotos;
+        photos.erase(std::remove_if(photos.begin(), photos.end(),
+                         [&path](const PHOTO_INFO &photo) { return photo.strPath == path; }),
+            photos.end());
+        return;
+    }
+    QList<ScanResultInfo> *list = nullptr;
+    if (m_nFlag == (ONE_KEY_BACKUP_AND_DELETE | ONE_KEY_LARGE_FILES)) {
+        list = &result.m_obLLargeFiles;
+    } else if (m_nFlag != ONE_KEY_LARGE_FILES && m_nFlag != ONE_KEY_PHOTO_COMPRESS) {
+        // The junk kinds and the temporary files; an export leaves its list as it is.
+        list = result.FileList(m_nFlag);
+    }
+    if (!list) {
+        return;
+    }
+    list->erase(std::remove_if(list->begin(), list->end(),
+                    [&path](const ScanResultInfo &record) { return record.strPath == path; }),
+        list->end());
+}
+
 int CCtrlOneKeyClearCallback::OnStateChange(CallBackType type, uint64_t, uint64_t, void *data)
 {
+    const bool removed = !m_bFinished && type == CALLBACK_ITEM_DONE && !(m_nFlag & ONE_KEY_PHOTO_COMPRESS);
     if (IsCancelledByAll()) {
+        // An item the device took away as the Stop came is gone all the same: it leaves its list
+        // and its bytes count for the stopped run.
+        if (removed) {
+            ForgetDoneItem(data);
+            m_pfnReport(m_nFlag, type, data);
+        }
         return -1;
     }
     if (m_bFinished) {
         return 0;
+    }
+    if (removed) {
+        ForgetDoneItem(data);
     }
     if (type == CALLBACK_ITEM_DONE || type == CALLBACK_ITEM_EXPORTED) {
         if ((m_nFlag & ONE_KEY_PHOTO_COMPRESS) && type == CALLBACK_ITEM_DONE) {
@@ -143,7 +186,7 @@ int CCtrlOneKeyClearCallback::OnStateChange(CallBackType type, uint64_t, uint64_
                 global->m_obOneKeyScanResult.m_obLCompressPhotos.removeOne(*record);
             }
             m_pfnReport(m_nFlag, CALLBACK_ITEM_DONE, record);
-        } else if (m_nFlag != ONE_KEY_TEMP_FILES) {
+        } else {
             m_pfnReport(m_nFlag, type, data);
         }
         return 0;
@@ -156,7 +199,7 @@ int CCtrlOneKeyClearCallback::OnStateChange(CallBackType type, uint64_t, uint64_
         }
         m_pfnReport(m_nFlag, type, record);
     } else {
-        m_pfnReport(m_nFlag, kCleanFinished, nullptr);
+        m_pfnReport(m_nFlag, type == CALLBACK_JOB_FINISHED ? kCleanFinished : kCleanFailed, nullptr);
     }
     return 0;
 }

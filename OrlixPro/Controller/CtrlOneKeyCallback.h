@@ -36,10 +36,15 @@ public:
     CCtrlOneKeyClearCallback(ONE_KEY_CLEAR_TASK_CALLBACK report, int flag);
     int OnStateChange(CallBackType type, uint64_t param1, uint64_t param2, void *data) override;
 
-    // The system's own completion code of a clean job.
+    // The system's own completion code of a clean job, and the code of a clean job that failed
+    // (the device's failure notification, or no job could be made).
     static constexpr int kCleanFinished = 3599;
+    static constexpr int kCleanFailed = 3598;
 
 private:
+    // The item the device reports done has left it: its record leaves the list that showed it.
+    void ForgetDoneItem(const void *data) const;
+
     ONE_KEY_CLEAR_TASK_CALLBACK m_pfnReport;
     int m_nFlag;
 };

@@ -60,34 +60,28 @@ IOneKeyCleanManager *cleanManager(IPhonePrivacyClean *device, int flag)
     return manager;
 }
 
-// The junk or temporary-files list a clean flag empties.
+// The junk or temporary-files list of a clean flag.
 QList<ScanResultInfo> *junkList(OneKeyScanResult &result, int flag)
 {
     const bool junk = flag != ONE_KEY_LARGE_FILES && flag != ONE_KEY_PHOTO_COMPRESS;
     return junk ? result.FileList(flag) : nullptr;
 }
 
-// Hands the ticked records of list to the manager (all of them when allRecords), taking them off
-// the list when remove is set. Returns how many were handed over.
+// Hands the ticked records of list to the manager (all of them when allRecords). Returns how many
+// were handed over. The records stay: each leaves its list when the device reports it done.
 template<typename Record>
-int addSelected(IOneKeyCleanManager *manager, QList<Record> &list, bool allRecords, bool remove)
+int addSelected(IOneKeyCleanManager *manager, const QList<Record> &list, bool allRecords)
 {
     int added = 0;
     CScanFileInfo item; // the library copies it during AddSelectedItem
-    for (int i = 0; i < list.size();) {
-        if (!allRecords && !list.at(i).bIsChecked) {
-            ++i;
+    for (const Record &record : list) {
+        if (!allRecords && !record.bIsChecked) {
             continue;
         }
         item = CScanFileInfo();
-        CGlobalData::InfoTransferToBaseType(list.at(i), item);
+        CGlobalData::InfoTransferToBaseType(record, item);
         manager->AddSelectedItem(&item);
         ++added;
-        if (remove) {
-            list.removeAt(i);
-        } else {
-            ++i;
-        }
     }
     return added;
 }
@@ -250,7 +244,8 @@ QString COneKeyClearTask::BackupPath()
 
 COneKeyClearTask::COneKeyClearTask(ONE_KEY_CLEAR_TASK_CALLBACK report, int flag, void *data)
 {
-    const auto noJob = [report, flag] { report(flag, CCtrlOneKeyClearCallback::kCleanFinished, nullptr); };
+    // A clean that never ran has failed: its page must not tell of a success.
+    const auto noJob = [report, flag] { report(flag, CCtrlOneKeyClearCallback::kCleanFailed, nullptr); };
     const DEVICE_IDENTITY device = deviceInUse();
     if (!device.pIDevice) {
         SetJobBody(nullptr, nullptr, noJob);
@@ -261,11 +256,9 @@ COneKeyClearTask::COneKeyClearTask(ONE_KEY_CLEAR_TASK_CALLBACK report, int flag,
     OneKeyScanResult &result = global->m_obOneKeyScanResult;
     ITask *job = nullptr;
 
-    if (QList<ScanResultInfo> *list = junkList(result, flag)) {
-        {
-            QMutexLocker locker(&global->ListMutex());
-            list->clear();
-        }
+    // The lists lose an item when the device reports it removed (the callback), so that a failed or
+    // stopped clean leaves what stayed on the device in them.
+    if (junkList(result, flag)) {
         if (IOneKeyCleanManager *manager = cleanManager(device.pIDevice, flag)) {
             job = manager->Clean(callback);
         }
@@ -280,7 +273,7 @@ COneKeyClearTask::COneKeyClearTask(ONE_KEY_CLEAR_TASK_CALLBACK report, int flag,
             manager->SetBackupPath(BackupPath().toUtf8().toStdString());
             {
                 QMutexLocker locker(&global->ListMutex());
-                addSelected(manager, result.m_obLCompressPhotos, true, false);
+                addSelected(manager, result.m_obLCompressPhotos, true);
             }
             job = manager->ProcessSelected(callback);
         }
@@ -296,8 +289,8 @@ COneKeyClearTask::COneKeyClearTask(ONE_KEY_CLEAR_TASK_CALLBACK report, int flag,
             int added = 0;
             {
                 QMutexLocker locker(&global->ListMutex());
-                added = largeFiles ? addSelected(manager, result.m_obLLargeFiles, false, deleteAfter)
-                                   : addSelected(manager, result.m_obLExportPhotos, false, deleteAfter);
+                added = largeFiles ? addSelected(manager, result.m_obLLargeFiles, false)
+                                   : addSelected(manager, result.m_obLExportPhotos, false);
             }
             if (added > 0) {
                 job = deleteAfter ? manager->ProcessSelected(callback) : manager->ExportSelected(callback);

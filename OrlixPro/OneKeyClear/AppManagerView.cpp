@@ -452,6 +452,7 @@ void AppManagerView::SLOT_UninstallCheckedApp()
     }
     setItemState(first, 0);
     m_ullAllUninstallSize = 0;
+    SetTicksEnabled(false);
     m_pUninstall->SetCustomButtonEnable(false);
     m_pBack->SetCustomButtonEnable(false);
     if (MainView *main = MainView::GetMainView()) {
@@ -500,10 +501,21 @@ bool AppManagerView::UpdateView(int status, const AppResultInfo *reported)
     return !m_listUninstall.isEmpty();
 }
 
+void AppManagerView::SetTicksEnabled(bool enabled)
+{
+    m_pCheckAll->setEnabled(enabled);
+    for (int row = 0; row < m_pTable->rowCount(); ++row) {
+        if (AppManagerSubWidget *box = RowBox(row)) {
+            box->CheckBox()->setEnabled(enabled);
+        }
+    }
+}
+
 void AppManagerView::SLOT_UninstallFinshed()
 {
     EnsureForm();
     setEnabled(true);
+    SetTicksEnabled(true);
     m_pBack->SetCustomButtonEnable(true);
     m_listUninstall.clear();
     const int rows = qMin(m_pTable->rowCount(), m_listApps.size());

@@ -97,6 +97,8 @@ protected:
 private:
     void EnsureForm();
     void SetRemoveEnabled(bool enabled);
+    // While a removal runs, the boxes of the rows and select-all are off, so the queue stays as posted.
+    void SetTicksEnabled(bool enabled);
 
     bool m_bFormBuilt = false;
     QList<AppResultInfo> m_listUninstall;

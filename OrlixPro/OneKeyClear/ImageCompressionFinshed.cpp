@@ -3,6 +3,7 @@
 #include "CommonControl/ShownMovie.h"
 #include "CommonControl/UserOpen.h"
 #include "CommonControl/ZmCustomNOButton.h"
+#include "CommonControl/ZmMessageBox.h"
 #include "CommonControl/ZmStyleButton.h"
 #include "CommonModule/EraseAllDataFinishedView.h"
 #include "Global_Class/CommonTools.h"
@@ -372,6 +373,57 @@ void ImageCompressionFinshed::SetLargeIcon(QString imageName)
     PlayIcon(imageName);
 }
 
+void ImageCompressionFinshed::ShowOutcome(bool failed)
+{
+    EnsureForm();
+    m_bFailed = failed;
+    if (failed) {
+        setResultText(FailureTitle(), QString());
+        m_pSize->hide();
+        m_pResultText->hide();
+        HideShare();
+        return;
+    }
+    // Back from an earlier failure form: the page's own texts, share row and animation.
+    m_pSize->show();
+    m_pResultText->show();
+    for (QWidget *share : { static_cast<QWidget *>(m_pShareCaption), static_cast<QWidget *>(m_pFacebook),
+             static_cast<QWidget *>(m_pTwitter) }) {
+        share->show();
+    }
+    SetUpPage();
+    if (m_bSucceedGif) {
+        SetGifStart();
+    }
+}
+
+void ImageCompressionFinshed::ShowAppOutcome(int removed, int failed)
+{
+    ShowOutcome(false);
+    if (failed == 0) {
+        return;
+    }
+    m_bFailed = true;
+    setResultText(tr("%1 app(s) removed, %2 failed.").arg(removed).arg(failed), tr("has been released!"));
+    HideShare();
+}
+
+QString ImageCompressionFinshed::FailureTitle() const
+{
+    switch (m_nPageIndex) {
+    case eImageCompressFinished:
+        return tr("Compression failed!");
+    case eImageExportFinished:
+    case eLargeFilesExportFinished:
+        return tr("Export failed!");
+    case eImageDeleteFinished:
+    case eLargeFilesDeleteFinished:
+        return tr("Deletion failed!");
+    default:
+        return tr("Cleanup failed!");
+    }
+}
+
 void ImageCompressionFinshed::setExpendDir(QString dir)
 {
     m_strExpendDir = dir;
@@ -403,7 +455,7 @@ void ImageCompressionFinshed::InitShowEventData()
         EnsureForm();
         return;
     }
-    if (m_bSucceedGif) {
+    if (m_bSucceedGif && !m_bFailed) {
         SetGifStart();
     }
 }
@@ -475,10 +527,16 @@ void ImageCompressionFinshed::SLOT_OpenBackupFolder()
     if (!QFileInfo(path).isDir()) {
         QDir().mkdir(path);
     }
-    if (!QFileInfo(path).isDir()) {
+    if (UrlOpener::openFolder(path)) {
         return;
     }
-    UrlOpener::openFolder(path);
+    // Without a file manager the click would go unanswered: the path is shown to copy instead.
+    ZmMessageBox box(QString(), QString(), ZmMessageBox::eOK, this);
+    box.changePlainText(tr("The folder could not be opened. You can copy its path and open it yourself:")
+        + QStringLiteral("\n\n") + QDir::toNativeSeparators(path));
+    box.setTextSelectable();
+    box.setIcon(QStringLiteral("/tip_warning.png"));
+    box.exec();
 }
 
 void ImageCompressionFinshed::SLOT_facebookShare()

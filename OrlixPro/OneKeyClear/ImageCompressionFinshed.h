@@ -33,6 +33,13 @@ public:
     void EndUpdate();
     void HideShare();
     void SetLargeIcon(QString imageName);
+    // The page's success form, or its failure form: the stopped mark, no share row, no size line,
+    // and a title that says the page's job failed.
+    void ShowOutcome(bool failed);
+    // The app run's end: the success form when every app was removed, else the stopped mark and a
+    // title that counts the apps removed and those that stayed.
+    void ShowAppOutcome(int removed, int failed);
+    bool IsFailureForm() const { return m_bFailed; }
     void setExpendDir(QString dir);
     QString ExpendDir() const { return m_strExpendDir; }
     // The animation the icon shows now (null before the form is built).
@@ -68,12 +75,14 @@ private:
     void ExportOnlyFinshed();
     void setPushButtonEnabled(bool enabled);
     void showPushButtonContinue();
+    QString FailureTitle() const;
 
     const OneKeyClearPageIndex m_nPageIndex;
     bool m_bFormBuilt = false;
     QString m_strExpendDir;
     QMovie *m_pMovie = nullptr; // child of the icon label
     bool m_bSucceedGif = false;
+    bool m_bFailed = false;
     bool m_bClearedSizeRunning = false;
     quint64 m_ullClearedSize = 0;
 

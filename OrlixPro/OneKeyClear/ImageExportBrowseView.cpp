@@ -325,8 +325,8 @@ PHOTO_DATA *ImageExportBrowseView::MakeCell(PHOTO_INFO &photo)
     cell->strPath = photo.strThumbPath;
     cell->nFileSize = static_cast<quint64>(qMax<qint64>(photo.llSize, 0));
     cell->strDate = photo.strDate;
-    // The scan leaves the type at 0 (its video flag is bFlag), so no cell carries the video mark.
-    cell->nType = photo.nType;
+    // The quick scan marks a video with bFlag and leaves the type at 0.
+    cell->nType = photo.bFlag ? 1 : 0;
     cell->bChecked = photo.bIsChecked;
     cell->pPhotoInfo = &photo;
     return cell;

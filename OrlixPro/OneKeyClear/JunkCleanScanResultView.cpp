@@ -16,6 +16,9 @@
 #include <QMutexLocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 const QColor kBlue(41, 144, 255);
 const QColor kWhite(255, 255, 255);
@@ -381,11 +384,14 @@ void JunkCleanScanResultView::UpdateResult(int flag)
         row->SetCheckButton(total > 0);
         row->SetEnabledButton(total > 0);
     }
+    // The header counts what Clean would remove: the ticked rows, as the ticks keep it afterwards.
     m_nCleanAllSize = 0;
     m_nCleanFileCount = 0;
     for (TaskWidget *each : m_pRows) {
-        m_nCleanAllSize += each->GetSize();
-        m_nCleanFileCount += each->GetCount();
+        if (each->GetCheckBoxState()) {
+            m_nCleanAllSize += each->GetSize();
+            m_nCleanFileCount += each->GetCount();
+        }
     }
     ShowTotal();
 }
@@ -393,7 +399,14 @@ void JunkCleanScanResultView::UpdateResult(int flag)
 void JunkCleanScanResultView::ShowTotal()
 {
     m_pCleanSize->setText(CommonTools::GetSizeText(m_nCleanAllSize, 2));
-    m_pClean->SetCustomButtonEnable(m_nCleanAllSize > 0);
+    m_pClean->SetCustomButtonEnable(HasTickedRow());
+}
+
+bool JunkCleanScanResultView::HasTickedRow() const
+{
+    return std::any_of(std::begin(m_pRows), std::end(m_pRows), [](const TaskWidget *row) {
+        return row->GetCheckBoxState();
+    });
 }
 
 void JunkCleanScanResultView::slotAddSize(qulonglong size, qulonglong count)
@@ -415,6 +428,10 @@ void JunkCleanScanResultView::slotDelSize(qulonglong size, qulonglong count)
 void JunkCleanScanResultView::SLOT_ShowJunkCleanProess()
 {
     EnsureForm();
+    // A run without a kind would post nothing and wait for an end that never comes.
+    if (!HasTickedRow()) {
+        return;
+    }
     emit onShowJunkCleanProess(eJunkCleanProcess);
     m_nCleanTaskCount = 0;
     for (int i = 0; i < 5; ++i) {

@@ -93,6 +93,8 @@ protected:
 private:
     void EnsureForm();
     void ShowTotal();
+    // True when a row is ticked (and so has something to clean).
+    bool HasTickedRow() const;
 
     bool m_bFormBuilt = false;
     QLabel *m_pCleanSize = nullptr;

@@ -43,12 +43,12 @@ const char kVideoTypes[] = ".MP4/.M4V/.3GP/.MPEG/.MPG/.DAT/.AVI/.MOV/.ASF/.WMV/.
 const char kAudioTypes[] = ".MP3/.AAC/.AC3/.APE/.AIF/.AIFF/.AMR/.AU/.FLAC/.M4A/.MKA/.MPA/.MP2/.OGG/.WAV/.WMA/.3G2/"
                            ".M4B/.M4R/.CUE";
 
-// The file type of a path: from its last "." to the end, the dot included; the whole path when it
-// holds no dot.
+// The file type of a path: from the last "." of its file name to the end, the dot included; empty
+// when the file name holds no dot.
 QString FileType(const QString &path)
 {
     const int dot = path.lastIndexOf(QLatin1Char('.'));
-    return dot < 0 ? path : path.mid(dot);
+    return dot > path.lastIndexOf(QLatin1Char('/')) ? path.mid(dot) : QString();
 }
 
 // A font of the form given in points, which count as pixels on the screens the page was laid out for.
@@ -280,8 +280,9 @@ void LargeFilesCleanView::SetLargeFilesList(QList<ScanResultInfo> *list)
     {
         QMutexLocker locker(&CGlobalData::GetInstance()->ListMutex());
         for (const ScanResultInfo &record : qAsConst(*list)) {
-            if (record.llSize != 0) {
-                m_lstFileTypes.append(FileType(record.strPath).toUpper());
+            const QString type = FileType(record.strPath).toUpper();
+            if (record.llSize != 0 && !type.isEmpty()) {
+                m_lstFileTypes.append(type);
             }
         }
     }
@@ -329,9 +330,9 @@ void LargeFilesCleanView::AddToLargeFilesList(const ScanResultInfo *record)
     QString image;
     if (!record->strThumbPath.isEmpty() && QImageReader(record->strThumbPath).canRead()) {
         image = record->strThumbPath;
-    } else if (QLatin1String(kVideoTypes).contains(type, Qt::CaseInsensitive)) {
+    } else if (!type.isEmpty() && QLatin1String(kVideoTypes).contains(type, Qt::CaseInsensitive)) {
         image = gSkin.GetImagePath() + QStringLiteral("large_files_video_def.png");
-    } else if (QLatin1String(kAudioTypes).contains(type, Qt::CaseInsensitive)) {
+    } else if (!type.isEmpty() && QLatin1String(kAudioTypes).contains(type, Qt::CaseInsensitive)) {
         image = gSkin.GetImagePath() + QStringLiteral("large_files_music_def.png");
     }
     auto *row = new ZmCustomModelItem;

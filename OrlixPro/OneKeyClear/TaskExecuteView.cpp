@@ -156,6 +156,13 @@ void TaskExecuteView::SetInitProgressBar()
     m_pProgress->setProgressBarTime(1);
 }
 
+void TaskExecuteView::RestartEstimate()
+{
+    EnsureForm();
+    m_pProgress->initData();
+    m_pProgress->setTaskExecuteGif(gSkin.GetImagePath() + kBarGif);
+}
+
 void TaskExecuteView::SetMaxSize(int nCount)
 {
     m_nMaxSize = nCount;

@@ -29,6 +29,8 @@ public:
 
     void SetInfo(const TaskExecuteViewInfo &info);
     void SetInitProgressBar();
+    // The time estimate counts down from its start again, for a new run.
+    void RestartEstimate();
 
 public slots:
     void SetMaxSize(int nCount);

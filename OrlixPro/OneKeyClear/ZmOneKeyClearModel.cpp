@@ -54,12 +54,14 @@ const int kTaskPhotoScan = 1024;
 const int kItemDone = 18;
 const int kItemExported = 71;
 const int kCleanEnded = 3599;
+const int kCleanFailed = 3598;
 const int kAppRemoved = 99;
 // Responses of each scan: all categories, junk kinds, photos, one category.
 const int kQuickScanTasks = 10;
 const int kJunkScanTasks = 5;
 const int kPhotoScanTasks = 2;
 const int kSingleScanTasks = 1;
+const int kJunkKinds[] = { 32, 64, 128, 256, 512 };
 
 void setTabsEnabled(bool enabled)
 {
@@ -165,15 +167,16 @@ void ZmOneKeyClearModel::InitJunkCleanScan()
 
     m_pJunkScanResult = new JunkCleanScanResultView(this);
     AddWidget(eJunkScanResult, m_pJunkScanResult);
-    connect(m_pJunkScanResult, &JunkCleanScanResultView::onShowJunkCleanProess, this, &ZmModel::SwitchPage);
+    connect(m_pJunkScanResult, &JunkCleanScanResultView::onShowJunkCleanProess, this,
+        &ZmOneKeyClearModel::slotJunkClean);
     connect(m_pJunkScanResult, &JunkCleanScanResultView::onBack, this, &ZmModel::SwitchPage);
     connect(this, &ZmOneKeyClearModel::signalScanReturn, m_pJunkScanResult, &JunkCleanScanResultView::UpdateResult);
 
-    auto *cleanProcess = new TaskExecuteView(this, eJunkCleanProcess);
-    cleanProcess->SetMaxSize(int(m_pJunkScanResult->GetCleanAllSize()));
-    cleanProcess->SetMaxValue(m_pJunkScanResult->GetCleanFileCount());
-    AddWidget(eJunkCleanProcess, cleanProcess);
-    connect(cleanProcess, &TaskExecuteView::onClickedCancel, this, &ZmModel::SwitchPage);
+    m_pJunkCleanProcess = new TaskExecuteView(this, eJunkCleanProcess);
+    m_pJunkCleanProcess->SetMaxSize(int(m_pJunkScanResult->GetCleanAllSize()));
+    m_pJunkCleanProcess->SetMaxValue(m_pJunkScanResult->GetCleanFileCount());
+    AddWidget(eJunkCleanProcess, m_pJunkCleanProcess);
+    connect(m_pJunkCleanProcess, &TaskExecuteView::onClickedCancel, this, &ZmOneKeyClearModel::slotJunkCleanStopped);
 
     connect(AddFinishedPage(eJunkCleanFinished), &ImageCompressionFinshed::onShowEndView, this, &ZmModel::SwitchPage);
     connect(AddFinishedPage(eJunkCleanStopped), &ImageCompressionFinshed::onShowEndView, this, &ZmModel::SwitchPage);
@@ -343,6 +346,8 @@ void ZmOneKeyClearModel::slotCurrentChanged(int index)
     // A step's bytes are used up before its end leaves its page, and its reports count only while
     // that page is shown: any page change starts a step afresh or abandons the one under way.
     m_ullReleaseSize = 0;
+    m_nAppsRemoved = 0;
+    m_nAppsFailed = 0;
     // The temporary-files clean's end counts only while its pages are shown; without it page 8's
     // countdown, which asks the device every minute once it is low, would never stop.
     if (index != eCacheCleanProcess && index != eCacheCleanStopped) {
@@ -506,7 +511,54 @@ void ZmOneKeyClearModel::slotScanPhotos()
 void ZmOneKeyClearModel::slotCacheClickedCancel(int page)
 {
     setTabsEnabled(true);
+    // Once the clean has ended its bytes are measured after the wait (page 9 follows); before that,
+    // what the device removed up to the stop is what was released.
+    const bool counted = m_bCacheCleanRunning;
+    const quint64 removed = m_ullReleaseSize;
     SwitchPage(page);
+    ImageCompressionFinshed *stopped = FinishedPage(eCacheCleanStopped);
+    stopped->setViewData(counted ? removed : 0);
+    if (counted && removed > 0) {
+        m_ullReleaseSize = removed;
+        RecordReleased(removed);
+    }
+}
+
+void ZmOneKeyClearModel::slotJunkClean(int page)
+{
+    m_bJunkCleanFailed = false;
+    m_pJunkCleanProcess->RestartEstimate();
+    setTabsEnabled(false);
+    SwitchPage(page);
+}
+
+void ZmOneKeyClearModel::slotJunkCleanStopped(int page)
+{
+    const quint64 removed = m_ullReleaseSize;
+    setTabsEnabled(true);
+    SwitchPage(page);
+    // Reports of items removed before the stop may still come; they add to this figure.
+    m_ullReleaseSize = removed;
+    FinishedPage(eJunkCleanStopped)->setViewData(removed);
+    if (removed > 0) {
+        RecordReleased(removed);
+    }
+    RefreshJunkRows();
+}
+
+void ZmOneKeyClearModel::RecordReleased(quint64 bytes)
+{
+    CController::GetInstance()->GetIOSDeviceDetailInfo();
+    m_ullTotalReleaseSize += bytes;
+    setLastClearInfo(m_ullTotalReleaseSize);
+    m_pQuickScanResult->UpdateClearSize(bytes, 1);
+}
+
+void ZmOneKeyClearModel::RefreshJunkRows()
+{
+    for (int kind : kJunkKinds) {
+        emit signalScanReturn(kind);
+    }
 }
 
 bool ZmOneKeyClearModel::isShowResult()
@@ -605,6 +657,7 @@ void ZmOneKeyClearModel::SlotInitExpressionImage(int page)
         compress->SetMaxSize(photos);
         compress->SetInitProgressBar();
     }
+    setTabsEnabled(false);
     SwitchPage(page);
 }
 
@@ -636,6 +689,7 @@ void ZmOneKeyClearModel::slotClickedCancel(int page)
     CController::GetInstance()->PostCancalAllTask();
     setTabsEnabled(true);
     m_ullTotalReleaseSize += m_ullCompressSize;
+    CController::GetInstance()->GetIOSDeviceDetailInfo();
     stopped->setLargeFilesData(m_ullCompressSize);
     // The finished page's estimate of the stopped run ends here, so that the next run counts from 0.
     FinishedPage(eImageCompressFinished)->EndUpdate();
@@ -651,7 +705,7 @@ bool ZmOneKeyClearModel::IsCleanFlowShown(int nScanFlags) const
     }
     const int current = m_pStackedWidget->currentIndex();
     if (isJunkKind(nScanFlags)) {
-        return current == eJunkCleanProcess;
+        return current == eJunkCleanProcess || current == eJunkCleanStopped;
     }
     switch (nScanFlags) {
     case kTaskTempFiles:
@@ -684,7 +738,7 @@ void ZmOneKeyClearModel::SlotClearCallBack(int nScanFlags, int nNtStatus, void *
     } else if (nScanFlags == kTaskPhotoCompress && nNtStatus == kItemDone) {
         compressed.reset(static_cast<ScanResultInfo *>(pData));
         itemSize = compressed ? nonNegative(compressed->llSize) : 0;
-    } else if (nNtStatus != kCleanEnded && pData) {
+    } else if (nNtStatus != kCleanEnded && nNtStatus != kCleanFailed && pData) {
         // The device library's own record, valid for the life of the process.
         itemSize = nonNegative(static_cast<const CScanFileInfo *>(pData)->llSize);
     }
@@ -693,13 +747,28 @@ void ZmOneKeyClearModel::SlotClearCallBack(int nScanFlags, int nNtStatus, void *
     }
     if (nScanFlags == kTaskApps) {
         AppRemoved(nNtStatus, app.get());
-    } else if (nNtStatus == kCleanEnded) {
-        CleanTaskEnded(nScanFlags);
-        // The temporary-files clean keeps page 8 and the tabs locked for its wait; its result
-        // unlocks them.
-        if (nScanFlags != kTaskTempFiles) {
+        return;
+    }
+    const int current = m_pStackedWidget->currentIndex();
+    const int stoppedPage = isJunkKind(nScanFlags) ? eJunkCleanStopped
+        : nScanFlags == kTaskTempFiles             ? eCacheCleanStopped
+                                                   : -1;
+    if (nNtStatus == kCleanEnded || nNtStatus == kCleanFailed) {
+        // A stopped junk clean has shown its result already.
+        if (current == eJunkCleanStopped) {
+            return;
+        }
+        // The temporary-files clean keeps page 8 and the tabs locked for its wait, and a junk clean
+        // until its last kind ends; their results unlock them.
+        if (CleanTaskEnded(nScanFlags, nNtStatus == kCleanFailed)) {
             setTabsEnabled(true);
         }
+    } else if (current == stoppedPage) {
+        // Removed as the Stop came: released all the same.
+        m_ullReleaseSize += itemSize;
+        FinishedPage(OneKeyClearPageIndex(stoppedPage))->setViewData(m_ullReleaseSize);
+        RecordReleased(itemSize);
+        emit signalScanReturn(nScanFlags);
     } else {
         CleanItemDone(nScanFlags, nNtStatus, itemSize);
     }
@@ -708,17 +777,29 @@ void ZmOneKeyClearModel::SlotClearCallBack(int nScanFlags, int nNtStatus, void *
 void ZmOneKeyClearModel::AppRemoved(int nNtStatus, const AppResultInfo *record)
 {
     // Only a removal the device confirmed frees space.
-    if (nNtStatus == kAppRemoved && record) {
-        m_ullReleaseSize += nonNegative(record->llTotalSize);
+    if (nNtStatus == kAppRemoved) {
+        ++m_nAppsRemoved;
+        if (record) {
+            m_ullReleaseSize += nonNegative(record->llTotalSize);
+        }
+    } else {
+        ++m_nAppsFailed;
     }
     if (m_pAppScanResult->UpdateView(nNtStatus, record)) {
         return;
     }
-    m_ullTotalReleaseSize += m_ullReleaseSize;
-    setLastClearInfo(m_ullTotalReleaseSize);
-    m_pQuickScanResult->UpdateClearSize(m_ullReleaseSize, 1);
+    // A run whose removals all failed released nothing and is not recorded.
+    if (m_nAppsRemoved > 0) {
+        RecordReleased(m_ullReleaseSize);
+    } else {
+        CController::GetInstance()->GetIOSDeviceDetailInfo();
+    }
     m_ullReleaseSize = 0;
-    FinishedPage(eAppUninstallFinished)->setViewData(m_pAppScanResult->getAllUninstallSize());
+    ImageCompressionFinshed *finished = FinishedPage(eAppUninstallFinished);
+    finished->ShowAppOutcome(m_nAppsRemoved, m_nAppsFailed);
+    m_nAppsRemoved = 0;
+    m_nAppsFailed = 0;
+    finished->setViewData(m_pAppScanResult->getAllUninstallSize());
     m_pAppScanResult->initCheckBox();
     QList<AppResultInfo> apps;
     {
@@ -759,6 +840,7 @@ void ZmOneKeyClearModel::CleanItemDone(int nScanFlags, int nNtStatus, quint64 it
         ++m_nLargeExportCount;
         emit signalLargeExport(m_nLargeExportCount);
         break;
+    case kTaskTempFiles:
     case kTaskLargeExportDelete:
     case kTaskPhotoExport:
     case kTaskPhotoExportDelete:
@@ -772,79 +854,100 @@ void ZmOneKeyClearModel::CleanItemDone(int nScanFlags, int nNtStatus, quint64 it
     }
 }
 
-void ZmOneKeyClearModel::CleanTaskEnded(int nScanFlags)
+bool ZmOneKeyClearModel::CleanTaskEnded(int nScanFlags, bool failed)
 {
     if (isJunkKind(nScanFlags)) {
-        if (--m_pJunkScanResult->m_nCleanTaskCount != 0) {
-            return;
+        m_bJunkCleanFailed = m_bJunkCleanFailed || failed;
+        if (--m_pJunkScanResult->m_nCleanTaskCount > 0) {
+            return false;
         }
-        emit signalScanReturn(nScanFlags);
-        m_ullTotalReleaseSize += m_ullReleaseSize;
-        setLastClearInfo(m_ullTotalReleaseSize);
-        m_pQuickScanResult->UpdateClearSize(m_ullReleaseSize, 1);
-        FinishedPage(eJunkCleanFinished)->setViewData(m_ullReleaseSize);
+        // Every kind may have lost items, the failed ones too: each row shows what stays.
+        RefreshJunkRows();
+        ImageCompressionFinshed *finished = FinishedPage(eJunkCleanFinished);
+        finished->ShowOutcome(m_bJunkCleanFailed);
+        if (m_bJunkCleanFailed) {
+            CController::GetInstance()->GetIOSDeviceDetailInfo();
+        } else {
+            RecordReleased(m_ullReleaseSize);
+            finished->setViewData(m_ullReleaseSize);
+        }
         m_ullReleaseSize = 0;
         SwitchPage(eJunkCleanFinished);
-        return;
+        return true;
     }
     switch (nScanFlags) {
     case kTaskTempFiles: {
         m_bCacheCleanRunning = false;
         m_pCacheProcess->StopTimer();
+        if (failed) {
+            // Nothing to wait for: the device said the clean failed.
+            CController::GetInstance()->GetIOSDeviceDetailInfo();
+            FinishedPage(eCacheCleanFinished)->ShowOutcome(true);
+            SwitchPage(eCacheCleanFinished);
+            return true;
+        }
         // The device needs time to hand the space back; the page stays on screen meanwhile.
         const int token = m_nCacheRun;
         const qint64 freeBefore = m_llCacheFreeSize;
         const int connection = m_nConnection;
         QTimer::singleShot(m_nCacheWaitMs, this,
             [this, token, freeBefore, connection] { FinishCacheClean(token, freeBefore, connection); });
-        break;
+        return false;
     }
     case kTaskPhotoCompress: {
-        m_pImageScanResult->SetCompressData(m_ullCompressSize);
-        m_pQuickScanResult->UpdateClearSize(m_ullCompressSize, 1);
-        m_ullTotalReleaseSize += m_ullCompressSize;
-        setLastClearInfo(m_ullTotalReleaseSize);
-        m_ullCompressSize = 0;
-        SwitchPage(eImageCompressFinished);
         SetOpenDir(QStringLiteral("/Compress"));
         ImageCompressionFinshed *finished = FinishedPage(eImageCompressFinished);
         finished->setExpendDir(m_strOpenDir);
+        finished->ShowOutcome(failed);
         finished->EndUpdate();
-        finished->setResultText(tr("Congratulations! Compressed successfully."), tr("has been released!"));
-        finished->SetLargeIcon(QStringLiteral("succeed_icon.gif"));
-        break;
+        if (failed) {
+            CController::GetInstance()->GetIOSDeviceDetailInfo();
+        } else {
+            m_pImageScanResult->SetCompressData(m_ullCompressSize);
+            RecordReleased(m_ullCompressSize);
+            finished->setResultText(tr("Congratulations! Compressed successfully."), tr("has been released!"));
+        }
+        m_ullCompressSize = 0;
+        SwitchPage(eImageCompressFinished);
+        return true;
     }
     case kTaskLargeExport:
-        TransferEnded(eLargeFilesExportFinished, QStringLiteral("/Large"), 0, false);
-        break;
+        TransferEnded(eLargeFilesExportFinished, QStringLiteral("/Large"), 0, false, failed);
+        return true;
     case kTaskLargeExportDelete:
-        TransferEnded(eLargeFilesDeleteFinished, QStringLiteral("/Large"), kTaskLargeFiles, true);
-        break;
+        TransferEnded(eLargeFilesDeleteFinished, QStringLiteral("/Large"), kTaskLargeFiles, true, failed);
+        return true;
     case kTaskPhotoExport:
-        TransferEnded(eImageExportFinished, QStringLiteral("/Export"), 0, false);
-        break;
+        TransferEnded(eImageExportFinished, QStringLiteral("/Export"), 0, false, failed);
+        return true;
     case kTaskPhotoExportDelete:
-        TransferEnded(eImageDeleteFinished, QStringLiteral("/Export"), kTaskPhotoScan, true);
-        break;
+        TransferEnded(eImageDeleteFinished, QStringLiteral("/Export"), kTaskPhotoScan, true, failed);
+        return true;
     default:
-        break;
+        return true;
     }
 }
 
 void ZmOneKeyClearModel::TransferEnded(
-    OneKeyClearPageIndex finished, const QString &dir, int scanReturn, bool released)
+    OneKeyClearPageIndex finished, const QString &dir, int scanReturn, bool released, bool failed)
 {
-    // Exports alone free nothing on the device.
+    ImageCompressionFinshed *page = FinishedPage(finished);
+    page->ShowOutcome(failed);
+    // Exports alone free nothing on the device. A deletion that failed part-way has still taken
+    // the deleted items off the lists, so the pages that show them are refreshed either way.
     if (released) {
         emit signalScanReturn(scanReturn);
-        m_ullTotalReleaseSize += m_ullReleaseSize;
-        setLastClearInfo(m_ullTotalReleaseSize);
-        m_pQuickScanResult->UpdateClearSize(m_ullReleaseSize, 1);
+        if (failed) {
+            CController::GetInstance()->GetIOSDeviceDetailInfo();
+        } else {
+            RecordReleased(m_ullReleaseSize);
+        }
     }
     SetOpenDir(dir);
-    ImageCompressionFinshed *page = FinishedPage(finished);
     page->setExpendDir(m_strOpenDir);
-    page->setViewData(m_ullReleaseSize);
+    if (!failed) {
+        page->setViewData(m_ullReleaseSize);
+    }
     m_ullReleaseSize = 0;
     SwitchPage(finished);
 }
@@ -882,6 +985,7 @@ void ZmOneKeyClearModel::FinishCacheClean(int token, qint64 freeBefore, int conn
         return;
     }
     // What was measured is shown and counted, 0 included.
+    finished->ShowOutcome(false);
     const quint64 released = quint64(freeNow - freeBefore);
     finished->setViewData(released);
     m_ullTotalReleaseSize += released;

@@ -79,6 +79,10 @@ private slots:
     void slotClearCache(int page);
     void SlotInitExpressionImage(int page);
     void slotClickedCancel(int page);
+    // Clean on the junk page: page 5 is made ready for this run and the tabs are locked.
+    void slotJunkClean(int page);
+    // Stop on page 5: the bytes removed so far are shown on page 7 and counted.
+    void slotJunkCleanStopped(int page);
     // Export Only on the large-file list: page 25 made ready for this run, shown, and the export posted.
     void slotLargeFilesExport(int page);
 
@@ -129,9 +133,18 @@ private:
     bool IsCleanFlowShown(int nScanFlags) const;
     void AppRemoved(int nNtStatus, const AppResultInfo *record);
     void CleanItemDone(int nScanFlags, int nNtStatus, quint64 itemSize);
-    void CleanTaskEnded(int nScanFlags);
-    // A transfer run (export, or export then delete) has ended: its finished page shows the bytes.
-    void TransferEnded(OneKeyClearPageIndex finished, const QString &dir, int scanReturn, bool released);
+    // The end report of a clean task, failed or not. True when the flow's run is over and the tabs
+    // can be given back.
+    bool CleanTaskEnded(int nScanFlags, bool failed);
+    // A transfer run (export, or export then delete) has ended: its finished page shows the bytes,
+    // or the failure.
+    void TransferEnded(OneKeyClearPageIndex finished, const QString &dir, int scanReturn, bool released, bool failed);
+    // Bytes a clean released: added to the connection's total, the history file and page 2. The
+    // device record is read again, since its free space has changed. Called for runs that released
+    // space only.
+    void RecordReleased(quint64 bytes);
+    // Every junk row of page 4 from the lists as they are now.
+    void RefreshJunkRows();
     // The wait after the end of the temporary-files clean run token is over: measures and records
     // the space released, and shows it when that run's page is still on screen. Nothing is measured
     // when the device connected since the end (connection) is another connection.
@@ -159,6 +172,7 @@ private:
     std::deque<ScanRun> m_runs;
 
     CacheCleanProcessView *m_pCacheProcess = nullptr;
+    TaskExecuteView *m_pJunkCleanProcess = nullptr;
     TaskExecuteView *m_pCompressExport = nullptr;
     TaskExecuteView *m_pCompressProcess = nullptr;
     LargeFilesProcessView *m_pLargeFilesExportProcess = nullptr;
@@ -172,6 +186,10 @@ private:
     int m_nCompressCount = 0;
     quint64 m_ullCompressSize = 0;
     int m_nLargeExportCount = 0;
+    // Whether a kind of the junk clean under way failed; the app run's removals so far.
+    bool m_bJunkCleanFailed = false;
+    int m_nAppsRemoved = 0;
+    int m_nAppsFailed = 0;
     // The device id followed by the folder of the last export, compression or deletion.
     QString m_strOpenDir;
 

@@ -195,13 +195,14 @@ void TestLargeFilesPage::typeListAndRows()
 {
     QList<ScanResultInfo> records { record("/DCIM/a.MOV", 5 * kMiB), record("/Docs/b.mov", 5 * kMiB),
         record("/DCIM/c.MP4", kMiB), record("/Docs/empty.zip", 0), record("/Library/Maps/offline-maps", 2 * kMiB),
-        record("/Game/d.pak", 3 * kMiB) };
+        record("/Game/d.pak", 3 * kMiB), record("/Data.bundle/store", kMiB) };
     for (ScanResultInfo &item : records) {
         item.bIsChecked = true;
     }
     load(records);
-    // Sorted by code unit ("." before "/"), each type once, the zero-byte record left out.
-    const QStringList types { "All", ".MOV", ".MP4", ".PAK", "/LIBRARY/MAPS/OFFLINE-MAPS" };
+    // Sorted, each type once, the zero-byte record left out; a file name without a dot (a dot in a
+    // folder name does not count) has no type and adds no entry.
+    const QStringList types { "All", ".MOV", ".MP4", ".PAK" };
     QCOMPARE(m_page->FileTypes(), types);
     auto *combo = m_page->findChild<ZmStyleComboBox *>(QStringLiteral("comboBox"));
     QStringList entries;
@@ -214,10 +215,11 @@ void TestLargeFilesPage::typeListAndRows()
     QCOMPARE(model->rowCount(), records.size());
     QCOMPARE(model->index(1, 2).data().toString(), QStringLiteral("b.mov"));
     QCOMPARE(model->index(1, 3).data().toString(), QStringLiteral(".MOV"));
-    QCOMPARE(model->index(4, 3).data().toString(), QStringLiteral("/LIBRARY/MAPS/OFFLINE-MAPS"));
+    QCOMPARE(model->index(4, 3).data().toString(), QString());
+    QCOMPARE(model->index(6, 3).data().toString(), QString());
     QCOMPARE(model->index(0, 4).data().toString(), QStringLiteral("5.00MB"));
     QCOMPARE(model->index(3, 4).data().toString(), QStringLiteral("0.00Byte"));
-    QCOMPARE(ticks(m_list), QList<bool>({ false, false, false, false, false, false }));
+    QCOMPARE(ticks(m_list), QList<bool>({ false, false, false, false, false, false, false }));
 }
 
 void TestLargeFilesPage::defaultPictures_data()
@@ -231,7 +233,7 @@ void TestLargeFilesPage::defaultPictures_data()
     QTest::newRow("lower-case video type") << "/a/clip.mkv" << false << QString() << "video";
     QTest::newRow("audio") << "/a/song.MP3" << false << QString() << "music";
     QTest::newRow("archive") << "/a/b.ZIP" << false << QString() << "";
-    QTest::newRow("no dot: the whole path is looked up") << "/Library/Maps/offline-maps" << false << QString() << "";
+    QTest::newRow("no dot: no type, no picture") << "/Library/Maps/offline-maps" << false << QString() << "";
 }
 
 void TestLargeFilesPage::defaultPictures()

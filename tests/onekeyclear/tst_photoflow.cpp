@@ -5,7 +5,9 @@
 #include "CommonControl/ZmTabControlWidget.h"
 #include "Global_Class/AppGlobals.h"
 #include "Global_Class/GlobalData.h"
+#include "Global_Class/CommonTools.h"
 #include "OneKeyClear/ExportFolderChoice.h"
+#include "OneKeyClear/ImageCompressionFinshed.h"
 #include "OneKeyClear/ImageCompressionScanReslut.h"
 #include "OneKeyClear/ImageExportBrowseView.h"
 #include "OneKeyClear/OneKeyClearPageIndex.h"
@@ -13,6 +15,7 @@
 #include "Photos/ImageGraphicsGroup.h"
 #include "Photos/ImageGraphicsItem.h"
 #include "Photos/ImageListGraphicsView.h"
+#include "Photos/PhotoData.h"
 #include "ScreenShot.h"
 #include "SimControl.h"
 #include "TestDirFixture.h"
@@ -20,6 +23,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMutexLocker>
 #include <QPushButton>
@@ -201,6 +205,17 @@ void TestPhotoFlow::scanFillsResultPageAndBrowser()
         QStringList({ "2026-10-28", "2026-10-27", "2026-10-26", "2026-10-25" }));
     QCOMPARE(browser()->DayBox()->count(), 4);
     QCOMPARE(browser()->Grid()->groups().size(), 4);
+    // The videos of the list carry the play mark, the pictures do not.
+    QStringList videos;
+    for (ImageGraphicsGroup *group : browser()->Grid()->groups()) {
+        for (ImageGraphicsItem *cell : group->allImages()) {
+            if (cell->data()->nType != 0) {
+                videos.append(QFileInfo(cell->data()->pPhotoInfo->strPath).fileName());
+            }
+        }
+    }
+    videos.sort();
+    QCOMPARE(videos, (QStringList { QStringLiteral("IMG_0103.MOV"), QStringLiteral("IMG_0107.MOV") }));
     QCOMPARE(browser()->Grid()->selectedItemsCount(), kPhotos);
     QCOMPARE(browser()->SelectAllBox()->checkState(), Qt::Checked);
     QCOMPARE(browser()->CheckCountLabel()->text(), QStringLiteral("12"));
@@ -234,6 +249,8 @@ void TestPhotoFlow::compressionEndsOnPage15()
     QCOMPARE(copiedFiles(folder, QStringLiteral("Compress")).size(), kCandidates);
     QCOMPARE(SimControl::freeBytes(), freeBefore + 31 * kMiB * 3 / 4);
     QCOMPARE(SimControl::itemCount(SimControl::Manager::PhotoCompress), 0);
+    // The device record, which the device panels show, holds the space freed.
+    QCOMPARE(CGlobalData::GetInstance()->DeviceDetail().nFreeSize, SimControl::freeBytes());
     // The finished page counts what the device freed, and the result page's line shows the same.
     const QString released =
         pages()->widget(eImageCompressFinished)->findChild<QLabel *>(QStringLiteral("label_compression_size"))->text();
@@ -292,6 +309,7 @@ void TestPhotoFlow::backupAndDeleteEndsOnPage20ThenRescan()
     QCOMPARE(copiedFiles(folder, QStringLiteral("Export")).size(), kPhotos - kept.size());
     QCOMPARE(SimControl::itemCount(SimControl::Manager::Photo), kept.size());
     QCOMPARE(SimControl::freeBytes(), freeBefore + qint64(128974848) - (3276800 + 3407872 + 3538944));
+    QCOMPARE(CGlobalData::GetInstance()->DeviceDetail().nFreeSize, SimControl::freeBytes());
     saveScreenIfAsked(m_view.get(), QStringLiteral("photos_page20.png"));
 
     // Done leads home; a new photo scan lists only the photos that stayed, and the browser shows them.
@@ -309,15 +327,22 @@ void TestPhotoFlow::failingJobs_data()
     QTest::addColumn<QString>("action");
     QTest::addColumn<int>("job");
     QTest::addColumn<bool>("removed"); // the device goes mid-job; else the job fails with a code
+    QTest::addColumn<int>("finished"); // the page a failure ends on
+    QTest::addColumn<QString>("title");
     const struct
     {
         const char *name;
         SimControl::Job job;
-    } actions[] = { { "compress", SimControl::Job::ProcessSelected },
-        { "export only", SimControl::Job::ExportSelected }, { "backup and delete", SimControl::Job::ProcessSelected } };
+        OneKeyClearPageIndex finished;
+        const char *title;
+    } actions[] = { { "compress", SimControl::Job::ProcessSelected, eImageCompressFinished, "Compression failed!" },
+        { "export only", SimControl::Job::ExportSelected, eImageExportFinished, "Export failed!" },
+        { "backup and delete", SimControl::Job::ProcessSelected, eImageDeleteFinished, "Deletion failed!" } };
     for (const auto &action : actions) {
-        QTest::addRow("%s: failure code", action.name) << action.name << int(action.job) << false;
-        QTest::addRow("%s: device removed", action.name) << action.name << int(action.job) << true;
+        QTest::addRow("%s: failure code", action.name)
+            << action.name << int(action.job) << false << int(action.finished) << action.title;
+        QTest::addRow("%s: device removed", action.name)
+            << action.name << int(action.job) << true << int(action.finished) << action.title;
     }
 }
 
@@ -326,6 +351,8 @@ void TestPhotoFlow::failingJobs()
     QFETCH(QString, action);
     QFETCH(int, job);
     QFETCH(bool, removed);
+    QFETCH(int, finished);
+    QFETCH(QString, title);
     openResultPage();
     if (removed) {
         SimControl::setDetachAfter(SimControl::Job(job), 1);
@@ -344,11 +371,28 @@ void TestPhotoFlow::failingJobs()
         QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eDeviceConnectModel));
         return;
     }
-    const QList<int> finished = { eImageCompressFinished, eImageCompressStopped, eImageDeleteFinished,
-        eImageExportFinished };
-    QTRY_VERIFY(finished.contains(pages()->currentIndex()));
+    // The job's own finished page in its failure form: nothing released, nothing recorded, and
+    // every photo still on the device still listed.
+    QTRY_COMPARE(pages()->currentIndex(), finished);
     QVERIFY(!otherTabsLocked());
     QCOMPARE(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel));
+    auto *page = qobject_cast<ImageCompressionFinshed *>(pages()->widget(finished));
+    QVERIFY(page->IsFailureForm());
+    QCOMPARE(page->findChild<QLabel *>(QStringLiteral("label_row1"))->text(), title);
+    QVERIFY(!page->findChild<QLabel *>(QStringLiteral("label_compression_size"))->isVisible());
+    QVERIFY(!page->findChild<QWidget *>(QStringLiteral("m_facebookBtn"))->isVisible());
+    QCOMPARE(m_model->TotalReleaseSize(), quint64(0));
+    std::vector<tagLCInfo> history;
+    CommonTools::ReadTimeConfig(history);
+    QVERIFY(history.empty());
+    CGlobalData *global = CGlobalData::GetInstance();
+    {
+        QMutexLocker locker(&global->ListMutex());
+        QCOMPARE(global->m_obOneKeyScanResult.m_obLExportPhotos.size(), kPhotos);
+        QCOMPARE(global->m_obOneKeyScanResult.m_obLCompressPhotos.size(), kCandidates);
+    }
+    QCOMPARE(global->DeviceDetail().nFreeSize, SimControl::freeBytes());
+    saveScreenIfAsked(m_view.get(), QStringLiteral("failed-page%1.png").arg(finished));
 }
 
 QTEST_MAIN(TestPhotoFlow)

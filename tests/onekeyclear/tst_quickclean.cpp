@@ -18,6 +18,7 @@
 #include "OneKeyClear/OneKeyClearPageIndex.h"
 #include "OneKeyClear/TaskExecuteView.h"
 #include "OneKeyClear/ZmOneKeyClearModel.h"
+#include "CommonControl/ZmProgressBarGif.h"
 #include "MainWindowTabs.h"
 #include "ScreenShot.h"
 #include "TestDirFixture.h"
@@ -129,6 +130,11 @@ private slots:
     void stopAsks();
 
     void junkCleanOfThreeKinds();
+    void tabsLockedWhileCleaning_data();
+    void tabsLockedWhileCleaning();
+    void estimateRestartsEachRun();
+    void stoppedCleanCountsRemoved_data();
+    void stoppedCleanCountsRemoved();
     void stoppedJunkCleanThenScan();
     void temporaryFilesEnd_data();
     void temporaryFilesEnd();
@@ -366,12 +372,23 @@ void TestQuickClean::junkCleanOfThreeKinds()
     const qint64 freeBefore = SimControl::freeBytes();
     QSignalSpy returns(m_model, &ZmOneKeyClearModel::signalScanReturn);
     m_pagesShown.clear();
+    QList<int> cleaned;
+    for (int flag : { 32, 64, 128, 256, 512 }) {
+        if (junk->Row(flag)->GetCheckBoxState()) {
+            cleaned.append(flag);
+        }
+    }
     junk->CleanButton()->click();
     QCOMPARE(junk->m_nCleanTaskCount, 3);
     QTRY_COMPARE(pages()->currentIndex(), int(eJunkCleanFinished));
     // The first two ends changed no page.
     QCOMPARE(m_pagesShown, (QList<int> { eJunkCleanProcess, eJunkCleanFinished }));
-    QCOMPARE(returns.count(), 1);
+    // Every kind is refreshed from its list: the cleaned rows are empty.
+    QCOMPARE(returns.count(), 5);
+    for (int flag : cleaned) {
+        QCOMPARE(junk->Row(flag)->SizeText(), QStringLiteral("0.00Byte"));
+        QVERIFY(!junk->Row(flag)->GetCheckBoxState());
+    }
     const quint64 released = quint64(SimControl::freeBytes() - freeBefore);
     QVERIFY(released > 0);
     QCOMPARE(sizeShown(finishedPage(eJunkCleanFinished)), CommonTools::GetSizeText(released, 2));
@@ -384,6 +401,113 @@ void TestQuickClean::junkCleanOfThreeKinds()
                  .hasMatch(),
         qPrintable(history.strLastAllCleanDate));
     saveScreenIfAsked(m_view.get(), QStringLiteral("page6-junk-clean-finished.png"));
+}
+
+void TestQuickClean::tabsLockedWhileCleaning_data()
+{
+    QTest::addColumn<QString>("clean");
+    QTest::newRow("junk clean") << "junk clean";
+    QTest::newRow("photo compression") << "photo compression";
+}
+
+// A clean locks the other tabs until its end, so that its run cannot be left half-way.
+void TestQuickClean::tabsLockedWhileCleaning()
+{
+    QFETCH(QString, clean);
+    startMainWindow();
+    SimControl::setStepDelay(20);
+    int finished = eJunkCleanFinished;
+    if (clean == "junk clean") {
+        QTest::mouseClick(homeButton("pushButton_Junk"), Qt::LeftButton);
+        QTRY_COMPARE(pages()->currentIndex(), int(eJunkScanResult));
+        qobject_cast<JunkCleanScanResultView *>(pages()->widget(eJunkScanResult))->CleanButton()->click();
+        QCOMPARE(pages()->currentIndex(), int(eJunkCleanProcess));
+    } else {
+        QTest::mouseClick(homeButton("pushButton_Photos"), Qt::LeftButton);
+        QTRY_COMPARE(pages()->currentIndex(), int(eImageScanResult));
+        auto *result = qobject_cast<ImageCompressionScanReslut *>(pages()->widget(eImageScanResult));
+        emit result->onCompressView(eImageCompressExport);
+        QCOMPARE(CController::GetInstance()->PostOneKeyClearTask(2048), 1);
+        finished = eImageCompressFinished;
+    }
+    QVERIFY(!anyTabEnabled(m_view.get(), 0));
+    QTRY_COMPARE(pages()->currentIndex(), finished);
+    QVERIFY(allTabsEnabled(m_view.get()));
+}
+
+// Page 5's estimate counts down from its start at every run, not from the first run's start.
+void TestQuickClean::estimateRestartsEachRun()
+{
+    startMainWindow();
+    SimControl::setStepDelay(40);
+    auto *junk = qobject_cast<JunkCleanScanResultView *>(pages()->widget(eJunkScanResult));
+    auto *estimate = pages()->widget(eJunkCleanProcess)->findChild<ZmProgressBarGif *>(QStringLiteral("widgetPro"));
+    for (int run = 0; run < 2; ++run) {
+        QTest::mouseClick(homeButton("pushButton_Junk"), Qt::LeftButton);
+        QTRY_COMPARE(pages()->currentIndex(), int(eJunkScanResult));
+        junk->CleanButton()->click();
+        QCOMPARE(pages()->currentIndex(), int(eJunkCleanProcess));
+        if (!estimate) {
+            estimate = pages()->widget(eJunkCleanProcess)->findChild<ZmProgressBarGif *>(QStringLiteral("widgetPro"));
+            QVERIFY(estimate);
+        }
+        QCOMPARE(estimate->Countdown(), 5);
+        // Four minutes pass in this run.
+        for (int minute = 0; minute < 4; ++minute) {
+            estimate->SlotTimeoutdone();
+        }
+        QCOMPARE(estimate->Countdown(), 1);
+        auto *stop = pages()->widget(eJunkCleanProcess)->findChild<ZmCustomNOButton *>(QStringLiteral("pushButton"));
+        QTest::mouseClick(stop, Qt::LeftButton);
+        QCOMPARE(pages()->currentIndex(), int(eJunkCleanStopped));
+        QTest::mouseClick(
+            finishedPage(eJunkCleanStopped)->findChild<ZmCustomNOButton *>(QStringLiteral("pushButton_done")),
+            Qt::LeftButton);
+        QCOMPARE(pages()->currentIndex(), int(eOneKeyCleanHome));
+    }
+}
+
+void TestQuickClean::stoppedCleanCountsRemoved_data()
+{
+    QTest::addColumn<QString>("clean");
+    QTest::addColumn<int>("progress");
+    QTest::addColumn<QString>("stopButton");
+    QTest::addColumn<int>("stopped");
+    QTest::newRow("junk clean") << "junk clean" << int(eJunkCleanProcess) << "pushButton" << int(eJunkCleanStopped);
+    QTest::newRow("temporary files") << "temporary files" << int(eCacheCleanProcess) << "btnStop"
+                                     << int(eCacheCleanStopped);
+}
+
+// Items removed before a Stop are gone from the device: the stopped page shows their bytes, and
+// they count in the total and the history.
+void TestQuickClean::stoppedCleanCountsRemoved()
+{
+    QFETCH(QString, clean);
+    QFETCH(int, progress);
+    QFETCH(QString, stopButton);
+    QFETCH(int, stopped);
+    startMainWindow();
+    if (clean == "junk clean") {
+        QTest::mouseClick(homeButton("pushButton_Junk"), Qt::LeftButton);
+        QTRY_COMPARE(pages()->currentIndex(), int(eJunkScanResult));
+    }
+    const qint64 before = SimControl::freeBytes();
+    SimControl::setStepDelay(40);
+    if (clean == "junk clean") {
+        qobject_cast<JunkCleanScanResultView *>(pages()->widget(eJunkScanResult))->CleanButton()->click();
+    } else {
+        QTest::mouseClick(homeButton("pushButton_Temporary"), Qt::LeftButton);
+    }
+    QCOMPARE(pages()->currentIndex(), progress);
+    QTRY_VERIFY(SimControl::freeBytes() > before);
+    ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
+    QTest::mouseClick(pages()->widget(progress)->findChild<ZmCustomNOButton *>(stopButton), Qt::LeftButton);
+    QCOMPARE(pages()->currentIndex(), stopped);
+    QTRY_COMPARE(sizeShown(finishedPage(stopped)), CommonTools::GetSizeText(quint64(SimControl::freeBytes() - before), 2));
+    const quint64 removed = quint64(SimControl::freeBytes() - before);
+    QTRY_COMPARE(m_model->TotalReleaseSize(), removed);
+    QCOMPARE(historyOfDevice().strAllCleanSize, QString::number(removed));
+    QCOMPARE(CGlobalData::GetInstance()->DeviceDetail().nFreeSize, SimControl::freeBytes());
 }
 
 void TestQuickClean::stoppedJunkCleanThenScan()
@@ -844,7 +968,8 @@ void TestQuickClean::abandonedStepBytesDropped_data()
 }
 
 // A junk clean left after some items (Stop, or the device removed) never reports its end: its bytes
-// must not show up on the next step's finished page, in the total or in the history.
+// must not show up on the next step's finished page. A Stop counts them in the total and the
+// history as its own step; a removed device's step is dropped.
 void TestQuickClean::abandonedStepBytesDropped()
 {
     QFETCH(bool, byRemoval);
@@ -879,8 +1004,10 @@ void TestQuickClean::abandonedStepBytesDropped()
     emit bridge->signalOneKeyClearRespond(flag, 3599, nullptr);
     QCOMPARE(pages()->currentIndex(), finished);
     QCOMPARE(sizeShown(finishedPage(finished)), CommonTools::GetSizeText(kMiB, 2));
-    QCOMPARE(m_model->TotalReleaseSize(), quint64(kMiB));
-    QCOMPARE(historyOfDevice().strAllCleanSize, QString::number(kMiB));
+    // A Stop keeps what was removed before it; a removed device takes its step along.
+    const quint64 total = byRemoval ? quint64(kMiB) : quint64(4 * kMiB);
+    QCOMPARE(m_model->TotalReleaseSize(), total);
+    QCOMPARE(historyOfDevice().strAllCleanSize, QString::number(total));
 }
 
 void TestQuickClean::ignoredReportsFreeTheirRecords()
@@ -939,6 +1066,8 @@ void TestQuickClean::appRemovalWithOneFailure()
     for (int row = 0; row < apps->Table()->rowCount(); ++row) {
         listed.append(apps->RowBox(row)->GetInfo()->strAppID);
     }
+    QCOMPARE(finished->findChild<QLabel *>(QStringLiteral("label_row1"))->text(),
+        QStringLiteral("2 app(s) removed, 1 failed."));
     QVERIFY(listed.contains(ids.at(1)));
     QVERIFY(!listed.contains(ids.at(0)));
     QVERIFY(!listed.contains(ids.at(2)));

@@ -12,12 +12,17 @@
 #include "OneKeyClear/OneKeyClearPageIndex.h"
 #include "OneKeyClear/ZmCustomWidget.h"
 #include "OneKeyClear/ZmOneKeyClearModel.h"
+#include "Global_Class/CommonTools.h"
+#include "OneKeyClear/ImageCompressionFinshed.h"
+#include "ScreenShot.h"
 #include "SimControl.h"
 #include "TestDirFixture.h"
 #include "UI_Framework/CSkin.h"
 
 #include <QCheckBox>
 #include <QDir>
+#include <QLabel>
+#include <QTranslator>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableView>
@@ -40,6 +45,8 @@ private slots:
 
     void failingJobs_data();
     void failingJobs();
+    void failureForm_data();
+    void failureForm();
 
 private:
     QStackedWidget *pages() const;
@@ -186,6 +193,107 @@ void TestQuickCleanFaults::failingJobs()
     // The job has ended when the other tabs are open again; the window stays on the tab.
     QTRY_VERIFY(!otherTabsLocked());
     QCOMPARE(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel));
+}
+
+namespace {
+// The records of the junk kinds, the temporary files and the large files, by path.
+QStringList listedFiles()
+{
+    CGlobalData *global = CGlobalData::GetInstance();
+    QMutexLocker locker(&global->ListMutex());
+    QStringList paths;
+    for (int flag : { 2, 8, 32, 64, 128, 256, 512 }) {
+        for (const ScanResultInfo &record : *global->m_obOneKeyScanResult.FileList(flag)) {
+            paths.append(record.strPath);
+        }
+    }
+    return paths;
+}
+} // namespace
+
+void TestQuickCleanFaults::failureForm_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("finished");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("language");
+    const struct
+    {
+        const char *action;
+        OneKeyClearPageIndex finished;
+        const char *title;
+    } jobs[] = { { "junk clean", eJunkCleanFinished, "Cleanup failed!" },
+        { "temporary files", eCacheCleanFinished, "Cleanup failed!" },
+        { "large export", eLargeFilesExportFinished, "Export failed!" },
+        { "large back up and delete", eLargeFilesDeleteFinished, "Deletion failed!" },
+        { "app removal", eAppUninstallFinished, "0 app(s) removed, 1 failed." } };
+    for (const auto &job : jobs) {
+        QTest::addRow("%s", job.action) << job.action << int(job.finished) << job.title << "English";
+    }
+    // The German forms, for their screenshots and their texts.
+    QTest::newRow("junk clean, German") << "junk clean" << int(eJunkCleanFinished)
+                                        << "Bereinigung fehlgeschlagen!" << "German";
+    QTest::newRow("app removal, German") << "app removal" << int(eAppUninstallFinished)
+                                         << "0 App(s) entfernt, 1 fehlgeschlagen." << "German";
+}
+
+// A job that fails ends on its own finished page in the failure form: the stopped mark, no share
+// row, no size; nothing counted or written to the history, and what the device kept still listed.
+void TestQuickCleanFaults::failureForm()
+{
+    QFETCH(QString, action);
+    QFETCH(int, finished);
+    QFETCH(QString, title);
+    QFETCH(QString, language);
+    QTranslator translator;
+    if (language == QLatin1String("German")) {
+        QVERIFY(translator.load(QStringLiteral(ORLIX_BIN_DIR "/German.qm")));
+        QCoreApplication::installTranslator(&translator);
+        g_sAppLanguage = language;
+    }
+    QuickCleanWindow::start(m_view, m_model);
+    m_model->SetCacheWaitInterval(0);
+    if (action == "app removal") {
+        QTest::mouseClick(homeButton("pushButton_Apps"), Qt::LeftButton);
+        QTRY_COMPARE(pages()->currentIndex(), int(eAppScanResult));
+        auto *apps = qobject_cast<AppManagerView *>(pages()->widget(eAppScanResult));
+        SimControl::setUninstallFailure(apps->RowBox(0)->GetInfo()->strAppID.toStdString(), 5);
+    } else {
+        const SimControl::Job job = action == "large export" ? SimControl::Job::ExportSelected
+            : action == "large back up and delete"           ? SimControl::Job::ProcessSelected
+                                                             : SimControl::Job::Clean;
+        SimControl::setFailure(job, 7);
+    }
+    const int appsBefore = SimControl::appCount();
+    startJob(action);
+    QTRY_COMPARE(pages()->currentIndex(), finished);
+    QTRY_VERIFY(!otherTabsLocked());
+    auto *page = qobject_cast<ImageCompressionFinshed *>(pages()->widget(finished));
+    QVERIFY(page->IsFailureForm());
+    QCOMPARE(page->findChild<QLabel *>(QStringLiteral("label_row1"))->text(), title);
+    QVERIFY(!page->findChild<QWidget *>(QStringLiteral("m_facebookBtn"))->isVisible());
+    QCOMPARE(page->findChild<QLabel *>(QStringLiteral("label_compression_size"))->isVisible(),
+        action == "app removal");
+    QCOMPARE(m_model->TotalReleaseSize(), quint64(0));
+    std::vector<tagLCInfo> history;
+    CommonTools::ReadTimeConfig(history);
+    QVERIFY(history.empty());
+    int onDevice = 0;
+    if (action == "junk clean") {
+        for (SimControl::Manager kind : { SimControl::Manager::UserStorageFiles, SimControl::Manager::PhotoCaches,
+                 SimControl::Manager::DownloadedTempFiles, SimControl::Manager::CrashLogs,
+                 SimControl::Manager::ITunesCaches }) {
+            onDevice += SimControl::itemCount(kind);
+        }
+    } else if (action.startsWith("large")) {
+        onDevice = SimControl::itemCount(SimControl::Manager::LargeFiles);
+    }
+    QCOMPARE(listedFiles().size(), onDevice);
+    QCOMPARE(SimControl::appCount(), appsBefore);
+    QCOMPARE(CGlobalData::GetInstance()->DeviceDetail().nFreeSize, SimControl::freeBytes());
+    saveScreenIfAsked(m_view.get(),
+        QStringLiteral("failed-%1-%2.png").arg(QString(action).replace(' ', '-'), language.toLower()));
+    QCoreApplication::removeTranslator(&translator);
 }
 
 QTEST_MAIN(TestQuickCleanFaults)

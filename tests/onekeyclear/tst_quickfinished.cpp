@@ -1,4 +1,6 @@
+#include "CommonControl/ModalScript.h"
 #include "CommonControl/ZmCustomNOButton.h"
+#include "CommonControl/ZmMessageBox.h"
 #include "CommonControl/ZmStyleButton.h"
 #include "OneKeyClear/ImageCompressionFinshed.h"
 #include "OneKeyClear/OneKeyClearPageIndex.h"
@@ -296,11 +298,25 @@ void TestQuickFinished::folderLinkCreatesAndOpens()
     QVERIFY(QFileInfo(backup).isDir());
     QCOMPARE(m_opened, QList<QUrl> { QUrl::fromLocalFile(backup) });
 
-    // A folder that cannot be made (its parent is missing: one level only) opens nothing.
-    m_opened.clear();
-    gSkin.SetBackupPath(m_dir->filePath(QStringLiteral("missing/backup/")));
-    emit child<QLabel>(&view, "label_open_backup_folder")->linkActivated(QStringLiteral("#"));
-    QVERIFY(m_opened.isEmpty());
+    // A folder that cannot be made (its parent is missing: one level only) opens nothing, and
+    // where no file manager takes the folder the click is not left unanswered either: a box shows
+    // the path to copy.
+    const QString missing = m_dir->filePath(QStringLiteral("missing/backup/"));
+    for (const QString &folder : { missing, backup }) {
+        m_opened.clear();
+        ModalScript::Reset();
+        gSkin.SetBackupPath(folder);
+        if (folder == backup) {
+            UrlOpener::failNext();
+        }
+        ModalScript::PushAnswer(ZmMessageBox::eOK);
+        emit child<QLabel>(&view, "label_open_backup_folder")->linkActivated(QStringLiteral("#"));
+        QVERIFY(m_opened.isEmpty());
+        QCOMPARE(ModalScript::ShownDialogs().size(), 1);
+        QVERIFY2(ModalScript::ShownDialogs().at(0).text.contains(QDir::toNativeSeparators(folder)),
+            qPrintable(ModalScript::ShownDialogs().at(0).text));
+    }
+    ModalScript::Reset();
 }
 
 void TestQuickFinished::shareAndCompanionLinks()

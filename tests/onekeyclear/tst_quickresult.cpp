@@ -153,6 +153,7 @@ private slots:
     void junkRows_data();
     void junkRows();
     void ticksMoveTotal();
+    void cleanOffWithNothingTicked();
     void cleanPostsTickedKinds();
     void junkBack_data();
     void junkBack();
@@ -162,6 +163,8 @@ private slots:
     void removeAsksThenPosts_data();
     void removeAsksThenPosts();
     void reportsMoveMarks();
+    void ticksLockedWhileRemoving_data();
+    void ticksLockedWhileRemoving();
     void failedRemovalKeepsApp_data();
     void failedRemovalKeepsApp();
     void iconPath_data();
@@ -403,6 +406,25 @@ void TestQuickResult::junkRows()
     QCOMPARE(page.CleanButton()->isEnabled(), clean);
 }
 
+// Unticking every row leaves Clean off, also when a later refresh of another kind recomputes the
+// header: a run with nothing ticked would post nothing and never end.
+void TestQuickResult::cleanOffWithNothingTicked()
+{
+    setJunk({ 6 * kMiB }, { 2 * kMiB });
+    JunkCleanScanResultView page;
+    page.UpdateResult(256);
+    page.UpdateResult(64);
+    page.Row(256)->CheckBox()->click();
+    page.Row(64)->CheckBox()->click();
+    page.UpdateResult(128);
+    QCOMPARE(page.CleanSizeText(), QString("0.00Byte"));
+    QVERIFY(!page.CleanButton()->isEnabled());
+    QSignalSpy progress(&page, &JunkCleanScanResultView::onShowJunkCleanProess);
+    page.SLOT_ShowJunkCleanProess();
+    QCOMPARE(progress.count(), 0);
+    QCOMPARE(page.m_nCleanTaskCount, 0);
+}
+
 void TestQuickResult::ticksMoveTotal()
 {
     setJunk({ 6 * kMiB }, { 2 * kMiB });
@@ -636,6 +658,44 @@ void TestQuickResult::reportsMoveMarks()
     QCOMPARE(page.getAllUninstallSize(), quint64(700));
     QVERIFY(!page.UpdateView(99, &reported));
     QCOMPARE(page.getAllUninstallSize(), quint64(700));
+}
+
+void TestQuickResult::ticksLockedWhileRemoving_data()
+{
+    QTest::addColumn<QString>("click");
+    QTest::newRow("a row's box") << "row";
+    QTest::newRow("select-all") << "select-all";
+}
+
+// While a removal runs, clicks on the rows and on select-all change neither the ticks nor the
+// queue: Remove stays off, and only the apps posted are removed.
+void TestQuickResult::ticksLockedWhileRemoving()
+{
+    QFETCH(QString, click);
+    startMainWindow();
+    runAppScan();
+    AppManagerView *page = appPage();
+    const int before = int(sharedApps().size());
+    QVERIFY(before >= 3);
+    page->RowBox(0)->CheckBox()->click();
+    SimControl::clearStartedJobs();
+    ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
+    page->RemoveButton()->click();
+    QVERIFY(!page->RemoveButton()->isEnabled());
+    if (click == "row") {
+        page->RowBox(1)->CheckBox()->click();
+        QVERIFY(!page->RowBox(1)->getCheckedState());
+    } else {
+        page->CheckAllBox()->click();
+        QVERIFY(!page->RowBox(2)->getCheckedState());
+    }
+    QVERIFY(!page->RemoveButton()->isEnabled());
+    QTRY_COMPARE(pages()->currentIndex(), int(eAppUninstallFinished));
+    QCOMPARE(SimControl::startedJobs(), (std::vector<std::string> { "Uninstall" }));
+    QCOMPARE(SimControl::appCount(), before - 1);
+    // The page is usable again for the next run.
+    QVERIFY(page->RowBox(0)->CheckBox()->isEnabled());
+    QVERIFY(page->CheckAllBox()->isEnabled());
 }
 
 void TestQuickResult::failedRemovalKeepsApp_data()

@@ -1179,6 +1179,30 @@
         <source>Open Export Folder</source>
         <translation>Exportordner öffnen</translation>
     </message>
+    <message>
+        <source>%1 app(s) removed, %2 failed.</source>
+        <translation>%1 App(s) entfernt, %2 fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Compression failed!</source>
+        <translation>Komprimierung fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Export failed!</source>
+        <translation>Export fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Deletion failed!</source>
+        <translation>Löschen fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Cleanup failed!</source>
+        <translation>Bereinigung fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>The folder could not be opened. You can copy its path and open it yourself:</source>
+        <translation>Der Ordner konnte nicht geöffnet werden. Sie können seinen Pfad kopieren und ihn selbst öffnen:</translation>
+    </message>
 </context>
 <context>
     <name>ImageCompressionScanReslut</name>
