@@ -5,6 +5,8 @@
 #include "Platform/ProcessLauncher.h"
 #include "Platform/UrlOpener.h"
 
+#include <QDir>
+
 namespace {
 
 // The address or path goes in as plain text on a line of its own, selectable, so the user can
@@ -36,6 +38,16 @@ bool UserOpen::textLink(const QString &link, QWidget *parent)
 {
     const QUrl url(link, QUrl::TolerantMode);
     return UrlOpener::isWebUrl(url) && UserOpen::link(url, parent);
+}
+
+bool UserOpen::folder(const QString &path, QWidget *parent)
+{
+    if (UrlOpener::openFolder(path)) {
+        return true;
+    }
+    tellFailure(tr("The folder could not be opened. You can copy its path and open it yourself:"),
+                QDir::toNativeSeparators(path), parent);
+    return false;
 }
 
 bool UserOpen::program(const QString &name, const QStringList &arguments, const QString &what, QWidget *parent)

@@ -21,6 +21,9 @@ public:
     // addresses are opened and anything else is ignored; a web address the browser cannot take is
     // reported as link() reports it. True when it was opened.
     static bool textLink(const QString &link, QWidget *parent);
+    // Opens a local folder in the file manager. When that fails (no file manager set up), a box
+    // shows the folder's path as selectable text to copy. True when it was opened.
+    static bool folder(const QString &path, QWidget *parent);
     // Starts the executable of that name beside OrlixPro. When that fails (not installed, not
     // startable), a box names what the user asked for and the program's path. True when started.
     static bool program(const QString &name, const QStringList &arguments, const QString &what, QWidget *parent);

@@ -3,14 +3,12 @@
 #include "CommonControl/ShownMovie.h"
 #include "CommonControl/UserOpen.h"
 #include "CommonControl/ZmCustomNOButton.h"
-#include "CommonControl/ZmMessageBox.h"
 #include "CommonControl/ZmStyleButton.h"
 #include "CommonModule/EraseAllDataFinishedView.h"
 #include "Global_Class/CommonTools.h"
 #include "OneKeyClear/LateForm.h"
 #include "Platform/AppPaths.h"
 #include "Platform/AppSettings.h"
-#include "Platform/UrlOpener.h"
 #include "UI_Framework/CSkin.h"
 
 #include <QDateTime>
@@ -527,16 +525,7 @@ void ImageCompressionFinshed::SLOT_OpenBackupFolder()
     if (!QFileInfo(path).isDir()) {
         QDir().mkdir(path);
     }
-    if (UrlOpener::openFolder(path)) {
-        return;
-    }
-    // Without a file manager the click would go unanswered: the path is shown to copy instead.
-    ZmMessageBox box(QString(), QString(), ZmMessageBox::eOK, this);
-    box.changePlainText(tr("The folder could not be opened. You can copy its path and open it yourself:")
-        + QStringLiteral("\n\n") + QDir::toNativeSeparators(path));
-    box.setTextSelectable();
-    box.setIcon(QStringLiteral("/tip_warning.png"));
-    box.exec();
+    UserOpen::folder(path, this);
 }
 
 void ImageCompressionFinshed::SLOT_facebookShare()

@@ -1199,10 +1199,6 @@
         <source>Cleanup failed!</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>The folder could not be opened. You can copy its path and open it yourself:</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>ImageCompressionScanReslut</name>
@@ -2009,6 +2005,10 @@ Fragments</translation>
     </message>
     <message>
         <source>%1 could not be opened because its program is missing or cannot be started:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder could not be opened. You can copy its path and open it yourself:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1199,10 +1199,6 @@
         <source>Cleanup failed!</source>
         <translation>Bereinigung fehlgeschlagen!</translation>
     </message>
-    <message>
-        <source>The folder could not be opened. You can copy its path and open it yourself:</source>
-        <translation>Der Ordner konnte nicht geöffnet werden. Sie können seinen Pfad kopieren und ihn selbst öffnen:</translation>
-    </message>
 </context>
 <context>
     <name>ImageCompressionScanReslut</name>
@@ -2014,6 +2010,10 @@ löschen</translation>
     <message>
         <source>%1 could not be opened because its program is missing or cannot be started:</source>
         <translation>%1 konnte nicht geöffnet werden, da das zugehörige Programm fehlt oder nicht gestartet werden kann:</translation>
+    </message>
+    <message>
+        <source>The folder could not be opened. You can copy its path and open it yourself:</source>
+        <translation>Der Ordner konnte nicht geöffnet werden. Sie können seinen Pfad kopieren und ihn selbst öffnen:</translation>
     </message>
 </context>
 <context>
