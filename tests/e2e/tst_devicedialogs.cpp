@@ -468,11 +468,15 @@ void TestDeviceDialogs::exitQuestionWhileWorkRuns()
     view->SlotClose();
     QCOMPARE(ModalScript::ShownDialogs().last().text, plain);
 
+    // A record erase under way.
     const Feature feature = privateData();
+    m_window.scan(feature);
+    QTRY_VERIFY(child<ZmCustomNOButton>(feature.browser, "btnEraseNow")->isEnabled());
+    QTest::mouseClick(child<ZmCustomNOButton>(feature.browser, "btnEraseNow"), Qt::LeftButton);
     SimControl::setStepDelay(50);
-    QTest::mouseClick(mainWindowTabs(view)->GetTabBtnPointer(feature.index), Qt::LeftButton);
-    QTest::mouseClick(child<ZmCustomNOButton>(feature.start, "pushButton_scan"), Qt::LeftButton);
-    QTRY_VERIFY(startedJobs().contains(QStringLiteral("Backup")));
+    m_window.confirm(feature, 2);
+    // The restore that follows the record erases; at this pace it runs for a while.
+    QTRY_VERIFY_WITH_TIMEOUT(startedJobs().contains(QStringLiteral("Restore:1")), kRunTimeoutMs);
     QVERIFY(CController::GetInstance()->HasDeviceWork());
     ZmMessageBox::SetNextAnswer(ZmMessageBox::eCancel);
     view->SlotClose();
@@ -483,7 +487,7 @@ void TestDeviceDialogs::exitQuestionWhileWorkRuns()
     QVERIFY(view->isVisible());
     if (qEnvironmentVariableIsSet("ORLIX_SCREENSHOT_DIR")) {
         whenBoxOpens([this](ZmMessageBox *box) {
-            saveScreenIfAsked(m_window.view(), QStringLiteral("exit-question-while-working.png"));
+            saveScreenIfAsked(m_window.view(), QStringLiteral("exit-question-while-erasing.png"));
             clickBoxButton(box, "pushButton_cancel");
         });
         view->SlotClose();
