@@ -2,6 +2,7 @@
 #include "ui_CommomImgCtrlLabel.h"
 
 #include "CommonModule/ElideText.h"
+#include "CommonModule/ZmRecordTableView.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -22,8 +23,10 @@ void CommomImgCtrlLabel::SetFileName(const QString &fileName)
 {
     // The label keeps its own font; only the cut is measured in this one.
     const QFontMetrics metrics(QFont(QStringLiteral("Avenir"), 12, QFont::Normal));
+    // The name comes from the device: shown as written, never read as markup.
+    ui->labelName->setTextFormat(Qt::PlainText);
     ui->labelName->setText(ElideFrom(metrics, fileName, kNameWidth, kNameWidth));
-    ui->labelName->setToolTip(fileName);
+    ui->labelName->setToolTip(PlainToolTip(fileName));
 }
 
 void CommomImgCtrlLabel::InitCtrl()

@@ -2,6 +2,8 @@
 
 #include "ZmStyleLabel.h"
 
+#include "CommonModule/ZmRecordTableView.h"
+
 #include "UI_Framework/CSkin.h"
 
 #include <QCheckBox>
@@ -116,7 +118,9 @@ void EraseImageControls::ShowFileName()
     const QFont font = gSkin.GetFontStyle(CSkin::eFont11);
     m_pBadge->setFont(font);
     m_pBadge->setFixedSize(60, 15);
-    m_pBadge->setToolTip(m_pPhotoInfo->strName);
+    // The name comes from the device: shown as written, never read as markup.
+    m_pBadge->setTextFormat(Qt::PlainText);
+    m_pBadge->setToolTip(PlainToolTip(m_pPhotoInfo->strName));
     const QFontMetrics metrics(font);
     const QString &name = m_pPhotoInfo->strName;
     m_pBadge->setText(metrics.horizontalAdvance(name) < 50 ? name : metrics.elidedText(name, Qt::ElideRight, 55));

@@ -11,6 +11,7 @@
 #include "CommonModule/EraseImageControls.h"
 #include "CommonModule/ImagePreviewControls.h"
 #include "CommonModule/PhotoView.h"
+#include "CommonModule/ZmRecordTableView.h"
 #include "CommonModule/ZmStyleLabel.h"
 #include "UI_Framework/CSkin.h"
 
@@ -21,6 +22,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QVector>
 
 #include <sys/stat.h>
@@ -105,6 +107,7 @@ private slots:
     void tileStandIns_data();
     void tileStandIns();
     void tileStretchesAndFades();
+    void documentNameShownLiterally();
     void tileFifoShowsStandIn();
     void tileDocumentName();
     void tileClicks();
@@ -183,6 +186,21 @@ void TestPhotoPage::tileStandIns()
     QCOMPARE(!badgeLabel->pixmap(Qt::ReturnByValue).isNull(), badge);
 }
 
+// A document's name from the device is shown and tipped on its badge exactly as written.
+void TestPhotoPage::documentNameShownLiterally()
+{
+    PHOTO_INFO record = Record(QStringLiteral("2024-03-01"), true, TwoColourPicture(m_dir), kDocument);
+    record.strSuffix = QStringLiteral("pdf");
+    record.strName = QStringLiteral("<img src=\"/dev/zero\">");
+    EraseImageControls tile(&record, 1);
+    tile.initPhotoData();
+    const QLabel *badge = tile.findChild<QLabel *>(QStringLiteral("label_2"));
+    QCOMPARE(badge->textFormat(), Qt::PlainText);
+    QTextDocument tip;
+    tip.setHtml(badge->toolTip());
+    QCOMPARE(tip.toPlainText(), record.strName);
+}
+
 void TestPhotoPage::tileStretchesAndFades()
 {
     PHOTO_INFO record = Record(QStringLiteral("2024-03-01"), true, TwoColourPicture(m_dir), 1);
@@ -226,7 +244,7 @@ void TestPhotoPage::tileDocumentName()
         EraseImageControls tile(&record, 1);
         tile.initPhotoData();
         const QLabel *label = tile.findChild<QLabel *>(QStringLiteral("label_2"));
-        QCOMPARE(label->toolTip(), name);
+        QCOMPARE(label->toolTip(), PlainToolTip(name));
         QCOMPARE(label->size(), QSize(60, 15));
         if (name == shortName) {
             QCOMPARE(label->text(), name);

@@ -10,6 +10,7 @@
 #include "CommonControl/ZmDrawLabel.h"
 #include "CommonModule/CommomImgCtrlLabel.h"
 #include "CommonModule/VoiceMemos.h"
+#include "CommonModule/ZmRecordTableView.h"
 #include "CommonModule/ZmScanResultView.h"
 
 #include <QAction>
@@ -18,6 +19,7 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -61,6 +63,8 @@ private slots:
     void tiles();
     void tileName_data();
     void tileName();
+    void markupNamesShownLiterally_data();
+    void markupNamesShownLiterally();
     void menuAndAnswers_data();
     void menuAndAnswers();
     void rebuildOnlyOnSizeChange();
@@ -195,7 +199,7 @@ void TestVoiceMemos::tileName()
 
     const QString full = width == 0 ? memo.strID : memo.strName;
     QLabel *name = tile(0, 0)->findChild<QLabel *>("labelName");
-    QCOMPARE(name->toolTip(), full);
+    QCOMPARE(name->toolTip(), PlainToolTip(full));
     if (cut) {
         QVERIFY(name->text() != full);
         QVERIFY(name->text().endsWith(QChar(0x2026)));
@@ -203,6 +207,32 @@ void TestVoiceMemos::tileName()
     } else if (width > 0) {
         QCOMPARE(name->text(), full);
     }
+}
+
+void TestVoiceMemos::markupNamesShownLiterally_data()
+{
+    QTest::addColumn<QString>("memoName");
+    QTest::newRow("bold tag") << QStringLiteral("<b>bold</b>");
+    QTest::newRow("picture") << QStringLiteral("<img src=\"/dev/zero\">");
+    QTest::newRow("entity") << QStringLiteral("Tom &amp; Jerry");
+    QTest::newRow("link") << QStringLiteral("<a href=\"http://x\">x</a>");
+}
+
+// A memo's name from the device is shown and tipped exactly as written, whatever markup it holds.
+void TestVoiceMemos::markupNamesShownLiterally()
+{
+    QFETCH(QString, memoName);
+    VOICEMEMO memo;
+    memo.strID = QStringLiteral("20240503 101500-7F3A");
+    memo.strName = memoName;
+    m_list = {memo};
+    build();
+    QLabel *name = tile(0, 0)->findChild<QLabel *>("labelName");
+    QCOMPARE(name->textFormat(), Qt::PlainText);
+    QVERIFY(memoName.startsWith(name->text().chopped(name->text().endsWith(QChar(0x2026)) ? 1 : 0)));
+    QTextDocument tip;
+    tip.setHtml(name->toolTip());
+    QCOMPARE(tip.toPlainText(), memoName);
 }
 
 void TestVoiceMemos::menuAndAnswers_data()
