@@ -8,3 +8,7 @@
 // fit width whole.
 QString ElideFrom(const QFontMetrics &metrics, const QString &text, int threshold, int width,
                   Qt::TextElideMode mode = Qt::ElideRight);
+
+// text on one line, as previews show it: each line break (CR LF, CR, LF, the Unicode line and
+// paragraph separators) becomes one space, so the words of two lines stay apart.
+QString OneLine(QString text);

@@ -136,7 +136,7 @@ void MessageView::FillRowCells(int row, int index)
     if (!session.obLMessages.isEmpty()) {
         const SMS_MESSAGE &newest = session.obLMessages.first();
         date = newest.strDate;
-        preview = QString(newest.strText).remove(QLatin1Char('\n')).simplified();
+        preview = newest.strText.simplified();
     }
     auto *cell = new ZmMessageListShowWidget(ui->table_Rough->viewport());
     cell->setContentShow(ElideFrom(QFontMetrics(m_rowNameFont, ui->table_Rough), name, kRowNameWidth, kRowNameWidth),

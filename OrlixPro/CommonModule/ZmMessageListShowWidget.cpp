@@ -6,23 +6,6 @@
 
 #include <QFontMetrics>
 
-namespace {
-
-// text on one line: each line break (CR LF, CR, LF, or the Unicode line and paragraph separators)
-// becomes one space.
-QString OneLine(QString text)
-{
-    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
-    const QChar lineBreaks[] = {QLatin1Char('\r'), QLatin1Char('\n'), QChar(QChar::LineSeparator),
-                                QChar(QChar::ParagraphSeparator)};
-    for (const QChar lineBreak : lineBreaks) {
-        text.replace(lineBreak, QLatin1Char(' '));
-    }
-    return text;
-}
-
-} // namespace
-
 ZmMessageListShowWidget::ZmMessageListShowWidget(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::ZmMessageListShowWidget)
@@ -58,8 +41,7 @@ void ZmMessageListShowWidget::setNoteContentShow(const QString &title, const QSt
         label->setFont(font);
     }
     const QFontMetrics metrics = ui->label_content->fontMetrics();
-    QString second = date + QLatin1Char(' ') + (summary.isEmpty() ? title : summary);
-    second.remove(QLatin1Char('\n'));
+    const QString second = OneLine(date + QLatin1Char(' ') + (summary.isEmpty() ? title : summary));
     ui->label_content->setText(ElideFrom(metrics, second, 220, 220));
     ui->label_name->setText(ElideFrom(metrics, title, 220, 220));
     ui->label_date->hide();

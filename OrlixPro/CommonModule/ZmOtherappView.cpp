@@ -27,11 +27,6 @@ bool IsLineMedia(int kind)
     return kind == kLinePicture || kind == kLineVideo || kind == kLineVoice || kind == kLineCard;
 }
 
-QString OneLine(const QString &text)
-{
-    return QString(text).remove(QLatin1Char('\n')).simplified();
-}
-
 } // namespace
 
 ZmOtherappView::ZmOtherappView(int appType, int eraseType, QList<OTHER_APP> *list, QWidget *parent)
@@ -89,11 +84,11 @@ void ZmOtherappView::FillRowCells(int row, int index)
     if (!conversation.vMessages.isEmpty()) {
         const OTHER_APP_INFO &newest = conversation.vMessages.first();
         date = newest.strDate;
-        preview = OneLine(newest.strText);
+        preview = newest.strText.simplified();
     }
     auto *cell = new ZmMessageListShowWidget(ui->roughTWdg->viewport());
-    cell->setContentShow(OneLine(conversation.strName.isEmpty() ? conversation.strText2 : conversation.strName), date,
-                         preview);
+    const QString &name = conversation.strName.isEmpty() ? conversation.strText2 : conversation.strName;
+    cell->setContentShow(name.simplified(), date, preview);
     ui->roughTWdg->setCellWidget(row, 2, cell);
 }
 

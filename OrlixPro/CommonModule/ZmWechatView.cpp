@@ -20,11 +20,6 @@ const int kHeaderNameWidth = 150;
 // The list cells of the first batch of rows get a margin; later ones do not.
 const int kLastMarginRow = 50;
 
-QString OneLine(const QString &text)
-{
-    return QString(text).remove(QLatin1Char('\n')).simplified();
-}
-
 } // namespace
 
 ZmWechatView::ZmWechatView(int eraseType, QList<WeChatAccount> &list, QWidget *parent)
@@ -138,7 +133,7 @@ void ZmWechatView::FillRowCells(int row, int index)
     if (row <= kLastMarginRow) {
         cell->setContentsMargins(5, 0, 4, 0);
     }
-    QString name = OneLine(session->strName);
+    QString name = session->strName.simplified();
     if (name.isEmpty()) {
         name = session->strText2;
     }
@@ -149,7 +144,7 @@ void ZmWechatView::FillRowCells(int row, int index)
         date = newest.strDate;
         // Only a plain text message has a text to preview.
         if (newest.nMsgType == 1) {
-            preview = OneLine(newest.strText1);
+            preview = newest.strText1.simplified();
         }
     }
     cell->setContentShow(name, date, preview);
@@ -353,8 +348,8 @@ void ZmWechatView::ShowChosenRecord(const QString &key, int row)
     const QSharedPointer<WeChatSession> session = m_obLSessions.at(index);
     ui->label->setStyleSheet(QStringLiteral("color: #484848;"));
     ui->label->setFont(m_nameFont);
-    ui->label->setText(
-        ElideFrom(QFontMetrics(m_nameFont, ui->label), OneLine(session->strName), kHeaderNameThreshold, kHeaderNameWidth));
+    ui->label->setText(ElideFrom(QFontMetrics(m_nameFont, ui->label), session->strName.simplified(),
+                                 kHeaderNameThreshold, kHeaderNameWidth));
 
     m_vecContentShow.clear();
     m_nShownEnd = 0;

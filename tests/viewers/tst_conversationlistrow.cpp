@@ -136,8 +136,8 @@ void TestConversationListRow::noteSecondLine_data()
     // A short date leaves the line room enough to be shown whole.
     QTest::newRow("summary after the date") << "Groceries" << "Milk" << "03/14 Milk";
     QTest::newRow("title when the summary is empty") << "Groceries" << "" << "03/14 Groceries";
-    QTest::newRow("line feeds removed, other white space kept") << "Trip" << "a\nb  c\td" << "03/14 ab  c\td";
-    QTest::newRow("line feeds of the title removed too") << "Two\nlines" << "" << "03/14 Twolines";
+    QTest::newRow("line feeds become spaces, other white space kept") << "Trip" << "a\nb  c\td" << "03/14 a b  c\td";
+    QTest::newRow("line feeds of the title become spaces too") << "Two\nlines" << "" << "03/14 Two lines";
 }
 
 void TestConversationListRow::noteSecondLine()
@@ -241,6 +241,9 @@ void TestConversationListRow::previewLineBreaksShowAsSpaces()
     row.setContentShow(QStringLiteral("Anna"), RecordBuilders::kDate, preview);
     QCOMPARE(labels.content->text(), QStringLiteral("See you at 5"));
     QVERIFY(labels.content->sizeHint().height() < 2 * labels.content->fontMetrics().height());
+    // A note's summary line as well.
+    row.setNoteContentShow(QStringLiteral("Plans"), QStringLiteral("03/14"), preview);
+    QCOMPARE(labels.content->text(), QStringLiteral("03/14 See you at 5"));
 }
 
 QTEST_MAIN(TestConversationListRow)

@@ -53,6 +53,12 @@ QString RowName(QTableWidget *table, int row)
     return cell ? cell->findChild<QLabel *>(QStringLiteral("label_name"))->text() : QString();
 }
 
+QString RowPreview(QTableWidget *table, int row)
+{
+    auto *cell = qobject_cast<ZmMessageListShowWidget *>(table->cellWidget(row, 3));
+    return cell ? cell->findChild<QLabel *>(QStringLiteral("label_content"))->text() : QString();
+}
+
 QColor CentreColour(MyMessageControl *bubble)
 {
     const QImage picture = bubble->findChild<QLabel *>(QStringLiteral("label"))->pixmap(Qt::ReturnByValue).toImage();
@@ -81,6 +87,7 @@ private slots:
     void namesCutFromTheirThreshold_data();
     void namesCutFromTheirThreshold();
     void eraseTypeZeroHidesTheBoxes();
+    void rowPreviewKeepsWordsApart();
     void screenshot();
 
 private:
@@ -261,6 +268,17 @@ void TestMessageView::eraseTypeZeroHidesTheBoxes()
     ClickCell(table, 1, 3);
     QCOMPARE(BubbleTexts(view), QStringList{QStringLiteral("Yo")});
     QCOMPARE(HeaderName(view)->text(), QStringLiteral("Ben"));
+}
+
+// The row's preview of a message of several lines is one line whose words stay apart.
+void TestMessageView::rowPreviewKeepsWordsApart()
+{
+    QList<SMS_SESSION> list{RecordBuilders::Conversation(
+        1, QStringLiteral("+15550999"), QStringLiteral("Anna"),
+        {RecordBuilders::Message(QStringLiteral("Don't forget\nthe milk\r\nand eggs"), false)})};
+    StubBrowser browser;
+    MessageView *view = browser.AddMessageView(1, &list);
+    QCOMPARE(RowPreview(Table(view), 0), QStringLiteral("Don't forget the milk and eggs"));
 }
 
 void TestMessageView::screenshot()

@@ -242,7 +242,7 @@ void TestOtherappView::namesInRowAndHeader_data()
 
     QTest::newRow("both") << "Anna" << "+15550100" << "Anna" << "Anna +15550100";
     QTest::newRow("second for want of a name") << "" << "+15550100" << "+15550100" << " +15550100";
-    QTest::newRow("line feeds out of the row") << "Anna\nBerg" << "" << "AnnaBerg" << "Anna\nBerg ";
+    QTest::newRow("line feeds become spaces in the row") << "Anna\nBerg" << "" << "Anna Berg" << "Anna\nBerg ";
     QTest::newRow("neither") << "" << "" << "" << " ";
 }
 
