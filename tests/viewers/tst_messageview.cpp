@@ -88,6 +88,7 @@ private slots:
     void namesCutFromTheirThreshold();
     void eraseTypeZeroHidesTheBoxes();
     void rowPreviewKeepsWordsApart();
+    void emojiHaveGlyphs();
     void screenshot();
 
 private:
@@ -279,6 +280,22 @@ void TestMessageView::rowPreviewKeepsWordsApart()
     StubBrowser browser;
     MessageView *view = browser.AddMessageView(1, &list);
     QCOMPARE(RowPreview(Table(view), 0), QStringLiteral("Don't forget the milk and eggs"));
+}
+
+// Emoji in messages are drawn from a font that has them, not as the empty box of a missing glyph
+// (a private-use character shows that box).
+void TestMessageView::emojiHaveGlyphs()
+{
+    const auto drawn = [](const QString &text) {
+        QLabel label(text);
+        label.setFont(Avenir15());
+        label.resize(label.sizeHint());
+        return label.grab().toImage();
+    };
+    const QImage missing = drawn(QString(QChar(0xE000)));
+    for (const char *emoji : {"\xF0\x9F\x8E\x82", "\xF0\x9F\x98\x80", "\xE2\x9D\xA4"}) {
+        QVERIFY2(drawn(QString::fromUtf8(emoji)) != missing, emoji);
+    }
 }
 
 void TestMessageView::screenshot()
