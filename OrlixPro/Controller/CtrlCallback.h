@@ -30,6 +30,10 @@ public:
     // Cancels every running and queued job of the cancellable kinds.
     static void CancelTask();
 
+    // Asked on the worker thread right before the job runs: whether it is started at all. Every
+    // job starts unless its callback's kind keeps a job cancelled while queued off the device.
+    virtual bool StartsJob() const { return true; }
+
     // For the backup (0), restore (1) and fill (2) callbacks: -1 when the controller's cancel bit
     // of that job is set, clearing it (one -1 per CController::CancelTask call); otherwise 0.
     int TestForCancelTask(int type);

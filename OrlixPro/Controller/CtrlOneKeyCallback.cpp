@@ -124,6 +124,11 @@ CCtrlOneKeyClearCallback::CCtrlOneKeyClearCallback(ONE_KEY_CLEAR_TASK_CALLBACK r
     , m_nFlag(flag)
 {}
 
+bool CCtrlOneKeyClearCallback::StartsJob() const
+{
+    return !IsCancelledByAll();
+}
+
 void CCtrlOneKeyClearCallback::ForgetDoneItem(const void *data) const
 {
     if (!data) {

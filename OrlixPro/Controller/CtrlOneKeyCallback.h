@@ -35,6 +35,9 @@ class CCtrlOneKeyClearCallback final : public CCtrlCallback, public CCallBack
 public:
     CCtrlOneKeyClearCallback(ONE_KEY_CLEAR_TASK_CALLBACK report, int flag);
     int OnStateChange(CallBackType type, uint64_t param1, uint64_t param2, void *data) override;
+    // A clean cancelled while it was queued never reaches the device: nothing is removed, nothing
+    // is reported, and its list keeps every item.
+    bool StartsJob() const override;
 
     // The system's own completion code of a clean job, and the code of a clean job that failed
     // (the device's failure notification, or no job could be made).

@@ -28,7 +28,9 @@ CProcessUniversalTask::~CProcessUniversalTask()
 void CProcessUniversalTask::ProcessTask()
 {
     if (m_pITask) {
-        m_pITask->Run();
+        if (!m_pCallback || m_pCallback->StartsJob()) {
+            m_pITask->Run();
+        }
     } else if (m_fnNoJobReport) {
         m_fnNoJobReport();
     }

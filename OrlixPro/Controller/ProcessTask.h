@@ -45,8 +45,9 @@ private:
 };
 
 // The body of every task that runs one library job. It owns the job's callback and frees it after
-// the job has run. When no job could be made, it reports that at run time instead, on the job's
-// usual signal, so that no screen waits for a report that never comes.
+// the job has run; a job its callback does not start (CCtrlCallback::StartsJob) is not run. When
+// no job could be made, it reports that at run time instead, on the job's usual signal, so that no
+// screen waits for a report that never comes.
 class CProcessUniversalTask : public CProcessTask
 {
 public:

@@ -244,8 +244,12 @@ QString COneKeyClearTask::BackupPath()
 
 COneKeyClearTask::COneKeyClearTask(ONE_KEY_CLEAR_TASK_CALLBACK report, int flag, void *data)
 {
-    // A clean that never ran has failed: its page must not tell of a success.
+    // A clean the device, its manager or its job object was missing for has failed: its page must
+    // not tell of a success.
     const auto noJob = [report, flag] { report(flag, CCtrlOneKeyClearCallback::kCleanFailed, nullptr); };
+    // A request that asks nothing of the device (no app, nothing ticked, a flag without a clean)
+    // makes no job either, but nothing failed and nothing was removed: it ends as a clean does.
+    const auto nothingAsked = [report, flag] { report(flag, CCtrlOneKeyClearCallback::kCleanFinished, nullptr); };
     const DEVICE_IDENTITY device = deviceInUse();
     if (!device.pIDevice) {
         SetJobBody(nullptr, nullptr, noJob);
@@ -255,6 +259,7 @@ COneKeyClearTask::COneKeyClearTask(ONE_KEY_CLEAR_TASK_CALLBACK report, int flag,
     CGlobalData *global = CGlobalData::GetInstance();
     OneKeyScanResult &result = global->m_obOneKeyScanResult;
     ITask *job = nullptr;
+    bool asksDevice = true;
 
     // The lists lose an item when the device reports it removed (the callback), so that a failed or
     // stopped clean leaves what stayed on the device in them.
@@ -263,6 +268,7 @@ COneKeyClearTask::COneKeyClearTask(ONE_KEY_CLEAR_TASK_CALLBACK report, int flag,
             job = manager->Clean(callback);
         }
     } else if (flag == ONE_KEY_APPS) {
+        asksDevice = data != nullptr;
         IAppManager *apps = nullptr;
         device.pIDevice->GetAppManager(&apps);
         if (apps && data) {
@@ -292,12 +298,19 @@ COneKeyClearTask::COneKeyClearTask(ONE_KEY_CLEAR_TASK_CALLBACK report, int flag,
                 added = largeFiles ? addSelected(manager, result.m_obLLargeFiles, false)
                                    : addSelected(manager, result.m_obLExportPhotos, false);
             }
-            if (added > 0) {
+            asksDevice = added > 0;
+            if (asksDevice) {
                 job = deleteAfter ? manager->ProcessSelected(callback) : manager->ExportSelected(callback);
             }
         }
+    } else {
+        asksDevice = false;
     }
-    SetJobBody(callback, job, noJob);
+    if (asksDevice) {
+        SetJobBody(callback, job, noJob);
+    } else {
+        SetJobBody(callback, nullptr, nothingAsked);
+    }
 }
 
 CLoadAppSizeTask::CLoadAppSizeTask(const QStringList &names, VOID_TASK_CALLBACK report)

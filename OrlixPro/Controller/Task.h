@@ -84,7 +84,10 @@ public:
 
 // One clean action: junk or temporary files, photo compression, export or back-up-and-delete of
 // large files or photos, or one app removal (data is then the app, valid during the constructor).
-// Without a job it reports (flag, 3599, null).
+// Without a device, manager or job object it reports (flag, 3598, null); a request that asks nothing
+// of the device (no app, nothing ticked, a flag without a clean) makes no job and reports
+// (flag, 3599, null). A clean cancelled while it is queued never starts (see
+// CCtrlOneKeyClearCallback::StartsJob).
 class COneKeyClearTask final : public CTask
 {
 public:

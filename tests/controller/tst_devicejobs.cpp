@@ -38,7 +38,13 @@ void voidReport()
 void clearReport(int flag, int type, void *item)
 {
     g_reports.append({ flag, type, item ? 1 : 0 });
-    delete static_cast<AppResultInfo *>(item); // only app removals hand over a record here
+    // App removals and compressed photos hand over a record of their own; other items are the
+    // library's.
+    if (flag == 16) {
+        delete static_cast<AppResultInfo *>(item);
+    } else if (flag == 2048 && type == CALLBACK_ITEM_DONE) {
+        delete static_cast<ScanResultInfo *>(item);
+    }
 }
 
 void progressReport(QString, long long, void *) {}
@@ -220,7 +226,7 @@ void TestDeviceJobs::jobThatCannotStartStillReports_data()
         { "fill", { { 98, 0 } } },
         { "eraseAll:8", { { 8, 98 } } },
         { "scan:64", { { 64, 0 } } },
-        { "clean:64", { { 64, 3599, 0 } } },
+        { "clean:64", { { 64, 3598, 0 } } },
         { "appSize", { {} } },
     };
     const char *faults[] = { "no device", "no manager", "no job" };
@@ -259,25 +265,26 @@ void TestDeviceJobs::cleanBranches_data()
     QTest::addColumn<int>("flag");
     QTest::addColumn<QString>("job");
     QTest::addColumn<QStringList>("added");
-    QTest::addColumn<QStringList>("kept");
+    QTest::addColumn<QStringList>("left"); // the list once the device has reported f1 done
     QTest::addColumn<bool>("backupPathSet");
 
     const QStringList all { "f0", "f1", "f2", "f3", "f4" };
+    const QStringList withoutDone { "f0", "f2", "f3", "f4" };
     const QStringList ticked { "/var/f1", "/var/f3" };
     const QStringList allPaths { "/var/f0", "/var/f1", "/var/f2", "/var/f3", "/var/f4" };
-    QTest::newRow("large files backed up and deleted: ticked leave the list")
-        << 0x2008 << "ProcessSelected:largeFiles" << ticked << QStringList { "f0", "f2", "f4" } << true;
+    QTest::newRow("large files backed up and deleted: the done file leaves the list")
+        << 0x2008 << "ProcessSelected:largeFiles" << ticked << withoutDone << true;
     QTest::newRow("large files exported: list unchanged")
         << 0x1008 << "ExportSelected:largeFiles" << ticked << all << true;
-    QTest::newRow("photos backed up and deleted")
-        << 0x2400 << "ProcessSelected:photo" << ticked << QStringList { "f0", "f2", "f4" } << true;
-    QTest::newRow("photos exported") << 0x1400 << "ExportSelected:photo" << ticked << all << true;
+    QTest::newRow("photos backed up and deleted: the done photo leaves the list")
+        << 0x2400 << "ProcessSelected:photo" << ticked << withoutDone << true;
+    QTest::newRow("photos exported: list unchanged") << 0x1400 << "ExportSelected:photo" << ticked << all << true;
     QTest::newRow("compression takes every photo, ticked or not")
-        << 2048 << "ProcessSelected:photoCompress" << allPaths << all << true;
-    QTest::newRow("photo caches emptied before the clean")
-        << 64 << "Clean:photoCaches" << QStringList {} << QStringList {} << false;
-    QTest::newRow("temporary files emptied before the clean")
-        << 2 << "Clean:cache" << QStringList {} << QStringList {} << false;
+        << 2048 << "ProcessSelected:photoCompress" << allPaths << withoutDone << true;
+    QTest::newRow("photo caches lose the done item")
+        << 64 << "Clean:photoCaches" << QStringList {} << withoutDone << false;
+    QTest::newRow("temporary files lose the done item")
+        << 2 << "Clean:cache" << QStringList {} << withoutDone << false;
     QTest::newRow("app removal without an app makes no job") << 16 << QString() << QStringList {} << all << false;
     QTest::newRow("unknown flag makes no job") << 4 << QString() << QStringList {} << all << false;
 }
@@ -287,7 +294,7 @@ void TestDeviceJobs::cleanBranches()
     QFETCH(int, flag);
     QFETCH(QString, job);
     QFETCH(QStringList, added);
-    QFETCH(QStringList, kept);
+    QFETCH(QStringList, left);
     QFETCH(bool, backupPathSet);
 
     OneKeyScanResult &result = CGlobalData::GetInstance()->m_obOneKeyScanResult;
@@ -306,38 +313,48 @@ void TestDeviceJobs::cleanBranches()
         : flag == 64                                          ? "photoCaches"
                                                               : "cache";
     FakeCleanManager *manager = m_phone->cleanManager(kindName);
+    CScanFileInfo done;
+    done.strName = "f1";
+    done.strPath = "/var/f1";
+    m_phone->script = { { CALLBACK_ITEM_DONE, 0, 0, &done }, { CALLBACK_JOB_FINISHED, 0, 0, nullptr } };
 
+    const auto names = [&result, flag] {
+        QStringList names;
+        if (flag == 0x2008 || flag == 0x1008) {
+            for (const ScanResultInfo &r : result.m_obLLargeFiles) {
+                names.append(r.strName);
+            }
+        } else if (flag == 0x2400 || flag == 0x1400) {
+            for (const PHOTO_INFO &r : result.m_obLExportPhotos) {
+                names.append(r.strName);
+            }
+        } else if (flag == 2048 || flag == 16 || flag == 4) {
+            for (const ScanResultInfo &r : result.m_obLCompressPhotos) {
+                names.append(r.strName);
+            }
+        } else {
+            for (const ScanResultInfo &r : (flag == 64 ? result.m_obLPhotoCaches : result.m_obLTempFiles)) {
+                names.append(r.strName);
+            }
+        }
+        return names;
+    };
     auto task = std::make_unique<COneKeyClearTask>(&clearReport, flag, nullptr);
-    QStringList names;
-    if (flag == 0x2008 || flag == 0x1008) {
-        for (const ScanResultInfo &r : result.m_obLLargeFiles) {
-            names.append(r.strName);
-        }
-    } else if (flag == 0x2400 || flag == 0x1400) {
-        for (const PHOTO_INFO &r : result.m_obLExportPhotos) {
-            names.append(r.strName);
-        }
-    } else if (flag == 2048 || flag == 16 || flag == 4) {
-        for (const ScanResultInfo &r : result.m_obLCompressPhotos) {
-            names.append(r.strName);
-        }
-    } else {
-        for (const ScanResultInfo &r : (flag == 64 ? result.m_obLPhotoCaches : result.m_obLTempFiles)) {
-            names.append(r.strName);
-        }
-    }
-    // The lists change when the job is posted, not when it runs.
-    QCOMPARE(names, kept);
+    // Posting hands the selection over and leaves every list as it was.
+    QCOMPARE(names(), (QStringList { "f0", "f1", "f2", "f3", "f4" }));
     QCOMPARE(manager->added, added);
     QCOMPARE(manager->backupPath, backupPathSet ? QStringLiteral("/exports/chosen/") : QString());
 
     task->ProcessTask();
+    // An item leaves its list when the device reports it done (an export keeps its list).
+    QCOMPARE(names(), left);
     if (job.isEmpty()) {
+        // Nothing was asked of the device: no job, and an end that is no failure.
         QVERIFY(m_phone->log.isEmpty());
         QCOMPARE(g_reports, (Reports { { flag, 3599, 0 } }));
     } else {
         QCOMPARE(m_phone->log, (QStringList { "make " + job, "run " + job }));
-        QCOMPARE(g_reports, (Reports { { flag, 3599, 0 } }));
+        QCOMPARE(g_reports, (Reports { { flag, 18, 1 }, { flag, 3599, 0 } }));
     }
 }
 

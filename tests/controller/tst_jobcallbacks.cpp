@@ -512,27 +512,54 @@ void TestJobCallbacks::compressionCleanTakesPhotoOffList()
 void TestJobCallbacks::cleanReports_data()
 {
     QTest::addColumn<int>("flag");
+    QTest::addColumn<int>("end");
     QTest::addColumn<Reports>("reports");
+    QTest::addColumn<QStringList>("left"); // the flag's list afterwards; it held x.log and y.log
 
-    QTest::newRow("temporary files report only the end") << 2 << Reports { { 2, 3599, 0 } };
+    const QStringList both { "x.log", "y.log" };
+    const QStringList kept { "y.log" };
+    QTest::newRow("temporary files report each item and the end")
+        << 2 << int(CALLBACK_JOB_FINISHED) << Reports { { 2, 18, 1 }, { 2, 71, 1 }, { 2, 3599, 0 } } << kept;
     QTest::newRow("crash logs report each item and the end")
-        << 256 << Reports { { 256, 18, 1 }, { 256, 71, 1 }, { 256, 3599, 0 } };
+        << 256 << int(CALLBACK_JOB_FINISHED) << Reports { { 256, 18, 1 }, { 256, 71, 1 }, { 256, 3599, 0 } }
+        << kept;
+    QTest::newRow("crash logs that fail end with the failure code")
+        << 256 << int(CALLBACK_JOB_FAILED) << Reports { { 256, 18, 1 }, { 256, 71, 1 }, { 256, 3598, 0 } } << kept;
     QTest::newRow("large files backed up and deleted")
-        << 0x2008 << Reports { { 0x2008, 18, 1 }, { 0x2008, 71, 1 }, { 0x2008, 3599, 0 } };
+        << 0x2008 << int(CALLBACK_JOB_FINISHED)
+        << Reports { { 0x2008, 18, 1 }, { 0x2008, 71, 1 }, { 0x2008, 3599, 0 } } << kept;
+    QTest::newRow("large files exported keep their list")
+        << 0x1008 << int(CALLBACK_JOB_FINISHED)
+        << Reports { { 0x1008, 18, 1 }, { 0x1008, 71, 1 }, { 0x1008, 3599, 0 } } << both;
 }
 
 void TestJobCallbacks::cleanReports()
 {
     QFETCH(int, flag);
+    QFETCH(int, end);
     QFETCH(Reports, reports);
+    QFETCH(QStringList, left);
 
+    OneKeyScanResult &result = CGlobalData::GetInstance()->m_obOneKeyScanResult;
+    QList<ScanResultInfo> &list = (flag & ONE_KEY_LARGE_FILES) ? result.m_obLLargeFiles : *result.FileList(flag);
+    for (const char *name : { "x.log", "y.log" }) {
+        ScanResultInfo record;
+        record.strName = QLatin1String(name);
+        record.strPath = QStringLiteral("/var/mobile/") + QLatin1String(name);
+        list.append(record);
+    }
     const auto item = fileItem("x.log", 1);
     CCtrlOneKeyClearCallback callback(&clearReport, flag);
     QCOMPARE(callback.OnStateChange(CALLBACK_ITEM_DONE, 0, 0, item.get()), 0);
     QCOMPARE(callback.OnStateChange(CALLBACK_ITEM_EXPORTED, 0, 0, item.get()), 0);
-    QCOMPARE(callback.OnStateChange(CALLBACK_JOB_FINISHED, 0, 0, nullptr), 0);
+    QCOMPARE(callback.OnStateChange(CallBackType(end), 0, 0, nullptr), 0);
     QCOMPARE(callback.OnStateChange(CALLBACK_JOB_FINISHED, 0, 0, nullptr), 0);
     QCOMPARE(g_reports, reports);
+    QStringList names;
+    for (const ScanResultInfo &record : qAsConst(list)) {
+        names.append(record.strName);
+    }
+    QCOMPARE(names, left);
     g_items.clear(); // the library's items, not ours
 }
 

@@ -177,10 +177,12 @@ void TestSimJobs::cleanTakesOnlyTickedLargeFiles()
     g_reports.clear();
 
     COneKeyClearTask task(&clearReport, 0x2008, nullptr);
-    QCOMPARE(files.size(), before - 2);
-    QCOMPARE(files.first().strPath, kept);
+    // The ticked files stay listed until the device reports them deleted.
+    QCOMPARE(files.size(), before);
     task.ProcessTask();
 
+    QCOMPARE(files.size(), before - 2);
+    QCOMPARE(files.first().strPath, kept);
     QCOMPARE(g_reports, (Reports { { 0x2008, 18 }, { 0x2008, 18 }, { 0x2008, 3599 } }));
     QCOMPARE(SimControl::itemCount(SimControl::Manager::LargeFiles), before - 2);
     int copies = 0;
@@ -194,22 +196,34 @@ void TestSimJobs::cleanTakesOnlyTickedLargeFiles()
 
 void TestSimJobs::cancelledQueuedCleanStaysCancelled()
 {
+    scan(64);
+    scan(128);
+    const int downloadsBefore = stored(128);
+    QVERIFY(downloadsBefore > 0);
     const int cachesBefore = SimControl::itemCount(SimControl::Manager::PhotoCaches);
     QVERIFY(cachesBefore > 1);
+    QCOMPARE(stored(64), cachesBefore);
+    g_reports.clear();
+    SimControl::clearStartedJobs();
     COneKeyClearTask cancelled(&clearReport, 64, nullptr);
     CCtrlCallback::CancelTask();
     COneKeyClearTask later(&clearReport, 128, nullptr);
     cancelled.ProcessTask();
     later.ProcessTask();
 
-    // The cancelled clean stopped at its first item and reported nothing; the later one ran.
-    QVERIFY(SimControl::itemCount(SimControl::Manager::PhotoCaches) >= cachesBefore - 1);
+    // The cancelled clean never reached the device: it removed and reported nothing, and its list
+    // still holds every item. The later one ran.
+    QCOMPARE(SimControl::startedJobs(), (std::vector<std::string> { "Clean:downloadedTempFiles" }));
+    QCOMPARE(SimControl::itemCount(SimControl::Manager::PhotoCaches), cachesBefore);
+    QCOMPARE(stored(64), cachesBefore);
     QCOMPARE(SimControl::itemCount(SimControl::Manager::DownloadedTempFiles), 0);
-    QVERIFY(!g_reports.isEmpty());
-    for (const QList<qlonglong> &report : g_reports) {
-        QCOMPARE(report.first(), 128LL);
+    QCOMPARE(stored(128), 0);
+    Reports expected;
+    for (int i = 0; i < downloadsBefore; ++i) {
+        expected.append({ 128, 18 });
     }
-    QCOMPARE(g_reports.last(), (QList<qlonglong> { 128, 3599 }));
+    expected.append({ 128, 3599 });
+    QCOMPARE(g_reports, expected);
 }
 
 void TestSimJobs::cancelledBackupEndsWithCancelCode()
