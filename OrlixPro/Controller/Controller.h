@@ -45,6 +45,8 @@ public:
     bool WaitForThreads(QDeadlineTimer deadline);
 
     CCtrlDevManager *GetCtrlDevManager() const { return m_pCtrlDevManager; }
+    // True when the worker has no task queued or running: every posted job has sent its reports.
+    bool IsWorkerIdle() const;
 
     // Posting functions: each builds the task of one device operation and queues it for the worker.
     // Without a device in use (entry 0 of the device list with a work interface) they do nothing
