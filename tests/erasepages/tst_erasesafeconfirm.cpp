@@ -747,6 +747,22 @@ void TestEraseSafeConfirm::screenshots()
     QTest::keyClicks(field(page), QStringLiteral("delete"));
     host.ShowAndSave(QStringLiteral("erase_safe_confirm_%1.png").arg(language.toLower()));
     QVERIFY(QTest::qWaitForWindowExposed(&host));
+    if (language != QLatin1String("German")) {
+        return;
+    }
+    // The English word in the German interface leads on to the time question (Cancel ends it).
+    QCoreApplication::installTranslator(&translator);
+    bool asked = false;
+    QTimer::singleShot(0, page, [page, &asked] {
+        auto *box = page->findChild<ZmMessageBox *>();
+        QVERIFY(box);
+        asked = true;
+        saveScreenIfAsked(box, QStringLiteral("erase_safe_confirm_german_delete_accepted.png"));
+        box->reject();
+    });
+    QTest::mouseClick(child<ZmCustomNOButton>(page, "EraseNowBtn"), Qt::LeftButton);
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY(asked);
 }
 
 QTEST_MAIN(TestEraseSafeConfirm)
