@@ -341,7 +341,9 @@ void MainView::ResumeAfterRestart()
             page = 6;
         } else if (fillTimes == 0) {
             SetControlWidgetEnabled(true);
-            page = 9;
+            // A run with a failed erase job ends on the failure page.
+            page = deleted ? ZmEraseDeletedFilesModel::GetInstance()->RunEndPage()
+                           : ZmErasePrivateDataModel::GetInstance()->RunEndPage();
         }
         if (page >= 0 && deleted) {
             emit SignalDeletedSwitchPage(page);
@@ -355,7 +357,7 @@ void MainView::ResumeAfterRestart()
             SetControlWidgetEnabled(true);
             CommonTools::WriteDevHistoryRecord(fragments->m_vecDevHistory);
             fragments->m_vecDevHistory.clear();
-            emit SignalFragmentPage(9);
+            emit SignalFragmentPage(fragments->RunEndPage());
         }
         break;
     default:

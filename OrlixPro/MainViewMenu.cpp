@@ -322,7 +322,7 @@ void MainView::SlotAbout()
 void MainView::SlotClose()
 {
     // Exiting stops the running work: during an erase, a restore or a restart that may harm the phone.
-    const bool working = m_bIsRestarting || CController::GetInstance()->HasDeviceWork();
+    const bool working = m_bIsRestarting || !CController::GetInstance()->IsWorkerIdle();
     const QString question = working
         ? tr("Work on your device is still running and will be stopped if you exit. If you stop when erasing, it may "
              "damage your device. Are you sure you want to exit the program?")

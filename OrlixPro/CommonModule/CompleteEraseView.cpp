@@ -148,6 +148,20 @@ int CompleteEraseView::FillTimes() const
     return confirm ? confirm->m_nFillTimes : 1;
 }
 
+int CompleteEraseView::EndPage() const
+{
+    if (m_nModelIndex == eEraseDeletedDataModel) {
+        if (ZmEraseDeletedFilesModel *model = ZmEraseDeletedFilesModel::GetInstance()) {
+            return model->RunEndPage();
+        }
+    } else if (m_nModelIndex == eErasePrivateDataModel) {
+        if (ZmErasePrivateDataModel *model = ZmErasePrivateDataModel::GetInstance()) {
+            return model->RunEndPage();
+        }
+    }
+    return kFinishedPage;
+}
+
 void CompleteEraseView::SlotEraseConducting(int type, int value)
 {
     if (m_nModelIndex == eEraseFragmentDataModel) {
@@ -171,7 +185,7 @@ void CompleteEraseView::SlotEraseConducting(int type, int value)
             return;
         }
         MainView::GetMainView()->SetControlWidgetEnabled(true);
-        emit SignalSwitchPage(kFinishedPage);
+        emit SignalSwitchPage(EndPage());
     } else {
         MainView::GetMainView()->SetControlWidgetEnabled(true);
         ZmMessageBox box(tr("Sorry, Fill failed!(Error code: %1)").arg(value), tr("warning"), ZmMessageBox::eOK,

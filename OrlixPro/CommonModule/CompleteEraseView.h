@@ -53,6 +53,9 @@ private:
     // Fill passes of the run: the number the confirmation page of the model fixed, 1 when the
     // model has no confirmation page.
     int FillTimes() const;
+    // Where the run ends after its last pass: its model's failure page when an erase job of the
+    // run failed, otherwise the finished page.
+    int EndPage() const;
 
     QMovie *m_pDeviceMovie = nullptr; // child of labelImageMini_2
     QMovie *m_pFillMovie = nullptr;   // child of label_image

@@ -130,6 +130,7 @@ DeviceRestartView::DeviceRestartView(ModelIndex index, etype type, QWidget *pare
             connect(bridge, category.signal, this, category.slot);
         }
         connect(this, &DeviceRestartView::signEraseFinished, this, &DeviceRestartView::slotEraseFinished);
+        connect(bridge, &CTaskCallback::signalEraseJobFailed, this, &DeviceRestartView::slotEraseJobFailed);
     }
 }
 
@@ -164,6 +165,8 @@ void DeviceRestartView::ResetData(QMap<QString, bool> *map)
         }
     }
     m_bRunEnded = false;
+    m_bEraseFailed = false;
+    m_nEraseFailureCode = 0;
     ui->widget_restart->InitGridLayout(m_nModelIndex, map);
     qDebug() << "DeviceRestartView::ResetData" << posted.size() << "categories posted:" << posted;
     // A run without any posted erase has nothing to wait for; it completes once the confirmation
@@ -201,6 +204,20 @@ void DeviceRestartView::CategoryFinished(bool DeviceRestartView::*flag)
     }
     this->*flag = true;
     CheckEraseFinished();
+}
+
+// A failed job's report comes right before its category's own report, so it belongs to the run
+// still waiting for that category.
+void DeviceRestartView::slotEraseJobFailed(int code)
+{
+    if (!IsCurrentModel() || m_bRunEnded) {
+        return;
+    }
+    qDebug() << "DeviceRestartView: an erase job failed, error code" << code;
+    if (!m_bEraseFailed) {
+        m_bEraseFailed = true;
+        m_nEraseFailureCode = code;
+    }
 }
 
 void DeviceRestartView::slotEraseFinished()

@@ -47,6 +47,11 @@ public:
     bool IsCurrentModel();
     // Emits signEraseFinished when no posted category of the run is outstanding.
     void CheckEraseFinished();
+    // Mode 0: whether an erase job of the current (or last) run failed, and the device's code of
+    // the first failure. The run still goes on to its restore (and fill passes); it ends on the
+    // failure page instead of the finished page.
+    bool EraseFailed() const { return m_bEraseFailed; }
+    int EraseFailureCode() const { return m_nEraseFailureCode; }
 
     // The restart watchdog, for the main window: Startimer gives it a fresh interval (mode 1),
     // StopTimer stops it.
@@ -97,6 +102,7 @@ private slots:
     void slotEraseVoiceFinished();
     void SlotTimeoutDone();
     void SlotRestoreReturn();
+    void slotEraseJobFailed(int code);
 
 private:
     struct Category;
@@ -143,6 +149,9 @@ private:
     // Mode 0: the run has posted its restore or was stopped; reports change nothing until the next
     // ResetData. Set before the first run too.
     bool m_bRunEnded = true;
+    // Mode 0: an erase job of this run failed (first failure's code).
+    bool m_bEraseFailed = false;
+    int m_nEraseFailureCode = 0;
     // Mode 1: Stop was confirmed; restore notifications are ignored until the page is left.
     bool m_bStopped = false;
     int m_nRestartTimeoutMs = kRestartTimeoutMs;

@@ -69,6 +69,12 @@ void EraseAllDataFinishedView::setLabelText(QString text)
     ui->label_row1->setText(text);
 }
 
+void EraseAllDataFinishedView::ShowSetUpHint(bool shown)
+{
+    ui->labelNoteIcon->setVisible(shown);
+    ui->labelNoteText->setVisible(shown);
+}
+
 QString EraseAllDataFinishedView::ProductPage()
 {
     return AppSettings::text(AppSettings::SiteMainUrl) + QLatin1String(kProductPath);

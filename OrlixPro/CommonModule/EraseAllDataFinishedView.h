@@ -12,8 +12,9 @@ class EraseAllDataFinishedView;
 }
 
 // The success page that ends an erase run in the four erase features: a success animation, the
-// feature's result sentence, a hint to set the device up again, Done (back to the feature's start
-// page) and two buttons that share the product page on Facebook and Twitter in the browser.
+// feature's result sentence, a hint to set the device up again (only where the run wiped the whole
+// device: ShowSetUpHint), Done (back to the feature's start page) and two buttons that share the
+// product page on Facebook and Twitter in the browser.
 class EraseAllDataFinishedView : public CCustomWidget
 {
     Q_OBJECT
@@ -22,6 +23,10 @@ public:
     ~EraseAllDataFinishedView() override;
 
     void setLabelText(QString text);
+    // Whether the hint "Please set up your device to access it." is shown (it is after construction):
+    // only Erase All Data leaves a device that must be set up again; a record or fragment erase
+    // leaves it as it was.
+    void ShowSetUpHint(bool shown);
 
     // The product page on the maker's main site, and the two share addresses built on it.
     static QString ProductPage();

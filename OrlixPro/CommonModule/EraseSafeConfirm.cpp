@@ -4,6 +4,7 @@
 #include "CommonControl/CStrangeCheckbox.h"
 #include "CommonControl/DeviceDialog.h"
 #include "CommonControl/ZmMessageBox.h"
+#include "CommonModule/ConfirmationWord.h"
 #include "CommonControl/ZmProgressBarGif.h"
 #include "CommonModule/DeviceRestartView.h"
 #include "CommonModule/ZmScanResultView.h"
@@ -200,7 +201,7 @@ void EraseSafeConfirm::OnClickedEraseNowBtn()
     if (IsShowFindMyiPhone()) {
         return;
     }
-    if (ui->lineEdit->text().simplified().compare(tr("delete"), Qt::CaseInsensitive) != 0) {
+    if (!IsConfirmationWord(ui->lineEdit->text(), tr("delete"))) {
         ZmMessageBox box(tr("Sorry, the input is not correct. Please type \"delete\" again."), tr("Attention"),
                          ZmMessageBox::eOK, this);
         box.setIcon(QStringLiteral("tip_warning.png"));

@@ -1,5 +1,6 @@
 #include "Controller.h"
 
+#include "CtrlCallback.h"
 #include "CtrlDevManager.h"
 #include "CtrlThread.h"
 #include "Task.h"
@@ -34,6 +35,8 @@ CController *CController::GetInstance()
 CController::CController()
 {
     m_pCtrlDevManager = new CCtrlDevManager;
+    // Before the worker starts: a record erase that fails tells the screens the device's code.
+    CCtrlEraseCallback::SetFailureReport(&CTaskCallback::OnEraseJobFailed);
     m_pCtrlThread = new CCtrlThread;
     m_bStopTask.store(false);
     m_pCheckItunesThread = new CheckItunesThread(&CTaskCallback::OnCloseiTunes, nullptr);
@@ -90,11 +93,6 @@ void CController::CancelExecutingTask()
     m_bStopTask.store(true);
 }
 
-bool CController::HasDeviceWork() const
-{
-    return m_pCtrlThread && m_pCtrlThread->IsBusy();
-}
-
 bool CController::StopThreads(unsigned long waitMs)
 {
     RequestStopThreads();
@@ -125,6 +123,11 @@ bool CController::WaitForThreads(QDeadlineTimer deadline)
         m_pCheckItunesThread = nullptr;
     }
     return !m_pCtrlThread && !m_pCheckItunesThread;
+}
+
+bool CController::IsWorkerIdle() const
+{
+    return !m_pCtrlThread || m_pCtrlThread->IsIdle();
 }
 
 void CController::AddTask(CTask *task)

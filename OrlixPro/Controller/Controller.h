@@ -44,10 +44,9 @@ public:
     void RequestStopThreads();
     bool WaitForThreads(QDeadlineTimer deadline);
 
-    // Whether a device job is queued or running on the worker.
-    bool HasDeviceWork() const;
-
     CCtrlDevManager *GetCtrlDevManager() const { return m_pCtrlDevManager; }
+    // True when the worker has no task queued or running: every posted job has sent its reports.
+    bool IsWorkerIdle() const;
 
     // Posting functions: each builds the task of one device operation and queues it for the worker.
     // Without a device in use (entry 0 of the device list with a work interface) they do nothing

@@ -155,31 +155,40 @@ int CCtrlFillDataCallback::OnStateChange(CallBackType type, uint64_t param1, uin
         m_bCancelled = true;
         return -1;
     }
-    const int percent = Percent(param1, param2);
+    // Progress and a pass's end carry the pass's percentage; a failure carries the device's code.
+    const bool failed = type != CALLBACK_ITEM_DONE && type != CALLBACK_CONNECTED;
+    const int value = failed ? static_cast<int>(param1) : Percent(param1, param2);
     qDebug().noquote() << QStringLiteral("********fill progress. Notify_Type:%1 value:%2 param1:%3 param2:%4")
                               .arg(static_cast<int>(type))
-                              .arg(percent)
+                              .arg(value)
                               .arg(static_cast<qlonglong>(param1))
                               .arg(static_cast<qlonglong>(param2));
-    m_pfnReport(type, percent);
+    m_pfnReport(type, value);
     if (type != CALLBACK_ITEM_DONE) {
         m_bFinished = true;
     }
     return 0;
 }
 
-CCtrlEraseAllCallback::CCtrlEraseAllCallback(NOTIFY_TASK_CALLBACK report, int flag)
+CCtrlEraseAllCallback::CCtrlEraseAllCallback(STEP_TASK_CALLBACK report, int flag)
     : m_pfnReport(report)
     , m_nFlag(flag)
 {}
 
-int CCtrlEraseAllCallback::OnStateChange(CallBackType type, uint64_t, uint64_t, void *)
+int CCtrlEraseAllCallback::OnStateChange(CallBackType type, uint64_t param1, uint64_t, void *)
 {
     if (IsCancelledByAll()) {
         return -1;
     }
-    m_pfnReport(m_nFlag, type);
+    m_pfnReport(m_nFlag, type, type == CALLBACK_JOB_FAILED ? static_cast<int>(param1) : 0);
     return 0;
+}
+
+std::atomic<FAILURE_TASK_CALLBACK> CCtrlEraseCallback::s_pfnFailureReport { nullptr };
+
+void CCtrlEraseCallback::SetFailureReport(FAILURE_TASK_CALLBACK report)
+{
+    s_pfnFailureReport.store(report);
 }
 
 CCtrlEraseCallback::CCtrlEraseCallback(const char *className, VOID_TASK_CALLBACK report, const char *typeLabel)
@@ -188,7 +197,7 @@ CCtrlEraseCallback::CCtrlEraseCallback(const char *className, VOID_TASK_CALLBACK
     , m_pfnReport(report)
 {}
 
-int CCtrlEraseCallback::OnStateChange(CallBackType type, uint64_t, uint64_t, void *)
+int CCtrlEraseCallback::OnStateChange(CallBackType type, uint64_t param1, uint64_t, void *)
 {
     qDebug().noquote() << QStringLiteral("%1::OnStateChange %2:%3 threadid:%4")
                               .arg(QLatin1String(m_pszClassName), QLatin1String(m_pszTypeLabel))
@@ -201,6 +210,11 @@ int CCtrlEraseCallback::OnStateChange(CallBackType type, uint64_t, uint64_t, voi
         return 0;
     }
     m_bFinished = true;
+    if (type == CALLBACK_JOB_FAILED) {
+        if (const FAILURE_TASK_CALLBACK failure = s_pfnFailureReport.load()) {
+            failure(static_cast<int>(param1));
+        }
+    }
     if (MayReport()) {
         m_pfnReport();
     }

@@ -100,23 +100,29 @@ private:
     bool m_bCancelled = false;
 };
 
+// Reports (step flag, notification type, param1): param1 is the device's error code of a failure.
 class CCtrlEraseAllCallback final : public CCtrlCallback, public CCallBack
 {
 public:
-    CCtrlEraseAllCallback(NOTIFY_TASK_CALLBACK report, int flag);
+    CCtrlEraseAllCallback(STEP_TASK_CALLBACK report, int flag);
     int OnStateChange(CallBackType type, uint64_t param1, uint64_t param2, void *data) override;
 
 private:
-    NOTIFY_TASK_CALLBACK m_pfnReport;
+    STEP_TASK_CALLBACK m_pfnReport;
     int m_nFlag;
 };
 
 // Common shape of the record erase callbacks: a category is reported once, at its job's final
 // notification (finished or failed); progress notices report nothing, since the erase still runs.
+// A job that failed is told first, with the device's error code, to the failure report (every
+// failed job, also a WeChat account's that is not the last of its posting).
 class CCtrlEraseCallback : public CCtrlCallback, public CCallBack
 {
 public:
     int OnStateChange(CallBackType type, uint64_t param1, uint64_t param2, void *data) override;
+
+    // Where failures go (null: nowhere). The controller sets it once, before any job runs.
+    static void SetFailureReport(FAILURE_TASK_CALLBACK report);
 
 protected:
     CCtrlEraseCallback(const char *className, VOID_TASK_CALLBACK report, const char *typeLabel = "Notify_Type");
@@ -126,6 +132,9 @@ protected:
     const char *m_pszClassName;
     const char *m_pszTypeLabel; // how the debug line names the notification type
     VOID_TASK_CALLBACK m_pfnReport;
+
+private:
+    static std::atomic<FAILURE_TASK_CALLBACK> s_pfnFailureReport;
 };
 
 class CCtrlEraseSMSDataCallback final : public CCtrlEraseCallback

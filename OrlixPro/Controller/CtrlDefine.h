@@ -58,6 +58,10 @@ class QString;
 
 typedef void (*VOID_TASK_CALLBACK)();
 typedef void (*NOTIFY_TASK_CALLBACK)(int, int);
+// An erase-all step: (step flag, notification type, the device's error code of a failure or 0).
+typedef void (*STEP_TASK_CALLBACK)(int, int, int);
+// A record erase job failed: the device's error code.
+typedef void (*FAILURE_TASK_CALLBACK)(int);
 typedef void (*VIEW_CONN_TASK_CALLBACK)(int, long long);
 typedef void (*ONE_KEY_SCAN_PROCESS_CALLBACK)(QString, long long, void *);
 typedef void (*ONE_KEY_CLEAR_TASK_CALLBACK)(int, int, void *);

@@ -28,8 +28,8 @@ void CCtrlThread::AddTaskToList(CTask *task)
 {
     {
         QMutexLocker locker(&m_obMutex);
+        m_nOutstanding.fetch_add(1);
         m_obLTask.push_back(task);
-        m_nTasks.fetch_add(1);
     }
     m_obWaitCondition.wakeOne();
 }
@@ -60,6 +60,7 @@ bool CCtrlThread::WaitStopped(QDeadlineTimer deadline)
     for (CTask *task : m_obLTask) {
         delete task;
     }
+    m_nOutstanding.fetch_sub(int(m_obLTask.size()));
     m_obLTask.clear();
     return true;
 }
@@ -81,6 +82,6 @@ void CCtrlThread::run()
         }
         task->ProcessTask();
         delete task;
-        m_nTasks.fetch_sub(1);
+        m_nOutstanding.fetch_sub(1);
     }
 }

@@ -22,8 +22,9 @@ public:
 
     // Appends a task at the back of the queue, which takes ownership of it, and wakes the worker.
     void AddTaskToList(CTask *task);
-    // Whether a task is queued or running. Any thread.
-    bool IsBusy() const { return m_nTasks.load() > 0; }
+    // True when no task is queued and none is running: every report of the tasks appended so far
+    // has been sent.
+    bool IsIdle() const { return m_nOutstanding.load() == 0; }
 
     // Asks the loop to end after the running task, wakes it and waits at most waitMs milliseconds.
     // Returns true when the thread has ended; the tasks still queued are then freed unrun. False means
@@ -40,6 +41,6 @@ private:
     QMutex m_obMutex;
     QWaitCondition m_obWaitCondition;
     std::atomic<bool> m_bRunning { true };
-    std::atomic<int> m_nTasks { 0 }; // queued plus running
     std::list<CTask *> m_obLTask; // guarded by m_obMutex; oldest at the front
+    std::atomic<int> m_nOutstanding { 0 }; // tasks queued or running
 };

@@ -159,7 +159,7 @@ CRestoreDevDataTask::CRestoreDevDataTask(int type, NOTIFY_TASK_CALLBACK report)
 
 CFillDataTask::CFillDataTask(NOTIFY_TASK_CALLBACK report)
 {
-    const auto noJob = [report] { report(CALLBACK_JOB_FAILED, 0); };
+    const auto noJob = [report] { report(CALLBACK_JOB_FAILED, kJobNotMadeError); };
     const DEVICE_IDENTITY device = deviceInUse();
     if (!device.pIDevice) {
         SetJobBody(nullptr, nullptr, noJob);
@@ -171,9 +171,9 @@ CFillDataTask::CFillDataTask(NOTIFY_TASK_CALLBACK report)
     SetJobBody(callback, manager ? manager->FillData(callback) : nullptr, noJob);
 }
 
-CEraseAllTask::CEraseAllTask(NOTIFY_TASK_CALLBACK report, int flag)
+CEraseAllTask::CEraseAllTask(STEP_TASK_CALLBACK report, int flag)
 {
-    const auto noJob = [report, flag] { report(flag, CALLBACK_JOB_FAILED); };
+    const auto noJob = [report, flag] { report(flag, CALLBACK_JOB_FAILED, kJobNotMadeError); };
     const DEVICE_IDENTITY device = deviceInUse();
     if (!device.pIDevice) {
         SetJobBody(nullptr, nullptr, noJob);

@@ -61,18 +61,20 @@ public:
     CRestoreDevDataTask(int type, NOTIFY_TASK_CALLBACK report);
 };
 
-// One overwrite pass of the free space. Without a job it reports the library's failure type.
+// One overwrite pass of the free space. Without a job it reports the library's failure type with
+// kJobNotMadeError.
 class CFillDataTask final : public CTask
 {
 public:
     explicit CFillDataTask(NOTIFY_TASK_CALLBACK report);
 };
 
-// One step of erase-all (ERASE_TASK_FLAG 1, 2, 4 or 8). Without a job: (flag, failure type).
+// One step of erase-all (ERASE_TASK_FLAG 1, 2, 4 or 8). Without a job: (flag, failure type,
+// kJobNotMadeError).
 class CEraseAllTask final : public CTask
 {
 public:
-    CEraseAllTask(NOTIFY_TASK_CALLBACK report, int flag);
+    CEraseAllTask(STEP_TASK_CALLBACK report, int flag);
 };
 
 // One quick-scan kind. Without a job it reports (flag, 0).

@@ -475,6 +475,16 @@ void CTaskCallback::ConvertEraseVoiceMemoDataSignal()
     emit signalEraseVoiceMemoData();
 }
 
+void CTaskCallback::OnEraseJobFailed(int nCode)
+{
+    GetInstance()->ConvertEraseJobFailedSignal(nCode);
+}
+
+void CTaskCallback::ConvertEraseJobFailedSignal(int nCode)
+{
+    emit signalEraseJobFailed(nCode);
+}
+
 void CTaskCallback::OnRestoreDevDataTask(int nNotifyType, int nParam)
 {
     GetInstance()->ConvertRestoreDevDataSignal(nNotifyType, nParam);
@@ -525,14 +535,14 @@ void CTaskCallback::ConvertOneKeyClearTaskSignal(int nFlag, int nNotifyType, voi
     emit signalOneKeyClearRespond(nFlag, nNotifyType, item);
 }
 
-void CTaskCallback::OnEraseAllTask(int nStepFlag, int nNotifyType)
+void CTaskCallback::OnEraseAllTask(int nStepFlag, int nNotifyType, int nParam)
 {
-    GetInstance()->ConvertEraseAllTaskSignal(nStepFlag, nNotifyType);
+    GetInstance()->ConvertEraseAllTaskSignal(nStepFlag, nNotifyType, nParam);
 }
 
-void CTaskCallback::ConvertEraseAllTaskSignal(int nStepFlag, int nNotifyType)
+void CTaskCallback::ConvertEraseAllTaskSignal(int nStepFlag, int nNotifyType, int nParam)
 {
-    emit signalEraseAllTask(nStepFlag, nNotifyType);
+    emit signalEraseAllTask(nStepFlag, nNotifyType, nParam);
 }
 
 void CTaskCallback::OnCloseiTunes()

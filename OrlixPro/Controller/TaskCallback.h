@@ -72,12 +72,16 @@ public:
     static void OnEraseCalendarDataTask();
     static void OnEraseBookMarkDataTask();
     static void OnEraseVoiceMemoDataTask();
+    // A record erase job ended with a failure; code is the device library's error code. Sent before
+    // the category's own report, on the same thread.
+    static void OnEraseJobFailed(int nCode);
     static void OnRestoreDevDataTask(int nNotifyType, int nParam);
     static void OnFillDataTask(int nNotifyType, int nParam);
     static void OnOneKeyScanTask(int nFlag, int nCount);
     static void OnOneKeyScanProcess(QString strText, long long llValue, void *ptr);
     static void OnOneKeyClearTask(int nFlag, int nNotifyType, void *item);
-    static void OnEraseAllTask(int nStepFlag, int nNotifyType);
+    // nParam: the device's error code when the step failed (nNotifyType 98), else 0.
+    static void OnEraseAllTask(int nStepFlag, int nNotifyType, int nParam);
     static void OnCloseiTunes();
 
 signals:
@@ -125,12 +129,14 @@ signals:
     void signalEraseCalendarData();
     void signalEraseBookMarkData();
     void signalEraseVoiceMemoData();
+    // A record erase job failed with the device's code; its category's report follows.
+    void signalEraseJobFailed(int nCode);
     void signalRestoreDevData(int nNotifyType, int nParam);
     void signalFillDataSignal(int nNotifyType, int nParam);
     void signalOneKeyScanRespond(int nFlag, int nCount);
     void signalOneKeyScanProcess(QString strText, qlonglong llValue, void *ptr);
     void signalOneKeyClearRespond(int nFlag, int nNotifyType, void *item);
-    void signalEraseAllTask(int nStepFlag, int nNotifyType);
+    void signalEraseAllTask(int nStepFlag, int nNotifyType, int nParam);
     void signalsiTunesClose();
 
 private:
@@ -179,12 +185,13 @@ private:
     void ConvertEraseCalendarDataSignal();
     void ConvertEraseBookMarkDataSignal();
     void ConvertEraseVoiceMemoDataSignal();
+    void ConvertEraseJobFailedSignal(int nCode);
     void ConvertRestoreDevDataSignal(int nNotifyType, int nParam);
     void ConvertFillDataSignal(int nNotifyType, int nParam);
     void ConvertOneKeyScanTaskSignal(int nFlag, int nCount);
     void ConvertOneKeyScanProcessSignal(QString strText, qlonglong llValue, void *ptr);
     void ConvertOneKeyClearTaskSignal(int nFlag, int nNotifyType, void *item);
-    void ConvertEraseAllTaskSignal(int nStepFlag, int nNotifyType);
+    void ConvertEraseAllTaskSignal(int nStepFlag, int nNotifyType, int nParam);
     void ConvertiTunesClose();
 
     static CTaskCallback *m_pTaskCallback;

@@ -1,6 +1,7 @@
 #include "EraseAllDataProcessView.h"
 #include "ui_EraseAllDataProcessView.h"
 
+#include "CommonControl/DeviceDialog.h"
 #include "CommonControl/ShownMovie.h"
 #include "CommonControl/ZmMessageBox.h"
 #include "Controller/Controller.h"
@@ -118,6 +119,15 @@ void EraseAllDataProcessView::HideStopBtn()
     ui->pushButton_stop->hide();
 }
 
+void EraseAllDataProcessView::EndStopGrace()
+{
+    const bool cancelling = m_stopGraceTimer.isActive();
+    m_stopGraceTimer.stop();
+    if (cancelling) {
+        ResetLook();
+    }
+}
+
 void EraseAllDataProcessView::SetPageType(int type)
 {
     m_nPageType = type;
@@ -156,6 +166,9 @@ void EraseAllDataProcessView::InitHideEventData()
         StopRestartTimer();
         MainView::SetRestrartingFlag(false);
     }
+    // A Stop's grace belongs to this page: once the run has left it (its backup ended, or the device
+    // was removed), the grace's end must not bring the stopped page over what the user sees now.
+    EndStopGrace();
 }
 
 void EraseAllDataProcessView::slotScanDataProcess(int value)
@@ -188,8 +201,8 @@ void EraseAllDataProcessView::slotStop()
     box.setIcon(QStringLiteral("/tip_warning.png"));
     box.setButtonText(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
     const bool shown = isVisible();
-    box.exec();
-    if (box.GetClickedBtn() != ZmMessageBox::eOK) {
+    // A device that came or went while the question was open closes it: its run is over.
+    if (!DeviceDialog::Exec(box) || box.GetClickedBtn() != ZmMessageBox::eOK) {
         return;
     }
     // The box has an event loop of its own: while it was open the backup may have ended (the erase
@@ -208,6 +221,7 @@ void EraseAllDataProcessView::BackupStopTime()
     ui->pushButton_stop->hide();
     CController::GetInstance()->CancelTask(TASK_TYPE_BACKUP);
     m_stopGraceTimer.start();
+    emit SignalStopConfirmed();
 }
 
 void EraseAllDataProcessView::SlotEraseStopTask()
@@ -216,13 +230,18 @@ void EraseAllDataProcessView::SlotEraseStopTask()
     SlotEraseReturnHome();
 }
 
-void EraseAllDataProcessView::SlotEraseReturnHome()
+void EraseAllDataProcessView::ResetLook()
 {
     ui->widget_3->setProgressBarTime(1);
     ui->labelInfo_2->setText(tr("Scanning, please wait..."));
     if (!m_bBackupOver) {
         ui->pushButton_stop->show();
     }
+}
+
+void EraseAllDataProcessView::SlotEraseReturnHome()
+{
+    ResetLook();
     emit SignalBackupStop(3);
 }
 

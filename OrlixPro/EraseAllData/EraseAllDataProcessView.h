@@ -14,8 +14,8 @@ class EraseAllDataProcessView;
 // The progress page of an Erase All Data run, in one of two types chosen once by the model:
 // - erase mode (type 0, initEraseProcessView): backup progress, then "Erasing, please wait..." while
 //   the erase steps and the restore run. Stop is offered only while the backup runs; a confirmed Stop
-//   cancels the backup and, after a grace period, reports SignalBackupStop(3), unless the backup has
-//   ended (HideStopBtn) by then.
+//   cancels the backup, reports SignalStopConfirmed and, after a grace period, SignalBackupStop(3),
+//   unless the backup has ended (HideStopBtn, EndStopGrace) or the page was left by then.
 // - restart page (type 1, initRestartView): waits for the restarted device, without Stop, and warns
 //   once per wait when the device has not come back in time.
 class EraseAllDataProcessView : public CCustomWidget
@@ -36,6 +36,8 @@ public:
     void SetShowStopBtn();
     // The backup has ended: nothing is left that Stop could cancel, and a Stop's grace ends unreported.
     void HideStopBtn();
+    // The stopped backup has ended: the grace ends unreported and the page gets its look back.
+    void EndStopGrace();
     void SetPageType(int type);
     int PageType() const { return m_nPageType; }
 
@@ -53,6 +55,8 @@ public:
 
 signals:
     void SignalBackupStop(int page);
+    // The user confirmed Stop: the backup is being cancelled.
+    void SignalStopConfirmed();
 
 public slots:
     void slotStop();
@@ -65,6 +69,9 @@ public slots:
 
 private:
     void InitView();
+    // The look of a page that is not cancelling: bar at 1 %, the scanning text, Stop while the
+    // backup runs.
+    void ResetLook();
     void StyleStopButton();
     void ShowDeviceMovie();
     void ShowProcessMovie(const QString &name);

@@ -2,6 +2,7 @@
 #include "ui_EraseAllDataView.h"
 
 #include "CommonControl/ZmMessageBox.h"
+#include "CommonModule/ConfirmationWord.h"
 #include "Controller/Controller.h"
 #include "EraseAllData/LevelFile.h"
 #include "EraseAllData/SafeLevelSettingDialog.h"
@@ -106,8 +107,7 @@ void EraseAllDataView::InitHideEventData()
 
 void EraseAllDataView::slotErase()
 {
-    const QString typed = ui->lineEdit->text().simplified();
-    if (typed.compare(tr("delete"), Qt::CaseInsensitive) != 0) {
+    if (!IsConfirmationWord(ui->lineEdit->text(), tr("delete"))) {
         ZmMessageBox box(tr("Sorry, the input is not correct. Please type \"delete\" again."), tr("Attention"),
                          ZmMessageBox::eOK, this);
         box.setIcon(QStringLiteral("tip_warning.png"));

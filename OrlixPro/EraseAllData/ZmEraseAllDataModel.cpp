@@ -14,6 +14,7 @@
 #include "MainView.h"
 
 #include <QDebug>
+#include <QStackedWidget>
 
 #include <DeviceCallbacks.h>
 
@@ -109,6 +110,8 @@ void ZmEraseAllDataModel::InitModel()
             &EraseAllDataProcessView::slotScanDataProcess);
     connect(m_pProcessView, &EraseAllDataProcessView::SignalBackupStop, this,
             &ZmEraseAllDataModel::slotStopBackupTask);
+    connect(m_pProcessView, &EraseAllDataProcessView::SignalStopConfirmed, this,
+            &ZmEraseAllDataModel::slotBackupStopConfirmed);
     AddWidget(kProcessPage, m_pProcessView);
 
     m_pStoppedView = addFailurePage(kStoppedPage);
@@ -173,6 +176,7 @@ void ZmEraseAllDataModel::slotErase(int iPage)
     m_pFillStoppedView->initFillStopView(withFill);
     m_pFillView->ResetProgress();
     m_bBackupOver = false;
+    m_bBackupStopped = false;
     m_bFillStopped = false;
 
     SwitchPage(iPage);
@@ -181,6 +185,14 @@ void ZmEraseAllDataModel::slotErase(int iPage)
 void ZmEraseAllDataModel::SlotBackupCallback(int nNotifyType, int nParam)
 {
     if (!eraseAllCurrent()) {
+        return;
+    }
+    if (m_bBackupStopped) {
+        // The page shows the cancelling look until the backup ends; whatever the end is (its cancel
+        // code, a failure, or a finish that came before the cancel), nothing is erased.
+        if (nNotifyType != CALLBACK_BACKUP_PROGRESS) {
+            EndStoppedBackup();
+        }
         return;
     }
     if (nNotifyType == CALLBACK_BACKUP_PROGRESS) {
@@ -204,7 +216,7 @@ void ZmEraseAllDataModel::SlotBackupCallback(int nNotifyType, int nParam)
     ZmScanResultView::ShowAnalysisFailure(nParam, this);
 }
 
-void ZmEraseAllDataModel::SlotEraseAllTaskCallback(int nFlage, int nNotifyType)
+void ZmEraseAllDataModel::SlotEraseAllTaskCallback(int nFlage, int nNotifyType, int nParam)
 {
     if (!eraseAllCurrent()) {
         return;
@@ -220,8 +232,8 @@ void ZmEraseAllDataModel::SlotEraseAllTaskCallback(int nFlage, int nNotifyType)
         controller->PostRestoreDevDataTask(0);
     } else {
         // The step failed. Stop is hidden once the backup is over, so the run must end here or the
-        // tabs would stay locked; the report carries no library code, its type stands in.
-        EndWithErasingFailure(nNotifyType);
+        // tabs would stay locked. The box tells the device's own code.
+        EndWithErasingFailure(nParam);
     }
 }
 
@@ -292,11 +304,30 @@ void ZmEraseAllDataModel::SlotFillDataCallback(int nNotifyType, int nParam)
     }
 }
 
+void ZmEraseAllDataModel::slotBackupStopConfirmed()
+{
+    m_bBackupStopped = true;
+}
+
+void ZmEraseAllDataModel::EndStoppedBackup()
+{
+    // Only the run that is still cancelling on its progress page ends here; a stopped page already
+    // shown, or a page the user went on to, stays.
+    if (m_pStackedWidget->currentIndex() != kProcessPage) {
+        return;
+    }
+    m_pProcessView->EndStopGrace();
+    setControlsEnabled(true);
+    SwitchPage(kStoppedPage);
+}
+
+// The grace ended without an end of the backup.
 void ZmEraseAllDataModel::slotStopBackupTask(int)
 {
     // After the backup's end the erase runs on and the device will restart: "stopped" would be
-    // wrong. A removed device has already ended the run and locked the tabs.
-    if (m_bBackupOver || !eraseAllCurrent()) {
+    // wrong. A removed device has already ended the run and locked the tabs, and a run that has
+    // left its progress page is not moved.
+    if (m_bBackupOver || !eraseAllCurrent() || m_pStackedWidget->currentIndex() != kProcessPage) {
         return;
     }
     setControlsEnabled(true);

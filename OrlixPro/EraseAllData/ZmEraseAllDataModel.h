@@ -43,11 +43,12 @@ signals:
 
 private slots:
     void SlotBackupCallback(int nNotifyType, int nParam);
-    void SlotEraseAllTaskCallback(int nFlage, int nNotifyType);
+    void SlotEraseAllTaskCallback(int nFlage, int nNotifyType, int nParam);
     void SlotRestoreCallback(int nNotifyType, int nParam);
     void SlotFillDataCallback(int nNotifyType, int nParam);
     void slotErase(int iPage);
     void slotStopBackupTask(int);
+    void slotBackupStopConfirmed();
     void slotStopFillTask(int);
 
 protected:
@@ -56,6 +57,8 @@ protected:
 private:
     // Shows the "Data Erasing Failed" box with code, then ends the run on the start page.
     void EndWithErasingFailure(int code);
+    // The stopped backup has ended: the stopped page at once, the stop's grace over.
+    void EndStoppedBackup();
 
     static ZmEraseAllDataModel *s_pInstance;
 
@@ -69,6 +72,9 @@ private:
     EraseAllDataFailureView *m_pFillStoppedView = nullptr;
     // The running backup has finished (25): a Stop has nothing left to cancel.
     bool m_bBackupOver = false;
+    // The user confirmed Stop during this run's backup: its end, whatever it reports, shows the
+    // stopped page, and nothing of the run follows.
+    bool m_bBackupStopped = false;
     // The user stopped this run's fill: its further reports change nothing.
     bool m_bFillStopped = false;
 };

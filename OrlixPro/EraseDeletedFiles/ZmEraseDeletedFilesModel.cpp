@@ -73,6 +73,7 @@ void ZmEraseDeletedFilesModel::InitModel()
 
     auto *finished = new EraseAllDataFinishedView(this);
     finished->setLabelText(tr("Selected files have been erased thoroughly."));
+    finished->ShowSetUpHint(false);
     connect(finished, &EraseAllDataFinishedView::SignalSwitchPage, this, &ZmModel::SwitchPage);
     AddWidget(9, finished);
     SwitchPage(0);
@@ -89,4 +90,9 @@ ZmEraseDeletedFilesModel::~ZmEraseDeletedFilesModel()
 ZmEraseDeletedFilesModel *ZmEraseDeletedFilesModel::GetInstance()
 {
     return BuiltModel(s_pInstance);
+}
+
+int ZmEraseDeletedFilesModel::RunEndPage() const
+{
+    return pDeviceEraseView && pDeviceEraseView->EraseFailed() ? 8 : 9;
 }

@@ -150,6 +150,7 @@ ZmEraseFragmentDataModel::ZmEraseFragmentDataModel(QWidget *parent)
     ConnectReport(bridge, &CTaskCallback::signalEraseWeChatData, &ZmEraseFragmentDataModel::slotEraseWechatData);
     ConnectReport(bridge, &CTaskCallback::signalEraseViberData, &ZmEraseFragmentDataModel::slotEraseViberData);
     ConnectReport(bridge, &CTaskCallback::signalEraseKikData, &ZmEraseFragmentDataModel::slotEraseKikData);
+    ConnectReport(bridge, &CTaskCallback::signalEraseJobFailed, &ZmEraseFragmentDataModel::slotEraseJobFailed);
     ConnectReport(bridge, &CTaskCallback::signalLoadAppSizeLocked, &ZmEraseFragmentDataModel::slotAppSizeLocked);
     // A removal only answers the lock box, which exists once the pages do: it builds nothing.
     connect(bridge, &CTaskCallback::singalDevDisconnFromPC, this, &ZmEraseFragmentDataModel::slotDeviceRemoved);
@@ -207,6 +208,7 @@ void ZmEraseFragmentDataModel::InitModel()
 
     auto *finished = new EraseAllDataFinishedView(this);
     finished->setLabelText(tr("Seleted data have been erased completely."));
+    finished->ShowSetUpHint(false);
     connect(finished, &EraseAllDataFinishedView::SignalSwitchPage, this, &ZmModel::SwitchPage);
     AddWidget(9, finished);
 }
@@ -477,6 +479,7 @@ void ZmEraseFragmentDataModel::slotStartErase(int)
     m_bErasePosted = false;
     m_bRestorePosted = false;
     m_bFillStopped = false;
+    m_bEraseFailed = false;
     m_mapEraseType.clear();
     setControlsEnabled(false);
     m_pEraseView->ReInitCtrl();
@@ -601,6 +604,17 @@ void ZmEraseFragmentDataModel::slotEraseKikData()
 {
     m_bKikFinished = true;
     CheckEraseFinish();
+}
+
+// A failed task reports its failure right before its app's own report: it belongs to the run whose
+// tasks are posted and not all reported yet.
+void ZmEraseFragmentDataModel::slotEraseJobFailed(int code)
+{
+    if (!fragmentsCurrent() || !m_bErasePosted || m_bRestorePosted) {
+        return;
+    }
+    qDebug() << "Erase Private Fragments: an app erase task failed, error code" << code;
+    m_bEraseFailed = true;
 }
 
 void ZmEraseFragmentDataModel::slotScanStop(int page)

@@ -51,6 +51,9 @@ public:
     void SendEraseTask();
     // Once every app erase task of the run has reported: the after-erase measurement and the restore.
     void CheckEraseFinish();
+    // The page the run ends on once the device is back from its restart: the failure page (8) when
+    // an app erase task of the run failed, otherwise the finished page (9).
+    int RunEndPage() const { return m_bEraseFailed ? 8 : 9; }
 
     // Tests shorten the wait for page 5 and the erase page's delayed stop.
     void SetWaitInterval(int ms) { m_nWaitMs = ms; }
@@ -81,6 +84,7 @@ private slots:
     void slotEraseWechatData();
     void slotEraseViberData();
     void slotEraseKikData();
+    void slotEraseJobFailed(int code);
     void slotScanStop(int page);
     void slotEraseStop(int page);
     void slotRestoreStop(int page);
@@ -124,6 +128,8 @@ private:
     bool m_bErasePosted = false;
     bool m_bRestorePosted = false;
     bool m_bFillStopped = false;
+    // An app erase task of this run failed.
+    bool m_bEraseFailed = false;
     int m_nWaitMs = kWaitMs;
     int m_nCancelAllDelayMs = kCancelAllDelayMs;
 

@@ -76,6 +76,7 @@ void ZmErasePrivateDataModel::InitModel()
 
     auto *finished = new EraseAllDataFinishedView(this);
     finished->setLabelText(tr("Selected files have been erased thoroughly."));
+    finished->ShowSetUpHint(false);
     connect(finished, &EraseAllDataFinishedView::SignalSwitchPage, this, &ZmModel::SwitchPage);
     AddWidget(9, finished);
 
@@ -99,4 +100,9 @@ ZmErasePrivateDataModel *ZmErasePrivateDataModel::GetInstance()
         qDebug() << "has not init privatemodel";
     }
     return BuiltModel(s_pInstance);
+}
+
+int ZmErasePrivateDataModel::RunEndPage() const
+{
+    return pDeviceEraseView && pDeviceEraseView->EraseFailed() ? 8 : 9;
 }

@@ -42,6 +42,13 @@ void setEraseFailure(int code, int index)
     }
 }
 
+void setCategoryEraseFailure(Category category, int code, int index)
+{
+    if (SimPrivateStore *store = storeAt(index)) {
+        store->setCategoryEraseFailure(categoryOf(category), code);
+    }
+}
+
 void setEraseProgressSteps(int steps, int index)
 {
     if (SimPrivateStore *store = storeAt(index)) {

@@ -52,6 +52,9 @@ void setNullCategoryManager(Category category, bool null, int index = 0);
 void setNullPrivateJob(Category category, PrivateOp op, bool null, int index = 0);
 // Erase jobs end with 98(code) and change nothing (0 clears).
 void setEraseFailure(int code, int index = 0);
+// Only the erase jobs of this category end with 98(code) and change nothing (0 clears); those of
+// the other categories run as usual. setEraseFailure, when set, applies to every category.
+void setCategoryEraseFailure(Category category, int code, int index = 0);
 // Erase jobs send this many progress notices (18, param1 done, param2 total) before their final
 // one; a cancel answer to one of them stops the job with what was erased so far.
 void setEraseProgressSteps(int steps, int index = 0);

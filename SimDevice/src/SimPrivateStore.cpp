@@ -1188,6 +1188,7 @@ void SimPrivateStore::reset(const QJsonObject &section, const QString &fileName,
             ops.fill(false);
         }
         m_eraseFailure = 0;
+        m_categoryEraseFailure.fill(0);
         m_progressSteps = 0;
         m_eraseDetachAfter = -1;
         m_loadDelayMs = -1;
@@ -1230,6 +1231,12 @@ void SimPrivateStore::setEraseFailure(int code)
     m_eraseFailure = code;
 }
 
+void SimPrivateStore::setCategoryEraseFailure(SimCategory category, int code)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_categoryEraseFailure[static_cast<int>(category)] = code;
+}
+
 void SimPrivateStore::setEraseProgressSteps(int steps)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -1256,6 +1263,7 @@ void SimPrivateStore::clearFaults()
         ops.fill(false);
     }
     m_eraseFailure = 0;
+    m_categoryEraseFailure.fill(0);
     m_progressSteps = 0;
     m_eraseDetachAfter = -1;
     m_loadDelayMs = -1;
@@ -1382,13 +1390,13 @@ ITask *SimPrivateStore::makeEraseJob(SimCategory category, SimPrivateOp op, cons
                                      ErasePlanner planner, CCallBack *callback)
 {
     const std::string name = jobLabel(category, op);
-    return makeJob(category, op, name, [this, name, app, given, planner, callback] {
-        runErase(name, app, given, planner, callback);
+    return makeJob(category, op, name, [this, category, name, app, given, planner, callback] {
+        runErase(category, name, app, given, planner, callback);
     });
 }
 
-void SimPrivateStore::runErase(const std::string &name, const char *app, size_t given, const ErasePlanner &planner,
-                               CCallBack *callback)
+void SimPrivateStore::runErase(SimCategory category, const std::string &name, const char *app, size_t given,
+                               const ErasePlanner &planner, CCallBack *callback)
 {
     SimEraseRecord record;
     record.operation = name;
@@ -1398,7 +1406,7 @@ void SimPrivateStore::runErase(const std::string &name, const char *app, size_t 
     int detachAfter = -1;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        failure = m_eraseFailure;
+        failure = m_eraseFailure != 0 ? m_eraseFailure : m_categoryEraseFailure[static_cast<int>(category)];
         steps = m_progressSteps;
         detachAfter = m_eraseDetachAfter;
     }

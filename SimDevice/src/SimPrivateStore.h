@@ -347,7 +347,8 @@ public:
     // Test control.
     void setNullManager(SimCategory category, bool null);
     void setNullJob(SimCategory category, SimPrivateOp op, bool null);
-    void setEraseFailure(int code);       // erase jobs end with 98(code) and change nothing; 0 clears
+    void setEraseFailure(int code);
+    void setCategoryEraseFailure(SimCategory category, int code); // that category's erase jobs only       // erase jobs end with 98(code) and change nothing; 0 clears
     void setEraseProgressSteps(int steps); // progress notices (18) before an erase's final one
     void setEraseDetachAfter(int notifications); // the device leaves during the next erase job
     void setLoadDelay(int ms);             // a load waits this long before it reads the device
@@ -381,8 +382,8 @@ public:
     bool categoryNulled(SimCategory category);
 
 private:
-    void runErase(const std::string &label, const char *app, size_t given, const ErasePlanner &planner,
-                  CCallBack *callback);
+    void runErase(SimCategory category, const std::string &label, const char *app, size_t given,
+                  const ErasePlanner &planner, CCallBack *callback);
     bool deviceAttached() const;
     void removeDevice(); // clears the erase removal fault, then the device leaves
     void retireState(); // mutex held
@@ -398,6 +399,7 @@ private:
     std::array<bool, kSimCategoryCount> m_nullManager{};
     std::array<std::array<bool, kSimPrivateOpCount>, kSimCategoryCount> m_nullJob{};
     int m_eraseFailure = 0;
+    std::array<int, kSimCategoryCount> m_categoryEraseFailure{};
     int m_progressSteps = 0;
     int m_eraseDetachAfter = -1; // -1: no removal
     int m_loadDelayMs = -1; // -1: the device's pace

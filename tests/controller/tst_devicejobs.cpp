@@ -25,6 +25,11 @@ void notifyReport(int a, int b)
     g_reports.append({ a, b });
 }
 
+void stepReport(int flag, int type, int code)
+{
+    g_reports.append({ flag, type, code });
+}
+
 void connReport(int state, long long device)
 {
     g_reports.append({ state, device });
@@ -84,7 +89,7 @@ std::unique_ptr<CTask> makeTask(const QString &kind)
         return std::make_unique<CFillDataTask>(&notifyReport);
     }
     if (name == QLatin1String("eraseAll")) {
-        return std::make_unique<CEraseAllTask>(&notifyReport, flag);
+        return std::make_unique<CEraseAllTask>(&stepReport, flag);
     }
     if (name == QLatin1String("scan")) {
         return std::make_unique<COneKeyScanTask>(&notifyReport, flag, &progressReport, nullptr);
@@ -177,11 +182,11 @@ void TestDeviceJobs::jobChosenByFlag_data()
     QTest::addColumn<Reports>("reports");
 
     QTest::newRow("erase-all flag 4 runs step 3")
-        << "eraseAll:4" << QStringList { "make EraseStep3", "run EraseStep3" } << Reports { { 4, 99 } };
+        << "eraseAll:4" << QStringList { "make EraseStep3", "run EraseStep3" } << Reports { { 4, 99, 0 } };
     QTest::newRow("erase-all flag 1 runs step 1")
-        << "eraseAll:1" << QStringList { "make EraseStep1", "run EraseStep1" } << Reports { { 1, 99 } };
+        << "eraseAll:1" << QStringList { "make EraseStep1", "run EraseStep1" } << Reports { { 1, 99, 0 } };
     QTest::newRow("erase-all flag 3 makes no job and reports a failure")
-        << "eraseAll:3" << QStringList {} << Reports { { 3, 98 } };
+        << "eraseAll:3" << QStringList {} << Reports { { 3, 98, -1 } };
     QTest::newRow("scan flag 16 through the app manager")
         << "scan:16" << QStringList { "make Scan:apps", "run Scan:apps" } << Reports { { 16, 0 } };
     QTest::newRow("scan flag 2048 through the compression manager")
@@ -223,8 +228,8 @@ void TestDeviceJobs::jobThatCannotStartStillReports_data()
     } kinds[] = {
         { "backup", { { 29, -1 } } },
         { "restore", { { 28, -1 } } },
-        { "fill", { { 98, 0 } } },
-        { "eraseAll:8", { { 8, 98 } } },
+        { "fill", { { 98, -1 } } },
+        { "eraseAll:8", { { 8, 98, -1 } } },
         { "scan:64", { { 64, 0 } } },
         { "clean:64", { { 64, 3598, 0 } } },
         { "appSize", { {} } },
@@ -396,15 +401,15 @@ void TestDeviceJobs::connectJobKeepsItsDevice()
 void TestDeviceJobs::cancelledQueuedJobsStayCancelled()
 {
     m_phone->script = { { CALLBACK_ERASE_STEP1_FINISHED, 0, 0, nullptr } };
-    CEraseAllTask first(&notifyReport, 1);
-    CEraseAllTask second(&notifyReport, 1);
+    CEraseAllTask first(&stepReport, 1);
+    CEraseAllTask second(&stepReport, 1);
     CCtrlCallback::CancelTask();
-    CEraseAllTask later(&notifyReport, 1);
+    CEraseAllTask later(&stepReport, 1);
     first.ProcessTask();
     second.ProcessTask();
     later.ProcessTask();
     // Only the job posted after the cancel reports.
-    QCOMPARE(g_reports, (Reports { { 1, 35 } }));
+    QCOMPARE(g_reports, (Reports { { 1, 35, 0 } }));
 }
 
 void TestDeviceJobs::queriesWithoutDevice()

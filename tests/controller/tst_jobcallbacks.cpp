@@ -34,6 +34,18 @@ void voidReport()
     g_reports.append(QList<qlonglong>());
 }
 
+void stepReport(int flag, int type, int code)
+{
+    g_reports.append({ flag, type, code });
+}
+
+QList<int> g_failures;
+
+void failureReport(int code)
+{
+    g_failures.append(code);
+}
+
 void clearReport(int flag, int type, void *item)
 {
     g_reports.append({ flag, type, item ? 1 : 0 });
@@ -170,8 +182,10 @@ void TestJobCallbacks::wholeDeviceJobs_data()
     QTest::newRow("fill cancelled reports nothing more")
         << 2 << QList<Step> { { 18, 1, 4, false }, { 18, 2, 4, true }, { 18, 3, 4, false }, { 98, 0, 0, false } }
         << QList<int> { 0, -1, -1, -1 } << Reports { { 18, 25 } };
-    QTest::newRow("fill failure type") << 2 << QList<Step> { { 98, 0, 0, false } } << QList<int> { 0 }
-                                       << Reports { { 98, 0 } };
+    // A failure carries the device's code, not a percentage.
+    QTest::newRow("fill failure carries the library code")
+        << 2 << QList<Step> { { 18, 1, 4, false }, { 98, qint64(-40), 0, false } } << QList<int> { 0, 0 }
+        << Reports { { 18, 25 }, { 98, -40 } };
 }
 
 void TestJobCallbacks::wholeDeviceJobs()
@@ -243,38 +257,51 @@ void TestJobCallbacks::fillPercent()
     QCOMPARE(CCtrlFillDataCallback::Percent(done, total), percent);
 }
 
+// A step reports its flag and notification type, and for a failure the device's code.
 void TestJobCallbacks::eraseAllStep()
 {
-    CCtrlEraseAllCallback step4(&notifyReport, 8);
+    CCtrlEraseAllCallback step4(&stepReport, 8);
     QCOMPARE(step4.OnStateChange(static_cast<CallBackType>(36), 0, 0, nullptr), 0);
-    QCOMPARE(g_reports, (Reports { { 8, 36 } }));
+    QCOMPARE(g_reports, (Reports { { 8, 36, 0 } }));
+    CCtrlEraseAllCallback step2(&stepReport, 2);
+    QCOMPARE(step2.OnStateChange(static_cast<CallBackType>(98), static_cast<uint64_t>(qint64(-35)), 0, nullptr), 0);
+    QCOMPARE(g_reports, (Reports { { 8, 36, 0 }, { 2, 98, -35 } }));
 
     CCtrlCallback::CancelTask();
     QCOMPARE(step4.OnStateChange(static_cast<CallBackType>(36), 0, 0, nullptr), -1);
-    QCOMPARE(g_reports.size(), 1);
+    QCOMPARE(g_reports.size(), 2);
 }
 
 void TestJobCallbacks::eraseReportsOnceAtItsEnd_data()
 {
     QTest::addColumn<QList<int>>("notices");
     QTest::addColumn<int>("reports");
-    QTest::newRow("progress, then finished") << QList<int> { 18, 18, 99 } << 1;
-    QTest::newRow("progress, then failed") << QList<int> { 18, 98 } << 1;
-    QTest::newRow("progress only: the erase still runs") << QList<int> { 18, 18 } << 0;
-    QTest::newRow("notices after the end") << QList<int> { 99, 18, 99, 98 } << 1;
-    QTest::newRow("an unknown notice is no end") << QList<int> { 5 } << 0;
+    QTest::addColumn<QList<int>>("failures");
+    QTest::newRow("progress, then finished") << QList<int> { 18, 18, 99 } << 1 << QList<int> {};
+    QTest::newRow("progress, then failed") << QList<int> { 18, 98 } << 1 << QList<int> { -36 };
+    QTest::newRow("progress only: the erase still runs") << QList<int> { 18, 18 } << 0 << QList<int> {};
+    QTest::newRow("notices after the end") << QList<int> { 99, 18, 99, 98 } << 1 << QList<int> {};
+    QTest::newRow("failed, then more notices") << QList<int> { 98, 99, 98 } << 1 << QList<int> { -36 };
+    QTest::newRow("an unknown notice is no end") << QList<int> { 5 } << 0 << QList<int> {};
 }
 
-// A category is reported when its job has ended, once, whatever notices came before or after.
+// A category is reported when its job has ended, once, whatever notices came before or after; a
+// job that failed tells the failure report the device's code (param1) first.
 void TestJobCallbacks::eraseReportsOnceAtItsEnd()
 {
     QFETCH(QList<int>, notices);
     QFETCH(int, reports);
+    QFETCH(QList<int>, failures);
+    g_failures.clear();
+    CCtrlEraseCallback::SetFailureReport(&failureReport);
     CCtrlEraseSMSDataCallback erase(&voidReport);
     for (int type : notices) {
-        QCOMPARE(erase.OnStateChange(static_cast<CallBackType>(type), 0, 0, nullptr), 0);
+        QCOMPARE(erase.OnStateChange(static_cast<CallBackType>(type), static_cast<uint64_t>(qint64(-36)), 0, nullptr),
+                 0);
     }
+    CCtrlEraseCallback::SetFailureReport(&CTaskCallback::OnEraseJobFailed);
     QCOMPARE(g_reports.size(), reports);
+    QCOMPARE(g_failures, failures);
 }
 
 void TestJobCallbacks::cancelAllKeepsEarlierJobsCancelled()

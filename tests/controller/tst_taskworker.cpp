@@ -291,7 +291,7 @@ void TestTaskWorker::bridgeConvertsArguments_data()
     QTest::newRow("scan progress text, size and context")
         << 2 << QVariantList { QStringLiteral("DEVICE-LOCK"), qlonglong(101), QVariant::fromValue(ptr) };
     QTest::newRow("clean flag, type and item") << 3 << QVariantList { 8200, 3599, QVariant::fromValue(ptr) };
-    QTest::newRow("erase-all step and type") << 4 << QVariantList { 8, 36 };
+    QTest::newRow("erase-all step, type and code") << 4 << QVariantList { 8, 98, -36 };
 }
 
 void TestTaskWorker::bridgeConvertsArguments()
@@ -321,7 +321,7 @@ void TestTaskWorker::bridgeConvertsArguments()
         break;
     default:
         spy = std::make_unique<QSignalSpy>(bridge, &CTaskCallback::signalEraseAllTask);
-        CTaskCallback::OnEraseAllTask(8, 36);
+        CTaskCallback::OnEraseAllTask(8, 98, -36);
         break;
     }
     QCOMPARE(spy->count(), 1);

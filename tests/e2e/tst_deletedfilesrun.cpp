@@ -102,7 +102,8 @@ private slots:
     void fullRun();
     void stopDuringTheBackup();
     void stopWhileLoading();
-    void recordEraseFailureStillFinishes();
+    void recordEraseFailure_data();
+    void recordEraseFailure();
     void failure_data();
     void failure();
     void stopOnTheErasePage();
@@ -400,15 +401,50 @@ void TestDeletedFilesRun::stopWhileLoading()
     QVERIFY(allTabsEnabled(view()));
 }
 
-// Every report of a record erase counts as its end, failures included: the run goes on.
-void TestDeletedFilesRun::recordEraseFailureStillFinishes()
+void TestDeletedFilesRun::recordEraseFailure_data()
 {
+    QTest::addColumn<int>("failing"); // a category, or -1 for every category
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("passes");
+    QTest::newRow("every category fails, Low: no fill pass") << -1 << 2 << 0;
+    QTest::newRow("messages alone fail, High: two fill passes") << int(Category::Messages) << 0 << 2;
+}
+
+// A run in which an erase job failed still runs its restore, the device's restart and its fill
+// passes, then ends on the failure page ("Operation error"), not on "erased thoroughly": the failed
+// category keeps its records, the others are erased.
+void TestDeletedFilesRun::recordEraseFailure()
+{
+    QFETCH(int, failing);
+    QFETCH(int, level);
+    QFETCH(int, passes);
     const Held messages = held(Category::Messages);
-    SimControl::setEraseFailure(-36);
-    startRun(2);
-    QTRY_VERIFY_WITH_TIMEOUT(page() == 9, kRunTimeoutMs);
+    const Held contacts = held(Category::Contacts);
+    QVERIFY(messages.deleted > 0 && contacts.deleted > 0);
+    if (failing < 0) {
+        SimControl::setEraseFailure(-36);
+    } else {
+        SimControl::setCategoryEraseFailure(Category(failing), 5);
+    }
+    QSignalSpy visited(pages(), &QStackedWidget::currentChanged);
+    startRun(level);
+    QVERIFY(!QTest::currentTestFailed());
+    QTRY_VERIFY_WITH_TIMEOUT(page() == 8 || page() == 9, kRunTimeoutMs);
+
+    QCOMPARE(page(), 8);
+    QList<int> expectedPages = runPages(passes);
+    expectedPages.last() = 8;
+    QCOMPARE(pagesSeen(visited), expectedPages);
+    QCOMPARE(eraseRunJobs(), jobsAfterErases(eraseOperations(), passes));
     QCOMPARE(held(Category::Messages), messages);
+    QCOMPARE(held(Category::Contacts), (failing < 0 ? contacts : Held {0, contacts.existing}));
+    QCOMPARE(child<QLabel>(pages()->widget(8), "label_title")->text(), QStringLiteral("Operation error"));
     QVERIFY(allTabsEnabled(view()));
+    QVERIFY(!MainView::m_bIsRestarting);
+    QVERIFY(m_window.runDialogs().isEmpty());
+    saveScreenIfAsked(view(), QStringLiteral("deleted_erase_failure_%1.png").arg(failing < 0 ? "every" : "messages"));
+    QTest::mouseClick(child<QPushButton>(pages()->widget(8), "pushButton_home"), Qt::LeftButton);
+    QCOMPARE(page(), 0);
 }
 
 void TestDeletedFilesRun::failure_data()
@@ -418,9 +454,9 @@ void TestDeletedFilesRun::failure_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("textEnd");
     QTest::newRow("restore") << int(SimControl::Job::Restore) << 7 << "Data Erasing Failed" << "(Error code: 7)";
-    // The fill's failure report carries the pass's percentage, not the device's code.
+    // The fill's failure box tells the device's code, not the pass's percentage.
     QTest::newRow("fill") << int(SimControl::Job::FillData) << 9 << "warning"
-                          << "Sorry, Fill failed!(Error code: 0)";
+                          << "Sorry, Fill failed!(Error code: 9)";
 }
 
 // A failing restore or fill ends the run on the failure page with the tabs enabled, after a box

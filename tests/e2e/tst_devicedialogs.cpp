@@ -300,12 +300,12 @@ void TestDeviceDialogs::answerAfterConnectionChangedPostsNothing()
         QTRY_VERIFY(startedJobs().contains(QStringLiteral("Connect")));
         QTRY_COMPARE(view->GetCurrentModelIndex(), int(eOneKeyClearModel));
         QTRY_VERIFY(allTabsEnabled(view));
-        QTRY_VERIFY(!CController::GetInstance()->HasDeviceWork());
+        QTRY_VERIFY(CController::GetInstance()->IsWorkerIdle());
         QCOMPARE(startedJobs(), QStringList{QStringLiteral("Connect")});
     } else {
         QTRY_COMPARE(view->GetCurrentModelIndex(), int(eDeviceConnectModel));
         QCoreApplication::processEvents();
-        QVERIFY(!CController::GetInstance()->HasDeviceWork());
+        QVERIFY(CController::GetInstance()->IsWorkerIdle());
         QVERIFY(!anyTabEnabled(view));
     }
     QCOMPARE(pages->currentIndex(), 0);
@@ -392,7 +392,7 @@ void TestDeviceDialogs::stopQuestionOutlivedByItsRun()
     }
     QTRY_VERIFY(m_boxHandled);
     SimControl::waitForNotices();
-    QTRY_VERIFY(!CController::GetInstance()->HasDeviceWork());
+    QTRY_VERIFY(CController::GetInstance()->IsWorkerIdle());
     QCoreApplication::processEvents();
     QCOMPARE(pages->currentIndex(), resultPage);
     QTRY_VERIFY(allTabsEnabled(view));
@@ -477,7 +477,7 @@ void TestDeviceDialogs::exitQuestionWhileWorkRuns()
     m_window.confirm(feature, 2);
     // The restore that follows the record erases; at this pace it runs for a while.
     QTRY_VERIFY_WITH_TIMEOUT(startedJobs().contains(QStringLiteral("Restore:1")), kRunTimeoutMs);
-    QVERIFY(CController::GetInstance()->HasDeviceWork());
+    QVERIFY(!CController::GetInstance()->IsWorkerIdle());
     ZmMessageBox::SetNextAnswer(ZmMessageBox::eCancel);
     view->SlotClose();
     const QString working = ModalScript::ShownDialogs().last().text;

@@ -52,6 +52,16 @@ T *child(QObject *parent, const char *name)
     return parent->findChild<T *>(QLatin1String(name));
 }
 
+// The pages a spy on the page stack's currentChanged saw, in order.
+QList<int> pagesSeen(const QSignalSpy &visited)
+{
+    QList<int> seen;
+    for (const QList<QVariant> &change : visited) {
+        seen << change.at(0).toInt();
+    }
+    return seen;
+}
+
 } // namespace
 
 class TestEraseAllRun : public QObject
@@ -238,7 +248,8 @@ void TestEraseAllRun::failure_data()
     QTest::newRow("backup: passcode") << backup << -35 << "Data Analysis Failed" << -35 << 0 << 1;
     QTest::newRow("backup: unnamed code") << backup << 5 << "Data Analysis Failed" << 5 << 0 << 1;
     QTest::newRow("backup: cancelled") << backup << 1003 << QString() << 0 << 4 << 1;
-    QTest::newRow("erase step 2") << int(SimControl::Job::EraseStep2) << 5 << "Data Erasing Failed" << 98 << 0 << 3;
+    // The box tells the device's code (5), not the notification's type (98).
+    QTest::newRow("erase step 2") << int(SimControl::Job::EraseStep2) << 5 << "Data Erasing Failed" << 5 << 0 << 3;
     QTest::newRow("restore") << int(SimControl::Job::Restore) << 7 << "Data Erasing Failed" << 7 << 0 << 6;
     QTest::newRow("fill") << int(SimControl::Job::FillData) << 9 << QString() << 0 << 9 << 8;
 }
@@ -275,29 +286,39 @@ void TestEraseAllRun::failure()
     QCOMPARE(startedJobs(), expected.mid(0, jobsRun));
 }
 
-// Stop during the backup: the backup answers with its cancel code (page 4), and the stopped page
-// follows at the end of the grace. Nothing is erased.
+// Stop during the backup: the backup answers with its cancel code, and the stopped page follows at
+// once ("Operation stopped by user", never "Operation error" first), with the grace over. Home then
+// leads to the start page, where the user stays: the grace does not bring the stopped page back.
+// Nothing is erased.
 void TestEraseAllRun::stopDuringBackup()
 {
     SimControl::setStepDelay(30);
     QSignalSpy backupProgress(CTaskCallback::GetInstance(), &CTaskCallback::signalBackupDevData);
     startRun(1);
     auto *progress = qobject_cast<EraseAllDataProcessView *>(pages()->widget(2));
-    progress->SetStopGraceInterval(300);
+    const int graceMs = 1000;
+    progress->SetStopGraceInterval(graceMs);
     QSignalSpy visited(pages(), &QStackedWidget::currentChanged);
     QTRY_VERIFY(backupProgress.count() >= 2);
     ZmMessageBox::SetNextAnswer(ZmMessageBox::eOK);
     QTest::mouseClick(child<QPushButton>(progress, "pushButton_stop"), Qt::LeftButton);
 
     QTRY_COMPARE(page(), 3);
-    QList<int> seen;
-    for (const QList<QVariant> &change : visited) {
-        seen << change.at(0).toInt();
-    }
-    QCOMPARE(seen, (QList<int>{0, 4, 3}));
     QCOMPARE(backupProgress.last().at(0).toInt(), 29);
     QCOMPARE(backupProgress.last().at(1).toInt(), 1003);
+    QVERIFY(!progress->IsStopGraceRunning());
+    QCOMPARE(pagesSeen(visited), QList<int>{3});
+    auto *stopped = pages()->widget(3);
+    QCOMPARE(child<QLabel>(stopped, "label_title")->text(), QStringLiteral("Operation stopped by user"));
     QVERIFY(allTabsEnabled(m_view.get()));
+    saveScreenIfAsked(m_view.get(), QStringLiteral("erase_all_stopped_during_backup.png"));
+
+    QTest::mouseClick(child<QPushButton>(stopped, "pushButton_home"), Qt::LeftButton);
+    QCOMPARE(page(), 0);
+    // Negative check: the time the grace would have taken passes without a page change.
+    QTest::qWait(graceMs + 200);
+    QCOMPARE(page(), 0);
+    QCOMPARE(pagesSeen(visited), (QList<int>{3, 0}));
     QCOMPARE(startedJobs(), QStringList{QStringLiteral("Backup")});
     QVERIFY(SimControl::appCount() > 0);
 }

@@ -108,6 +108,8 @@ private slots:
     void backupFailure_data();
     void backupFailure();
     void fillFailureEndsOnTheFailurePage();
+    void appEraseFailure_data();
+    void appEraseFailure();
     void fastReconnectionStaysFinished();
     void stopOnTheAnalysisPage();
     void stopWithLockNoticePending();
@@ -390,6 +392,52 @@ void TestFragmentsRun::fillFailureEndsOnTheFailurePage()
     QCOMPARE(eraseRunJobs(), QStringList {QStringLiteral("FillData")});
     QVERIFY(runDialogs().isEmpty());
     QCOMPARE(page(), 8);
+}
+
+void TestFragmentsRun::appEraseFailure_data()
+{
+    QTest::addColumn<QStringList>("apps");
+    QTest::addColumn<int>("failing"); // a category, or -1 for every category
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QStringList>("jobs");
+
+    const QString measure = QStringLiteral("AppScan");
+    const QString restore = QStringLiteral("Restore:1");
+    const QString connect = QStringLiteral("Connect");
+    const QString fill = QStringLiteral("FillData");
+    QTest::newRow("Low, WhatsApp fails")
+        << QStringList {"WhatsApp"} << -1 << 2
+        << QStringList {"WhatsApp:EraseDeletedRecords", measure, restore, connect};
+    QTest::newRow("Medium, Kik fails, WhatsApp is erased")
+        << QStringList {"WhatsApp", "Kik"} << int(SimControl::Category::Kik) << 1
+        << QStringList {fill, "WhatsApp:EraseDeletedRecords", "Kik:EraseDeletedRecords", measure, restore, connect};
+}
+
+// An app erase task that fails does not end the run early: the after-erase measurement, the restore
+// and the restart run as usual, but the run ends on the failure page ("Operation error"), not on
+// "Seleted data have been erased completely.".
+void TestFragmentsRun::appEraseFailure()
+{
+    QFETCH(QStringList, apps);
+    QFETCH(int, failing);
+    QFETCH(int, level);
+    QFETCH(QStringList, jobs);
+    if (failing < 0) {
+        SimControl::setEraseFailure(-36);
+    } else {
+        SimControl::setCategoryEraseFailure(SimControl::Category(failing), 5);
+    }
+    startRun(apps, level);
+    QTRY_VERIFY_WITH_TIMEOUT(page() == 8 || page() == 9, kRunTimeoutMs);
+    QCOMPARE(page(), 8);
+    QCOMPARE(eraseRunJobs(), jobs);
+    QCOMPARE(child<QLabel>(pages()->widget(8), "label_title")->text(), QStringLiteral("Operation error"));
+    QVERIFY(allTabsEnabled(m_view.get()));
+    QVERIFY(!MainView::m_bIsRestarting);
+    QVERIFY(runDialogs().isEmpty());
+    saveScreenIfAsked(m_view.get(), QStringLiteral("fragments_erase_failure_%1.png").arg(failing < 0 ? "whatsapp" : "kik"));
+    QTest::mouseClick(child<QPushButton>(pages()->widget(8), "pushButton_home"), Qt::LeftButton);
+    QCOMPARE(page(), 0);
 }
 
 // The device is back from its restart before the wait for the restore page ends: the finished page

@@ -592,7 +592,7 @@ void TestPrivateDataRun::leavingTheTabWithAResultAsks()
 namespace {
 
 enum Phase { eRecordErase, eRestore, eFill };
-enum Interruption { eStop, eRemoval, eFailure };
+enum Interruption { eStop, eRemoval, eFailure, eOneCategoryFails };
 
 } // namespace
 
@@ -604,8 +604,9 @@ void TestPrivateDataRun::interruptedRun_data()
 
     QTest::newRow("record erase, stopped") << int(eRecordErase) << int(eStop) << 7;
     QTest::newRow("record erase, device removed") << int(eRecordErase) << int(eRemoval) << -1;
-    // Every report of a record erase counts as its end: the run goes on.
-    QTest::newRow("record erase, failure code") << int(eRecordErase) << int(eFailure) << 9;
+    // A failed record erase: the restore, the restart and the fill passes run, then the failure page.
+    QTest::newRow("record erase, failure code") << int(eRecordErase) << int(eFailure) << 8;
+    QTest::newRow("record erase, one category fails") << int(eRecordErase) << int(eOneCategoryFails) << 8;
     QTest::newRow("restore, stopped") << int(eRestore) << int(eStop) << 7;
     QTest::newRow("restore, device removed") << int(eRestore) << int(eRemoval) << -1;
     QTest::newRow("restore, failure code") << int(eRestore) << int(eFailure) << 8;
@@ -631,6 +632,8 @@ void TestPrivateDataRun::interruptedRun()
         SimControl::setDetachAfter(job, 2);
     } else if (interruption == eFailure && phase == eRecordErase) {
         SimControl::setEraseFailure(-36);
+    } else if (interruption == eOneCategoryFails) {
+        SimControl::setCategoryEraseFailure(SimControl::Category::Notes, 5);
     } else if (interruption == eFailure) {
         SimControl::setFailure(job, 7);
     }
@@ -668,7 +671,8 @@ void TestPrivateDataRun::interruptedRun()
     if (endPage < 0) {
         QTRY_VERIFY_WITH_TIMEOUT(m_window.view()->GetCurrentModelIndex() == eDeviceConnectModel, kRunTimeoutMs);
     } else {
-        QTRY_VERIFY_WITH_TIMEOUT(page() == endPage, kRunTimeoutMs);
+        // Pages 7, 8 and 9 end a run: stopped, failed, finished.
+        QTRY_VERIFY_WITH_TIMEOUT(page() >= 7, kRunTimeoutMs);
     }
     SimControl::waitForNotices();
     QCoreApplication::processEvents();
@@ -683,6 +687,11 @@ void TestPrivateDataRun::interruptedRun()
     }
     QCOMPARE(page(), endPage);
     QVERIFY(allTabsEnabled(m_window.view()));
+    if (phase == eRecordErase && interruption != eStop) {
+        // The failed erase ends nothing early: the restore, the restart and both fill passes ran.
+        QCOMPARE(eraseRunJobs(), jobsAfterErases(eraseOperations(), 2));
+        QVERIFY(m_window.runDialogs().isEmpty());
+    }
     // The page's own button leads back to the start page.
     const char *leave = endPage == 7 ? "pushButton" : endPage == 8 ? "pushButton_home" : "pushButton_done";
     QPushButton *button = child<QPushButton>(pages()->widget(endPage), leave);

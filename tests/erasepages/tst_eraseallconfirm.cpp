@@ -67,6 +67,7 @@ private slots:
 
     void typedWord_data();
     void typedWord();
+    void translatedWord_data();
     void translatedWord();
     void continueOrCancel_data();
     void continueOrCancel();
@@ -173,26 +174,41 @@ void TestEraseAllConfirm::typedWord()
     QCOMPARE(erase.count(), 0);
 }
 
-// In a translated interface the word to type is the translation; the English word is then wrong.
-// A wrong word whose box was closed without OK stays in the field.
+void TestEraseAllConfirm::translatedWord_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("the translation") << QStringLiteral("löschen") << true;
+    QTest::newRow("the translation in capitals, blanks around") << QStringLiteral(" LÖSCHEN ") << true;
+    QTest::newRow("the English word") << QStringLiteral("delete") << true;
+    QTest::newRow("the English word, capital") << QStringLiteral("Delete") << true;
+    QTest::newRow("the translation without its umlaut") << QStringLiteral("loschen") << false;
+    QTest::newRow("another word") << QStringLiteral("erase") << false;
+}
+
+// In a translated interface the translation of the word is accepted, and so is the English word,
+// which every keyboard can type.
 void TestEraseAllConfirm::translatedWord()
 {
+    QFETCH(QString, typed);
+    QFETCH(bool, accepted);
     WordTranslator translator;
     QCoreApplication::installTranslator(&translator);
-    QTest::keyClicks(field(), QStringLiteral("delete"));
-    ZmMessageBox::SetNextAnswer(-1);
-    clickErase();
-    field()->clear();
-    QTest::keyClicks(field(), QStringLiteral("LÖSCHEN"));
-    ZmMessageBox::SetNextAnswer(ZmMessageBox::eNo);
+    // As a German keyboard types it (the test keyboard has no lower-case umlaut).
+    field()->insert(typed);
+    ZmMessageBox::SetNextAnswer(accepted ? ZmMessageBox::eNo : ZmMessageBox::eOK);
     clickErase();
     QCoreApplication::removeTranslator(&translator);
 
     const QList<ModalScript::Shown> shown = ModalScript::ShownDialogs();
-    QCOMPARE(shown.size(), 2);
-    QCOMPARE(shown[0].title, QStringLiteral("Attention"));
-    QCOMPARE(shown[1].buttons, ZmMessageBox::eYes | ZmMessageBox::eNo);
-    QCOMPARE(field()->text(), QStringLiteral("LÖSCHEN"));
+    QCOMPARE(shown.size(), 1);
+    if (accepted) {
+        QCOMPARE(shown[0].buttons, ZmMessageBox::eYes | ZmMessageBox::eNo);
+        QVERIFY(shown[0].text.startsWith(QStringLiteral("This will completely erase all data")));
+    } else {
+        QCOMPARE(shown[0].title, QStringLiteral("Attention"));
+        QCOMPARE(shown[0].buttons, int(ZmMessageBox::eOK));
+    }
 }
 
 void TestEraseAllConfirm::continueOrCancel_data()

@@ -172,10 +172,12 @@ void TestEraseAllModel::eraseStepFailure_data()
 {
     QTest::addColumn<int>("flag");
     QTest::addColumn<int>("type");
-    QTest::newRow("step 1 failed") << 1 << 98;
-    QTest::newRow("step 2 failed") << 2 << 98;
-    QTest::newRow("step 4 failed") << 8 << 98;
-    QTest::newRow("step 3 with step 2's ending") << 4 << 33;
+    QTest::addColumn<int>("code");
+    // The box tells the device's code, never the notification's type (98).
+    QTest::newRow("step 1 failed, -10") << 1 << 98 << -10;
+    QTest::newRow("step 2 failed, 5") << 2 << 98 << 5;
+    QTest::newRow("step 4 failed, 1022") << 8 << 98 << 1022;
+    QTest::newRow("step 3 with step 2's ending: no code") << 4 << 33 << 0;
 }
 
 // A step that does not report its own ending ends the run: the erase box, the tabs, the start page.
@@ -183,18 +185,19 @@ void TestEraseAllModel::eraseStepFailure()
 {
     QFETCH(int, flag);
     QFETCH(int, type);
+    QFETCH(int, code);
     startRun(1);
     CTaskCallback::OnBackupDevDataTask(CALLBACK_BACKUP_FINISHED, 0);
     QVERIFY(!anyTabEnabled(m_view.get(), eEraseAllDataModel));
     ZmMessageBox::SetNextAnswer(ZmMessageBox::eOK);
-    CTaskCallback::OnEraseAllTask(flag, type);
+    CTaskCallback::OnEraseAllTask(flag, type, code);
 
     const QList<ModalScript::Shown> shown = ModalScript::ShownDialogs();
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].title, QStringLiteral("Data Erasing Failed"));
     QCOMPARE(shown[0].text, QStringLiteral("It failed to erasing data for unknown error. Please restart this program "
                                            "and try it again. (Error code: %1)")
-                                .arg(type));
+                                .arg(code));
     QCOMPARE(page(), 0);
     QVERIFY(allTabsEnabled(m_view.get()));
 }
@@ -203,7 +206,7 @@ void TestEraseAllModel::restoreFailure()
 {
     startRun(1);
     CTaskCallback::OnBackupDevDataTask(CALLBACK_BACKUP_FINISHED, 0);
-    CTaskCallback::OnEraseAllTask(8, CALLBACK_ERASE_STEP4_FINISHED);
+    CTaskCallback::OnEraseAllTask(8, CALLBACK_ERASE_STEP4_FINISHED, 0);
     CTaskCallback::OnRestoreDevDataTask(CALLBACK_RESTORE_PROGRESS, 40);
     QCOMPARE(page(), 2);
     ZmMessageBox::SetNextAnswer(ZmMessageBox::eOK);
@@ -375,17 +378,23 @@ void TestEraseAllModel::backupStop_data()
     QTest::addColumn<QString>("status");
     const QString scanning = QStringLiteral("Scanning, please wait...");
     QTest::newRow("backup says nothing") << "nothing" << QList<int>{2, 3} << true << 2 << scanning;
-    QTest::newRow("backup answers with its cancel code") << "1003" << QList<int>{2, 0, 4, 3} << true << 2 << scanning;
-    QTest::newRow("backup finished before the cancel")
-        << "25" << QList<int>{2} << false << 1 << QStringLiteral("Erasing, please wait...");
-    QTest::newRow("a new run started") << "new run" << QList<int>{2, 0, 4, 1, 2} << false << 1 << scanning;
-    QTest::newRow("device removed") << "removed" << QList<int>{2, 0} << false << 2 << scanning;
+    // The backup's end after a confirmed Stop shows the stopped page at once and ends the grace: no
+    // "Operation error" page first, no second kill of the backup helper.
+    QTest::newRow("backup answers with its cancel code") << "1003" << QList<int>{2, 3} << true << 1 << scanning;
+    QTest::newRow("backup finished before the cancel: nothing is erased")
+        << "25" << QList<int>{2, 3} << true << 1 << scanning;
+    QTest::newRow("a new run started") << "new run" << QList<int>{2, 3, 1, 2} << false << 1 << scanning;
+    QTest::newRow("device removed") << "removed" << QList<int>{2, 0} << false << 1 << scanning;
+    // The grace belonged to the page that was left: it does not bring the stopped page later.
+    QTest::newRow("device removed, the tab chosen again") << "removed, back" << QList<int>{2, 0} << false << 1
+                                                           << scanning;
 }
 
-// Stop during the backup: the backup is cancelled and, after the grace, the stopped page shows. A
-// backup that finished anyway goes on erasing, and the grace's end neither kills the backup helper
-// again (it would break the erase or the restore) nor puts the page's texts back; a newer run is not
-// stopped by an older Stop, and a removed device has ended the run (its tabs stay locked).
+// Stop during the backup: the backup is cancelled; its end, or the grace's when it does not end,
+// shows the stopped page, and a backup that finished anyway erases nothing. The grace's end neither
+// kills the backup helper again (it would break a later job) nor moves a run that has left the
+// progress page; a newer run is not stopped by an older Stop, and a removed device has ended the
+// run (its tabs stay locked).
 void TestEraseAllModel::backupStop()
 {
     QFETCH(QString, meanwhile);
@@ -408,12 +417,15 @@ void TestEraseAllModel::backupStop()
     } else if (meanwhile == QLatin1String("25")) {
         CTaskCallback::OnBackupDevDataTask(CALLBACK_BACKUP_PROGRESS, 100);
         CTaskCallback::OnBackupDevDataTask(CALLBACK_BACKUP_FINISHED, 0);
-        QVERIFY(!isShown(progress, "pushButton_stop"));
     } else if (meanwhile == QLatin1String("new run")) {
         CTaskCallback::OnBackupDevDataTask(CALLBACK_BACKUP_FAILED, 1003);
         startRun(1);
-    } else if (meanwhile == QLatin1String("removed")) {
+    } else if (meanwhile.startsWith(QLatin1String("removed"))) {
         m_view->SlotGetDeviceState(0, nullptr);
+        if (meanwhile.endsWith(QLatin1String("back"))) {
+            m_view->SwitchModel(eEraseAllDataModel);
+            QCOMPARE(m_view->GetCurrentModelIndex(), int(eEraseAllDataModel));
+        }
     }
     QTRY_VERIFY(!progress->IsStopGraceRunning());
     QCoreApplication::processEvents();
@@ -483,7 +495,7 @@ void TestEraseAllModel::otherModelCurrent()
         CTaskCallback::OnBackupDevDataTask(first, second);
         break;
     case 1:
-        CTaskCallback::OnEraseAllTask(first, second);
+        CTaskCallback::OnEraseAllTask(first, second, 0);
         break;
     case 2:
         CTaskCallback::OnRestoreDevDataTask(first, second);

@@ -1,5 +1,6 @@
 #include "CommonModule/CEraseDataWid.h"
 #include "CommonModule/DeviceRestartView.h"
+#include "CommonModule/EraseAllDataFinishedView.h"
 #include "CommonModule/ErasingReturnView.h"
 
 #include "CommonControl/ModalScript.h"
@@ -25,6 +26,7 @@
 #include <SimControl.h>
 #include <SimPrivateControl.h>
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMutex>
@@ -134,6 +136,8 @@ private slots:
     void emptyRunCompletesAtOnce();
     void reportsAfterStopChangeNothing();
     void weChatCompletesAfterItsLastAccount();
+    void failedJobMarksTheRun_data();
+    void failedJobMarksTheRun();
     void stop_data();
     void stop();
     void leavingWhileCancellingDropsTheStoppedPage();
@@ -152,6 +156,10 @@ private slots:
 
     // The main window's side of the restart.
     void restartRoundTrip();
+
+    // The finished page of each feature.
+    void finishedPageSetUpHint_data();
+    void finishedPageSetUpHint();
 
     void screenshots();
 
@@ -191,6 +199,10 @@ void TestEraseExecPages::init()
     SimControl::clearStartedJobs();
     SimControl::clearEraseLog();
     MainView::s_iSetLevel = 1;
+    // Each test starts from a device with no job running and no box open: a notice of an earlier
+    // test's job would reach this test's pages (a restore failure opens a box nothing answers).
+    QVERIFY(CController::GetInstance()->IsWorkerIdle());
+    QVERIFY(!QApplication::activeModalWidget());
     m_view = std::make_unique<MainView>();
     m_view->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
@@ -200,6 +212,11 @@ void TestEraseExecPages::cleanup()
 {
     m_view.reset();
     SimControl::detach(0);
+    SimControl::waitForNotices();
+    // A job the test posted (a restore, a fill) may still run: the removed device ends it at its
+    // next notice. Its reports go nowhere once this test's pages are gone, so none is left for the
+    // next test.
+    QTRY_VERIFY_WITH_TIMEOUT(CController::GetInstance()->IsWorkerIdle(), 30000);
     SimControl::waitForNotices();
     QCoreApplication::processEvents();
     MainView::SetRestrartingFlag(false);
@@ -588,6 +605,55 @@ void TestEraseExecPages::weChatCompletesAfterItsLastAccount()
     QCOMPARE(jobsEndedAtReport, QList<size_t> {3});
 }
 
+void TestEraseExecPages::failedJobMarksTheRun_data()
+{
+    QTest::addColumn<QString>("when");
+    QTest::addColumn<bool>("failed");
+    QTest::newRow("before its category's report") << "running" << true;
+    QTest::newRow("while another model is current") << "other model" << false;
+    QTest::newRow("after the run was stopped") << "stopped" << false;
+    QTest::newRow("in the run before: a new run starts clean") << "run before" << false;
+}
+
+// A failed erase job of the run the page waits for marks the run failed (with the device's code);
+// the run still goes on to its restore. Failures of another feature, of a stopped run or of an
+// earlier run leave the run as it is.
+void TestEraseExecPages::failedJobMarksTheRun()
+{
+    QFETCH(QString, when);
+    QFETCH(bool, failed);
+    const Pages pages = install(eErasePrivateDataModel);
+    KeyMap map = keyMap({"Message", "Contact"});
+    pages.erase->ResetData(&map);
+    pages.model->SwitchPage(4);
+    CTaskCallback *bridge = CTaskCallback::GetInstance();
+    if (when == QLatin1String("other model")) {
+        m_view->SwitchModel(eEraseDeletedDataModel);
+    } else if (when == QLatin1String("stopped")) {
+        ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
+        QTest::mouseClick(child<QPushButton>(pages.erase, "pushButton_2"), Qt::LeftButton);
+        QCOMPARE(currentPage(pages.model), 7);
+    }
+    emit bridge->signalEraseJobFailed(-36);
+    reportErase(QStringLiteral("Message"));
+    if (when == QLatin1String("run before")) {
+        QVERIFY(pages.erase->EraseFailed());
+        pages.erase->ResetData(&map);
+        pages.model->SwitchPage(4);
+        reportErase(QStringLiteral("Message"));
+    }
+    QCOMPARE(pages.erase->EraseFailed(), failed);
+    QCOMPARE(pages.erase->EraseFailureCode(), failed ? -36 : 0);
+    if (when == QLatin1String("running") || when == QLatin1String("run before")) {
+        // The failure does not hold the run: the last report still leads to the restore page.
+        QCOMPARE(currentPage(pages.model), 4);
+        reportErase(QStringLiteral("Contact"));
+        QCOMPARE(currentPage(pages.model), 5);
+        QCOMPARE(pages.erase->EraseFailed(), failed);
+    }
+    CController::GetInstance()->m_nCancelTaskFlag.store(0);
+}
+
 void TestEraseExecPages::stop_data()
 {
     QTest::addColumn<int>("index");
@@ -905,6 +971,36 @@ void TestEraseExecPages::restartRoundTrip()
     QTRY_COMPARE(startedJobs("FillData"), 1);
     QVERIFY(!pages.restart->Watchdog()->isActive());
     SimControl::setLocked(false);
+}
+
+void TestEraseExecPages::finishedPageSetUpHint_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<bool>("hint");
+    QTest::newRow("Erase All Data: the device was wiped") << int(eEraseAllDataModel) << 11 << true;
+    QTest::newRow("Erase Deleted Files") << int(eEraseDeletedDataModel) << 9 << false;
+    QTest::newRow("Erase Private Data") << int(eErasePrivateDataModel) << 9 << false;
+    QTest::newRow("Erase Private Fragments") << int(eEraseFragmentDataModel) << 9 << false;
+}
+
+// "Please set up your device to access it." follows only an erase that wiped the whole device; a
+// record or fragment erase leaves the device set up as it was.
+void TestEraseExecPages::finishedPageSetUpHint()
+{
+    QFETCH(int, index);
+    QFETCH(int, page);
+    QFETCH(bool, hint);
+    auto *model = qobject_cast<ZmModel *>(stack()->widget(index));
+    m_view->SwitchModel(static_cast<ModelIndex>(index));
+    model->SwitchPage(page);
+    QCOMPARE(currentPage(model), page);
+    auto *stackOfPages = model->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    auto *finished = qobject_cast<EraseAllDataFinishedView *>(stackOfPages->widget(page));
+    QVERIFY(finished);
+    QCOMPARE(labelText(finished, "labelNoteText"), QStringLiteral("Please set up your device to access it."));
+    QCOMPARE(child<QLabel>(finished, "labelNoteText")->isVisible(), hint);
+    QCOMPARE(child<QLabel>(finished, "labelNoteIcon")->isVisible(), hint);
 }
 
 void TestEraseExecPages::screenshots()

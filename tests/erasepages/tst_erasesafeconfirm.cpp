@@ -115,6 +115,8 @@ private slots:
     void instanceOnlyOnceBuilt();
     void typedWord_data();
     void typedWord();
+    void translatedWord_data();
+    void translatedWord();
     void estimate_data();
     void estimate();
     void levelFromFile_data();
@@ -298,6 +300,44 @@ void TestEraseSafeConfirm::typedWord()
         QCOMPARE(shown[0].text, QStringLiteral("Sorry, the input is not correct. Please type \"delete\" again."));
     }
     QCOMPARE(field(pages.confirm)->text(), typed);
+    QCOMPARE(switched.count(), 0);
+}
+
+void TestEraseSafeConfirm::translatedWord_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("the translation") << QStringLiteral("löschen") << true;
+    QTest::newRow("the translation in capitals, blanks around") << QStringLiteral(" LÖSCHEN ") << true;
+    QTest::newRow("the English word") << QStringLiteral("delete") << true;
+    QTest::newRow("the English word in capitals") << QStringLiteral("DELETE") << true;
+    QTest::newRow("the translation without its umlaut") << QStringLiteral("loschen") << false;
+}
+
+// In the German interface the German word is accepted, and so is the English word, which every
+// keyboard can type.
+void TestEraseSafeConfirm::translatedWord()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, accepted);
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral(ORLIX_BIN_DIR "/German.qm")));
+    QCOMPARE(QCoreApplication::translate("EraseSafeConfirm", "delete"), QStringLiteral("delete"));
+    QCoreApplication::installTranslator(&german);
+    QCOMPARE(QCoreApplication::translate("EraseSafeConfirm", "delete"), QStringLiteral("löschen"));
+    const Pages pages = install(eErasePrivateDataModel);
+    QSignalSpy switched(pages.confirm, &EraseSafeConfirm::SignalSwitchPage);
+    // As a German keyboard types it (the test keyboard has no lower-case umlaut).
+    field(pages.confirm)->clear();
+    field(pages.confirm)->insert(typed);
+    ZmMessageBox::SetNextAnswer(accepted ? ZmMessageBox::eNo : ZmMessageBox::eOK);
+    QTest::mouseClick(child<ZmCustomNOButton>(pages.confirm, "EraseNowBtn"), Qt::LeftButton);
+    QCoreApplication::removeTranslator(&german);
+
+    const QList<ModalScript::Shown> shown = ModalScript::ShownDialogs();
+    QCOMPARE(shown.size(), 1);
+    // The time question has Yes and No; the refusal only OK.
+    QCOMPARE(shown[0].buttons, accepted ? ZmMessageBox::eYes | ZmMessageBox::eNo : int(ZmMessageBox::eOK));
     QCOMPARE(switched.count(), 0);
 }
 
@@ -707,6 +747,22 @@ void TestEraseSafeConfirm::screenshots()
     QTest::keyClicks(field(page), QStringLiteral("delete"));
     host.ShowAndSave(QStringLiteral("erase_safe_confirm_%1.png").arg(language.toLower()));
     QVERIFY(QTest::qWaitForWindowExposed(&host));
+    if (language != QLatin1String("German")) {
+        return;
+    }
+    // The English word in the German interface leads on to the time question (Cancel ends it).
+    QCoreApplication::installTranslator(&translator);
+    bool asked = false;
+    QTimer::singleShot(0, page, [page, &asked] {
+        auto *box = page->findChild<ZmMessageBox *>();
+        QVERIFY(box);
+        asked = true;
+        saveScreenIfAsked(box, QStringLiteral("erase_safe_confirm_german_delete_accepted.png"));
+        box->reject();
+    });
+    QTest::mouseClick(child<ZmCustomNOButton>(page, "EraseNowBtn"), Qt::LeftButton);
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY(asked);
 }
 
 QTEST_MAIN(TestEraseSafeConfirm)

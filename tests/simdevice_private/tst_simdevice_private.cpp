@@ -205,6 +205,7 @@ private slots:
     void cancelDuringLoad();
     void cancelDuringErase();
     void eraseFailureChangesNothing();
+    void categoryEraseFailureLeavesOthers();
     void removalDuringErase_data();
     void removalDuringErase();
     void nullManagersAndJobs_data();
@@ -813,6 +814,29 @@ void TestSimDevicePrivate::eraseFailureChangesNothing()
     QCOMPARE(callback.types(), std::vector<int>{CALLBACK_JOB_FAILED});
     QCOMPARE(callback.notices()[0].param1, int64_t(-36));
     QCOMPARE(SimControl::privateRecords(Category::Contacts, true, m_device), 1);
+}
+
+// One category's failure: its erase changes nothing, another category's erase runs as usual.
+void TestSimDevicePrivate::categoryEraseFailureLeavesOthers()
+{
+    SimControl::setCategoryEraseFailure(Category::Contacts, 5, m_device);
+    RecordingCallback contacts;
+    QVERIFY(runJob(manager(m_device, &IPrivateDataManager::GetAddressBookManager)->EraseDeletedRecords(&contacts)));
+    QCOMPARE(contacts.types(), std::vector<int>{CALLBACK_JOB_FAILED});
+    QCOMPARE(contacts.notices()[0].param1, int64_t(5));
+    QCOMPARE(SimControl::privateRecords(Category::Contacts, true, m_device), 1);
+
+    const int bookmarks = SimControl::privateRecords(Category::Bookmarks, true, m_device);
+    QVERIFY(bookmarks > 0);
+    RecordingCallback others;
+    QVERIFY(runJob(manager(m_device, &IPrivateDataManager::GetBookMarkManager)->EraseDeletedRecords(&others)));
+    QCOMPARE(others.types(), std::vector<int>{CALLBACK_JOB_FINISHED});
+    QCOMPARE(SimControl::privateRecords(Category::Bookmarks, true, m_device), 0);
+
+    SimControl::setCategoryEraseFailure(Category::Contacts, 0, m_device);
+    RecordingCallback cleared;
+    QVERIFY(runJob(manager(m_device, &IPrivateDataManager::GetAddressBookManager)->EraseDeletedRecords(&cleared)));
+    QCOMPARE(cleared.types(), std::vector<int>{CALLBACK_JOB_FINISHED});
 }
 
 void TestSimDevicePrivate::removalDuringErase_data()
