@@ -200,14 +200,9 @@ void EraseAllDataProcessView::slotStop()
                      tr("Warning"), ZmMessageBox::eOK | ZmMessageBox::eCancel, this);
     box.setIcon(QStringLiteral("/tip_warning.png"));
     box.setButtonText(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
-    const bool shown = isVisible();
-    // A device that came or went while the question was open closes it: its run is over.
-    if (!DeviceDialog::Exec(box) || box.GetClickedBtn() != ZmMessageBox::eOK) {
-        return;
-    }
-    // The box has an event loop of its own: while it was open the backup may have ended (the erase
-    // runs now) or the run may have left this page. Either way there is no backup left to stop.
-    if (m_bBackupOver || (shown && !isVisible())) {
+    // The question closes when the device comes or goes or the run leaves this page; a backup that
+    // ended while it was open (the erase runs now) is no longer there to stop either.
+    if (!DeviceDialog::ExecOnPage(box, this) || box.GetClickedBtn() != ZmMessageBox::eOK || m_bBackupOver) {
         return;
     }
     ui->labelInfo_2->setText(tr("Scanning, please wait..."));

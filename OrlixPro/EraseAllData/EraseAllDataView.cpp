@@ -1,6 +1,7 @@
 #include "EraseAllDataView.h"
 #include "ui_EraseAllDataView.h"
 
+#include "CommonControl/DeviceDialog.h"
 #include "CommonControl/ZmMessageBox.h"
 #include "CommonModule/ConfirmationWord.h"
 #include "Controller/Controller.h"
@@ -121,8 +122,7 @@ void EraseAllDataView::slotErase()
     ZmMessageBox box(tr("This will completely erase all data of your device. Are you sure you want to continue?"),
                      QString(), ZmMessageBox::eYes | ZmMessageBox::eNo, this);
     box.setButtonText(tr("Continue"), tr("Cancel"), tr("OK"), tr("Cancel"));
-    box.exec();
-    if (box.GetClickedBtn() != ZmMessageBox::eYes) {
+    if (!DeviceDialog::Exec(box) || box.GetClickedBtn() != ZmMessageBox::eYes) {
         return;
     }
     if (MainView *view = MainView::GetMainView()) {

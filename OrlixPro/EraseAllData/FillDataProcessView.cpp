@@ -1,6 +1,7 @@
 #include "FillDataProcessView.h"
 #include "ui_FillDataProcessView.h"
 
+#include "CommonControl/DeviceDialog.h"
 #include "CommonControl/ShownMovie.h"
 #include "CommonControl/ZmMessageBox.h"
 #include "UI_Framework/CSkin.h"
@@ -100,14 +101,9 @@ void FillDataProcessView::slotStop()
                      tr("Warning"), ZmMessageBox::eOK | ZmMessageBox::eCancel, this);
     box.setIcon(QStringLiteral("/tip_warning.png"));
     box.setButtonText(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
-    const bool shown = isVisible();
-    box.exec();
-    if (box.GetClickedBtn() != ZmMessageBox::eOK) {
-        return;
-    }
-    // The box has an event loop of its own: when the run left this page while it was open, the fill
-    // is over and a stop would report a finished run as stopped.
-    if (shown && !isVisible()) {
+    // When the run leaves this page while the question is open, the fill is over and a stop would
+    // report a finished run as stopped.
+    if (!DeviceDialog::ExecOnPage(box, this) || box.GetClickedBtn() != ZmMessageBox::eOK) {
         return;
     }
     m_bStopped = true;

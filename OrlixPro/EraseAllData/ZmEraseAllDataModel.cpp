@@ -1,5 +1,6 @@
 #include "ZmEraseAllDataModel.h"
 
+#include "CommonControl/DeviceDialog.h"
 #include "CommonControl/ZmMessageBox.h"
 #include "CommonModule/EraseAllDataFailureView.h"
 #include "CommonModule/EraseAllDataFinishedView.h"
@@ -269,10 +270,9 @@ void ZmEraseAllDataModel::EndWithErasingFailure(int code)
     box.changeText(tr("It failed to erasing data for unknown error. Please restart this program and try it again. "
                       "(Error code: %1)")
                        .arg(code));
-    box.exec();
     // A device removed while the box was open has already put every model on its start page and
     // locked the tabs.
-    if (!eraseAllCurrent()) {
+    if (!DeviceDialog::Exec(box) || !eraseAllCurrent()) {
         return;
     }
     setControlsEnabled(true);

@@ -12,6 +12,8 @@
 #include "CommonModule/ScanAnalyzeView.h"
 #include "Controller/Controller.h"
 #include "Controller/CtrlOneKeyCallback.h"
+#include "EraseAllData/EraseAllDataView.h"
+#include "EraseAllData/ZmEraseAllDataModel.h"
 #include "EraseFragmentData/ZmEraseFragmentDataModel.h"
 #include "ErasePrivateData/ZmErasePrivateDataModel.h"
 #include "OneKeyClear/AppManagerView.h"
@@ -38,7 +40,7 @@ using namespace ScanRun;
 namespace {
 
 // The flows whose dialog leads to a device job.
-enum Flow { eAppRemoval, eLargeFilesExport, ePhotoExport, ePhotoCompression, ePrivateDataErase };
+enum Flow { eAppRemoval, eLargeFilesExport, ePhotoExport, ePhotoCompression, ePrivateDataErase, eEraseAllData };
 
 // The Stop questions whose run can end while they are open.
 enum StopQuestion { eQuickScanStop, eFragmentsAnalysisStop, ePrivateDataScanStop };
@@ -255,6 +257,21 @@ void TestDeviceDialogs::runFlow(Flow flow, const std::function<void()> &change)
         QTRY_VERIFY(m_boxHandled);
         break;
     }
+    case eEraseAllData: {
+        MainView *view = m_window.view();
+        ZmEraseAllDataModel *model = ZmEraseAllDataModel::GetInstance();
+        QVERIFY(model);
+        auto *pages = model->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        QTest::mouseClick(mainWindowTabs(view)->GetTabBtnPointer(eEraseAllDataModel), Qt::LeftButton);
+        QTest::mouseClick(child<ZmCustomNOButton>(pages->widget(0), "pushButton_scan"), Qt::LeftButton);
+        QTRY_COMPARE(pages->currentIndex(), 1);
+        EraseAllDataView *confirm = model->m_pEraseAllDataSafe;
+        QTest::keyClicks(child<QLineEdit>(confirm, "lineEdit"), QStringLiteral("delete"));
+        answerAfterChange();
+        QTest::mouseClick(child<ZmCustomNOButton>(confirm, "pushButton_erase"), Qt::LeftButton);
+        QTRY_VERIFY(m_boxHandled);
+        break;
+    }
     }
 }
 
@@ -274,6 +291,7 @@ void TestDeviceDialogs::answerAfterConnectionChangedPostsNothing_data()
         {"export photos", ePhotoExport, eOneKeyClearModel},
         {"back up and compress photos", ePhotoCompression, eOneKeyClearModel},
         {"erase private data", ePrivateDataErase, eErasePrivateDataModel},
+        {"erase all data", eEraseAllData, eEraseAllDataModel},
     };
     for (const auto &row : flows) {
         QTest::newRow(qPrintable(QStringLiteral("%1, phone unplugged").arg(QLatin1String(row.name))))
