@@ -457,11 +457,14 @@ void EraseSafeConfirm::PostEraseWhatsAppAttachTask()
                 [](ZmScanResultView *view) { return CheckedIds(view->m_obLWhatsAppAttachPhoto); });
 }
 
-// No category box: the accounts' own rows decide, so the key is always entered.
+// No category box: the accounts' own rows decide, so the key is always entered. Only a WeChat load
+// that reported in this scan counts: the accounts are then the ones the browser shows, with the
+// ticks the user left. A load stopped before it reported shows nothing and erases nothing.
 void EraseSafeConfirm::PostEraseWechatTask(int mode)
 {
     QMap<quint64, Ids> accounts;
-    {
+    const ZmScanResultView *view = ResultView(mode);
+    if (view && view->m_bWeChatFinished) {
         QMutexLocker locker(&Data().ListMutex());
         for (const WeChatAccount &account : qAsConst(Data().m_obLWeChatAccount)) {
             Ids ids;
@@ -483,20 +486,18 @@ void EraseSafeConfirm::PostEraseWechatTask(int mode)
 
 // The attachments are read from the browser of the model in use. Erase Deleted Files shows no
 // WeChat attachments and its WeChat task already erases the deleted messages, so it posts none.
-// Entry i of the browser's list and of the global list stand for the same account; an entry
-// without its account is left out.
+// Each of the browser's entries names its own account (nID2): the browser drops the accounts left
+// without conversations, while the loaded attachment entries keep them, so the two lists do not
+// run parallel.
 void EraseSafeConfirm::PostEraseWechatAttachmentTask(int mode)
 {
     QMap<quint64, Ids> accounts;
-    ZmScanResultView *view = mode == 0 ? ResultView(mode) : nullptr;
-    if (view) {
-        QMutexLocker locker(&Data().ListMutex());
-        const QList<WeChatAttachmentAccount> &global = Data().m_obLWeChatAttachment;
-        const int count = qMin(view->m_obLWeChatAttachPhoto.size(), global.size());
-        for (int i = 0; i < count; ++i) {
-            const Ids ids = CheckedIds(view->m_obLWeChatAttachPhoto.at(i).obLPhotos);
+    const ZmScanResultView *view = mode == 0 ? ResultView(mode) : nullptr;
+    if (view && view->m_bWeChatFinished) {
+        for (const WeChatAccountAttachment &entry : view->m_obLWeChatAttachPhoto) {
+            const Ids ids = CheckedIds(entry.obLPhotos);
             if (!ids.empty()) {
-                accounts.insert(global.at(i).nID, ids);
+                accounts.insert(entry.nID2, ids);
             }
         }
     }

@@ -920,6 +920,7 @@ void ZmScanResultView::InitWhileLeave()
     m_bIsShow = false;
     m_bEraseNowClicked = false;
     m_bAllTaskFinished = false;
+    m_bResultPresented = false;
     m_bLoadTaskPosted = false;
     m_bTreeAutoClicked = false;
     ScanIsOverFlag = false;
@@ -968,10 +969,14 @@ void ZmScanResultView::InitCenterData()
     m_obLKikApp.clear();
     m_obLLineApp.clear();
     m_obLViberApp.clear();
-    // The account entries stay; only the first account's conversations go.
-    if (!data.m_obLWeChatAccount.isEmpty()) {
-        data.m_obLWeChatAccount.first().vSessions.clear();
-    }
+    // Every account goes with its conversations, and the loaded attachments of every category: a
+    // load the next scan stops before it runs leaves nothing of this scan behind to be erased.
+    data.m_obLWeChatAccount.clear();
+    data.m_obLWeChatAttachment.clear();
+    data.m_obLSmsAccessoryInfo.clear();
+    data.m_obLNoteAttachment.clear();
+    data.m_obLWhatsAppAttachment.clear();
+    data.m_obLKikAttachment.clear();
 }
 
 void ZmScanResultView::ScanInit()
@@ -1925,7 +1930,9 @@ void ZmScanResultView::synchronizeWechatAttachmentListCheckSlot(int check, int i
 
 void ZmScanResultView::CheckEraseBtnIsSetDisabled()
 {
-    if (!m_bAllTaskFinished) {
+    // While the loads run the boxes follow the reports alone; once the result is shown (after the
+    // last load or a stop) they follow the user, and a box ticked again turns Erase Now back on.
+    if (!m_bResultPresented) {
         return;
     }
     QList<CStrangeCheckbox *> boxes;
@@ -1991,6 +1998,9 @@ void ZmScanResultView::ShowDevTaskInitEnd(int type, int nParam)
             m_nEraseType = 1;
         }
         m_bLoadTaskPosted = true;
+        // A scan of this feature runs now: the other feature's result, left shown behind the leave
+        // question, must not let the boxes take clicks while the categories report.
+        ScanIsOverFlag = false;
     } else if (type == 29) {
         SetTabsEnabled(true);
         emit SignalSwitchPage(0);
@@ -2072,13 +2082,13 @@ void ZmScanResultView::slotAllTaskEnd()
 
 void ZmScanResultView::PresentResult()
 {
+    m_bResultPresented = true;
     FreshTreeData(true);
     ui->btnBack->SetCustomButtonEnable(true);
     ui->btnEraseNow->SetCustomButtonEnable(m_nRecordCount > 0);
-    if (m_nRecordCount > 0) {
-        ui->label_SizeCount->setText(QString::number(m_nRecordCount));
-        ui->label_SizeCount->show();
-    }
+    // A scan that found nothing says so with its 0.
+    ui->label_SizeCount->setText(QString::number(m_nRecordCount));
+    ui->label_SizeCount->show();
     ui->labelInfo_4->setText(tr("records detected."));
     ui->pushButton_2->hide();
     ui->widget_6->hide();

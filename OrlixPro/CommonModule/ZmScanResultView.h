@@ -235,8 +235,11 @@ public:
     bool m_bBookmarkFinished = false;
     bool m_bVoiceMemoFinished = false;
     bool m_bEraseNowClicked = false;
-    // Set when every load of the scan has reported; until then box changes never enable Erase Now.
+    // Set when every load of the scan has reported.
     bool m_bAllTaskFinished = false;
+    // Set when the scan's result is shown, after the last load or a stop; until then box changes
+    // never enable Erase Now.
+    bool m_bResultPresented = false;
     // Set once the loads of the scan are posted: from then on a row click opens its page.
     bool m_bLoadTaskPosted = false;
     // Set once the first enabled row has been opened (or looked for) by itself in this scan.

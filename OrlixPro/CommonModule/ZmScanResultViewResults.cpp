@@ -215,10 +215,8 @@ void ZmScanResultView::FinishCategory(bool ZmScanResultView::*loaded, int count,
 {
     m_nRecordCount += count;
     ui->labelInfo_4->setText(tr("records detected."));
-    if (m_nRecordCount > 0) {
-        ui->label_SizeCount->setText(QString::number(m_nRecordCount));
-        ui->label_SizeCount->show();
-    }
+    ui->label_SizeCount->setText(QString::number(m_nRecordCount));
+    ui->label_SizeCount->show();
     // The tree counts a category only once it has reported, so the flag is set before the refresh.
     this->*loaded = true;
     FreshTreeData(true);

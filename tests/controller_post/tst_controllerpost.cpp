@@ -296,7 +296,14 @@ void TestControllerPost::weChatErasePostsOneTaskPerAccountAndReportsOnce()
               [](IWechatAccount *a, IWechatAccount *b) { return idOf(a) < idOf(b); });
     IWechatAccount *low = withThreads.at(0);
     IWechatAccount *high = withThreads.at(1);
-    IWechatAccount *empty = accounts.back() != low && accounts.back() != high ? accounts.back() : accounts.front();
+    // An account with fewer conversations, none of them chosen.
+    IWechatAccount *empty = nullptr;
+    for (IWechatAccount *account : accounts) {
+        if (account != low && account != high) {
+            empty = account;
+        }
+    }
+    QVERIFY(empty);
 
     // Inserted out of order; the lower key must go first. The counts tell the jobs apart.
     QMap<quint64, Ids> chosen;

@@ -15,6 +15,7 @@
 #include "CommonModule/ZmScanResultView.h"
 #include "Controller/TaskCallback.h"
 #include "EraseDeletedFiles/ZmEraseDeletedFilesModel.h"
+#include "ErasePrivateData/ZmErasePrivateDataModel.h"
 #include "Global_Class/GlobalData.h"
 #include "MainView.h"
 #include "Photos/ImageGraphicsGroup.h"
@@ -100,6 +101,7 @@ private slots:
 
     void fullRun_data();
     void fullRun();
+    void boxesWaitForTheScanAfterALeftResult();
     void stopDuringTheBackup();
     void stopWhileLoading();
     void recordEraseFailure_data();
@@ -339,6 +341,62 @@ void TestDeletedFilesRun::fullRun()
     }
     QCOMPARE(treeCounts(*browser()), rescanned);
     QVERIFY(rescanned.value(QStringLiteral("Note")) > 0);
+}
+
+// Erase Private Data's result is left shown behind the leave question, and this feature scans: while
+// its categories report, a click on a reported category's box changes nothing (the box neither
+// clears nor writes its records), so the erase takes the category the box shows ticked, and a
+// rescan finds none of its deleted records.
+void TestDeletedFilesRun::boxesWaitForTheScanAfterALeftResult()
+{
+    ZmErasePrivateDataModel *privateData = ZmErasePrivateDataModel::GetInstance();
+    QVERIFY(privateData);
+    const Feature other {eErasePrivateDataModel,        privateData,
+                         privateData->pEraseTabPage,    privateData->pScanPrivateFileResultView,
+                         privateData->pEraseSafeConfirm, privateData->pDeviceEraseView};
+    m_window.scan(other);
+    QTRY_VERIFY(child<ZmCustomNOButton>(other.browser, "btnBack")->isEnabled());
+    QVERIFY(ScanIsOverFlag);
+    ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
+    QTest::mouseClick(mainWindowTabs(view())->GetTabBtnPointer(eEraseDeletedDataModel), Qt::LeftButton);
+    QTRY_COMPARE(view()->GetCurrentModelIndex(), int(eEraseDeletedDataModel));
+    QCOMPARE(page(), 0);
+
+    SimControl::clearStartedJobs();
+    SimControl::setLoadDelay(500);
+    QSignalSpy messagesLoaded(CTaskCallback::GetInstance(), &CTaskCallback::signalLoadSMSData);
+    QTest::mouseClick(child<ZmCustomNOButton>(m_model->pEraseTabPage, "pushButton_scan"), Qt::LeftButton);
+    QCOMPARE(page(), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(messagesLoaded.count() >= 1, kRunTimeoutMs);
+    QTRY_VERIFY(!rowWithKey(*browser(), QStringLiteral("Message"))->isDisabled());
+    QVERIFY(!browser()->m_bAllTaskFinished);
+    QTest::mouseClick(browser()->msgBox, Qt::LeftButton);
+    QCOMPARE(browser()->msgBox->checkState(), Qt::Checked);
+    SimControl::setLoadDelay(-1);
+    QTRY_VERIFY_WITH_TIMEOUT(browser()->m_bAllTaskFinished, kRunTimeoutMs);
+    QTRY_VERIFY(child<ZmCustomNOButton>(browser(), "btnBack")->isEnabled());
+    {
+        CGlobalData *data = CGlobalData::GetInstance();
+        QMutexLocker locker(&data->ListMutex());
+        QVERIFY(!data->m_obLSmsSession.isEmpty());
+        QCOMPARE(checkedCount(data->m_obLSmsSession), data->m_obLSmsSession.size());
+    }
+    QCOMPARE(browser()->msgBox->checkState(), Qt::Checked);
+
+    auto *eraseNow = child<ZmCustomNOButton>(browser(), "btnEraseNow");
+    QVERIFY(eraseNow->isEnabled());
+    QTest::mouseClick(eraseNow, Qt::LeftButton);
+    QCOMPARE(page(), 3);
+    m_window.confirm(m_feature, 2);
+    QTRY_VERIFY_WITH_TIMEOUT(page() == 9, kRunTimeoutMs);
+    QVERIFY(givenByOperation().contains(QStringLiteral("Messages:EraseDeletedRecords")));
+    QCOMPARE(held(Category::Messages).deleted, 0);
+
+    QTest::mouseClick(child<QPushButton>(pages()->widget(9), "pushButton_done"), Qt::LeftButton);
+    QCOMPARE(page(), 0);
+    SimControl::clearStartedJobs();
+    scan();
+    QCOMPARE(treeCounts(*browser()).value(QStringLiteral("Message")), 0);
 }
 
 // Stop while the scan's backup runs: the cancelled backup ends the scan, the start page follows with

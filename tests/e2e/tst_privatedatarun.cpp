@@ -103,6 +103,7 @@ private slots:
     void fullRun_data();
     void fullRun();
     void stopDuringTheBackupLeavesTheScan();
+    void stoppedScanErasesNothingOfAnEarlierOne();
     void leavingTheTabWithAResultAsks_data();
     void leavingTheTabWithAResultAsks();
     void interruptedRun_data();
@@ -375,10 +376,14 @@ void TestPrivateDataRun::scanFindsExistingRecords()
     QVERIFY(!data.m_obLPhotoInfo.isEmpty());
     QVERIFY(!data.m_obLWhatsApp.isEmpty());
     QVERIFY(!data.m_obLKikSms.isEmpty());
-    // The device's third account has no conversation and is left out.
+    // The device's second account holds only a conversation without messages and is left out; its
+    // attachment entry stays, so the entries no longer run parallel to the accounts.
     QCOMPARE(data.m_obLWeChatAccount.size(), 2);
     QVERIFY(!data.m_obLWeChatAccount.at(0).vSessions.isEmpty());
     QVERIFY(!data.m_obLWeChatAccount.at(1).vSessions.isEmpty());
+    QCOMPARE(data.m_obLWeChatAttachment.size(), 3);
+    QCOMPARE(data.m_obLWeChatAttachment.at(0).nID, data.m_obLWeChatAccount.at(0).nID);
+    QCOMPARE(data.m_obLWeChatAttachment.at(2).nID, data.m_obLWeChatAccount.at(1).nID);
 }
 
 void TestPrivateDataRun::fullRun_data()
@@ -547,6 +552,54 @@ void TestPrivateDataRun::stopDuringTheBackupLeavesTheScan()
     QMutexLocker locker(&Data().ListMutex());
     QVERIFY(Data().m_obLSmsSession.isEmpty());
     QVERIFY(Data().m_obLPhotoInfo.isEmpty());
+}
+
+// A scan, Back, a new scan stopped while the first loads report (before WeChat's), and Erase Now:
+// the run erases only what the stopped scan showed and left ticked, none of the first scan's WeChat
+// conversations (ticked there by default), and a rescan finds every WeChat message again.
+void TestPrivateDataRun::stoppedScanErasesNothingOfAnEarlierOne()
+{
+    scan();
+    endScan();
+    const QStringList weChatBefore = found().value(QStringLiteral("wechat"));
+    QVERIFY(!weChatBefore.isEmpty());
+    ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
+    QTest::mouseClick(child<ZmCustomNOButton>(m_feature.browser, "btnBack"), Qt::LeftButton);
+    QCOMPARE(page(), 0);
+
+    SimControl::clearStartedJobs();
+    SimControl::setLoadDelay(500);
+    QSignalSpy messagesLoaded(CTaskCallback::GetInstance(), &CTaskCallback::signalLoadSMSData);
+    QTest::mouseClick(child<ZmCustomNOButton>(m_feature.start, "pushButton_scan"), Qt::LeftButton);
+    QCOMPARE(page(), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(messagesLoaded.count() >= 1, kRunTimeoutMs);
+    ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
+    QTest::mouseClick(child<ZmCustomNOButton>(m_feature.browser, "pushButton_2"), Qt::LeftButton);
+    QTRY_VERIFY(child<ZmCustomNOButton>(m_feature.browser, "btnBack")->isEnabled());
+    SimControl::setLoadDelay(-1);
+    SimControl::waitForNotices();
+    QCoreApplication::processEvents();
+    QVERIFY(!startedJobs().contains(QStringLiteral("WeChat:LoadData")));
+    QCOMPARE(rowCounts(*m_feature.browser).value(QStringLiteral("WeChat")), 0);
+    QVERIFY(!rowWithKey(*m_feature.browser, QStringLiteral("WeChat-2")));
+
+    // The message rows left as the scan ticked them.
+    auto *erase = child<ZmCustomNOButton>(m_feature.browser, "btnEraseNow");
+    QVERIFY(erase->isEnabled());
+    QTest::mouseClick(erase, Qt::LeftButton);
+    QCOMPARE(page(), 3);
+    m_window.confirm(m_feature, 2);
+    QTRY_VERIFY_WITH_TIMEOUT(page() == 9, kRunTimeoutMs);
+    const QStringList operations = eraseOperations();
+    QVERIFY(operations.contains(QStringLiteral("Messages:DeleteSeletedRecode")));
+    QVERIFY2(operations.filter(QStringLiteral("WeChat:")).isEmpty(), qPrintable(operations.join(QLatin1Char(' '))));
+    QVERIFY(eraseRunJobs().filter(QStringLiteral("WeChat")).isEmpty());
+
+    QTest::mouseClick(child<QPushButton>(pages()->widget(9), "pushButton_done"), Qt::LeftButton);
+    QCOMPARE(page(), 0);
+    scan();
+    endScan();
+    QCOMPARE(found().value(QStringLiteral("wechat")), weChatBefore);
 }
 
 void TestPrivateDataRun::leavingTheTabWithAResultAsks_data()

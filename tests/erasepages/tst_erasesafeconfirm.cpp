@@ -135,6 +135,7 @@ private slots:
     void chosenMessagesErased();
     void deletedFilesWithoutIdentifiers();
     void viberRowsCappedByTheList();
+    void weChatPerAccount_data();
     void weChatPerAccount();
 
     void screenshots_data();
@@ -670,14 +671,35 @@ void TestEraseSafeConfirm::viberRowsCappedByTheList()
     QCOMPARE(pages.confirm->m_mapEraseType.value(QStringLiteral("Viber")), true);
 }
 
+void TestEraseSafeConfirm::weChatPerAccount_data()
+{
+    QTest::addColumn<bool>("weChatReported");
+    QTest::newRow("the WeChat load reported") << true;
+    // Stopped before its load ran: the lists still hold what no scan showed.
+    QTest::newRow("the WeChat load stopped") << false;
+}
+
 // Conversations ticked in two accounts: one task per account and one report after the last. The
 // attachments ticked in the browser of Erase Private Data go to their account's attachment erase,
-// which runs after the conversation erases.
+// which runs after the conversation erases. Between the two lies an account whose conversations are
+// all empty: its loaded attachment entry stays, its account is dropped from the browser, and the
+// browser's entries name their accounts themselves. A WeChat load that never reported in this scan
+// posts nothing.
 void TestEraseSafeConfirm::weChatPerAccount()
 {
+    QFETCH(bool, weChatReported);
     connectDevice();
-    const std::vector<IWechatAccount *> accounts = weChatAccounts();
+    std::vector<IWechatAccount *> accounts;
+    IWechatAccount *empty = nullptr;
+    for (IWechatAccount *account : weChatAccounts()) {
+        if (account->GetCount() >= 2) {
+            accounts.push_back(account);
+        } else if (!empty && accounts.size() == 1) {
+            empty = account;
+        }
+    }
     QVERIFY(accounts.size() >= 2);
+    QVERIFY2(empty, "the demo's empty account lies between two with conversations");
     const Pages pages = install(eErasePrivateDataModel);
     {
         QMutexLocker locker(&Data().ListMutex());
@@ -691,29 +713,46 @@ void TestEraseSafeConfirm::weChatPerAccount()
                 account.vSessions << session;
             }
             Data().m_obLWeChatAccount << account;
+            if (a == 1) {
+                WeChatAttachmentAccount dropped;
+                dropped.nID = idOf(empty);
+                Data().m_obLWeChatAttachment << dropped;
+            }
             WeChatAttachmentAccount attachments;
             attachments.nID = account.nID;
             Data().m_obLWeChatAttachment << attachments;
         }
     }
     WeChatAccountAttachment none;
+    none.nID2 = idOf(accounts.at(0));
     WeChatAccountAttachment chosen;
+    chosen.nID1 = 1;
+    chosen.nID2 = idOf(accounts.at(1));
     // Messages of the second account's second conversation, which its conversation erase leaves.
     IWechatThread *kept = accounts.at(1)->GetItem(1);
     QVERIFY(kept && kept->GetMsgCount() >= 2);
     for (int m = 0; m < 2; ++m) {
         PHOTO_INFO photo;
         photo.nID = static_cast<qint64>(idOf(kept->GetMsg(m)));
+        photo.bIsChecked = true;
         chosen.obLPhotos << photo;
     }
     pages.browser->m_obLWeChatAttachPhoto << none << chosen;
+    pages.browser->m_bWeChatFinished = weChatReported;
     QSignalSpy weChat(CTaskCallback::GetInstance(), &CTaskCallback::signalEraseWeChatData);
     QSignalSpy attachments(CTaskCallback::GetInstance(), &CTaskCallback::signalEraseWeChatAttachmentData);
 
     eraseNow(pages.confirm, ZmMessageBox::eYes);
 
     QCOMPARE(pages.confirm->m_mapEraseType,
-             (KeyMap {{QStringLiteral("WeChat"), true}, {QStringLiteral("WeChatAttachment"), true}}));
+             (KeyMap {{QStringLiteral("WeChat"), weChatReported},
+                      {QStringLiteral("WeChatAttachment"), weChatReported}}));
+    if (!weChatReported) {
+        QCoreApplication::processEvents();
+        QCOMPARE(eraseJobs(), QStringList());
+        QCOMPARE(weChat.count() + attachments.count(), 0);
+        return;
+    }
     QTRY_COMPARE(attachments.count(), 1);
     QTRY_COMPARE(weChat.count(), 1);
     QStringList jobs = eraseJobs();

@@ -314,10 +314,11 @@ ZmCustomNOButton *eraseNowOf(ZmScanResultView &view)
     return view.findChild<ZmCustomNOButton *>(QStringLiteral("btnEraseNow"));
 }
 
-// A view whose loads have all reported and whose scan has ended, as the scan-over step leaves it.
+// A view whose loads have all reported and whose result is shown, as the scan-over step leaves it.
 void endScan(ZmScanResultView &view)
 {
     view.m_bAllTaskFinished = true;
+    view.m_bResultPresented = true;
     ScanIsOverFlag = true;
 }
 
@@ -366,7 +367,8 @@ private slots:
     void everyReportSlotReachesItsBox();
     void eraseNowRule_data();
     void eraseNowRule();
-    void eraseNowStaysOffUntilLoadsReport();
+    void eraseNowFollowsTheBoxesOnceTheResultIsShown_data();
+    void eraseNowFollowsTheBoxesOnceTheResultIsShown();
     void weChatAccountsAreRoutedByPosition();
     void weChatAttachmentAccountsAreRoutedByPosition();
     void clickOnVanishedWeChatAccountChangesNothing();
@@ -1187,6 +1189,7 @@ void TestResultBrowser::reportSetsTheBox()
     ZmScanResultView view(0, eEraseDeletedDataModel);
     addRecords(view, QStringLiteral("Message"), true);
     view.m_bAllTaskFinished = true;
+    view.m_bResultPresented = true;
     view.msgBox->setCheckState(before);
     eraseNowOf(view)->SetCustomButtonEnable(enabledBefore);
 
@@ -1308,7 +1311,7 @@ void TestResultBrowser::eraseNowRule()
         QVERIFY(box);
         box->setCheckState(Qt::PartiallyChecked);
     }
-    view.m_bAllTaskFinished = true;
+    view.m_bResultPresented = true;
     eraseNowOf(view)->SetCustomButtonEnable(enabledBefore);
 
     view.CheckEraseBtnIsSetDisabled();
@@ -1316,26 +1319,45 @@ void TestResultBrowser::eraseNowRule()
     QCOMPARE(eraseNowOf(view)->isEnabled(), enabledAfter);
 }
 
-// Until every load has reported, unchecking a box disables Erase Now and nothing enables it again.
-void TestResultBrowser::eraseNowStaysOffUntilLoadsReport()
+void TestResultBrowser::eraseNowFollowsTheBoxesOnceTheResultIsShown_data()
 {
+    QTest::addColumn<bool>("allLoadsReported");
+    QTest::addColumn<bool>("resultShown");
+    QTest::addColumn<bool>("onAgain");
+    QTest::newRow("before the result is shown") << false << false << false;
+    QTest::newRow("every load reported") << true << true << true;
+    // Stop while loading: the stopped loads never report, the result is shown all the same.
+    QTest::newRow("stopped while loading") << false << true << true;
+}
+
+// A box cleared disables Erase Now; ticked again, by its click or by its page's report, it enables
+// it again once the result is shown, whether every load reported or the scan was stopped.
+void TestResultBrowser::eraseNowFollowsTheBoxesOnceTheResultIsShown()
+{
+    QFETCH(bool, allLoadsReported);
+    QFETCH(bool, resultShown);
+    QFETCH(bool, onAgain);
     ZmScanResultView view(0, eEraseDeletedDataModel);
     addRecords(view, QStringLiteral("Photo & Video"), true);
     ScanIsOverFlag = true;
+    view.m_bAllTaskFinished = allLoadsReported;
+    view.m_bResultPresented = resultShown;
     view.photoBox->setCheckState(Qt::Checked);
     view.photoBox->setEnabled(true);
     eraseNowOf(view)->SetCustomButtonEnable(true);
 
     QTest::mouseClick(view.photoBox, Qt::LeftButton);
+    QCOMPARE(view.photoBox->checkState(), Qt::Unchecked);
     QVERIFY(!eraseNowOf(view)->isEnabled());
     QTest::mouseClick(view.photoBox, Qt::LeftButton);
-    view.synchronizeMsgCheckSlot(2);
     QCOMPARE(view.photoBox->checkState(), Qt::Checked);
-    QVERIFY(!eraseNowOf(view)->isEnabled());
+    QCOMPARE(eraseNowOf(view)->isEnabled(), onAgain);
 
-    view.m_bAllTaskFinished = true;
-    view.synchronizeMsgCheckSlot(2);
-    QVERIFY(eraseNowOf(view)->isEnabled());
+    // The photo page, made on its first opening, reports its grid empty first, then filled.
+    view.synchronizePhotoCheckSlot(Qt::Unchecked);
+    QVERIFY(!eraseNowOf(view)->isEnabled());
+    view.synchronizePhotoCheckSlot(Qt::Checked);
+    QCOMPARE(eraseNowOf(view)->isEnabled(), onAgain);
 }
 
 // Three WeChat accounts: the box at list position p is account p + 1. A click writes only that

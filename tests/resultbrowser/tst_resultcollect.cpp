@@ -1120,7 +1120,7 @@ void TestResultCollect::progressAndScanEnd_data()
 }
 
 // With every list empty all thirteen reports, in any order, move the bar by 6 or 5 each and end the
-// scan with the last one; the count never shows and no row opens.
+// scan with the last one; the count shows 0 and no row opens.
 void TestResultCollect::progressAndScanEnd()
 {
     QFETCH(int, eraseType);
@@ -1138,7 +1138,9 @@ void TestResultCollect::progressAndScanEnd()
         QCOMPARE(over.count(), i + 1 == reports.size() ? 1 : 0);
     }
     QCOMPARE(view->m_nProgress, progress);
-    QVERIFY(!view->findChild<QLabel *>(QStringLiteral("label_SizeCount"))->isVisibleTo(view));
+    auto *count = view->findChild<QLabel *>(QStringLiteral("label_SizeCount"));
+    QVERIFY(count->isVisibleTo(view));
+    QCOMPARE(count->text(), QStringLiteral("0"));
     QVERIFY(!view->m_pCurrentItem);
 }
 

@@ -322,6 +322,17 @@ void TestResultPages::loadDemoDevice(int eraseType)
     controller->PostLoadKikDataTask(type);
     controller->PostLoadWeChatDataTask(type);
     QTRY_COMPARE_WITH_TIMEOUT(m_nReports, 15, 30000);
+    // As the browser's WeChat report does, an account whose conversations are all empty leaves the
+    // account list (its attachment entry stays).
+    QList<WeChatAccount> &accounts = Data().m_obLWeChatAccount;
+    accounts.erase(std::remove_if(accounts.begin(), accounts.end(),
+                                  [](const WeChatAccount &account) {
+                                      return std::all_of(account.vSessions.cbegin(), account.vSessions.cend(),
+                                                         [](const QSharedPointer<WeChatSession> &session) {
+                                                             return session->vWeChatMsgs.isEmpty();
+                                                         });
+                                  }),
+                   accounts.end());
     // The library keeps the selection of its WeChat items between loads: every scan here starts
     // with all of them selected.
     for (const WeChatAccount &account : qAsConst(Data().m_obLWeChatAccount)) {
@@ -357,6 +368,7 @@ std::unique_ptr<ZmScanResultView> TestResultPages::makeView(int eraseType, bool 
     }
     if (scanOver) {
         view->m_bAllTaskFinished = true;
+        view->m_bResultPresented = true;
         ScanIsOverFlag = true;
     }
     view->FreshTreeData(true);
@@ -517,8 +529,12 @@ void TestResultPages::numberedWeChatRowsOpenTheirAccountsPages()
     QVERIFY(accounts >= 2);
     addAccountPages(*existing);
     QCOMPARE(existing->m_obLWechatAttachmentView.size(), accounts - 1);
-    const bool hasAttachments = Data().m_obLWeChatAttachment.size() > 1
-        && !Data().m_obLWeChatAttachment.at(1).obLAttachments.isEmpty();
+    // The attachment entries are found by their account: the empty account before it keeps its own.
+    const quint64 second = Data().m_obLWeChatAccount.at(1).nID;
+    const bool hasAttachments = std::any_of(Data().m_obLWeChatAttachment.cbegin(), Data().m_obLWeChatAttachment.cend(),
+                                            [second](const WeChatAttachmentAccount &entry) {
+                                                return entry.nID == second && !entry.obLAttachments.isEmpty();
+                                            });
     QVERIFY2(hasAttachments, "the demo device's second account has attachments");
     clickRow(*existing, rowWithKey(*existing, QStringLiteral("WeChat-2")));
 

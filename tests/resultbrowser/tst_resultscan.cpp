@@ -136,6 +136,8 @@ private slots:
     void stopDuringBackupGoesHomeLater();
     void resetCancelsTheDelayedStop();
     void stopWhileLoadingPresentsTheResult();
+    void eraseNowAfterAStopFollowsTheBoxes_data();
+    void eraseNowAfterAStopFollowsTheBoxes();
     void resultIsPresentedOnce();
     void emptyResultShowsTheNoDataPicture();
     void resetDuringTheWaitLeavesACleanPage_data();
@@ -299,8 +301,9 @@ void TestResultScan::finishedBackupPostsTheModesLoads_data()
                                                  "WeChat"};
 }
 
-// The backup finishes on the simulated device: the tabs are locked and the mode's thirteen loads
-// run in the mode's order.
+// The backup finishes on the simulated device: the tabs are locked, the boxes take no clicks (the
+// scan-over flag is down, even when the other feature's result set it and was left shown) and the
+// mode's thirteen loads run in the mode's order.
 void TestResultScan::finishedBackupPostsTheModesLoads()
 {
     QFETCH(int, eraseType);
@@ -308,21 +311,27 @@ void TestResultScan::finishedBackupPostsTheModesLoads()
     auto view = makeView(eraseType);
     QVERIFY(view);
     view->m_nEraseType = 1 - eraseType;
+    ScanIsOverFlag = true;
     // The loads may all have reported, and the tabs come on again, before the test looks: the lock
-    // is read right after the page has handled the backup's end, in the report's own turn.
+    // and the flag are read right after the page has handled the backup's end, in the report's own
+    // turn.
     bool lockedAfterTheBackup = false;
-    const QMetaObject::Connection watch = connect(CTaskCallback::GetInstance(), &CTaskCallback::signalBackupDevData,
-                                                  this, [&lockedAfterTheBackup, this](int type, int) {
-                                                      if (type == 25) {
-                                                          lockedAfterTheBackup = !tabsEnabled();
-                                                      }
-                                                  });
+    bool scanOverAfterTheBackup = true;
+    const QMetaObject::Connection watch =
+        connect(CTaskCallback::GetInstance(), &CTaskCallback::signalBackupDevData, this,
+                [&lockedAfterTheBackup, &scanOverAfterTheBackup, this](int type, int) {
+                    if (type == 25) {
+                        lockedAfterTheBackup = !tabsEnabled();
+                        scanOverAfterTheBackup = ScanIsOverFlag;
+                    }
+                });
 
     CController::GetInstance()->PostBackupDevDataTask();
 
     QTRY_VERIFY(view->m_bLoadTaskPosted);
     disconnect(watch);
     QVERIFY(lockedAfterTheBackup);
+    QVERIFY(!scanOverAfterTheBackup);
     QCOMPARE(view->m_nEraseType, eraseType);
     QTRY_COMPARE(loadJobs().size(), 13);
     QCOMPARE(loadJobs(), order);
@@ -455,8 +464,9 @@ void TestResultScan::hideKeepsTheResultOnlyAfterEraseNow()
     } else {
         QVERIFY(Data().m_obLSmsSession.isEmpty());
         QVERIFY(view->m_obLViberApp.isEmpty());
-        QCOMPARE(Data().m_obLWeChatAccount.size(), 2);
-        QVERIFY(Data().m_obLWeChatAccount.at(0).vSessions.isEmpty());
+        // Every account goes, not only the first one's conversations: a later scan stopped before
+        // its WeChat load would otherwise find them.
+        QVERIFY(Data().m_obLWeChatAccount.isEmpty());
         QVERIFY(!page);
         QVERIFY(!view->m_pScanningData);
         QCOMPARE(view->m_nTreeRow, fixedRows);
@@ -609,6 +619,62 @@ void TestResultScan::stopWhileLoadingPresentsTheResult()
     SimControl::setLoadDelay(-1);
 }
 
+void TestResultScan::eraseNowAfterAStopFollowsTheBoxes_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("message box cleared and ticked again") << QStringLiteral("box");
+    // The page reports its empty grid when it is made, then the photos it shows.
+    QTest::newRow("photo page opened the first time") << QStringLiteral("page");
+}
+
+// Stop after the first loads have reported: the stopped loads never report, and Erase Now, turned
+// off by a cleared box, comes back when the box is ticked again.
+void TestResultScan::eraseNowAfterAStopFollowsTheBoxes()
+{
+    QFETCH(QString, action);
+    SimControl::setLoadDelay(300);
+    m_main->SwitchModel(eErasePrivateDataModel);
+    ZmScanResultView *view = browserOf(1);
+    view->SetResultWaitInterval(0);
+    QSignalSpy photosLoaded(CTaskCallback::GetInstance(), &CTaskCallback::signalLoadPhotoAndVideoData);
+    startPageOf(1)->slotNext();
+    QTRY_VERIFY_WITH_TIMEOUT(photosLoaded.count() == 1, 30000);
+    QTRY_VERIFY(view->m_bPhotoFinished);
+    ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
+    view->OnClickedStopBtn();
+    QTRY_VERIFY(child<ZmCustomNOButton>(*view, "btnBack")->isEnabled());
+    QVERIFY(!view->m_bAllTaskFinished);
+    auto *eraseNow = child<ZmCustomNOButton>(*view, "btnEraseNow");
+    QVERIFY(eraseNow->isEnabled());
+
+    if (action == QLatin1String("box")) {
+        // Every other box cleared first, so that the message box alone decides.
+        QTreeWidget *tree = treeOf(*view);
+        for (int row = 0; row < tree->topLevelItemCount(); ++row) {
+            auto *box = qobject_cast<CStrangeCheckbox *>(tree->itemWidget(tree->topLevelItem(row), 0));
+            if (box && box != view->msgBox && box->isEnabled() && box->checkState() != Qt::Unchecked) {
+                tree->scrollToItem(tree->topLevelItem(row));
+                QTest::mouseClick(box, Qt::LeftButton);
+                QCOMPARE(box->checkState(), Qt::Unchecked);
+            }
+        }
+        QVERIFY(eraseNow->isEnabled());
+        tree->scrollToItem(rowWithKey(*view, QStringLiteral("Message")));
+        QTest::mouseClick(view->msgBox, Qt::LeftButton);
+        QCOMPARE(view->msgBox->checkState(), Qt::Unchecked);
+        QVERIFY(!eraseNow->isEnabled());
+        QTest::mouseClick(view->msgBox, Qt::LeftButton);
+        QCOMPARE(view->msgBox->checkState(), Qt::Checked);
+    } else {
+        QVERIFY(!view->m_pImageShowWid);
+        clickRow(*view, rowWithKey(*view, QStringLiteral("Photo & Video")));
+        QVERIFY(view->m_pImageShowWid);
+        QTRY_COMPARE(view->photoBox->checkState(), Qt::Checked);
+    }
+    QVERIFY(eraseNow->isEnabled());
+    SimControl::setLoadDelay(-1);
+}
+
 // The presentation runs once per scan, however often the scan-over signal comes; it hands out a copy
 // of the scanned conversations.
 void TestResultScan::resultIsPresentedOnce()
@@ -632,7 +698,8 @@ void TestResultScan::resultIsPresentedOnce()
     QCOMPARE(child<QLabel>(*view, "labelInfo_4")->text(), QStringLiteral("kept"));
 }
 
-// A scan that found nothing: Erase Now off, no count, the no-data picture with its text.
+// A scan that found nothing: Erase Now off, "0 records detected.", the no-data picture with its
+// text.
 void TestResultScan::emptyResultShowsTheNoDataPicture()
 {
     auto view = makeView(1);
@@ -642,7 +709,8 @@ void TestResultScan::emptyResultShowsTheNoDataPicture()
     emit view->SignalScanOver();
     QTRY_VERIFY(child<ZmCustomNOButton>(*view, "btnBack")->isEnabled());
     QVERIFY(!child<ZmCustomNOButton>(*view, "btnEraseNow")->isEnabled());
-    QVERIFY(!child<QLabel>(*view, "label_SizeCount")->isVisible());
+    QVERIFY(child<QLabel>(*view, "label_SizeCount")->isVisible());
+    QCOMPARE(child<QLabel>(*view, "label_SizeCount")->text(), QStringLiteral("0"));
     QCOMPARE(child<QLabel>(*view, "labelInfo_4")->text(), QStringLiteral("records detected."));
     QVERIFY(view->m_pScanningData->isVisible());
     QVERIFY(view->m_pScanningData->findChild<QWidget *>(QStringLiteral("widget"))->isVisible());
