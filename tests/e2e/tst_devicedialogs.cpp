@@ -373,6 +373,8 @@ void TestDeviceDialogs::stopQuestionOutlivedByItsRun()
         pages = model->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly);
         auto *analyze = qobject_cast<ScanAnalyzeView *>(pages->widget(1));
         analyze->SetReturnDelay(0);
+        // The backup runs long enough for Stop to be clicked while it does.
+        SimControl::setStepDelay(40);
         QTest::mouseClick(mainWindowTabs(view)->GetTabBtnPointer(eEraseFragmentDataModel), Qt::LeftButton);
         QTest::mouseClick(child<ZmCustomNOButton>(pages->widget(0), "pushButton_scan"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(startedJobs().contains(QStringLiteral("Backup")), kRunTimeoutMs);
