@@ -347,8 +347,8 @@ public:
     // Test control.
     void setNullManager(SimCategory category, bool null);
     void setNullJob(SimCategory category, SimPrivateOp op, bool null);
-    void setEraseFailure(int code);
-    void setCategoryEraseFailure(SimCategory category, int code); // that category's erase jobs only       // erase jobs end with 98(code) and change nothing; 0 clears
+    void setEraseFailure(int code);       // erase jobs end with 98(code) and change nothing; 0 clears
+    void setCategoryEraseFailure(SimCategory category, int code); // the same, for that category's jobs only
     void setEraseProgressSteps(int steps); // progress notices (18) before an erase's final one
     void setEraseDetachAfter(int notifications); // the device leaves during the next erase job
     void setLoadDelay(int ms);             // a load waits this long before it reads the device

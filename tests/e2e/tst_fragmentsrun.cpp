@@ -435,7 +435,8 @@ void TestFragmentsRun::appEraseFailure()
     QVERIFY(allTabsEnabled(m_view.get()));
     QVERIFY(!MainView::m_bIsRestarting);
     QVERIFY(runDialogs().isEmpty());
-    saveScreenIfAsked(m_view.get(), QStringLiteral("fragments_erase_failure_%1.png").arg(failing < 0 ? "whatsapp" : "kik"));
+    saveScreenIfAsked(m_view.get(),
+                      QStringLiteral("fragments_erase_failure_%1.png").arg(failing < 0 ? "whatsapp" : "kik"));
     QTest::mouseClick(child<QPushButton>(pages()->widget(8), "pushButton_home"), Qt::LeftButton);
     QCOMPARE(page(), 0);
 }
