@@ -71,7 +71,7 @@ void LanguageSelectView::InitView()
     ui->comboBox->setFont(font14);
     ui->label_3->setFont(gSkin.GetFontStyle(CSkin::eFont13));
     // A translation may name the product through a placeholder; the English text has none.
-    QString note = tr("The progam will restart to apply your changes. Please wait.");
+    QString note = tr("The program will restart to apply your changes. Please wait.");
     if (note.contains(QLatin1Char('%'))) {
         note = note.arg(QStringLiteral("Orlix"));
     }

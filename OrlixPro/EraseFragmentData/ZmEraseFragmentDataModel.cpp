@@ -207,7 +207,7 @@ void ZmEraseFragmentDataModel::InitModel()
     AddWidget(kFailedPage, failed);
 
     auto *finished = new EraseAllDataFinishedView(this);
-    finished->setLabelText(tr("Seleted data have been erased completely."));
+    finished->setLabelText(tr("Selected data have been erased completely."));
     finished->ShowSetUpHint(false);
     connect(finished, &EraseAllDataFinishedView::SignalSwitchPage, this, &ZmModel::SwitchPage);
     AddWidget(9, finished);

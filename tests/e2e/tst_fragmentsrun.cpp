@@ -415,7 +415,7 @@ void TestFragmentsRun::appEraseFailure_data()
 
 // An app erase task that fails does not end the run early: the after-erase measurement, the restore
 // and the restart run as usual, but the run ends on the failure page ("Operation error"), not on
-// "Seleted data have been erased completely.".
+// "Selected data have been erased completely.".
 void TestFragmentsRun::appEraseFailure()
 {
     QFETCH(QStringList, apps);

@@ -75,6 +75,7 @@ private slots:
     void levelFromFile();
     void levelLink_data();
     void levelLink();
+    void levelCaptionAndLinkApart();
     void showAndHide();
     void returnDoesNothing();
     void homeGoesToStart();
@@ -285,6 +286,16 @@ void TestEraseAllConfirm::levelFromFile()
     QCOMPARE(page.m_nSafeLevel, passes);
     QCOMPARE(page.m_nFillPassesLeft, passes);
     QCOMPARE(fileContent(LevelFile::Path()), exists ? content : QByteArray("1"));
+}
+
+// "Security Level:" and the level's link read as two words, with a gap between them.
+void TestEraseAllConfirm::levelCaptionAndLinkApart()
+{
+    auto *caption = child<QLabel>(m_page, "label_level");
+    auto *link = child<QLabel>(m_page, "label_level_link");
+    QTRY_VERIFY(caption->isVisible() && link->isVisible());
+    const int captionEnd = caption->x() + caption->fontMetrics().horizontalAdvance(caption->text());
+    QVERIFY2(link->x() - captionEnd >= 3, qPrintable(QStringLiteral("gap %1 px").arg(link->x() - captionEnd)));
 }
 
 void TestEraseAllConfirm::levelLink_data()

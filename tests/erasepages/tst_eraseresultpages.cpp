@@ -204,7 +204,7 @@ void TestEraseResultPages::finishedSentenceAndDone_data()
     QTest::newRow("form default") << QString();
     QTest::newRow("erase all data") << QStringLiteral("All the data has been erased.");
     QTest::newRow("deleted files and private data") << QStringLiteral("Selected files have been erased thoroughly.");
-    QTest::newRow("private fragments") << QStringLiteral("Seleted data have been erased completely.");
+    QTest::newRow("private fragments") << QStringLiteral("Selected data have been erased completely.");
 }
 
 void TestEraseResultPages::finishedSentenceAndDone()

@@ -1366,7 +1366,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The progam will restart to apply your changes. Please wait.</source>
+        <source>The program will restart to apply your changes. Please wait.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2237,7 +2237,7 @@ Fragments</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Seleted data have been erased completely.</source>
+        <source>Selected data have been erased completely.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1366,7 +1366,7 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>The progam will restart to apply your changes. Please wait.</source>
+        <source>The program will restart to apply your changes. Please wait.</source>
         <translation>%1 wird neu gestartet, um Ihre Änderungen zu übernehmen. Bitte warten Sie.</translation>
     </message>
     <message>
@@ -2241,7 +2241,7 @@ löschen</translation>
         <translation>Nächster Schritt: Daten löschen</translation>
     </message>
     <message>
-        <source>Seleted data have been erased completely.</source>
+        <source>Selected data have been erased completely.</source>
         <translation>Die ausgewählten Daten wurden vollständig gelöscht.</translation>
     </message>
 </context>
