@@ -342,8 +342,9 @@ void MainView::ResumeAfterRestart()
         } else if (fillTimes == 0) {
             SetControlWidgetEnabled(true);
             // A run with a failed erase job ends on the failure page.
-            page = deleted ? ZmEraseDeletedFilesModel::GetInstance()->RunEndPage()
-                           : ZmErasePrivateDataModel::GetInstance()->RunEndPage();
+            DeviceRestartView *erase = deleted ? ZmEraseDeletedFilesModel::GetInstance()->pDeviceEraseView
+                                               : ZmErasePrivateDataModel::GetInstance()->pDeviceEraseView;
+            page = erase->RunEndPage();
         }
         if (page >= 0 && deleted) {
             emit SignalDeletedSwitchPage(page);

@@ -4,6 +4,7 @@
 #include "CommonControl/DeviceDialog.h"
 #include "CommonControl/ShownMovie.h"
 #include "CommonControl/ZmMessageBox.h"
+#include "CommonModule/DeviceRestartView.h"
 #include "CommonModule/EraseSafeConfirm.h"
 #include "Controller/Controller.h"
 #include "Controller/CtrlDefine.h"
@@ -150,16 +151,13 @@ int CompleteEraseView::FillTimes() const
 
 int CompleteEraseView::EndPage() const
 {
-    if (m_nModelIndex == eEraseDeletedDataModel) {
-        if (ZmEraseDeletedFilesModel *model = ZmEraseDeletedFilesModel::GetInstance()) {
-            return model->RunEndPage();
-        }
-    } else if (m_nModelIndex == eErasePrivateDataModel) {
-        if (ZmErasePrivateDataModel *model = ZmErasePrivateDataModel::GetInstance()) {
-            return model->RunEndPage();
-        }
+    DeviceRestartView *erase = nullptr;
+    if (m_nModelIndex == eEraseDeletedDataModel && ZmEraseDeletedFilesModel::GetInstance()) {
+        erase = ZmEraseDeletedFilesModel::GetInstance()->pDeviceEraseView;
+    } else if (m_nModelIndex == eErasePrivateDataModel && ZmErasePrivateDataModel::GetInstance()) {
+        erase = ZmErasePrivateDataModel::GetInstance()->pDeviceEraseView;
     }
-    return kFinishedPage;
+    return erase ? erase->RunEndPage() : kFinishedPage;
 }
 
 void CompleteEraseView::SlotEraseConducting(int type, int value)

@@ -52,6 +52,9 @@ public:
     // failure page instead of the finished page.
     bool EraseFailed() const { return m_bEraseFailed; }
     int EraseFailureCode() const { return m_nEraseFailureCode; }
+    // The page the run ends on once its restore (and fill passes) are done: the failure page (8)
+    // when an erase job failed, otherwise the finished page (9).
+    int RunEndPage() const { return m_bEraseFailed ? 8 : 9; }
 
     // The restart watchdog, for the main window: Startimer gives it a fresh interval (mode 1),
     // StopTimer stops it.

@@ -92,7 +92,3 @@ ZmEraseDeletedFilesModel *ZmEraseDeletedFilesModel::GetInstance()
     return BuiltModel(s_pInstance);
 }
 
-int ZmEraseDeletedFilesModel::RunEndPage() const
-{
-    return pDeviceEraseView && pDeviceEraseView->EraseFailed() ? 8 : 9;
-}

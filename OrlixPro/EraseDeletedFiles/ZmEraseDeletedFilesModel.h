@@ -18,10 +18,6 @@ public:
     // The model with its pages built, null before it was made and while its pages are being built.
     static ZmEraseDeletedFilesModel *GetInstance();
 
-    // The page a run ends on once its restore (and fill passes) are done: the failure page (8) when
-    // an erase job of the run failed, otherwise the finished page (9).
-    int RunEndPage() const;
-
     // Pages the main window and the erase pages use; set while the pages are built.
     EraseTabPage *pEraseTabPage = nullptr; // page 0
     EraseSafeConfirm *pEraseSafeConfirm = nullptr; // page 3

@@ -102,7 +102,3 @@ ZmErasePrivateDataModel *ZmErasePrivateDataModel::GetInstance()
     return BuiltModel(s_pInstance);
 }
 
-int ZmErasePrivateDataModel::RunEndPage() const
-{
-    return pDeviceEraseView && pDeviceEraseView->EraseFailed() ? 8 : 9;
-}
