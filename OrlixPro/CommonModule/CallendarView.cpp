@@ -26,6 +26,12 @@ QString WrappedToolTip(const QString &wrapped)
     return QStringLiteral("<p style='white-space:pre'>%1</p>").arg(lines.join(QStringLiteral("<br>")));
 }
 
+// The loader marks an event without a start or end with the untranslated word "unknown".
+QString ShownTime(const QString &time)
+{
+    return time == QLatin1String("unknown") ? CallendarView::tr("unknown") : time;
+}
+
 } // namespace
 
 QString ChangeStr(const QString &text)
@@ -181,8 +187,8 @@ void CallendarView::InsertItemToTable(const CALENDAR &record, int row)
     table->setItem(row, 1, CentredItem(QString::number(record.nID)));
     table->setItem(row, 2, CentredItem(record.strTitle));
     table->setItem(row, 3, location);
-    table->setItem(row, 4, CentredItem(record.strStartDate));
-    table->setItem(row, 5, CentredItem(record.strEndDate));
+    table->setItem(row, 4, CentredItem(ShownTime(record.strStartDate)));
+    table->setItem(row, 5, CentredItem(ShownTime(record.strEndDate)));
     table->setColumnWidth(4, 130);
     table->setColumnWidth(5, 130);
 }

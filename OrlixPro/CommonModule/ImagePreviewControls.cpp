@@ -98,7 +98,8 @@ ImagePreviewControls::ImagePreviewControls(QList<PHOTO_INFO> *list, const QStrin
     m_pCountLabel->setFont(font);
     m_pDateBox->setText(m_strDate);
     m_pDateLabel->setText(m_strDate);
-    m_pCountLabel->setText(tr("%1 photos").arg(m_nPhotoCount));
+    // The same groups show chat attachments (audio, documents) as well as photos: one neutral word.
+    m_pCountLabel->setText(m_nPhotoCount == 1 ? tr("1 item") : tr("%1 items").arg(m_nPhotoCount));
     m_pDateBox->setChecked(true);
     m_pDateBox->setStyleSheet(GroupBoxStyle());
     connect(m_pDateBox, &QCheckBox::clicked, this, &ImagePreviewControls::slotCheckBoxChange);

@@ -54,7 +54,7 @@ void VoiceMemos::InitCtrl()
 
 QString VoiceMemos::TileName(const VOICEMEMO &memo)
 {
-    return memo.strName.isEmpty() ? memo.strID : memo.strName;
+    return memo.strID.isEmpty() ? memo.strName : memo.strID;
 }
 
 void VoiceMemos::ShowAllVoiceMemo()

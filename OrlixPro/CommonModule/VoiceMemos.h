@@ -31,7 +31,8 @@ public:
     bool DataIsChange() const;
     void LoadChangedData();
 
-    // The name a tile shows for memo: its name, or its identifying text when the name is empty.
+    // The name a tile shows for memo: its first text (the title the device lists it by), or its
+    // second when the first is empty.
     static QString TileName(const VOICEMEMO &memo);
 
     static const int kColumns = 5;

@@ -17,6 +17,14 @@ namespace {
 // The header shows the name whole while it is narrower than 160 px, else cut to 150 px.
 const int kHeaderNameThreshold = 160;
 const int kHeaderNameWidth = 150;
+
+// The name a conversation goes by in its row and its header: its own name, else its second name.
+QString ShownName(const WeChatSession &session)
+{
+    const QString name = session.strName.simplified();
+    return name.isEmpty() ? session.strText2 : name;
+}
+
 // The list cells of the first batch of rows get a margin; later ones do not.
 const int kLastMarginRow = 50;
 
@@ -133,10 +141,7 @@ void ZmWechatView::FillRowCells(int row, int index)
     if (row <= kLastMarginRow) {
         cell->setContentsMargins(5, 0, 4, 0);
     }
-    QString name = session->strName.simplified();
-    if (name.isEmpty()) {
-        name = session->strText2;
-    }
+    const QString name = ShownName(*session);
     QString date;
     QString preview;
     if (!session->vWeChatMsgs.isEmpty() && session->vWeChatMsgs.first()) {
@@ -348,8 +353,8 @@ void ZmWechatView::ShowChosenRecord(const QString &key, int row)
     const QSharedPointer<WeChatSession> session = m_obLSessions.at(index);
     ui->label->setStyleSheet(QStringLiteral("color: #484848;"));
     ui->label->setFont(m_nameFont);
-    ui->label->setText(ElideFrom(QFontMetrics(m_nameFont, ui->label), session->strName.simplified(),
-                                 kHeaderNameThreshold, kHeaderNameWidth));
+    ui->label->setText(
+        ElideFrom(QFontMetrics(m_nameFont, ui->label), ShownName(*session), kHeaderNameThreshold, kHeaderNameWidth));
 
     m_vecContentShow.clear();
     m_nShownEnd = 0;

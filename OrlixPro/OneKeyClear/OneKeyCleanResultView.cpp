@@ -121,8 +121,13 @@ void OneScanResultSubWidget::SetCacheInfo(const QString &icon, const QString &ti
 void OneScanResultSubWidget::SetImageInfo(const QString &icon, const QString &title, const quint64 &size,
     const QString &buttonText, const bool &enabled)
 {
-    m_pValue->setText(tr("You can save up to "));
-    m_pFigure->setText(CommonTools::GetSizeText(size, 2));
+    // One sentence with the figure inside, so a translation can place its verb after the figure.
+    m_pValue->setTextFormat(Qt::RichText);
+    m_pValue->setText(tr("You can save up to %1")
+                          .arg(QStringLiteral("<font color='#f7961f'>%1</font>")
+                                   .arg(CommonTools::GetSizeText(size, 2).toHtmlEscaped())));
+    m_pFigure->clear();
+    m_pFigure->hide();
     FillCommon(icon, title, size, buttonText, enabled);
 }
 

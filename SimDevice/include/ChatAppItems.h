@@ -75,9 +75,9 @@ public:
 class IViberSmsThread
 {
 public:
-    std::string strName;  // offset 16
+    std::string strName;  // offset 16: the other party's number
     int64_t llValue = 0;  // offset 40
-    std::string strText2; // offset 48
+    std::string strText2; // offset 48: the contact's name, empty when unknown
     std::string strText3; // offset 72
     std::string strText4; // offset 96
 
@@ -106,9 +106,9 @@ class ILineSmsThread
 {
 public:
     int64_t llId2 = 0;    // offset 8
-    std::string strName;  // offset 16
+    std::string strName;  // offset 16: the other party's user id
     int64_t llValue1 = 0; // offset 40
-    std::string strText1; // offset 48
+    std::string strText1; // offset 48: the contact's display name, empty when unknown
     std::string strText2; // offset 72
     std::string strText3; // offset 96
     std::string strText4; // offset 120
@@ -155,9 +155,9 @@ class IKikSmsThread
 {
 public:
     int64_t llId2 = 0;    // offset 8
-    std::string strName;  // offset 16
+    std::string strName;  // offset 16: the other party's user name
     int64_t llValue1 = 0; // offset 40
-    std::string strText1; // offset 48
+    std::string strText1; // offset 48: the contact's display name, empty when unknown
     std::string strText2; // offset 72
     std::string strText3; // offset 96
     std::string strText4; // offset 120

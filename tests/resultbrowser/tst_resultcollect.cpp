@@ -16,6 +16,7 @@
 #include "CommonModule/EraseImageControls.h"
 #include "CommonModule/EraseTabPage.h"
 #include "CommonModule/PhotoView.h"
+#include "CommonModule/ZmMessageListShowWidget.h"
 #include "CommonModule/ZmOtherappView.h"
 #include "CommonModule/ZmStyleLabel.h"
 #include "CommonModule/ZmWechatView.h"
@@ -280,6 +281,8 @@ private slots:
     void stopWhileLoadingShowsWhatWasLoaded();
     void demoDeviceScan_data();
     void demoDeviceScan();
+    void demoDeviceChatRows_data();
+    void demoDeviceChatRows();
     void ticksReachTheConvertedLists_data();
     void ticksReachTheConvertedLists();
     void attachmentPageTakesTheBoxTicks_data();
@@ -1291,6 +1294,42 @@ void TestResultCollect::demoDeviceScan()
             saveScreenIfAsked(view->window(), QStringLiteral("resultbrowser_private_data_wechat_attachments.png"));
         }
     }
+}
+
+void TestResultCollect::demoDeviceChatRows_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QStringList>("names");
+    // The device library gives the other party's number or id first and the contact's name second;
+    // a row shows the name, else the number or id, else the app's fallback.
+    QTest::newRow("WhatsApp") << "WhatsApp"
+                              << QStringList{"+1 (555) 0130", "Chloé", QStringLiteral("Familie 👨\u200d👩\u200d👧"),
+                                             "José", "Work group", QStringLiteral("李娜")};
+    QTest::newRow("Viber") << "Viber" << QStringList{"+1 (555) 0141", "Olivia", QStringLiteral("Иван")};
+    QTest::newRow("LINE") << "LINE" << QStringList{"Emma", "u00000001", QStringLiteral("佐藤 健")};
+    QTest::newRow("Kik") << "Kik" << QStringList{"Björn", "Noah", "unknow"};
+}
+
+// The rows a user sees in each chat app's page after a scan of the demo device's existing records.
+void TestResultCollect::demoDeviceChatRows()
+{
+    QFETCH(QString, key);
+    QFETCH(QStringList, names);
+    auto view = scanDemoDevice(1);
+    QVERIFY(view->m_bAllTaskFinished);
+    clickRow(*view, rowWithKey(*view, key));
+    ZmOtherappView *page = key == QLatin1String("WhatsApp") ? view->m_pWhatsAppView
+        : key == QLatin1String("Viber")                     ? view->m_pViberView
+        : key == QLatin1String("LINE")                      ? view->m_pLineView
+                                                            : view->m_pKikView;
+    QVERIFY(page && page->isVisibleTo(view));
+    QStringList shown;
+    for (auto *cell : page->findChildren<ZmMessageListShowWidget *>()) {
+        shown << cell->findChild<QLabel *>(QStringLiteral("label_name"))->text();
+    }
+    shown.sort();
+    names.sort();
+    QCOMPARE(shown, names);
 }
 
 void TestResultCollect::ticksReachTheConvertedLists_data()

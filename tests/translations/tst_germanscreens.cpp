@@ -2,10 +2,15 @@
 #include "CommonControl/ModalScript.h"
 #include "CommonControl/ZmMessageBox.h"
 #include "CommonModule/CAbout.h"
+#include "CommonModule/CEraseDataWid.h"
+#include "CommonModule/CallendarView.h"
+#include "CommonModule/ImagePreviewControls.h"
 #include "EraseAllData/EraseTipDialog.h"
 #include "EraseAllData/SafeLevelSettingDialog.h"
 #include "Global_Class/AppGlobals.h"
+#include "Global_Class/GlobalData.h"
 #include "MainView.h"
+#include "OneKeyClear/OneKeyCleanResultView.h"
 #include "SimControl.h"
 #include "StartUp.h"
 #include "TestDirFixture.h"
@@ -14,9 +19,11 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTranslator>
 
@@ -42,6 +49,8 @@ private slots:
     void aboutFooterFollowsLanguage();
     void buttonTextsFit_data();
     void buttonTextsFit();
+    void pageTexts_data();
+    void pageTexts();
 
 private:
     void installGerman();
@@ -218,6 +227,83 @@ void TestGermanScreens::buttonTextsFit()
                                 .arg(button->width())));
     }
     QVERIFY(checked > 0);
+}
+
+// Texts that pages build from records or figures: each comes out as one German phrase.
+void TestGermanScreens::pageTexts_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("erased items") << "erased items" << QStringList{"Nachrichtenanhänge", "Notizanhänge"};
+    QTest::newRow("calendar without times") << "calendar" << QStringList{"unbekannt", "unbekannt"};
+    QTest::newRow("one item of a day") << "day of 1" << QStringList{"1 Element"};
+    QTest::newRow("items of a day") << "day of 3" << QStringList{"3 Elemente"};
+    // Photos, large files and apps, each a sentence around its figure.
+    QTest::newRow("space to save") << "quick result"
+                                   << QStringList{"Sie können bis zu <font color='#f7961f'>2.00MB</font> sparen",
+                                                  "Sie können bis zu <font color='#f7961f'>0.00Byte</font> sparen",
+                                                  "Sie können bis zu <font color='#f7961f'>0.00Byte</font> sparen"};
+}
+
+void TestGermanScreens::pageTexts()
+{
+    QFETCH(QString, page);
+    QFETCH(QStringList, texts);
+    installGerman();
+    QStringList shown;
+    if (page == QLatin1String("erased items")) {
+        CEraseDataWid panel;
+        QMap<QString, bool> selected{{QStringLiteral("MsgAttach"), true}, {QStringLiteral("NoteAttach"), true}};
+        panel.InitGridLayout(eErasePrivateDataModel, &selected);
+        auto *grid = panel.findChild<QGridLayout *>(QStringLiteral("gridLayout"));
+        QVERIFY(grid);
+        for (int column = 0; column < 2; ++column) {
+            QLayoutItem *item = grid->itemAtPosition(0, 4 * column + 2);
+            QVERIFY(item && qobject_cast<QLabel *>(item->widget()));
+            shown << qobject_cast<QLabel *>(item->widget())->text();
+        }
+    } else if (page == QLatin1String("calendar")) {
+        CALENDAR event;
+        event.nID = 7;
+        event.strTitle = QStringLiteral("Dentist");
+        QList<CALENDAR> events{event};
+        CallendarView view(1, &events, nullptr);
+        view.LoadStartData();
+        auto *table = view.findChild<QTableWidget *>(QStringLiteral("roughTWdg"));
+        QVERIFY(table && table->item(0, 4) && table->item(0, 5));
+        shown << table->item(0, 4)->text() << table->item(0, 5)->text();
+    } else if (page.startsWith(QLatin1String("day of "))) {
+        const int count = page.mid(7).toInt();
+        QList<PHOTO_INFO> photos;
+        for (int n = 0; n < count; ++n) {
+            PHOTO_INFO photo;
+            photo.nID = n + 1;
+            photo.strDate = QStringLiteral("2024-03-01");
+            photos << photo;
+        }
+        ImagePreviewControls group(&photos, QStringLiteral("2024-03-01"), count, 1, nullptr);
+        shown << group.findChild<QLabel *>(QStringLiteral("label_DateNum"))->text();
+    } else {
+        CGlobalData *global = CGlobalData::GetInstance();
+        {
+            QMutexLocker locker(&global->ListMutex());
+            PHOTO_INFO photo;
+            photo.llSize = 2 << 20;
+            global->m_obOneKeyScanResult.m_obLExportPhotos = {photo};
+        }
+        OneKeyCleanResultView result;
+        result.UpdateResultInfo(1024);
+        {
+            QMutexLocker locker(&global->ListMutex());
+            global->m_obOneKeyScanResult.m_obLExportPhotos.clear();
+        }
+        for (QLabel *label : result.findChildren<QLabel *>()) {
+            if (label->text().contains(QLatin1String("<font"))) {
+                shown << label->text();
+            }
+        }
+    }
+    QCOMPARE(shown, texts);
 }
 
 QTEST_MAIN(TestGermanScreens)

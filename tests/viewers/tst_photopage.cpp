@@ -347,8 +347,10 @@ void TestPhotoPage::groupGrid_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("rows");
     QTest::addColumn<bool>("spacer");
-    QTest::newRow("3 tiles") << 3 << 1 << true;
-    QTest::newRow("7 tiles") << 7 << 2 << false;
+    QTest::addColumn<QString>("countText");
+    QTest::newRow("1 tile") << 1 << 1 << true << "1 item";
+    QTest::newRow("3 tiles") << 3 << 1 << true << "3 items";
+    QTest::newRow("7 tiles") << 7 << 2 << false << "7 items";
 }
 
 void TestPhotoPage::groupGrid()
@@ -356,9 +358,11 @@ void TestPhotoPage::groupGrid()
     QFETCH(int, count);
     QFETCH(int, rows);
     QFETCH(bool, spacer);
+    QFETCH(QString, countText);
     const QString day = QStringLiteral("2024-03-01");
     QList<PHOTO_INFO> list = Day(day, count);
     ImagePreviewControls group(&list, day, count, 1, nullptr);
+    QCOMPARE(group.findChild<QLabel *>(QStringLiteral("label_DateNum"))->text(), countText);
     QCOMPARE(group.initData(0, 0), -1);
     QCOMPARE(TilesMade(list), 0);
     QCOMPARE(group.initData(0, 30), count);

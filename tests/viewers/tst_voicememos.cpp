@@ -31,8 +31,8 @@ QList<VOICEMEMO> Memos(int count)
     QList<VOICEMEMO> list;
     for (int i = 0; i < count; ++i) {
         VOICEMEMO memo;
-        memo.strID = QStringLiteral("memo-%1").arg(i);
-        memo.strName = QStringLiteral("Memo %1").arg(i);
+        memo.strID = QStringLiteral("Memo %1").arg(i);
+        memo.strName = QStringLiteral("memo-%1.m4a").arg(i);
         memo.bFlag = true;
         memo.bIsChecked = i % 2 == 0;
         list.append(memo);
@@ -163,7 +163,7 @@ void TestVoiceMemos::tiles()
             CommomImgCtrlLabel *cell = tile(row, column);
             QCOMPARE(cell != nullptr, index < memos);
             if (cell) {
-                QCOMPARE(cell->findChild<QLabel *>("labelName")->text(), m_list.at(index).strName);
+                QCOMPARE(cell->findChild<QLabel *>("labelName")->text(), m_list.at(index).strID);
                 QCOMPARE(cell->findChild<ZmDrawLabel *>("label")->ImagePath(),
                          gSkin.GetImagePath() + QStringLiteral("default_audio.png"));
             }
@@ -181,7 +181,7 @@ void TestVoiceMemos::tileName_data()
     QTest::newRow("99 px, whole") << 99 << false;
     QTest::newRow("100 px, cut") << 100 << true;
     QTest::newRow("180 px, cut") << 180 << true;
-    QTest::newRow("empty name shows the id") << 0 << false;
+    QTest::newRow("empty first text shows the name") << 0 << false;
 }
 
 void TestVoiceMemos::tileName()
@@ -191,13 +191,13 @@ void TestVoiceMemos::tileName()
 
     const QFontMetrics metrics(QFont(QStringLiteral("Avenir"), 12, QFont::Normal));
     VOICEMEMO memo;
-    memo.strID = QStringLiteral("20240503 101500-7F3A");
-    memo.strName = width == 0 ? QString() : TextOfWidth(metrics, width, QStringLiteral("Rec "));
-    QVERIFY(width == 0 || !memo.strName.isEmpty());
+    memo.strName = QStringLiteral("20240503 101500-7F3A.m4a");
+    memo.strID = width == 0 ? QString() : TextOfWidth(metrics, width, QStringLiteral("Rec "));
+    QVERIFY(width == 0 || !memo.strID.isEmpty());
     m_list = {memo};
     build();
 
-    const QString full = width == 0 ? memo.strID : memo.strName;
+    const QString full = width == 0 ? memo.strName : memo.strID;
     QLabel *name = tile(0, 0)->findChild<QLabel *>("labelName");
     QCOMPARE(name->toolTip(), PlainToolTip(full));
     if (cut) {
@@ -223,8 +223,8 @@ void TestVoiceMemos::markupNamesShownLiterally()
 {
     QFETCH(QString, memoName);
     VOICEMEMO memo;
-    memo.strID = QStringLiteral("20240503 101500-7F3A");
-    memo.strName = memoName;
+    memo.strID = memoName;
+    memo.strName = QStringLiteral("20240503 101500-7F3A.m4a");
     m_list = {memo};
     build();
     QLabel *name = tile(0, 0)->findChild<QLabel *>("labelName");
@@ -291,7 +291,7 @@ void TestVoiceMemos::rebuildOnlyOnSizeChange()
     CommomImgCtrlLabel *first = tile(0, 0);
 
     // The browser shows the page again: the same number of memos keeps the tiles.
-    m_list[0].strName = QStringLiteral("Renamed");
+    m_list[0].strID = QStringLiteral("Renamed");
     if (m_page->DataIsChange()) {
         m_page->LoadChangedData();
     }
@@ -312,8 +312,8 @@ void TestVoiceMemos::rebuildOnlyOnSizeChange()
 void TestVoiceMemos::screenshot()
 {
     m_list = Memos(8);
-    m_list[2].strName = QStringLiteral("Interview with the landlord about the heating");
-    m_list[6].strName.clear();
+    m_list[2].strID = QStringLiteral("Interview with the landlord about the heating");
+    m_list[6].strID.clear();
     build();
     saveScreenIfAsked(m_host.get(), QStringLiteral("voice-memos.png"));
 }

@@ -132,6 +132,20 @@ QStringList Signature(WeChatContentShow *bubble)
     return signature;
 }
 
+// Whether a bubble shows anything in its message area: a text, or a picture (the message's or its
+// kind's stand-in).
+bool ShowsContent(WeChatContentShow *bubble)
+{
+    for (const char *name : {"label_content", "label_document", "label_receiveFileName"}) {
+        auto *label = bubble->findChild<QLabel *>(QLatin1String(name));
+        if (label && label->isVisibleTo(bubble)
+            && (!label->text().trimmed().isEmpty() || !label->pixmap(Qt::ReturnByValue).isNull() || label->movie())) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The operation the viewer must choose for a kind, run on a bubble of its own.
 enum class Operation {
     Text, Image, Video, Emoji, Voice, Card, Location, VoiceCall, RedPacket, Transfer, Document, AppText, NetCall
@@ -446,33 +460,51 @@ void TestWechatView::demoDeviceConversations()
     QVERIFY(!accounts.isEmpty());
 
     StubBrowser browser;
-    ZmWechatView *view = browser.AddWechatView(1, 0);
+    QList<ZmWechatView *> views;
+    for (int account = 0; account < accounts.size(); ++account) {
+        views.append(browser.AddWechatView(1, account));
+    }
     browser.show();
     QVERIFY(QTest::qWaitForWindowExposed(&browser));
-    QTableWidget *table = Table(view);
-    const auto &sessions = accounts.first().vSessions;
-    QCOMPARE(table->rowCount(), sessions.size());
     QSet<int> kinds;
-    for (int row = 0; row < sessions.size(); ++row) {
-        if (sessions.at(row)->strName.isEmpty() && sessions.at(row)->strText2.isEmpty()) {
-            continue; // never opened
+    for (int account = 0; account < accounts.size(); ++account) {
+        ZmWechatView *view = views.at(account);
+        for (ZmWechatView *other : qAsConst(views)) {
+            other->setVisible(other == view);
         }
-        ClickCell(table, row, 2);
-        const auto &messages = sessions.at(row)->vWeChatMsgs;
-        const QList<WeChatContentShow *> bubbles = WeChatBubbles(view);
-        QCOMPARE(bubbles.size(), qMin(20, messages.size()));
-        // Message 0 is at the bottom.
-        for (int n = 0; n < bubbles.size(); ++n) {
-            WeChatSMSBase *message = messages.at(n).data();
-            kinds.insert(message->nMsgType);
-            WeChatContentShow expected(message, nullptr, sessions.at(row)->strText1);
-            expected.SetDate(message->strDate);
-            RunOperation(expected, OperationOfKind(message->nMsgType), message);
-            QCOMPARE(Signature(bubbles.at(bubbles.size() - 1 - n)), Signature(&expected));
+        QTableWidget *table = Table(view);
+        const auto &sessions = accounts.at(account).vSessions;
+        QCOMPARE(table->rowCount(), sessions.size());
+        for (int row = 0; row < sessions.size(); ++row) {
+            const WeChatSession &session = *sessions.at(row);
+            if (session.strName.isEmpty() && session.strText2.isEmpty()) {
+                continue; // never opened
+            }
+            ClickCell(table, row, 2);
+            // The header names the conversation as its row does.
+            const auto *cell = qobject_cast<ZmMessageListShowWidget *>(table->cellWidget(row, 2));
+            QCOMPARE(HeaderName(view)->text(), cell->findChild<QLabel *>(QStringLiteral("label_name"))->text());
+            QVERIFY(!HeaderName(view)->text().isEmpty());
+            const auto &messages = session.vWeChatMsgs;
+            const QList<WeChatContentShow *> bubbles = WeChatBubbles(view);
+            QCOMPARE(bubbles.size(), qMin(20, messages.size()));
+            // Message 0 is at the bottom.
+            for (int n = 0; n < bubbles.size(); ++n) {
+                WeChatSMSBase *message = messages.at(n).data();
+                kinds.insert(message->nMsgType);
+                WeChatContentShow expected(message, nullptr, session.strText1);
+                expected.SetDate(message->strDate);
+                RunOperation(expected, OperationOfKind(message->nMsgType), message);
+                WeChatContentShow *shown = bubbles.at(bubbles.size() - 1 - n);
+                QCOMPARE(Signature(shown), Signature(&expected));
+                QVERIFY2(ShowsContent(shown),
+                         qPrintable(QStringLiteral("%1: kind %2").arg(session.strText1).arg(message->nMsgType)));
+            }
         }
     }
     QVERIFY2(kinds.size() >= 20, "the demo device's messages cover every kind and an unknown one");
     // Its head addresses name a closed port: every row keeps the default avatar.
+    QTableWidget *table = Table(views.first());
     const QImage defaultAvatar = IconOf(RowBox(table, 0));
     QTRY_VERIFY_WITH_TIMEOUT(RowBox(table, 0)->IsAvatarLoaded(), 30000);
     QCOMPARE(IconOf(RowBox(table, 0)), defaultAvatar);
@@ -515,26 +547,33 @@ void TestWechatView::rowsInBatches()
 void TestWechatView::rowAndHeaderTexts_data()
 {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("secondName");
     QTest::addColumn<int>("newestKind");
     QTest::addColumn<QString>("rowName");
     QTest::addColumn<QString>("preview");
     QTest::addColumn<bool>("headerCut");
 
     QTest::newRow("text message previewed, lines joined")
-        << QStringLiteral("Anna\n  Schmidt") << 1 << QStringLiteral("Anna Schmidt")
+        << QStringLiteral("Anna\n  Schmidt") << QString() << 1 << QStringLiteral("Anna Schmidt")
         << QStringLiteral("first second") << false;
-    QTest::newRow("picture: no preview") << QStringLiteral("Anna") << 3 << QStringLiteral("Anna") << QString() << false;
-    QTest::newRow("app message: no preview") << QStringLiteral("Anna") << 49 << QStringLiteral("Anna") << QString()
-                                             << false;
-    QTest::newRow("header name of 159 px whole") << QStringLiteral("#159") << 1 << QString()
+    QTest::newRow("picture: no preview") << QStringLiteral("Anna") << QString() << 3 << QStringLiteral("Anna")
+                                         << QString() << false;
+    QTest::newRow("app message: no preview") << QStringLiteral("Anna") << QString() << 49 << QStringLiteral("Anna")
+                                             << QString() << false;
+    QTest::newRow("name before second name") << QStringLiteral("Anna") << QStringLiteral("Zhang") << 1
+                                             << QStringLiteral("Anna") << QStringLiteral("first second") << false;
+    QTest::newRow("second name when nameless") << QString() << QStringLiteral("Zhang") << 1 << QStringLiteral("Zhang")
+                                               << QStringLiteral("first second") << false;
+    QTest::newRow("header name of 159 px whole") << QStringLiteral("#159") << QString() << 1 << QString()
                                                  << QStringLiteral("first second") << false;
-    QTest::newRow("header name of 160 px cut") << QStringLiteral("#160") << 1 << QString()
+    QTest::newRow("header name of 160 px cut") << QStringLiteral("#160") << QString() << 1 << QString()
                                                << QStringLiteral("first second") << true;
 }
 
 void TestWechatView::rowAndHeaderTexts()
 {
     QFETCH(QString, name);
+    QFETCH(QString, secondName);
     QFETCH(int, newestKind);
     QFETCH(QString, rowName);
     QFETCH(QString, preview);
@@ -550,7 +589,9 @@ void TestWechatView::rowAndHeaderTexts()
     newest->strText1 = QStringLiteral("first\n second");
     newest->strDate = QStringLiteral("05/06/2024 07:08:09");
     const auto older = Message(1, 0, QStringLiteral("older"));
-    SetAccounts({{Session(QStringLiteral("wxid_row"), name, {newest, older})}});
+    const auto session = Session(QStringLiteral("wxid_row"), name, {newest, older});
+    session->strText2 = secondName;
+    SetAccounts({{session}});
     StubBrowser browser;
     ZmWechatView *view = browser.AddWechatView(1, 0);
     auto *cell = qobject_cast<ZmMessageListShowWidget *>(Table(view)->cellWidget(0, 2));
@@ -788,10 +829,10 @@ void TestWechatView::namelessConversationNotOpened()
     ClickCell(table, 0, 2);
     QCOMPARE(WeChatBubbles(view).size(), 50);
 
-    // A second name alone is enough to open; the header shows the name only.
+    // A second name alone is enough to open; the header names the conversation as its row does.
     ClickCell(table, 2, 2);
     QCOMPARE(WeChatBubbles(view).size(), 3);
-    QCOMPARE(HeaderName(view)->text(), QString());
+    QCOMPARE(HeaderName(view)->text(), QStringLiteral("Second name"));
     QCOMPARE(qobject_cast<ZmMessageListShowWidget *>(table->cellWidget(2, 2))
                  ->findChild<QLabel *>(QStringLiteral("label_name"))
                  ->text(),

@@ -437,6 +437,10 @@
         <source>End</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CompleteEraseView</name>
@@ -1284,7 +1288,11 @@
 <context>
     <name>ImagePreviewControls</name>
     <message>
-        <source>%1 photos</source>
+        <source>1 item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 items</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1732,7 +1740,7 @@ Fragments</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You can save up to </source>
+        <source>You can save up to %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

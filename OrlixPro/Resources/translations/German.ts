@@ -437,6 +437,10 @@
         <source>End</source>
         <translation>Ende</translation>
     </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
 </context>
 <context>
     <name>CompleteEraseView</name>
@@ -1284,8 +1288,12 @@
 <context>
     <name>ImagePreviewControls</name>
     <message>
-        <source>%1 photos</source>
-        <translation>%1 Fotos</translation>
+        <source>1 item</source>
+        <translation>1 Element</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 Elemente</translation>
     </message>
 </context>
 <context>
@@ -1736,8 +1744,8 @@ löschen</translation>
         <translation>Zu wenige temporäre Dateien auf Ihrem iPhone für eine Bereinigung.</translation>
     </message>
     <message>
-        <source>You can save up to </source>
-        <translation>Sie können bis zu </translation>
+        <source>You can save up to %1</source>
+        <translation>Sie können bis zu %1 sparen</translation>
     </message>
 </context>
 <context>
