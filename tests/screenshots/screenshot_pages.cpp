@@ -221,8 +221,8 @@ private:
     // Once a modal dialog is up: saves it as name and closes it with the button of that object
     // name (without one, the dialog is rejected).
     void onNextModal(const QString &name, const QString &button);
-    // Runs start at a pace at which progress shows: once shown() holds and a few steps went by,
-    // the screen is saved as name and the rest runs at full speed.
+    // Runs start at a pace at which progress shows: once shown() holds, the page is saved as name
+    // (see shotWhile) and the rest runs at full speed.
     void atPace(const std::function<void()> &start, const std::function<bool()> &shown, const QString &name);
     // Saves the screen as name while shown() holds (a progress page that has not ended yet), and
     // again a moment later if it still holds.
@@ -338,9 +338,14 @@ void ScreenshotPages::expect(const QString &name)
 void ScreenshotPages::shot(QWidget *window, const QString &name)
 {
     QVERIFY2(m_expected.contains(name), qPrintable(name + QStringLiteral(" is not in the list of pages")));
-    QCoreApplication::processEvents();
+    // Layouts settle first; queued results stay queued, so that a progress page is not left
+    // before its picture.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QString file = QDir(QString::fromLocal8Bit(qgetenv("ORLIX_SCREENSHOT_DIR"))).filePath(name + ".png");
+    QFile::remove(file);
     saveScreenIfAsked(window, name + QStringLiteral(".png"));
-    if (!QTest::currentTestFailed() && !m_written.contains(name)) {
+    // A walk goes on after a page it missed: what it saves later still counts.
+    if (QFile::exists(file) && !m_written.contains(name)) {
         m_written << name;
     }
 }
@@ -928,11 +933,12 @@ void ScreenshotPages::scanFeatureRun(const Feature &feature, const QString &pref
     }
     QTRY_VERIFY_WITH_TIMEOUT(feature.page() == 4, kWalkTimeoutMs);
     shotWhile([&feature] { return feature.page() == 4; }, prefix + QStringLiteral("-04-erasing"));
-    // Every category has its erase: the rest of them at full speed, the fill at the pace again.
+    // Every category has its erase: the rest of them at full speed; the restore and the fill at
+    // the pace again.
     SimControl::setStepDelay(-1);
     QTRY_VERIFY_WITH_TIMEOUT(feature.page() == 5, kWalkTimeoutMs);
-    shotWhile([&feature] { return feature.page() == 5; }, prefix + QStringLiteral("-05-restart"));
     SimControl::setStepDelay(kShownPaceMs);
+    shotWhile([&feature] { return feature.page() == 5; }, prefix + QStringLiteral("-05-restart"));
     QTRY_VERIFY_WITH_TIMEOUT(fillReports.count() >= 4, kWalkTimeoutMs);
     shotWhile([&feature] { return feature.page() == 6; }, prefix + QStringLiteral("-06-fill"));
     SimControl::setStepDelay(-1);
