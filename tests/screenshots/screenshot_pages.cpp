@@ -294,6 +294,10 @@ void ScreenshotPages::init()
     }
     m_window.view()->move(0, 0);
     quickModel()->SetCacheWaitInterval(0);
+    // The language dialog offers the languages that the file beside the program lists; the walk's
+    // program folder is a temporary one.
+    const QString appDir = QString::fromLocal8Bit(qgetenv("ORLIX_APP_DIR"));
+    QFile::copy(QStringLiteral(ORLIX_BIN_DIR "/language.ini"), QDir(appDir).filePath(QStringLiteral("language.ini")));
 }
 
 void ScreenshotPages::cleanup()
