@@ -15,6 +15,7 @@
 #include "OneKeyClear/ScanResultBack.h"
 #include "OneKeyClear/ZmCustomWidget.h"
 #include "UI_Framework/CSkin.h"
+#include "UI_Framework/FormFont.h"
 
 #include <QCheckBox>
 #include <QDebug>
@@ -49,14 +50,6 @@ QString FileType(const QString &path)
 {
     const int dot = path.lastIndexOf(QLatin1Char('.'));
     return dot > path.lastIndexOf(QLatin1Char('/')) ? path.mid(dot) : QString();
-}
-
-// A font of the form given in points, which count as pixels on the screens the page was laid out for.
-QFont FormFont(const QString &family, int points)
-{
-    QFont font(family);
-    font.setPixelSize(points);
-    return font;
 }
 
 // The size in MB rounded to hundredths, as the Size column shows it.

@@ -10,6 +10,7 @@
 #include "OneKeyClear/LateForm.h"
 #include "MainView.h"
 #include "UI_Framework/CSkin.h"
+#include "UI_Framework/FormFont.h"
 
 #include <QMovie>
 
@@ -42,6 +43,7 @@ void ZmStyleScanProcessView::EnsureForm()
         return;
     }
     ui->setupUi(this);
+    ApplyFormFontSizes(this);
     ui->label->hide();
     ui->labelImage->setAttribute(Qt::WA_TranslucentBackground);
     ui->widget->setAttribute(Qt::WA_TranslucentBackground);

@@ -293,14 +293,14 @@ void TestSkin::styleSkinFonts_data()
     QTest::addColumn<int>("pixelSize");
     QTest::addColumn<int>("pointSize");
     QTest::addColumn<bool>("bold");
-    QTest::newRow("0 nine points") << 0 << -1 << 9 << false;
+    QTest::newRow("0 nine points, as pixels") << 0 << 9 << -1 << false;
     QTest::newRow("4 eight px") << 4 << 8 << -1 << false;
     QTest::newRow("5 nine px") << 5 << 9 << -1 << false;
     QTest::newRow("6 nine px bold") << 6 << 9 << -1 << true;
     QTest::newRow("41 27 px") << 41 << 27 << -1 << false;
     QTest::newRow("42 27 px bold") << 42 << 27 << -1 << true;
     QTest::newRow("46 32 px bold") << 46 << 32 << -1 << true;
-    QTest::newRow("other eleven points") << 99 << -1 << 11 << false;
+    QTest::newRow("other eleven points, as pixels") << 99 << 11 << -1 << false;
 }
 
 void TestSkin::styleSkinFonts()
