@@ -68,6 +68,8 @@ private slots:
     void madeUpCacheSize();
     void compressionEstimate();
     void successPlaysOnceEachShow();
+    void successIconKeepsItsShape_data();
+    void successIconKeepsItsShape();
     void doneAndContinue();
     void folderLinkCreatesAndOpens();
     void shareAndCompanionLinks();
@@ -265,6 +267,41 @@ void TestQuickFinished::successPlaysOnceEachShow()
     stopped.show();
     stopped.InitShowEventData();
     QVERIFY(!stopped.IconMovie());
+}
+
+void TestQuickFinished::successIconKeepsItsShape_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<bool>("doubleSize");
+    QTest::newRow("junk cleaned") << int(eJunkCleanFinished) << false;
+    QTest::newRow("photos compressed") << int(eImageCompressFinished) << false;
+    QTest::newRow("photos deleted") << int(eImageDeleteFinished) << false;
+    QTest::newRow("photos exported") << int(eImageExportFinished) << false;
+    QTest::newRow("junk cleaned, double-size pictures") << int(eJunkCleanFinished) << true;
+}
+
+// The square animation in its wider-than-high label: drawn square and centred, never stretched.
+void TestQuickFinished::successIconKeepsItsShape()
+{
+    QFETCH(int, page);
+    QFETCH(bool, doubleSize);
+    g_bIsCurrent4k = doubleSize;
+    ImageCompressionFinshed view(nullptr, static_cast<OneKeyClearPageIndex>(page));
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    g_bIsCurrent4k = false;
+    auto *icon = child<QLabel>(&view, "label");
+    QVERIFY(icon);
+    QCOMPARE(icon->size(), QSize(167, 133));
+    QVERIFY(!icon->hasScaledContents());
+    QCOMPARE(icon->alignment(), Qt::AlignCenter);
+    QMovie *movie = view.IconMovie();
+    QVERIFY(movie && movie->isValid());
+    const QSize drawn = movie->currentPixmap().size();
+    QCOMPARE(drawn.width(), drawn.height());
+    QVERIFY(drawn.width() <= icon->width() && drawn.height() <= icon->height());
+    QCOMPARE(drawn, doubleSize ? QSize(133, 133) : QSize(120, 120));
+    saveScreenIfAsked(&view, QStringLiteral("quick-finished-icon-%1.png").arg(page));
 }
 
 void TestQuickFinished::doneAndContinue()
