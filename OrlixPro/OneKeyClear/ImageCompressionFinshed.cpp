@@ -139,6 +139,8 @@ void ImageCompressionFinshed::EnsureForm()
     m_pContinue->setText(tr("Continue"));
 
     auto *shareBlock = new QVBoxLayout;
+    // The companion line stands apart from the share buttons, as the buttons stand apart from each other.
+    shareBlock->setSpacing(20);
     shareBlock->setContentsMargins(0, 0, 0, 85);
     auto *shareRow = new QHBoxLayout;
     shareRow->setSpacing(20);

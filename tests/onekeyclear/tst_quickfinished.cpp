@@ -361,6 +361,12 @@ void TestQuickFinished::shareAndCompanionLinks()
     ImageCompressionFinshed view(nullptr, eLargeFilesDeleteFinished);
     view.resize(779, 595);
     view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    // The companion line stands clear of the share buttons and runs on to its link after one blank.
+    auto *companion = child<QLabel>(&view, "lbPellway");
+    const QRect buttonRect = child<ZmStyleButton>(&view, "m_facebookBtn")->geometry();
+    QVERIFY(companion->geometry().top() - buttonRect.bottom() > 16);
+    QVERIFY(!companion->text().contains(QLatin1String("&nbsp;")));
     QTest::mouseClick(child<ZmStyleButton>(&view, "m_facebookBtn"), Qt::LeftButton);
     QTest::mouseClick(child<ZmStyleButton>(&view, "m_twitterBtn"), Qt::LeftButton);
     emit child<QLabel>(&view, "lbPellway")->linkActivated(QStringLiteral("#"));
