@@ -2,6 +2,7 @@
 #include "ui_ZmStyleScanProcessView.h"
 
 #include "CommonControl/DeviceDialog.h"
+#include "CommonControl/StopButton.h"
 #include "CommonControl/ZmMessageBox.h"
 #include "Controller/Controller.h"
 #include "Controller/TaskCallback.h"
@@ -66,7 +67,7 @@ void ZmStyleScanProcessView::EnsureForm()
     m_pMovie->start();
 
     const QColor white(255, 255, 255, 255);
-    ui->btnStop->SetCustomButtonTextPos(QRect(0, 0, 60, 24));
+    ui->btnStop->SetCustomButtonTextPos(StopButtonTextRect());
     ui->btnStop->SetCustomButtonTextColor(white, white, white, white, white);
     ui->btnStop->SetCustomButtonBkFileName(QStringLiteral("stop_button_normal.png"),
         QStringLiteral("stop_button_hover.png"),
