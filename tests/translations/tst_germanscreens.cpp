@@ -251,6 +251,8 @@ void TestGermanScreens::buttonTextsFit()
                                 .arg(button->width())));
     }
     QVERIFY(checked > 0);
+    saveScreenIfAsked(widget.get(),
+                      QStringLiteral("german-%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-')));
 }
 
 // A long German message wraps inside the box with as much room on its right as the icon has on its
