@@ -27,7 +27,16 @@
 
 #include <memory>
 
-enum class Dialog { Level, FindMyiPhoneTip, DeviceLockedTip, Update, MessageBox, QuickResult, CleanProgress, ScanProgress };
+enum class Dialog {
+    Level,
+    FindMyiPhoneTip,
+    DeviceLockedTip,
+    Update,
+    MessageBox,
+    QuickResult,
+    CleanProgress,
+    ScanProgress
+};
 Q_DECLARE_METATYPE(Dialog)
 
 // The screens in German, with the German.qm the build places beside the program: the texts a
@@ -216,7 +225,8 @@ void TestGermanScreens::buttonTextsFit()
         widget = std::make_unique<TaskExecuteView>(nullptr, eJunkCleanProcess);
         break;
     case Dialog::ScanProgress: {
-        auto scan = std::make_unique<ZmStyleScanProcessView>(QStringLiteral("quick_scan.gif"), nullptr, eQuickScanProcess);
+        auto scan
+            = std::make_unique<ZmStyleScanProcessView>(QStringLiteral("quick_scan.gif"), nullptr, eQuickScanProcess);
         scan->ProgressInitView();
         widget = std::move(scan);
         break;
@@ -251,8 +261,8 @@ void TestGermanScreens::buttonTextsFit()
                                 .arg(button->width())));
     }
     QVERIFY(checked > 0);
-    saveScreenIfAsked(widget.get(),
-                      QStringLiteral("german-%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-')));
+    const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+    saveScreenIfAsked(widget.get(), QStringLiteral("german-%1.png").arg(tag));
 }
 
 // A long German message wraps inside the box with as much room on its right as the icon has on its
