@@ -21,6 +21,7 @@
 #include "Platform/AppPaths.h"
 #include "ThreadForLockState/ThreadForLockState.h"
 #include "UI_Framework/CSkin.h"
+#include "UI_Framework/FormFont.h"
 
 #include <QDebug>
 #include <QGuiApplication>
@@ -40,6 +41,7 @@ MainView::MainView(QWidget *parent)
     , m_nLockPollIntervalMs(ThreadForLockState::kDefaultIntervalMs)
 {
     ui->setupUi(this);
+    ApplyFormFontSizes(this);
     m_pThis = this;
 
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint

@@ -8,6 +8,7 @@
 #include "Platform/AppSettings.h"
 #include "Platform/UrlOpener.h"
 #include "UI_Framework/CSkin.h"
+#include "UI_Framework/FormFont.h"
 
 #include <QPixmap>
 #include <QUrl>
@@ -32,6 +33,7 @@ AutoUpdate::AutoUpdate(QWidget *parent)
     , ui(new Ui::AutoUpdate)
 {
     ui->setupUi(this);
+    ApplyFormFontSizes(this);
     ui->widget->setEnabledMouseDrag(this, QPoint(FrameMargin(), FrameMargin()), true);
     ui->widget->setText(tr("Update    "));
 

@@ -4,6 +4,7 @@
 #include "ModalScript.h"
 #include "UserOpen.h"
 #include "UI_Framework/CSkin.h"
+#include "UI_Framework/FormFont.h"
 
 #include <QApplication>
 #include <QDesktopWidget>
@@ -13,6 +14,7 @@ ZmMessageBox::ZmMessageBox(const QString &text, const QString &title, int button
     : ZmStyleDialog(parent), m_strTitle(title), m_strText(text), m_nButtons(buttons), ui(new Ui::ZmMessageBox)
 {
     ui->setupUi(this);
+    ApplyFormFontSizes(this);
 
     ui->widget->setEnabledMouseDrag(this, QPoint(FrameMargin(), FrameMargin()), true);
     ui->label_img->setImages(gSkin.GetImagePath() + QStringLiteral("/tip_mark.png"));

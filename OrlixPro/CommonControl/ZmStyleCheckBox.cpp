@@ -1,18 +1,18 @@
 #include "ZmStyleCheckBox.h"
 #include "ui_ZmStyleCheckBox.h"
 
+#include "UI_Framework/FormFont.h"
+
 ZmStyleCheckBox::ZmStyleCheckBox(QWidget *parent) : QWidget(parent), ui(new Ui::ZmStyleCheckBox)
 {
     ui->setupUi(this);
+    ApplyFormFontSizes(this);
     ui->widgetCheckBoxButton->setFixedSize(12, 12);
     ui->labelIcon->hide();
     ui->labelText->hide();
     ui->labelText->setTextFormat(Qt::PlainText);
     ui->labelText->setAttribute(Qt::WA_TranslucentBackground);
-    QFont textFont(QStringLiteral("Avenir"));
-    textFont.setPointSize(12);
-    textFont.setWeight(QFont::Normal);
-    ui->labelText->setFont(textFont);
+    ui->labelText->setFont(FormFont(QStringLiteral("Avenir"), 12));
 
     connect(ui->widgetCheckBoxButton, &ZmStyleCheckBoxSubImageWidget::stateChanged, this,
             &ZmStyleCheckBox::stateChanged);

@@ -3,11 +3,13 @@
 
 #include "UserOpen.h"
 #include "UI_Framework/CSkin.h"
+#include "UI_Framework/FormFont.h"
 
 
 ZmStyleMsgBox2Label::ZmStyleMsgBox2Label(QWidget *parent) : ZmFrameDialog(parent), ui(new Ui::ZmStyleMsgBox2Label)
 {
     ui->setupUi(this);
+    ApplyFormFontSizes(this);
     ui->widget_title->setEnabledMouseDrag(this, QPoint(FrameMargin(), FrameMargin()), true);
     m_strImagePath = gSkin.GetImagePath();
 

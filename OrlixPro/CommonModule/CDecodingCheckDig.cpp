@@ -4,6 +4,7 @@
 #include "CommonControl/ZmMessageBox.h"
 #include "Controller/Controller.h"
 #include "UI_Framework/CSkin.h"
+#include "UI_Framework/FormFont.h"
 
 #include <QKeyEvent>
 
@@ -12,6 +13,7 @@ CDecodingCheckDig::CDecodingCheckDig(QWidget *parent)
     , m_ui(new Ui::CDecodingCheckDig)
 {
     m_ui->setupUi(this);
+    ApplyFormFontSizes(this);
     m_ui->widget_title->setEnabledMouseDrag(this, QPoint(FrameMargin(), FrameMargin()), true);
     m_ui->widget_title->setText(tr("Information"));
     m_ui->widget_title->ClearLogo();

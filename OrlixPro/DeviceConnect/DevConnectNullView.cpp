@@ -2,6 +2,7 @@
 #include "ui_DevConnectNullView.h"
 
 #include "UI_Framework/CSkin.h"
+#include "UI_Framework/FormFont.h"
 
 #include <QMovie>
 
@@ -10,6 +11,7 @@ DevConnectNullView::DevConnectNullView(QWidget *parent)
     , ui(new Ui::DevConnectNullView)
 {
     ui->setupUi(this);
+    ApplyFormFontSizes(this);
     InitImage();
     connect(ui->labelLink, &QLabel::linkActivated, this, &DevConnectNullView::slotDeviceTip);
     ui->labelLink->setFont(gSkin.GetFontStyle(CSkin::eFont14));

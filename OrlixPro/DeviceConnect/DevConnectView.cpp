@@ -2,6 +2,7 @@
 #include "ui_DevConnectView.h"
 
 #include "UI_Framework/CSkin.h"
+#include "UI_Framework/FormFont.h"
 
 #include <QMovie>
 
@@ -10,6 +11,7 @@ DevConnectView::DevConnectView(QWidget *parent)
     , ui(new Ui::DevConnectView)
 {
     ui->setupUi(this);
+    ApplyFormFontSizes(this);
     InitImage();
     ui->label_2->setFont(gSkin.GetFontStyle(CSkin::eFont18));
     ui->label_ima_top->setAttribute(Qt::WA_TranslucentBackground);

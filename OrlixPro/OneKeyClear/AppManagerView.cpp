@@ -17,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -32,6 +33,13 @@ const int kStatusRemoved = 99;
 const int kMaxIconNameLength = 200;
 const QString kRemoveEnabledStyle = QStringLiteral("QPushButton{color:#ffffff;}");
 const QString kRemoveDisabledStyle = QStringLiteral("QPushButton{color:#999999;}");
+// The tick column, the row box's margin and the box itself (the indicator's size): the select-all box
+// over the column stands where the row boxes stand.
+const int kTickColumnWidth = 96;
+const int kRowBoxMargin = 11;
+const int kBoxSize = 12;
+const int kHeaderHeight = 40;
+const int kRowHeight = 50;
 
 QString checkBoxStyle()
 {
@@ -106,8 +114,12 @@ AppManagerSubWidget::AppManagerSubWidget(QWidget *parent)
     resize(94, 44);
     auto *layout = new QHBoxLayout(this);
     layout->setSpacing(6);
+    layout->setContentsMargins(kRowBoxMargin, kRowBoxMargin, kRowBoxMargin, kRowBoxMargin);
     layout->addStretch();
     m_pCheckBox = new QCheckBox(this);
+    // Only the indicator: an empty text still adds the style's spacing, which moved the box off the
+    // select-all box above it.
+    m_pCheckBox->setFixedSize(kBoxSize, kBoxSize);
     layout->addWidget(m_pCheckBox);
     connect(m_pCheckBox, &QCheckBox::clicked, this, &AppManagerSubWidget::onCheckedState);
     setStyleSheet(QStringLiteral(
@@ -157,9 +169,13 @@ void AppManagerView::EnsureForm()
     grid->setSpacing(6);
     grid->setVerticalSpacing(26);
     grid->setContentsMargins(0, 0, 0, 24);
-    m_pTable = new ZmStyleTableWidget(this);
+    // The table stands in a holder that takes the layout's room and is as high as its header and the
+    // rows that fit whole: the last row in view is never cut at the table's edge.
+    m_pTableHolder = new QWidget(this);
+    m_pTable = new ZmStyleTableWidget(m_pTableHolder);
     m_pTable->verticalHeader()->setMinimumSectionSize(25);
-    grid->addWidget(m_pTable, 0, 0);
+    m_pTableHolder->installEventFilter(this);
+    grid->addWidget(m_pTableHolder, 0, 0);
     auto *line = new QLabel(this);
     line->setFixedHeight(1);
     line->setStyleSheet(QStringLiteral("background-color: rgb(230, 230, 230);"));
@@ -182,7 +198,7 @@ void AppManagerView::EnsureForm()
 
     m_pTable->setColumnCount(5);
     m_pTable->setRowCount(0);
-    const int widths[5] = { 96, 230, 200, 270, 85 };
+    const int widths[5] = { kTickColumnWidth, 230, 200, 270, 85 };
     const QStringList labels = { QStringLiteral("      "), QString(), tr("Version"), tr("Size"), QString() };
     m_pTable->setHorizontalHeaderLabels(labels);
     for (int i = 0; i < 5; ++i) {
@@ -193,7 +209,7 @@ void AppManagerView::EnsureForm()
 
     m_pCheckAll = new QCheckBox(m_pTable);
     m_pCheckAll->setChecked(true);
-    m_pCheckAll->setGeometry(65, 15, 12, 12);
+    m_pCheckAll->setGeometry(kTickColumnWidth - kRowBoxMargin - kBoxSize, 15, kBoxSize, kBoxSize);
     m_pCheckAll->setAttribute(Qt::WA_TranslucentBackground);
     m_pCheckAll->setStyleSheet(checkBoxStyle());
     connect(m_pCheckAll, &QCheckBox::clicked, this, &AppManagerView::SetAppChecked);
@@ -202,14 +218,15 @@ void AppManagerView::EnsureForm()
     appLabel->setStyleSheet(QStringLiteral("color: #616c72"));
     appLabel->setAttribute(Qt::WA_TranslucentBackground);
     appLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    appLabel->setGeometry(143, 8, 100, 20);
+    // Centred on the header like the "Version" and "Size" headings beside it.
+    appLabel->setGeometry(143, (kHeaderHeight - 20) / 2, 100, 20);
 
     m_pTable->horizontalHeader()->setEnabled(false);
     m_pTable->setFocusPolicy(Qt::NoFocus);
     m_pTable->setFont(gSkin.GetFontStyle(CSkin::eFont14));
     m_pTable->setItemDelegate(new ZmLineDelegate(m_pTable));
     m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_pTable->horizontalHeader()->setFixedHeight(40);
+    m_pTable->horizontalHeader()->setFixedHeight(kHeaderHeight);
     m_pTable->horizontalHeader()->setStyleSheet(
         QStringLiteral("QHeaderView::section {background-color: #FFFFFF;color: #616c72;border: 0px solid #e8e8e8;"
                        "border-width:0px 0px 0.5px 0px;border-color: #e8e8e8;}"));
@@ -228,6 +245,16 @@ void AppManagerView::EnsureForm()
     m_movieUnloading.setFileName(gSkin.GetImagePath() + QStringLiteral("/unloading_white.gif"));
     m_movieUnloading.start();
     ShowLateFormChildren(this);
+}
+
+bool AppManagerView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_pTableHolder && event->type() == QEvent::Resize) {
+        const int room = m_pTableHolder->height();
+        const int rows = (room - kHeaderHeight) / kRowHeight;
+        m_pTable->setGeometry(0, 0, m_pTableHolder->width(), rows > 0 ? kHeaderHeight + rows * kRowHeight : room);
+    }
+    return CCustomWidget::eventFilter(watched, event);
 }
 
 void AppManagerView::InitImage()
@@ -335,7 +362,7 @@ void AppManagerView::AddToAppList(const AppResultInfo *info, const QString &icon
     boxCell->SetInfo(*info);
     connect(boxCell, &AppManagerSubWidget::onCheckedState, this, &AppManagerView::SetUnintallPushButtonState);
     m_pTable->setCellWidget(row, 0, boxCell);
-    m_pTable->setRowHeight(row, 50);
+    m_pTable->setRowHeight(row, kRowHeight);
     if (row == 0) {
         m_pTable->selectRow(0);
     }

@@ -93,6 +93,7 @@ private slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void EnsureForm();
@@ -104,6 +105,7 @@ private:
     QList<AppResultInfo> m_listUninstall;
     QList<AppResultInfo> m_listApps;
     quint64 m_ullAllUninstallSize = 0;
+    QWidget *m_pTableHolder = nullptr;
     ZmStyleTableWidget *m_pTable = nullptr;
     QCheckBox *m_pCheckAll = nullptr;
     ZmCustomNOButton *m_pBack = nullptr;

@@ -2,6 +2,7 @@
 
 #include "CommonControl/DeviceDialog.h"
 #include "CommonControl/ShownMovie.h"
+#include "CommonControl/StopButton.h"
 #include "CommonControl/ZmCustomNOButton.h"
 #include "CommonControl/ZmMessageBox.h"
 #include "Controller/Controller.h"
@@ -114,7 +115,7 @@ void CacheCleanProcessView::EnsureForm()
     bodyGrid->addWidget(clear, 1, 1);
     outer->addWidget(body, 1);
 
-    stop->SetCustomButtonTextPos(QRect(0, 0, 60, 24));
+    stop->SetCustomButtonTextPos(StopButtonTextRect());
     stop->SetCustomButtonTextColor(Qt::white, Qt::white, Qt::white, Qt::white, Qt::white);
     stop->SetCustomButtonBkFileName(QStringLiteral("stop_button_normal.png"), QStringLiteral("stop_button_hover.png"),
         QStringLiteral("stop_button_pressing.png"), QString(), QString());

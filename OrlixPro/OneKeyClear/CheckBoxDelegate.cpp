@@ -82,7 +82,12 @@ void CheckBoxDelegate::PaintCheckBox(QPainter *painter, const QStyleOptionViewIt
         m_pTemplate->render(&picture, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
         QPixmapCache::insert(key, picture);
     }
+    // The picture is twice the box's size: sampled without smoothing, every other pixel of its thin
+    // outline went missing and the box came out faint.
+    painter->save();
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->drawPixmap(CheckBoxRect(option.rect), picture);
+    painter->restore();
 }
 
 void CheckBoxDelegate::PaintThumbnail(QPainter *painter, const QStyleOptionViewItem &option,

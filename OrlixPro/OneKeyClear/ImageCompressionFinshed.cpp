@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QImageReader>
 #include <QLabel>
 #include <QMovie>
 #include <QVBoxLayout>
@@ -138,6 +139,8 @@ void ImageCompressionFinshed::EnsureForm()
     m_pContinue->setText(tr("Continue"));
 
     auto *shareBlock = new QVBoxLayout;
+    // The companion line stands apart from the share buttons, as the buttons stand apart from each other.
+    shareBlock->setSpacing(20);
     shareBlock->setContentsMargins(0, 0, 0, 85);
     auto *shareRow = new QHBoxLayout;
     shareRow->setSpacing(20);
@@ -182,7 +185,7 @@ void ImageCompressionFinshed::EnsureForm()
                                        "<a href=\"#\"><span style=\" text-decoration: underline; color:#5695e8;\">%3"
                                        "</span></a><span style=\" color:#787878;\">!</span></p>")
                             .arg(tr("Want to transfer music between iDevice and PC/iTunes,").toHtmlEscaped(),
-                                QStringLiteral("&nbsp;").repeated(9),
+                                QStringLiteral(" ").repeated(9),
                                 tr("check Corvane Pellway").toHtmlEscaped()));
     m_pContinue->hide();
     m_pFolderLink->setText(QString());
@@ -357,6 +360,7 @@ void ImageCompressionFinshed::EndUpdate()
 void ImageCompressionFinshed::HideShare()
 {
     EnsureForm();
+    m_pIcon->setScaledContents(true);
     m_pIcon->setPixmap(QPixmap(gSkin.GetImagePath() + QStringLiteral("stopped_icon.png")));
     m_pIcon->setFixedSize(110, 110);
     for (QWidget *share : { static_cast<QWidget *>(m_pShareCaption), static_cast<QWidget *>(m_pFacebook),
@@ -440,8 +444,17 @@ void ImageCompressionFinshed::PlayIcon(const QString &imageName)
         ShownMovie::Stop(m_pMovie);
         m_pMovie->deleteLater();
     }
-    m_pMovie = new QMovie(gSkin.GetImagePath() + imageName, QByteArray(), m_pIcon);
+    const QString path = gSkin.GetImagePath() + imageName;
+    m_pMovie = new QMovie(path, QByteArray(), m_pIcon);
     connect(m_pMovie, &QMovie::frameChanged, this, &ImageCompressionFinshed::slotStopGif);
+    // The label is wider than high and the animation square: stretched to the label it became an
+    // ellipse. It keeps its shape, centred, and is only made smaller (smoothly) when it would not fit.
+    m_pIcon->setScaledContents(false);
+    m_pIcon->setAlignment(Qt::AlignCenter);
+    const QSize natural = QImageReader(path).size();
+    if (natural.isValid() && (natural.width() > m_pIcon->width() || natural.height() > m_pIcon->height())) {
+        m_pMovie->setScaledSize(natural.scaled(m_pIcon->size(), Qt::KeepAspectRatio));
+    }
     m_pIcon->setMovie(m_pMovie);
     ShownMovie::Play(m_pIcon, m_pMovie);
 }

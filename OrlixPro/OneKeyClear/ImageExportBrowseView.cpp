@@ -13,6 +13,7 @@
 #include "Photos/ImageListGraphicsView.h"
 #include "Photos/PhotoData.h"
 #include "UI_Framework/CSkin.h"
+#include "UI_Framework/FormFont.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -39,20 +40,12 @@ const QString kFigureSheet = QStringLiteral("color:#f7961f");
 const QString kEnabledText = QStringLiteral("QPushButton{color:#ffffff;}");
 const QString kDisabledText = QStringLiteral("QPushButton{color:#999999;}");
 
-// A font of the form given in points, which count as pixels on the screens the page was laid out for.
-QFont FormFont(int points)
-{
-    QFont font(QStringLiteral("Avenir"));
-    font.setPixelSize(points);
-    return font;
-}
-
 QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, const QString &sheet)
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
     label->setStyleSheet(sheet);
-    label->setFont(FormFont(14));
+    label->setFont(FormFont(QStringLiteral("Avenir"), 14));
     return label;
 }
 
@@ -66,7 +59,7 @@ ZmCustomNOButton *MakeButton(QWidget *parent, const char *name, const QString &t
         image + QStringLiteral("_pressing.png"), QString(), disabledImage);
     button->SetCustomButtonTextPos(QRect(0, 0, textWidth, 30));
     button->SetCustomButtonTextColor(normal, kWhite, kWhite, kWhite, kWhite);
-    button->SetBtnTextFont(FormFont(14));
+    button->SetBtnTextFont(FormFont(QStringLiteral("Avenir"), 14));
     return button;
 }
 } // namespace

@@ -15,6 +15,7 @@
 #include "OneKeyClear/ScanResultBack.h"
 #include "OneKeyClear/ZmCustomWidget.h"
 #include "UI_Framework/CSkin.h"
+#include "UI_Framework/FormFont.h"
 
 #include <QCheckBox>
 #include <QDebug>
@@ -26,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMutexLocker>
+#include <QPalette>
 #include <QRegExpValidator>
 #include <QScrollBar>
 #include <QSet>
@@ -49,14 +51,6 @@ QString FileType(const QString &path)
 {
     const int dot = path.lastIndexOf(QLatin1Char('.'));
     return dot > path.lastIndexOf(QLatin1Char('/')) ? path.mid(dot) : QString();
-}
-
-// A font of the form given in points, which count as pixels on the screens the page was laid out for.
-QFont FormFont(const QString &family, int points)
-{
-    QFont font(family);
-    font.setPixelSize(points);
-    return font;
 }
 
 // The size in MB rounded to hundredths, as the Size column shows it.
@@ -102,6 +96,16 @@ LargeFilesCleanView::LargeFilesCleanView(QWidget *parent)
         sheet = QString::fromUtf8(bytes);
     }
     m_pTable->setStyleSheet(sheet);
+    // Without that file the table's own sheet is gone, and with it its row colours: a selected row
+    // became the style's strong blue with white text. The palette gives the same colours, and any
+    // sheet the file brings still takes precedence.
+    QPalette colours = m_pTable->palette();
+    colours.setColor(QPalette::AlternateBase, QColor(0xf5, 0xf5, 0xf5));
+    for (QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive }) {
+        colours.setColor(group, QPalette::Highlight, QColor(0xe5, 0xf2, 0xff));
+        colours.setColor(group, QPalette::HighlightedText, QColor(0, 0, 0));
+    }
+    m_pTable->setPalette(colours);
 }
 
 LargeFilesCleanView::~LargeFilesCleanView() = default;
@@ -144,7 +148,9 @@ void LargeFilesCleanView::InitView()
     m_pSizeEdit = new QLineEdit(editHolder);
     m_pSizeEdit->setObjectName(QStringLiteral("lineEdit_size"));
     m_pSizeEdit->setFixedSize(62, 24);
-    m_pSizeEdit->setFont(FormFont(QStringLiteral("Segoe UI"), 10));
+    // The form's 10 made the typed figure hard to read in its 24-pixel field; it is written in the
+    // size of the page's other texts.
+    m_pSizeEdit->setFont(gSkin.GetFontStyle(CSkin::eFont14));
     m_pSizeEdit->setStyleSheet(QStringLiteral("border: 1px solid #c6c6c6; border-radius: 2px"));
     // At most six digits, the first of them 1 to 9.
     m_pSizeEdit->setValidator(

@@ -10,6 +10,7 @@
 #include "OneKeyClear/OneKeyClearPageIndex.h"
 #include "OneKeyClear/ScanResultBack.h"
 #include "UI_Framework/CSkin.h"
+#include "UI_Framework/FormFont.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -215,8 +216,7 @@ void OneKeyCleanResultView::EnsureForm()
     m_pRescan = new ZmCustomNOButton(this);
     m_pRescan->setFixedSize(90, 30);
     m_pRescan->setFlat(true);
-    QFont buttonFont(QStringLiteral("Avenir"));
-    buttonFont.setPointSize(14);
+    const QFont buttonFont = FormFont(QStringLiteral("Avenir"), 14);
     m_pBack->setFont(buttonFont);
     m_pRescan->setFont(buttonFont);
     buttons->addWidget(m_pBack);

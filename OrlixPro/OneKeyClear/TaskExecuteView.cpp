@@ -1,5 +1,6 @@
 #include "TaskExecuteView.h"
 
+#include "CommonControl/StopButton.h"
 #include "CommonControl/ZmCustomNOButton.h"
 #include "CommonControl/ZmProgressBarGif.h"
 #include "Controller/Controller.h"
@@ -69,7 +70,9 @@ void TaskExecuteView::EnsureForm()
     m_pStop->setObjectName(QStringLiteral("pushButton"));
     m_pStop->setFixedSize(60, 24);
     m_pStop->setStyleSheet(QStringLiteral("color: rgb(85, 179, 104);"));
-    line->addWidget(m_pProgress);
+    // The panel keeps its strip and minutes at its top: stretched to the row's height they sat above
+    // the middle of the Stop button. At its own height, centred, the three share one middle line.
+    line->addWidget(m_pProgress, 0, Qt::AlignVCenter);
     line->addWidget(m_pStop);
     column->addLayout(line);
     head->addLayout(column);
@@ -95,7 +98,7 @@ void TaskExecuteView::EnsureForm()
     m_pStop->SetCustomButtonBkFileName(QStringLiteral("stop_button_normal.png"),
         QStringLiteral("stop_button_hover.png"), QStringLiteral("stop_button_pressing.png"), QString(), QString());
     m_pStop->SetCustomButtonTextColor(Qt::white, Qt::white, Qt::white, Qt::white, Qt::white);
-    m_pStop->SetCustomButtonTextPos(QRect(0, 0, 60, 24));
+    m_pStop->SetCustomButtonTextPos(StopButtonTextRect());
     m_pStop->setText(tr("Stop"));
     for (QWidget *clear : { static_cast<QWidget *>(body), static_cast<QWidget *>(m_pInfo),
              static_cast<QWidget *>(m_pProgress), static_cast<QWidget *>(m_pImageMax) }) {

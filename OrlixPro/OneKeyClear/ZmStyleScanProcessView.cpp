@@ -2,6 +2,7 @@
 #include "ui_ZmStyleScanProcessView.h"
 
 #include "CommonControl/DeviceDialog.h"
+#include "CommonControl/StopButton.h"
 #include "CommonControl/ZmMessageBox.h"
 #include "Controller/Controller.h"
 #include "Controller/TaskCallback.h"
@@ -10,6 +11,7 @@
 #include "OneKeyClear/LateForm.h"
 #include "MainView.h"
 #include "UI_Framework/CSkin.h"
+#include "UI_Framework/FormFont.h"
 
 #include <QMovie>
 
@@ -42,6 +44,7 @@ void ZmStyleScanProcessView::EnsureForm()
         return;
     }
     ui->setupUi(this);
+    ApplyFormFontSizes(this);
     ui->label->hide();
     ui->labelImage->setAttribute(Qt::WA_TranslucentBackground);
     ui->widget->setAttribute(Qt::WA_TranslucentBackground);
@@ -64,7 +67,7 @@ void ZmStyleScanProcessView::EnsureForm()
     m_pMovie->start();
 
     const QColor white(255, 255, 255, 255);
-    ui->btnStop->SetCustomButtonTextPos(QRect(0, 0, 60, 24));
+    ui->btnStop->SetCustomButtonTextPos(StopButtonTextRect());
     ui->btnStop->SetCustomButtonTextColor(white, white, white, white, white);
     ui->btnStop->SetCustomButtonBkFileName(QStringLiteral("stop_button_normal.png"),
         QStringLiteral("stop_button_hover.png"),

@@ -1,5 +1,7 @@
 #include "ZmStyleSkin.h"
 
+#include "UI_Framework/FormFont.h"
+
 #include <QMap>
 
 QFont ZmStyleSkin::GetFontStyle(FontStyle n) const
@@ -7,12 +9,12 @@ QFont ZmStyleSkin::GetFontStyle(FontStyle n) const
     QFont font(m_strFontName);
     font.setWeight(QFont::Normal);
     if (n == 0 || n == 1) {
-        font.setPointSize(9);
+        font.setPixelSize(FormFontPixelSize(9));
     } else if (n == 2) {
-        font.setPointSize(11);
+        font.setPixelSize(FormFontPixelSize(11));
         font.setWeight(62);
     } else if (n == 3) {
-        font.setPointSize(10);
+        font.setPixelSize(FormFontPixelSize(10));
         font.setWeight(QFont::Bold);
     } else if (n == 4) {
         font.setPixelSize(8);
@@ -27,7 +29,7 @@ QFont ZmStyleSkin::GetFontStyle(FontStyle n) const
         font.setPixelSize(32);
         font.setWeight(n == 46 ? QFont::Bold : QFont::Normal);
     } else {
-        font.setPointSize(11);
+        font.setPixelSize(FormFontPixelSize(11));
     }
     return font;
 }

@@ -124,11 +124,13 @@ private slots:
     void sizeBoxValidator_data();
     void sizeBoxValidator();
     void typingKeepsSixDigits();
+    void typedSizeIsReadable();
     void titleBoxCountsShownRows();
     void titleBoxTicksRowsWithTheirRecords();
     void pressReleasedOutsideTicksRecord();
     void rowsFindRecordsByPathAfterListShrinks();
     void emptyListDisablesTitleAndTasks();
+    void selectedRowKeepsPageColours();
 
     void folderChoice_data();
     void folderChoice();
@@ -356,6 +358,15 @@ void TestLargeFilesPage::typingKeepsSixDigits()
     QCOMPARE(edit->text(), QStringLiteral("123456"));
 }
 
+// The figure typed into the 62-pixel field is written in the page's text size and its six digits fit.
+void TestLargeFilesPage::typedSizeIsReadable()
+{
+    auto *edit = m_page->findChild<QLineEdit *>(QStringLiteral("lineEdit_size"));
+    QVERIFY(edit);
+    QCOMPARE(edit->font().pixelSize(), gSkin.GetFontStyle(CSkin::eFont14).pixelSize());
+    QVERIFY(edit->fontMetrics().horizontalAdvance(QStringLiteral("999999")) + 8 <= edit->width());
+}
+
 void TestLargeFilesPage::titleBoxCountsShownRows()
 {
     load({ record("/a.MOV", 2 * kMiB), record("/b.MOV", 2 * kMiB), record("/c.MP4", 2 * kMiB) });
@@ -446,6 +457,25 @@ void TestLargeFilesPage::emptyListDisablesTitleAndTasks()
     QCOMPARE(taskButtons(*m_page), 0);
     QCOMPARE(m_page->FileTypes(), QStringList { "All" });
     QVERIFY(button(*m_page, "PushButtonBack")->isEnabled());
+}
+
+// No "Nofile.qss" lies in the working folder: the selected row is still the page's pale blue with
+// dark text, drawn as such, not the style's strong highlight.
+void TestLargeFilesPage::selectedRowKeepsPageColours()
+{
+    load({ record("/DCIM/a.MOV", 5 * kMiB), record("/DCIM/b.MOV", 6 * kMiB) });
+    m_page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+    QTableView *table = m_page->Table();
+    table->selectRow(1);
+    const QPalette colours = table->palette();
+    QCOMPARE(colours.color(QPalette::Active, QPalette::Highlight), QColor(0xe5, 0xf2, 0xff));
+    QCOMPARE(colours.color(QPalette::Active, QPalette::HighlightedText), QColor(Qt::black));
+    QCOMPARE(colours.color(QPalette::Inactive, QPalette::Highlight), QColor(0xe5, 0xf2, 0xff));
+    const QRect cell = table->visualRect(m_page->Model()->index(1, 2));
+    const QImage shot = table->viewport()->grab().toImage();
+    // The cell's corner holds no text: only the selection's ground.
+    QCOMPARE(QColor(shot.pixel(cell.left() + 2, cell.top() + 2)), QColor(0xe5, 0xf2, 0xff));
 }
 
 void TestLargeFilesPage::folderChoice_data()

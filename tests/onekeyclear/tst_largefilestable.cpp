@@ -79,6 +79,8 @@ private slots:
     void pressFlipsInsideBox_data();
     void pressFlipsInsideBox();
     void tickPicturesAreCached();
+    void tickBoxAsDarkAsItsPicture_data();
+    void tickBoxAsDarkAsItsPicture();
     void thumbnailReadOnce();
     void missingThumbnailDrawsNothing();
 
@@ -316,6 +318,52 @@ void TestLargeFilesTable::tickPicturesAreCached()
     QVERIFY(drawnIn(canvas, QRect(28, 70, 12, 12)));
     QCOMPARE(canvas.pixel(27, 25), qRgb(255, 255, 255));
     QCOMPARE(canvas.pixel(41, 25), qRgb(255, 255, 255));
+}
+
+void TestLargeFilesTable::tickBoxAsDarkAsItsPicture_data()
+{
+    QTest::addColumn<bool>("ticked");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("unticked") << false << "checkbox2_normal.png";
+    QTest::newRow("ticked") << true << "checkbox2_selected.png";
+}
+
+// The box drawn in a row keeps the outline of the skin's picture: its darkest pixel is about as dark
+// as the picture's own, on the same white ground.
+void TestLargeFilesTable::tickBoxAsDarkAsItsPicture()
+{
+    QFETCH(bool, ticked);
+    QFETCH(QString, picture);
+    const auto darkest = [](const QImage &image, const QRect &area) {
+        int value = 255;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                value = qMin(value, qGray(image.pixel(x, y)));
+            }
+        }
+        return value;
+    };
+    QImage skin(12, 12, QImage::Format_ARGB32);
+    skin.fill(Qt::white);
+    {
+        QPainter painter(&skin);
+        const QImage file(gSkin.GetImagePath() + picture);
+        QVERIFY(!file.isNull());
+        painter.drawImage(skin.rect(), file);
+    }
+    ZmCustomWidget model;
+    model.dataModel()->append(row(ticked, QString(), QStringLiteral("a")));
+    model.updateDate(*model.dataModel());
+    CheckBoxDelegate delegate;
+    QImage canvas(48, 50, QImage::Format_ARGB32);
+    canvas.fill(Qt::white);
+    {
+        QPainter painter(&canvas);
+        delegate.paint(&painter, cellOption(QRect(0, 0, 48, 50)), model.index(0, 0));
+    }
+    const int drawn = darkest(canvas, CheckBoxDelegate::CheckBoxRect(QRect(0, 0, 48, 50)));
+    const int own = darkest(skin, skin.rect());
+    QVERIFY2(drawn <= own + 24, qPrintable(QStringLiteral("drawn %1, picture %2").arg(drawn).arg(own)));
 }
 
 void TestLargeFilesTable::thumbnailReadOnce()

@@ -68,6 +68,8 @@ private slots:
     void madeUpCacheSize();
     void compressionEstimate();
     void successPlaysOnceEachShow();
+    void successIconKeepsItsShape_data();
+    void successIconKeepsItsShape();
     void doneAndContinue();
     void folderLinkCreatesAndOpens();
     void shareAndCompanionLinks();
@@ -267,6 +269,41 @@ void TestQuickFinished::successPlaysOnceEachShow()
     QVERIFY(!stopped.IconMovie());
 }
 
+void TestQuickFinished::successIconKeepsItsShape_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<bool>("doubleSize");
+    QTest::newRow("junk cleaned") << int(eJunkCleanFinished) << false;
+    QTest::newRow("photos compressed") << int(eImageCompressFinished) << false;
+    QTest::newRow("photos deleted") << int(eImageDeleteFinished) << false;
+    QTest::newRow("photos exported") << int(eImageExportFinished) << false;
+    QTest::newRow("junk cleaned, double-size pictures") << int(eJunkCleanFinished) << true;
+}
+
+// The square animation in its wider-than-high label: drawn square and centred, never stretched.
+void TestQuickFinished::successIconKeepsItsShape()
+{
+    QFETCH(int, page);
+    QFETCH(bool, doubleSize);
+    g_bIsCurrent4k = doubleSize;
+    ImageCompressionFinshed view(nullptr, static_cast<OneKeyClearPageIndex>(page));
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    g_bIsCurrent4k = false;
+    auto *icon = child<QLabel>(&view, "label");
+    QVERIFY(icon);
+    QCOMPARE(icon->size(), QSize(167, 133));
+    QVERIFY(!icon->hasScaledContents());
+    QCOMPARE(icon->alignment(), Qt::AlignCenter);
+    QMovie *movie = view.IconMovie();
+    QVERIFY(movie && movie->isValid());
+    const QSize drawn = movie->currentPixmap().size();
+    QCOMPARE(drawn.width(), drawn.height());
+    QVERIFY(drawn.width() <= icon->width() && drawn.height() <= icon->height());
+    QCOMPARE(drawn, doubleSize ? QSize(133, 133) : QSize(120, 120));
+    saveScreenIfAsked(&view, QStringLiteral("quick-finished-icon-%1.png").arg(page));
+}
+
 void TestQuickFinished::doneAndContinue()
 {
     ImageCompressionFinshed view(nullptr, eAppUninstallFinished);
@@ -324,6 +361,12 @@ void TestQuickFinished::shareAndCompanionLinks()
     ImageCompressionFinshed view(nullptr, eLargeFilesDeleteFinished);
     view.resize(779, 595);
     view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    // The companion line stands clear of the share buttons and runs on to its link after one blank.
+    auto *companion = child<QLabel>(&view, "lbPellway");
+    const QRect buttonRect = child<ZmStyleButton>(&view, "m_facebookBtn")->geometry();
+    QVERIFY(companion->geometry().top() - buttonRect.bottom() > 16);
+    QVERIFY(!companion->text().contains(QLatin1String("&nbsp;")));
     QTest::mouseClick(child<ZmStyleButton>(&view, "m_facebookBtn"), Qt::LeftButton);
     QTest::mouseClick(child<ZmStyleButton>(&view, "m_twitterBtn"), Qt::LeftButton);
     emit child<QLabel>(&view, "lbPellway")->linkActivated(QStringLiteral("#"));

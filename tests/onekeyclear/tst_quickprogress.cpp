@@ -94,6 +94,18 @@ void TestQuickProgress::pageLooks()
     QCOMPARE(bar->Countdown(), 5);
     QVERIFY(bar->IsCountdownRunning());
     QVERIFY(!bar->findChild<QProgressBar *>()->isVisible());
+    // Strip, minutes and Stop share one middle line, and the word starts clear of the button's
+    // square (drawn from x 7 to 14 of the picture) and ends inside the button.
+    const auto middle = [&view](QWidget *widget) {
+        return widget->mapTo(&view, widget->rect().center()).y();
+    };
+    auto *strip = bar->findChild<QLabel *>(QStringLiteral("label_gif"));
+    auto *minutes = bar->findChild<QLabel *>(QStringLiteral("label_time"));
+    QVERIFY(strip && minutes);
+    QVERIFY(qAbs(middle(strip) - middle(stop)) <= 1);
+    QVERIFY(qAbs(middle(minutes) - middle(stop)) <= 1);
+    QVERIFY2(stop->TextBounds().left() >= 16, qPrintable(QString::number(stop->TextBounds().left())));
+    QVERIFY(stop->TextBounds().right() < stop->width() - 2);
     saveScreenIfAsked(&view, shot + QStringLiteral(".png"));
     // The big animation plays and is kept by a later SetInfo.
     auto *image = view.findChild<QLabel *>(QStringLiteral("labelImageMax"));

@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -159,6 +160,8 @@ private slots:
     void junkBack();
 
     void selectAllTriState();
+    void appTableLinesUp_data();
+    void appTableLinesUp();
     void emptyTableSelectAll();
     void removeAsksThenPosts_data();
     void removeAsksThenPosts();
@@ -508,6 +511,55 @@ void TestQuickResult::junkBack()
     QCOMPARE(pagesAsked, emitted);
     QCOMPARE(ModalScript::ShownDialogs().size(), boxes);
     QVERIFY(!g_bIsOneKeyScan);
+}
+
+void TestQuickResult::appTableLinesUp_data()
+{
+    QTest::addColumn<int>("pageHeight");
+    QTest::newRow("the model's page") << 610;
+    QTest::newRow("a taller page") << 655;
+    QTest::newRow("a page with one row's room") << 230;
+}
+
+// The "App" heading on the header's middle line like "Version" and "Size", the select-all box exactly
+// over the row boxes, and no row cut at the table's lower edge, whatever room the page gives.
+void TestQuickResult::appTableLinesUp()
+{
+    QFETCH(int, pageHeight);
+    QList<AppResultInfo> apps;
+    for (int i = 0; i < 14; ++i) {
+        apps.append(app(QString::number(i), QStringLiteral("App %1").arg(i), 100 + i));
+    }
+    setApps(apps);
+    AppManagerView page;
+    page.resize(863, pageHeight);
+    page.initCheckBox();
+    page.SetAppList(sharedApps());
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    ZmStyleTableWidget *table = page.Table();
+    QHeaderView *header = table->horizontalHeader();
+
+    QLabel *heading = nullptr;
+    for (QLabel *label : table->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (label->text() == QLatin1String("App")) {
+            heading = label;
+        }
+    }
+    QVERIFY(heading);
+    QVERIFY(qAbs(heading->geometry().center().y() - header->geometry().center().y()) <= 1);
+    QVERIFY(heading->fontMetrics().horizontalAdvance(heading->text()) <= heading->width());
+
+    QCheckBox *rowBox = page.RowBox(0)->CheckBox();
+    QCOMPARE(rowBox->mapTo(table, QPoint(0, 0)).x(), page.CheckAllBox()->x());
+    QCOMPARE(rowBox->size(), page.CheckAllBox()->size());
+
+    QWidget *viewport = table->viewport();
+    const int lastInView = table->rowAt(viewport->height() - 1);
+    QVERIFY(lastInView >= 0);
+    QCOMPARE(table->visualRect(table->model()->index(lastInView, 2)).bottom(), viewport->height() - 1);
+    // The table gives up less than one row of its room.
+    QVERIFY(table->parentWidget()->height() - table->height() < 50);
 }
 
 void TestQuickResult::selectAllTriState()

@@ -1,10 +1,12 @@
 #include "UI_Framework/CSkin.h"
+#include "UI_Framework/FormFont.h"
 #include "UI_Framework/ZmStyleSkin.h"
 
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QLabel>
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QSet>
@@ -39,6 +41,9 @@ private slots:
     void styleSkinFonts();
     void styleSkinColours();
     void styleSkinDoubleMultipleStopsForBadDivisor();
+
+    void formFontIsPixels();
+    void formPointSizesBecomePixels();
 
 private:
     static QStringList ImageNamesInCode();
@@ -288,14 +293,14 @@ void TestSkin::styleSkinFonts_data()
     QTest::addColumn<int>("pixelSize");
     QTest::addColumn<int>("pointSize");
     QTest::addColumn<bool>("bold");
-    QTest::newRow("0 nine points") << 0 << -1 << 9 << false;
+    QTest::newRow("0 nine points, as pixels") << 0 << 9 << -1 << false;
     QTest::newRow("4 eight px") << 4 << 8 << -1 << false;
     QTest::newRow("5 nine px") << 5 << 9 << -1 << false;
     QTest::newRow("6 nine px bold") << 6 << 9 << -1 << true;
     QTest::newRow("41 27 px") << 41 << 27 << -1 << false;
     QTest::newRow("42 27 px bold") << 42 << 27 << -1 << true;
     QTest::newRow("46 32 px bold") << 46 << 32 << -1 << true;
-    QTest::newRow("other eleven points") << 99 << -1 << 11 << false;
+    QTest::newRow("other eleven points, as pixels") << 99 << 11 << -1 << false;
 }
 
 void TestSkin::styleSkinFonts()
@@ -329,6 +334,60 @@ void TestSkin::styleSkinDoubleMultipleStopsForBadDivisor()
     // A divisor of 1 would never shrink the value; the call returns instead of looping forever.
     QCOMPARE(ZmStyleSkin::GetDoubleMultiple(5000, 1, out), 0);
     QCOMPARE(out, 5000.0);
+}
+
+void TestSkin::formFontIsPixels()
+{
+    const QFont font = FormFont(QStringLiteral("Avenir"), 14, QFont::Bold);
+    QCOMPARE(font.family(), QStringLiteral("Avenir"));
+    QCOMPARE(font.pixelSize(), 14);
+    QCOMPARE(font.weight(), int(QFont::Bold));
+    QCOMPARE(FormFontPixelSize(9.5), 10);
+    QCOMPARE(FormFontPixelSize(0), 1);
+}
+
+// A form as uic builds it: a page font in points, a child with a point size of its own, a child that
+// names only a family, one already in pixels and one with no font at all.
+void TestSkin::formPointSizesBecomePixels()
+{
+    QWidget page;
+    QFont pageFont(QStringLiteral("Avenir"));
+    pageFont.setPointSize(11);
+    page.setFont(pageFont);
+    auto *own = new QLabel(&page);
+    QFont ownFont(QStringLiteral("Segoe UI"));
+    ownFont.setPointSize(9);
+    ownFont.setBold(true);
+    own->setFont(ownFont);
+    auto *familyOnly = new QLabel(own);
+    familyOnly->setFont(QFont(QStringLiteral("Tahoma")));
+    auto *pixels = new QLabel(&page);
+    QFont pixelFont(QStringLiteral("Avenir"));
+    pixelFont.setPixelSize(20);
+    pixels->setFont(pixelFont);
+    auto *plain = new QLabel(&page);
+    QWidget outside;
+    auto *familyOutside = new QLabel(&outside);
+    familyOutside->setFont(QFont(QStringLiteral("Tahoma")));
+    const qreal appPoints = familyOutside->font().pointSizeF();
+
+    ApplyFormFontSizes(&page);
+    ApplyFormFontSizes(&outside);
+
+    QCOMPARE(page.font().pixelSize(), 11);
+    QCOMPARE(own->font().pixelSize(), 9);
+    QVERIFY(own->font().bold());
+    QCOMPARE(own->font().family(), QStringLiteral("Segoe UI"));
+    QCOMPARE(familyOnly->font().pixelSize(), 9);
+    QCOMPARE(familyOnly->font().family(), QStringLiteral("Tahoma"));
+    QCOMPARE(pixels->font().pixelSize(), 20);
+    QCOMPARE(plain->font().pixelSize(), 11);
+    // A size the form does not give (the application's) is not the form's to convert.
+    QCOMPARE(familyOutside->font().pointSizeF(), appPoints);
+
+    // Applying twice changes nothing more.
+    ApplyFormFontSizes(&page);
+    QCOMPARE(own->font().pixelSize(), 9);
 }
 
 QTEST_MAIN(TestSkin)

@@ -13,6 +13,7 @@
 #include "CommonControl/ZmStyleWidgetTitle.h"
 #include "CommonControl/ZmTabControlWidget.h"
 #include "CommonModule/CAbout.h"
+#include "CommonModule/CDecodingCheckDig.h"
 #include "DeviceConnect/CDevConnectGuide.h"
 #include "Platform/UrlOpener.h"
 
@@ -20,6 +21,7 @@
 #include <QBoxLayout>
 #include <QDesktopWidget>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -89,6 +91,7 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void passwordFieldIsFramedAndDark();
 
     void maskShowsButtonsInOrder_data();
     void maskShowsButtonsInOrder();
@@ -709,6 +712,27 @@ void TestToolkitDialogs::scrollAreaReportsTotals()
     QCOMPARE(points.count(), 2);
     QCOMPARE(points.at(0), (QList<QVariant>{0, -120}));
     QCOMPARE(points.at(1), (QList<QVariant>{0, 0}));
+}
+
+// The backup password field on the dialog's white body: its outline shows, and what is typed is
+// drawn dark, not in the pale grey of the outline.
+void TestToolkitDialogs::passwordFieldIsFramedAndDark()
+{
+    CDecodingCheckDig dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *field = dialog.findChild<QLineEdit *>(QStringLiteral("lineEdit"));
+    QVERIFY(field);
+    QTest::keyClicks(field, QStringLiteral("secret"));
+    const QImage shot = field->grab().toImage();
+    const int middle = shot.height() / 2;
+    QVERIFY2(qGray(shot.pixel(0, middle)) < 230, "no outline on the field's left edge");
+    QVERIFY2(qGray(shot.pixel(shot.width() - 1, middle)) < 230, "no outline on the field's right edge");
+    int darkest = 255;
+    for (int x = 2; x < shot.width() - 2; ++x) {
+        darkest = qMin(darkest, qGray(shot.pixel(x, middle)));
+    }
+    QVERIFY2(darkest < 128, qPrintable(QString::number(darkest)));
 }
 
 QTEST_MAIN(TestToolkitDialogs)

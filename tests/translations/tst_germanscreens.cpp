@@ -1,5 +1,6 @@
 #include "AutoUpdate/AutoUpdate.h"
 #include "CommonControl/ModalScript.h"
+#include "CommonControl/ZmCustomNOButton.h"
 #include "CommonControl/ZmMessageBox.h"
 #include "CommonModule/CAbout.h"
 #include "CommonModule/CEraseDataWid.h"
@@ -11,8 +12,11 @@
 #include "Global_Class/GlobalData.h"
 #include "MainView.h"
 #include "OneKeyClear/OneKeyCleanResultView.h"
+#include "OneKeyClear/TaskExecuteView.h"
+#include "OneKeyClear/ZmStyleScanProcessView.h"
 #include "SimControl.h"
 #include "StartUp.h"
+#include "ScreenShot.h"
 #include "TestDirFixture.h"
 #include "UI_Framework/FontSubstitution.h"
 
@@ -29,7 +33,16 @@
 
 #include <memory>
 
-enum class Dialog { Level, FindMyiPhoneTip, DeviceLockedTip, Update, MessageBox };
+enum class Dialog {
+    Level,
+    FindMyiPhoneTip,
+    DeviceLockedTip,
+    Update,
+    MessageBox,
+    QuickResult,
+    CleanProgress,
+    ScanProgress
+};
 Q_DECLARE_METATYPE(Dialog)
 
 // The screens in German, with the German.qm the build places beside the program: the texts a
@@ -49,6 +62,7 @@ private slots:
     void aboutFooterFollowsLanguage();
     void buttonTextsFit_data();
     void buttonTextsFit();
+    void messageTextKeepsItsMargins();
     void pageTexts_data();
     void pageTexts();
 
@@ -182,6 +196,9 @@ void TestGermanScreens::buttonTextsFit_data()
     QTest::newRow("device-locked tip") << Dialog::DeviceLockedTip;
     QTest::newRow("update") << Dialog::Update;
     QTest::newRow("message box, all buttons") << Dialog::MessageBox;
+    QTest::newRow("quick scan result") << Dialog::QuickResult;
+    QTest::newRow("junk clean progress") << Dialog::CleanProgress;
+    QTest::newRow("scan progress") << Dialog::ScanProgress;
 }
 
 // German words run longer than the English ones the fixed-size buttons were drawn for; every
@@ -209,6 +226,19 @@ void TestGermanScreens::buttonTextsFit()
             QStringLiteral("Text"), QString(),
             ZmMessageBox::eYes | ZmMessageBox::eNo | ZmMessageBox::eOK | ZmMessageBox::eCancel);
         break;
+    case Dialog::QuickResult:
+        widget = std::make_unique<OneKeyCleanResultView>();
+        break;
+    case Dialog::CleanProgress:
+        widget = std::make_unique<TaskExecuteView>(nullptr, eJunkCleanProcess);
+        break;
+    case Dialog::ScanProgress: {
+        auto scan
+            = std::make_unique<ZmStyleScanProcessView>(QStringLiteral("quick_scan.gif"), nullptr, eQuickScanProcess);
+        scan->ProgressInitView();
+        widget = std::move(scan);
+        break;
+    }
     }
     widget->show();
     QVERIFY(QTest::qWaitForWindowExposed(widget.get()));
@@ -219,6 +249,18 @@ void TestGermanScreens::buttonTextsFit()
             continue;
         }
         ++checked;
+        if (auto *drawn = qobject_cast<ZmCustomNOButton *>(button)) {
+            // These buttons write their text into a rectangle of their own: it stays inside the button,
+            // and on the Stop pictures right of the square they draw at x 7 to 14.
+            const QRect bounds = drawn->TextBounds();
+            const int left = drawn->BackgroundName(eBtnNormal) == QLatin1String("stop_button_normal.png") ? 16 : 2;
+            QVERIFY2(bounds.left() >= left && bounds.right() <= drawn->width() - 3,
+                     qPrintable(QStringLiteral("%1 \"%2\" is drawn from %3 to %4 in a %5 px button")
+                                    .arg(drawn->objectName(), drawn->text())
+                                    .arg(bounds.left())
+                                    .arg(bounds.right())
+                                    .arg(drawn->width())));
+        }
         const int advance = button->fontMetrics().horizontalAdvance(button->text());
         QVERIFY2(advance + 4 <= button->width(),
                  qPrintable(QStringLiteral("%1 \"%2\" needs %3 px, the button is %4 px wide")
@@ -227,6 +269,30 @@ void TestGermanScreens::buttonTextsFit()
                                 .arg(button->width())));
     }
     QVERIFY(checked > 0);
+    const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+    saveScreenIfAsked(widget.get(), QStringLiteral("german-%1.png").arg(tag));
+}
+
+// A long German message wraps inside the box with as much room on its right as the icon has on its
+// left, and every line of it is shown.
+void TestGermanScreens::messageTextKeepsItsMargins()
+{
+    installGerman();
+    const QString text = QStringLiteral("Die Verbindung zum Gerät wurde unterbrochen. Bitte schließen Sie das Gerät "
+                                        "erneut an und entsperren Sie es, bevor Sie den Vorgang wiederholen.");
+    ZmMessageBox box(text, QString(), ZmMessageBox::eOK | ZmMessageBox::eCancel);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    auto *label = box.findChild<QLabel *>(QStringLiteral("label"));
+    auto *icon = box.findChild<QWidget *>(QStringLiteral("label_img"));
+    auto *body = box.findChild<QWidget *>(QStringLiteral("widget_2"));
+    QVERIFY(label && icon && body);
+    const QRect textRect = QRect(label->mapTo(body, QPoint(0, 0)), label->size());
+    const int leftRoom = icon->mapTo(body, QPoint(0, 0)).x();
+    QVERIFY2(body->width() - 1 - textRect.right() >= leftRoom,
+             qPrintable(QStringLiteral("text ends at %1 of %2").arg(textRect.right()).arg(body->width())));
+    QVERIFY(label->heightForWidth(label->width()) <= label->height());
+    saveScreenIfAsked(&box, QStringLiteral("german-message-box.png"));
 }
 
 // Texts that pages build from records or figures: each comes out as one German phrase.
