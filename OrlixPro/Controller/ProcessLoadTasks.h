@@ -362,11 +362,8 @@ private:
     std::array<char16_t, kMaxTextLength> m_aTemplate{}; // the template as the formatting's buffer
     std::vector<FixedField> m_vFields;
     bool m_bOwnFormatting = true; // false: the format or the locale needs Qt's formatting
-    // The zone's changes up to 2037 and a last start after them all, or none when the C library is
-    // asked day by day.
+    // The zone's changes up to 2037, or none when the C library is asked day by day.
     ZoneChanges m_obZone;
-    // For each span of 2^19 seconds (six days) from 1970 to 2037: the change in effect at its start.
-    std::vector<quint16> m_vSpanChanges;
     // When the C library is asked day by day, for each UTC day up to 2037: the offset from UTC
     // throughout the day, or one of the marks in the source (a change within the day; not yet asked).
     mutable std::vector<qint32> m_vDayOffsets;
