@@ -1,7 +1,8 @@
 // Loader benchmark: generates devices and times every category's loader on them, in one run.
 //
-// - Each category at 1/10 and at full size, and call history, cookies and photos also at 10 times
-//   full size; the line gives records per second and how the time grows with the records.
+// - Each category at 1/10 and at full size, and call history, cookies and photos also at 10 and 100
+//   times full size; the line gives records per second and how the time grows with the records. The
+//   growth goal is judged from 10 to 100 times, two sizes that both lie beyond the processor's caches.
 // - Messages and calls at full size once without contacts and once with 10 000 contacts of three
 //   numbers each (half of the addresses belong to a contact).
 // - For the categories with one or two dates a record: the time the loader's date texts take on
@@ -380,7 +381,7 @@ struct Category
     void (*fill)(Device &, QRandomGenerator &);
     std::function<void()> load;
     std::function<int()> stored;
-    bool tenTimes; // also loaded at 10 times full size
+    bool large; // also loaded at 10 and 100 times full size
 };
 
 std::vector<Category> categories()
@@ -594,13 +595,15 @@ int main(int argc, char **argv)
     Device tenth(0.1);
     Device full(1);
     Device tenTimes(10);
-    for (Device *d : {&tenth, &full, &tenTimes}) {
+    Device hundredTimes(100);
+    for (Device *d : {&tenth, &full, &tenTimes, &hundredTimes}) {
         QRandomGenerator random(7);
-        if (d != &tenTimes) {
+        const bool large = d == &tenTimes || d == &hundredTimes;
+        if (!large) {
             addContacts(*d, random);
         }
         for (const Category &category : all) {
-            if (d != &tenTimes || category.tenTimes) {
+            if (!large || category.large) {
                 category.fill(*d, random);
             }
         }
@@ -631,12 +634,17 @@ int main(int argc, char **argv)
                    .arg(QString::fromLatin1(category.name), -15)
                    .arg(figure(whole))
                    .arg(whole.seconds / small.seconds, 0, 'f', 1);
-        if (category.tenTimes) {
-            const Measure large = measure(device, tenTimes, category);
-            out << QStringLiteral("%1 10x  %2   %3x the time of full (goal: at most 12x)\n")
+        if (category.large) {
+            const Measure ten = measure(device, tenTimes, category);
+            out << QStringLiteral("%1 10x  %2   %3x the time of full\n")
                        .arg(QString::fromLatin1(category.name), -15)
-                       .arg(figure(large))
-                       .arg(large.seconds / whole.seconds, 0, 'f', 1);
+                       .arg(figure(ten))
+                       .arg(ten.seconds / whole.seconds, 0, 'f', 1);
+            const Measure hundred = measure(device, hundredTimes, category);
+            out << QStringLiteral("%1 100x %2   %3x the time of 10x (goal: at most 12.5x)\n")
+                       .arg(QString::fromLatin1(category.name), -15)
+                       .arg(figure(hundred))
+                       .arg(hundred.seconds / ten.seconds, 0, 'f', 1);
         }
         device.privateData = &full.privateData;
         double dates = dateTextSeconds(category.name, full);

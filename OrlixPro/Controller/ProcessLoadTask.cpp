@@ -31,38 +31,6 @@ using LoaderTime::LocalParts;
 constexpr size_t kLibraryDays = kLastLibraryTime / 86400 + 1;
 constexpr qint32 kDayNotSeen = std::numeric_limits<qint32>::min();
 constexpr qint32 kDayChanges = kDayNotSeen + 1; // no offset holds throughout the day
-// The spans of m_vSpanChanges: 2^19 seconds, a little over six days.
-constexpr int kSpanBits = 19;
-constexpr size_t kLibrarySpans = (kLastLibraryTime >> kSpanBits) + 1;
-// The first day of 2100 counted from 1970-01-01: up to it every fourth year is a leap year.
-constexpr quint32 kDaysTo2100 = 47482;
-
-// The month and day of each day of a year, for common and leap years.
-struct MonthsAndDays
-{
-    quint8 month[2][366];
-    quint8 day[2][366];
-};
-
-constexpr MonthsAndDays monthsAndDays()
-{
-    MonthsAndDays table{};
-    constexpr int kMonthLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    for (int leap = 0; leap < 2; ++leap) {
-        int dayOfYear = 0;
-        for (int month = 0; month < 12; ++month) {
-            const int length = kMonthLengths[month] + (month == 1 ? leap : 0);
-            for (int day = 1; day <= length; ++day, ++dayOfYear) {
-                table.month[leap][dayOfYear] = static_cast<quint8>(month + 1);
-                table.day[leap][dayOfYear] = static_cast<quint8>(day);
-            }
-        }
-    }
-    return table;
-}
-
-constexpr MonthsAndDays kMonthsAndDays = monthsAndDays();
-
 // The local time of the C library, with the zone as read by the last tzset(), and its offset from
 // UTC. False when the library gives none, or a leap second (which QTime does not hold).
 bool libraryLocalTime(qint64 unixTime, LocalParts &parts, long *offset = nullptr)
@@ -230,28 +198,6 @@ quint64 shownKeyBits(int LocalParts::*part)
     return 0xFF;
 }
 
-// The local date and time of seconds from 1970-01-01 00:00 local time. Up to 2099 a year starts
-// every 365 days and a quarter, so the year is one division and the day of the year a table away.
-LocalParts localParts(qint64 local)
-{
-    const quint32 day = static_cast<quint32>(local / kSecondsPerDay);
-    if (local < 0 || day >= kDaysTo2100) {
-        return civilTime(local);
-    }
-    const quint32 ofDay = static_cast<quint32>(local - static_cast<qint64>(day) * kSecondsPerDay);
-    const quint32 year = (4 * day + 2) / 1461; // years from 1970
-    const quint32 dayOfYear = day - (365 * year + (year + 1) / 4);
-    const int leap = (year + 2) % 4 == 0 ? 1 : 0;
-    LocalParts parts;
-    parts.year = static_cast<int>(1970 + year);
-    parts.month = kMonthsAndDays.month[leap][dayOfYear];
-    parts.day = kMonthsAndDays.day[leap][dayOfYear];
-    parts.hour = static_cast<int>(ofDay / 3600);
-    parts.minute = static_cast<int>(ofDay % 3600 / 60);
-    parts.second = static_cast<int>(ofDay % 60);
-    return parts;
-}
-
 } // namespace
 
 LoaderTime::DateTexts::DateTexts(const QString &format)
@@ -319,20 +265,10 @@ LoaderTime::DateTexts::DateTexts(const QString &format)
         m_nShownMask |= shownKeyBits(field.part);
     }
     std::copy_n(utf16Of(m_strTemplate), m_strTemplate.size(), m_aTemplate.begin());
-    if (!ReadLocalZone(0, kLastLibraryTime, m_obZone) || m_obZone.starts.size() > 0xffff) {
+    if (!ReadLocalZone(0, kLastLibraryTime, m_obZone)) {
         m_obZone = ZoneChanges();
         m_vDayOffsets.assign(kLibraryDays, kDayNotSeen);
         return;
-    }
-    // A last start that no time reaches ends the walk from a span's change to the time's.
-    m_obZone.starts.push_back(std::numeric_limits<qint64>::max());
-    m_vSpanChanges.resize(kLibrarySpans);
-    size_t change = 0;
-    for (size_t span = 0; span < kLibrarySpans; ++span) {
-        while (m_obZone.starts[change + 1] <= static_cast<qint64>(span) << kSpanBits) {
-            ++change;
-        }
-        m_vSpanChanges[span] = static_cast<quint16>(change);
     }
 }
 
@@ -354,15 +290,13 @@ QString LoaderTime::DateTexts::OfText(const QString &text) const
 
 bool LoaderTime::DateTexts::LocalTime(quint32 unixTime, LocalParts &parts) const
 {
-    if (Q_UNLIKELY(unixTime > kLastLibraryTime || m_vSpanChanges.empty())) {
+    if (Q_UNLIKELY(unixTime > kLastLibraryTime || m_obZone.starts.empty())) {
         return RareLocalTime(unixTime, parts);
     }
-    // From the change in effect at the span's start on to the time's (a span rarely holds a change).
-    size_t change = m_vSpanChanges[unixTime >> kSpanBits];
-    while (m_obZone.starts[change + 1] <= static_cast<qint64>(unixTime)) {
-        ++change;
-    }
-    parts = localParts(static_cast<qint64>(unixTime) + m_obZone.offsets[change]);
+    // The last change at or before the time; the first starts at 0.
+    const auto next = std::upper_bound(m_obZone.starts.begin(), m_obZone.starts.end(), static_cast<qint64>(unixTime));
+    const size_t change = static_cast<size_t>(next - m_obZone.starts.begin()) - 1;
+    parts = civilTime(static_cast<qint64>(unixTime) + m_obZone.offsets[change]);
     return true;
 }
 
@@ -394,7 +328,7 @@ bool LoaderTime::DateTexts::RareLocalTime(quint32 unixTime, LocalParts &parts) c
     if (offset == kDayChanges) {
         return libraryLocalTime(unixTime, parts);
     }
-    parts = localParts(static_cast<qint64>(unixTime) + offset);
+    parts = civilTime(static_cast<qint64>(unixTime) + offset);
     return true;
 }
 

@@ -296,10 +296,10 @@ struct LocalParts
 };
 
 // The date texts of one load in one format. The time zone is read once, when the object is made:
-// its changes of offset from UTC from 1970 to 2037, from the source and by the rules of the C
-// library, each checked against the C library's local time (LocalZone.h). A text then costs a
-// look-up of its offset, the calendar arithmetic and the formatting, with one allocation; the C
-// library is asked per day only for the zones that reading does not follow. The format is taken
+// its changes of offset from UTC from 1970 to 2037, as Qt's time-zone database gives them, each
+// checked against the C library's local time (LocalZone.h). A text then costs a look-up of its
+// offset, the calendar arithmetic and the formatting, with one allocation; the C library is asked
+// per day only for the zones where Qt and it disagree. The format is taken
 // apart once. The texts are those of QDateTime::fromSecsSinceEpoch(t).toString(format) in the
 // process's time zone and the system locale, 2038 and later included (local time then follows the
 // rules of the same day in 2037). A time that shows the same as the one before (the same second, or
@@ -362,11 +362,8 @@ private:
     std::array<char16_t, kMaxTextLength> m_aTemplate{}; // the template as the formatting's buffer
     std::vector<FixedField> m_vFields;
     bool m_bOwnFormatting = true; // false: the format or the locale needs Qt's formatting
-    // The zone's changes up to 2037 and a last start after them all, or none when the C library is
-    // asked day by day.
+    // The zone's changes up to 2037, or none when the C library is asked day by day.
     ZoneChanges m_obZone;
-    // For each span of 2^19 seconds (six days) from 1970 to 2037: the change in effect at its start.
-    std::vector<quint16> m_vSpanChanges;
     // When the C library is asked day by day, for each UTC day up to 2037: the offset from UTC
     // throughout the day, or one of the marks in the source (a change within the day; not yet asked).
     mutable std::vector<qint32> m_vDayOffsets;

@@ -30,9 +30,9 @@ constexpr qint64 kFrom1970 = 978307200;
 
 // How DateTexts comes by a zone's offsets.
 enum ZoneReading {
-    ReadHere,       // it reads the zone's changes itself
+    FromQt,         // the zone's changes as Qt gives them, checked against the C library
     AskedOfLibrary, // it asks the C library day by day
-    SystemZone      // either, by the system's zone
+    Either          // either, by the system's zone or by how Qt reads a POSIX TZ text
 };
 // The last time QDateTime converts to local time with the C library (2037-12-31 23:59:59 UTC).
 constexpr qint64 kLastLibraryTime = 2145916799;
@@ -904,7 +904,7 @@ void TestLoaders::missingPartsStillReport()
 void TestLoaders::dateTextsMatchQtLocalTime_data()
 {
     QTest::addColumn<QByteArray>("zone"); // the TZ variable; empty: unset (the system's zone)
-    QTest::addColumn<int>("reading");     // ZoneReading: whether DateTexts reads this zone itself
+    QTest::addColumn<int>("reading");     // ZoneReading: whether DateTexts takes this zone from Qt
 
     // Zone files: daylight saving time north and south, half an hour of it (Lord Howe), offsets of
     // half and quarter hours, a skipped day (Apia), changes twice a year around Ramadan (Casablanca),
@@ -917,22 +917,22 @@ void TestLoaders::dateTextsMatchQtLocalTime_data()
         // A zone missing from this system's database is a POSIX TZ text the C library cannot read.
         const QString name = QString::fromLatin1(zone).remove(QLatin1Char(':'));
         const QString file = QStringLiteral("/usr/share/zoneinfo/") + name;
-        const int reading = !*zone ? SystemZone : QFile::exists(file) ? ReadHere : AskedOfLibrary;
+        const int reading = !*zone ? Either : QFile::exists(file) ? FromQt : AskedOfLibrary;
         QTest::newRow(*zone ? zone : "TZ unset") << QByteArray(zone) << reading;
     }
-    // POSIX TZ texts: day of the year with and without 29 February, times of day below 0 and above 24
-    // hours, a change in the first days of January (the C library works the changes out per UTC
-    // year), no daylight saving time.
+    // POSIX TZ texts, which Qt reads otherwise than the C library or not at all (a change that
+    // reading gets wrong fails the check): day of the year with and without 29 February, times of day
+    // below 0 and above 24 hours, a change in the first days of January (the C library works the
+    // changes out per UTC year), no daylight saving time, daylight saving time without rules (taken
+    // from another file), a name the C library cannot find.
     for (const char *zone : {"CET-1CEST,M3.5.0,M10.5.0/3", "AEST-10AEDT,M10.1.0,M4.1.0/3",
                              "<+0330>-3:30<+0430>,J79/24,J263/24", "XXX3YYY2,59/0,300/25",
-                             "EST5EDT4,M3.2.0/-1:30,M11.1.0/26", "<+12>-12<+13>,M1.1.0/1,M6.1.0", "<-0245>2:45"}) {
-        QTest::newRow(zone) << QByteArray(zone) << int(ReadHere);
+                             "EST5EDT4,M3.2.0/-1:30,M11.1.0/26", "<+12>-12<+13>,M1.1.0/1,M6.1.0", "<-0245>2:45",
+                             "ABC5DEF", "No/Such_Zone"}) {
+        QTest::newRow(zone) << QByteArray(zone) << int(Either);
     }
-    // Zones the C library reads in ways not followed here, each then asked of it day by day: leap
-    // seconds, daylight saving time without rules (taken from another file), a name it cannot find.
-    for (const char *zone : {"right/Europe/Berlin", "ABC5DEF", "No/Such_Zone"}) {
-        QTest::newRow(zone) << QByteArray(zone) << int(AskedOfLibrary);
-    }
+    // Leap seconds: local time is not UTC plus an offset, and the C library is asked day by day.
+    QTest::newRow("right/Europe/Berlin") << QByteArray("right/Europe/Berlin") << int(AskedOfLibrary);
 }
 
 void TestLoaders::dateTextsMatchQtLocalTime()
@@ -942,14 +942,14 @@ void TestLoaders::dateTextsMatchQtLocalTime()
 
     const ZoneScope scope(zone);
 
-    // The zone's changes as read here are where the C library's offset changes.
+    // The zone's changes as taken from Qt are where the C library's offset changes.
     const QList<qint64> changes = libraryChanges();
     LoaderTime::ZoneChanges read;
-    const bool readHere = LoaderTime::ReadLocalZone(0, kLastLibraryTime, read);
-    if (reading != SystemZone) {
-        QCOMPARE(readHere, reading == ReadHere);
+    const bool fromQt = LoaderTime::ReadLocalZone(0, kLastLibraryTime, read);
+    if (reading != Either) {
+        QCOMPARE(fromQt, reading == FromQt);
     }
-    if (readHere) {
+    if (fromQt) {
         QList<qint64> starts(read.starts.begin(), read.starts.end());
         QCOMPARE(starts, QList<qint64>{0} + changes);
         for (size_t i = 0; i < read.starts.size(); ++i) {
