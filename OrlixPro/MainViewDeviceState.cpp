@@ -79,7 +79,7 @@ void MainView::SlotDevConnectToPC()
     m_bTrustPromptDismissed = false;
     SwitchModel(eDeviceConnectModel);
     if (auto *connection = qobject_cast<DeviceConnectModel *>(ui->widgetMain->widget(eDeviceConnectModel))) {
-        connection->SwitchPage(1);
+        connection->ShowConnectingPage();
     }
     PostConnectOnce();
 }
@@ -111,7 +111,7 @@ void MainView::SlotGetDeviceState(int nConnectType, void *device)
         SwitchModel(eDeviceConnectModel);
         if (auto *connection = qobject_cast<DeviceConnectModel *>(ui->widgetMain->widget(eDeviceConnectModel))) {
             if (!m_bIsRestarting) {
-                connection->SwitchPage(1);
+                connection->ShowConnectingPage();
             }
         }
         break;

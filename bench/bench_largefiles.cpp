@@ -2,12 +2,15 @@
 // the page's own size.
 //
 // - load: SetLargeFilesList and initCheckBox, as the quick-cleanup model calls them after a scan.
+// - lock: the longest time a thread writing the scan lists waited for their lock during that load
+//   (the scan's worker writes them under the same lock). Goal: at most 10 ms at 20 000 files.
 // - filter: the type ".MOV" with a threshold of 10 MB, as a click on the search button runs it.
 // - scroll: the table painted page by page from the top to the end, once with an empty picture
 //   cache and once more; the second scroll should read no thumbnail file.
 // Goal: every figure at 20 000 files costs at most 12 times its figure at 2 000 files.
 // Every figure is the median of five runs, each on a fresh page.
 
+#include "Global_Class/GlobalData.h"
 #include "Global_Class/Records.h"
 #include "OneKeyClear/CheckBoxDelegate.h"
 #include "OneKeyClear/LargeFilesCleanView.h"
@@ -24,8 +27,13 @@
 #include <QTableView>
 #include <QTemporaryDir>
 
+#include <QMutexLocker>
+#include <QThread>
+
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -63,6 +71,42 @@ double elapsedMs(const QElapsedTimer &timer)
     return timer.nsecsElapsed() / 1e6;
 }
 
+// Takes the list lock over and over, as a scan's worker does for each record it adds, and keeps
+// the longest wait for it.
+class ListWriter
+{
+public:
+    ListWriter()
+        : m_thread(QThread::create([this] { run(); }))
+    {
+        m_thread->start();
+    }
+    ~ListWriter()
+    {
+        m_stop = true;
+        m_thread->wait();
+    }
+    double longestWaitMs() const { return m_longestNs / 1e6; }
+
+private:
+    void run()
+    {
+        while (!m_stop) {
+            QElapsedTimer waited;
+            waited.start();
+            {
+                QMutexLocker locker(&CGlobalData::GetInstance()->ListMutex());
+                m_longestNs = std::max<qint64>(m_longestNs, waited.nsecsElapsed());
+            }
+            QThread::usleep(100);
+        }
+    }
+
+    std::atomic_bool m_stop{false};
+    std::atomic<qint64> m_longestNs{0};
+    const std::unique_ptr<QThread> m_thread;
+};
+
 // Paints the whole table, one page at a time, from the top.
 void scrollThrough(QTableView *table)
 {
@@ -78,6 +122,7 @@ void scrollThrough(QTableView *table)
 struct Figures
 {
     double load = 0;
+    double lockWait = 0;
     double filter = 0;
     double firstScroll = 0;
     double secondScroll = 0;
@@ -87,6 +132,7 @@ struct Figures
 Figures measure(int count, const QString &thumbnails)
 {
     std::vector<double> load;
+    std::vector<double> lockWait;
     std::vector<double> filter;
     std::vector<double> first;
     std::vector<double> second;
@@ -100,11 +146,15 @@ Figures measure(int count, const QString &thumbnails)
         QApplication::processEvents();
 
         QElapsedTimer timer;
-        timer.start();
-        page.SetLargeFilesList(&list);
-        page.initCheckBox();
-        QApplication::processEvents();
-        load.push_back(elapsedMs(timer));
+        {
+            ListWriter writer;
+            timer.start();
+            page.SetLargeFilesList(&list);
+            page.initCheckBox();
+            QApplication::processEvents();
+            load.push_back(elapsedMs(timer));
+            lockWait.push_back(writer.longestWaitMs());
+        }
 
         auto *delegate = qobject_cast<CheckBoxDelegate *>(page.Table()->itemDelegate());
         timer.restart();
@@ -124,7 +174,7 @@ Figures measure(int count, const QString &thumbnails)
         QApplication::processEvents();
         filter.push_back(elapsedMs(timer));
     }
-    return { median(load), median(filter), median(first), median(second), secondReads };
+    return { median(load), median(lockWait), median(filter), median(first), median(second), secondReads };
 }
 
 } // namespace
@@ -164,6 +214,8 @@ int main(int argc, char *argv[])
         met = met && ratio <= 12;
         std::printf("%-26s %10.1f %10.1f %7.1fx\n", row.name, row.small, row.large, ratio);
     }
+    std::printf("longest wait of a list writer during the load: %.2f ms (2 000), %.2f ms (20 000); goal <= 10 ms: %s\n",
+        small.lockWait, large.lockWait, large.lockWait <= 10 ? "met" : "NOT met");
     std::printf("thumbnail files read by a second scroll: %d (2 000), %d (20 000)\n", small.secondScrollReads,
         large.secondScrollReads);
     met = met && small.secondScrollReads == 0 && large.secondScrollReads == 0;

@@ -23,6 +23,28 @@ struct Plan
     QSize size;
 };
 
+// The JPEG decoder scales by 1/2, 1/4 or 1/8 while decoding a part only when every edge of the
+// part lies on a multiple of that scale; otherwise it decodes each line down to the part's bottom at
+// full size (a camera photo's thumbnail then costs as much as the whole photo). The part is
+// narrowed to the nearest such edges inside it: by less than one scale step a side, which is less
+// than a pixel of the picture shown.
+QRect alignedForScaledDecode(const QRect &part, const QSize &shown)
+{
+    int scale = 8;
+    while (scale > 1 && (part.width() / scale < shown.width() || part.height() / scale < shown.height())) {
+        scale /= 2;
+    }
+    if (scale == 1) {
+        return part;
+    }
+    const int left = (part.left() + scale - 1) / scale * scale;
+    const int top = (part.top() + scale - 1) / scale * scale;
+    const int right = (part.left() + part.width()) / scale * scale;
+    const int bottom = (part.top() + part.height()) / scale * scale;
+    const QRect aligned(left, top, right - left, bottom - top);
+    return aligned.isEmpty() ? part : aligned;
+}
+
 QImage readPlanned(const QString &path, const QByteArray &format, const std::function<Plan(const QSize &)> &plan)
 {
     QFile file;
@@ -38,7 +60,8 @@ QImage readPlanned(const QString &path, const QByteArray &format, const std::fun
     // The size a file declares costs nothing to write.
     qint64 decodedBytes = qint64(declared.width()) * declared.height() * 4;
     const QByteArray decoder = reader.format().toLower();
-    if (decoder == "jpeg" || decoder == "jpg") {
+    const bool jpeg = decoder == "jpeg" || decoder == "jpg";
+    if (jpeg) {
         decodedBytes /= kJpegScaledDecodeDivisor;
     }
     if (decodedBytes > kMaxDecodedBytes) {
@@ -50,7 +73,7 @@ QImage readPlanned(const QString &path, const QByteArray &format, const std::fun
         return QImage();
     }
     if (wanted.part != QRect(QPoint(0, 0), declared)) {
-        reader.setClipRect(wanted.part);
+        reader.setClipRect(jpeg ? alignedForScaledDecode(wanted.part, wanted.size) : wanted.part);
     }
     // Formats that cannot decode at a scale are scaled by the reader after decoding.
     reader.setScaledSize(wanted.size);

@@ -15,13 +15,19 @@ public:
 
 public slots:
     void SlotShowDisConnectPage();
+    // Shows the connecting page (1), built on the first call.
+    void ShowConnectingPage();
     // Shows the guide, built on the first call.
     void SlotShowConnectGuidePage();
 
 protected:
-    // Pages 0 and 1; the guide is built when it is first asked for.
+    // Page 0; the connecting page and the guide are built when they are first asked for.
     void InitModel() override;
 
 private:
+    // Builds page 1 unless it is there, so that the pages keep their numbers in any order of need.
+    void BuildConnectingPage();
+
     CDevConnectGuide *m_pGuide = nullptr;
+    bool m_bConnectingPageBuilt = false;
 };

@@ -1,5 +1,6 @@
 #include "LargeFilesCleanView.h"
 
+#include "CommonControl/PictureFile.h"
 #include "CommonControl/ZmCustomNOButton.h"
 #include "CommonControl/ZmStyleComboBox.h"
 #include "CommonControl/ZmStyleWidget.h"
@@ -44,6 +45,14 @@ const int kCleanLargeFilesBackUpAndDelete = 0x2000 | 8;
 const char kVideoTypes[] = ".MP4/.M4V/.3GP/.MPEG/.MPG/.DAT/.AVI/.MOV/.ASF/.WMV/.VOB/.MKV/.FLV/.3GS";
 const char kAudioTypes[] = ".MP3/.AAC/.AC3/.APE/.AIF/.AIFF/.AMR/.AU/.FLAC/.M4A/.MKA/.MPA/.MP2/.OGG/.WAV/.WMA/.3G2/"
                            ".M4B/.M4R/.CUE";
+
+// Whether a picture can be read from path. The path comes from the device library: only a regular
+// file is opened, so that a FIFO in its place cannot block the page.
+bool CanReadPicture(const QString &path)
+{
+    QFile file;
+    return PictureFile::OpenRegular(path, file) && QImageReader(&file).canRead();
+}
 
 // The file type of a path: from the last "." of its file name to the end, the dot included; empty
 // when the file name holds no dot.
@@ -303,16 +312,31 @@ void LargeFilesCleanView::LargeFilesSortList(QList<ScanResultInfo> *list)
 {
     m_pModel->clear();
     m_pModelRows->clear();
-    QMutexLocker locker(&CGlobalData::GetInstance()->ListMutex());
-    for (ScanResultInfo &record : *m_pLargeFilesList) {
-        record.bIsChecked = false;
+    // The rows are built from a copy, so that the scan's worker, which writes the lists under the
+    // same lock, does not wait while every thumbnail file is opened. The copy shares the records
+    // until either side changes them.
+    QList<ScanResultInfo> records;
+    {
+        QMutexLocker locker(&CGlobalData::GetInstance()->ListMutex());
+        for (ScanResultInfo &record : *m_pLargeFilesList) {
+            record.bIsChecked = false;
+        }
+        records = *list;
     }
     InitHead();
-    m_pModelRows->reserve(list->size());
-    for (const ScanResultInfo &record : qAsConst(*list)) {
+    m_pModelRows->reserve(records.size());
+    for (const ScanResultInfo &record : qAsConst(records)) {
         AddToLargeFilesList(&record);
     }
-    locker.unlock();
+    m_rowOfPath.clear();
+    m_rowOfPath.reserve(m_pModelRows->size());
+    m_firstRowOf.resize(m_pModelRows->size());
+    for (int i = 0; i < m_pModelRows->size(); ++i) {
+        const QString &path = m_pModelRows->at(i)->strPath;
+        const int first = m_rowOfPath.value(path, i);
+        m_rowOfPath.insert(path, first);
+        m_firstRowOf[i] = first;
+    }
     qDebug() << "set Model";
     m_pModel->updateDate(*m_pModelRows);
     if (m_pTable->model() != m_pModel) {
@@ -334,7 +358,7 @@ void LargeFilesCleanView::AddToLargeFilesList(const ScanResultInfo *record)
 {
     const QString type = FileType(record->strPath);
     QString image;
-    if (!record->strThumbPath.isEmpty() && QImageReader(record->strThumbPath).canRead()) {
+    if (CanReadPicture(record->strThumbPath)) {
         image = record->strThumbPath;
     } else if (!type.isEmpty() && QLatin1String(kVideoTypes).contains(type, Qt::CaseInsensitive)) {
         image = gSkin.GetImagePath() + QStringLiteral("large_files_video_def.png");
@@ -365,15 +389,22 @@ void LargeFilesCleanView::slotComboBox(int index)
     m_nTypeIndex = qMax(0, index);
 }
 
-QHash<QString, ScanResultInfo *> LargeFilesCleanView::RecordsByPath()
+QVector<ScanResultInfo *> LargeFilesCleanView::RecordsOfRows()
 {
-    QHash<QString, ScanResultInfo *> records;
+    QVector<ScanResultInfo *> records(m_pModelRows->size(), nullptr);
     if (!m_pLargeFilesList) {
         return records;
     }
-    records.reserve(m_pLargeFilesList->size());
-    for (ScanResultInfo &record : *m_pLargeFilesList) {
-        records.insert(record.strPath, &record);
+    // From the end, so that of several records with one path the last one counts.
+    for (auto it = m_pLargeFilesList->end(); it != m_pLargeFilesList->begin();) {
+        --it;
+        const int first = m_rowOfPath.value(it->strPath, -1);
+        if (first >= 0 && !records[first]) {
+            records[first] = &*it;
+        }
+    }
+    for (int i = 0; i < records.size(); ++i) {
+        records[i] = records[m_firstRowOf[i]];
     }
     return records;
 }
@@ -385,14 +416,15 @@ void LargeFilesCleanView::filterSizeSlot()
                                                                                    : QString();
     // Hiding a row makes the row header work out where its row lies, which costs a walk over every
     // row after a change; without updates it leaves that to the next layout, once for all rows.
-    QHeaderView *rowHeader = m_pTable->verticalHeader();
-    rowHeader->setUpdatesEnabled(false);
+    // The rows are hidden or shown after the lock is given back: the scan's worker writes the lists
+    // under it.
+    QVector<bool> shown(m_pModelRows->size());
     {
         QMutexLocker locker(&CGlobalData::GetInstance()->ListMutex());
-        const QHash<QString, ScanResultInfo *> records = RecordsByPath();
+        const QVector<ScanResultInfo *> records = RecordsOfRows();
         for (int i = 0; i < m_pModelRows->size(); ++i) {
             ZmCustomModelItem *row = m_pModelRows->at(i);
-            ScanResultInfo *record = records.value(row->strPath);
+            ScanResultInfo *record = records[i];
             if (type.isEmpty()) {
                 row->bChecked = false;
                 if (record) {
@@ -406,9 +438,14 @@ void LargeFilesCleanView::filterSizeSlot()
                 record->bIsShown = passes;
             }
             row->bVisible = passes;
-            if (m_pTable->isRowHidden(i) == passes) {
-                m_pTable->setRowHidden(i, !passes);
-            }
+            shown[i] = passes;
+        }
+    }
+    QHeaderView *rowHeader = m_pTable->verticalHeader();
+    rowHeader->setUpdatesEnabled(false);
+    for (int i = 0; i < shown.size(); ++i) {
+        if (m_pTable->isRowHidden(i) == shown[i]) {
+            m_pTable->setRowHidden(i, !shown[i]);
         }
     }
     rowHeader->setUpdatesEnabled(true);
@@ -420,14 +457,15 @@ void LargeFilesCleanView::headerClicked_Slot(bool checked)
     int set = 0;
     {
         QMutexLocker locker(&CGlobalData::GetInstance()->ListMutex());
-        const QHash<QString, ScanResultInfo *> records = RecordsByPath();
-        for (ZmCustomModelItem *row : qAsConst(*m_pModelRows)) {
+        const QVector<ScanResultInfo *> records = RecordsOfRows();
+        for (int i = 0; i < m_pModelRows->size(); ++i) {
+            ZmCustomModelItem *row = m_pModelRows->at(i);
             if (!row->bVisible) {
                 continue;
             }
             row->bChecked = checked;
             // Every shown row's record follows the row, so no file looks unticked while it is selected.
-            if (ScanResultInfo *record = records.value(row->strPath)) {
+            if (ScanResultInfo *record = records[i]) {
                 record->bIsChecked = checked;
                 ++set;
             }
@@ -444,9 +482,10 @@ void LargeFilesCleanView::changeIsCheck(const QModelIndex &index)
     Q_UNUSED(index)
     {
         QMutexLocker locker(&CGlobalData::GetInstance()->ListMutex());
-        const QHash<QString, ScanResultInfo *> records = RecordsByPath();
-        for (const ZmCustomModelItem *row : qAsConst(*m_pModelRows)) {
-            ScanResultInfo *record = records.value(row->strPath);
+        const QVector<ScanResultInfo *> records = RecordsOfRows();
+        for (int i = 0; i < m_pModelRows->size(); ++i) {
+            const ZmCustomModelItem *row = m_pModelRows->at(i);
+            ScanResultInfo *record = records[i];
             if (record && record->bIsShown) {
                 record->bIsChecked = row->bChecked;
             }

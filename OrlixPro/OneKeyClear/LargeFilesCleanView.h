@@ -69,8 +69,10 @@ private:
     void AddToLargeFilesList(const ScanResultInfo *record);
     // A row's tick changed in the table: its record follows at once.
     void slotRowsTicked(const QModelIndex &topLeft, const QModelIndex &bottomRight);
-    // The records of the list by path. The caller holds the list lock while it uses them.
-    QHash<QString, ScanResultInfo *> RecordsByPath();
+    // For each row, the last record of the list with the row's path, or null when none has it. The
+    // caller holds the list lock while it uses them. Found through the rows' own index, so that the
+    // lock is not held while an index of the whole list is built.
+    QVector<ScanResultInfo *> RecordsOfRows();
     // The tasks take every ticked record: those the filter hides, or that have no row, are unticked first.
     void UntickHiddenRecords();
     // The steps before either task: the folder choice, the hidden ticks dropped and the other tabs
@@ -82,6 +84,9 @@ private:
     QList<ScanResultInfo> *m_pLargeFilesList = nullptr;
     ZmCustomWidget *m_pModel = nullptr;
     QVector<ZmCustomModelItem *> *m_pModelRows = nullptr;
+    // Built with the rows: the first row of each path, and for each row the first row of its path.
+    QHash<QString, int> m_rowOfPath;
+    QVector<int> m_firstRowOf;
     CheckBoxDelegate *m_pDelegate = nullptr;
     QStringList m_lstFileTypes;
     int m_nTypeIndex = 0;

@@ -13,6 +13,25 @@
 #include <QWaitCondition>
 
 #include <atomic>
+#include <memory>
+#include <vector>
+
+// A helper thread: runs the loader's request loop until the loader's own thread ends it.
+class ImageItemLoader::DecodeThread : public QThread
+{
+    Q_OBJECT
+    Q_DISABLE_COPY(DecodeThread)
+public:
+    explicit DecodeThread(ImageItemLoader *loader)
+        : m_pLoader(loader)
+    {}
+
+protected:
+    void run() override { m_pLoader->work(false); }
+
+private:
+    ImageItemLoader *const m_pLoader;
+};
 
 class ImageItemLoader::ImageItemLoaderPrivate
 {
@@ -24,6 +43,8 @@ public:
     // Guarded by m_mutex from here on.
     // The thread runs its loop and has not decided to end: start() need not start it.
     bool m_bLooping = false;
+    // Set by the loader's own thread when it has decided to end: the helpers' loops end as well.
+    bool m_bHelpersEnd = false;
     QList<ImageGraphicsItem *> m_obLQueue;
     QWaitCondition m_condition;
     // Raised by clear(); a thumbnail carries the generation in which its request was taken.
@@ -31,6 +52,8 @@ public:
     // Taken from the queue and not yet delivered: a paint in between must not queue them again.
     QSet<ImageGraphicsItem *> m_inFlight;
     std::function<void(const QString &)> m_decodeHook;
+    // Started by the loader's thread at each start and waited for before it ends.
+    std::vector<std::unique_ptr<DecodeThread>> m_helpers;
 };
 
 ImageItemLoader::ImageItemLoader(QObject *parent)
@@ -40,6 +63,10 @@ ImageItemLoader::ImageItemLoader(QObject *parent)
     , m_nHeight(m_nWidth)
 {
     qRegisterMetaType<ImageGraphicsItem *>("ImageGraphicsItem*");
+    const int threads = qBound(1, QThread::idealThreadCount(), kMaxDecodeThreads);
+    for (int i = 1; i < threads; ++i) {
+        m_d->m_helpers.emplace_back(new DecodeThread(this));
+    }
 }
 
 ImageItemLoader::~ImageItemLoader()
@@ -59,7 +86,9 @@ void ImageItemLoader::start()
         QMutexLocker locker(&m_d->m_mutex);
         m_d->m_bStop = false;
         if (m_d->m_bLooping) {
-            // It checks the flag under this lock before it ends, so it goes on.
+            // It checks the flag under this lock before it ends, so it goes on; helpers that held
+            // back while the stop request stood take requests again.
+            m_d->m_condition.wakeAll();
             return;
         }
         m_d->m_bLooping = true;
@@ -85,10 +114,11 @@ void ImageItemLoader::stop(unsigned long waitMs)
 {
     {
         // Set and woken under the lock: the worker checks the flag under it before it waits or
-        // ends, so the wake-up cannot fall between its check and its wait.
+        // ends, so the wake-up cannot fall between its check and its wait. All are woken, so that
+        // the loader's own thread, which ends the helpers, is among them.
         QMutexLocker locker(&m_d->m_mutex);
         m_d->m_bStop = true;
-        m_d->m_condition.wakeOne();
+        m_d->m_condition.wakeAll();
     }
     // Returns at once when the thread has ended already; called either way, so that the end is
     // seen through the wait (race checkers cannot look into isRunning()).
@@ -137,6 +167,11 @@ void ImageItemLoader::doLoadImageItem(ImageGraphicsItem *item)
     startOnDemand();
 }
 
+int ImageItemLoader::decodeThreadCount() const
+{
+    return 1 + static_cast<int>(m_d->m_helpers.size());
+}
+
 QList<ImageGraphicsItem *> ImageItemLoader::queuedItems() const
 {
     QMutexLocker locker(&m_d->m_mutex);
@@ -156,6 +191,24 @@ QImage ImageItemLoader::makeThumbnail(const QString &path, int side)
 
 void ImageItemLoader::run()
 {
+    {
+        QMutexLocker locker(&m_d->m_mutex);
+        m_d->m_bHelpersEnd = false;
+    }
+    // The helpers of the previous run were waited for before it ended.
+    for (const auto &helper : m_d->m_helpers) {
+        helper->start();
+    }
+    work(true);
+    // Each helper ends after the decode in hand, if any; until then the loader's thread runs, so
+    // whoever waits for the loader waits for them too.
+    for (const auto &helper : m_d->m_helpers) {
+        helper->wait();
+    }
+}
+
+void ImageItemLoader::work(bool ownThread)
+{
     for (;;) {
         ImageGraphicsItem *item = nullptr;
         QString path;
@@ -163,13 +216,20 @@ void ImageItemLoader::run()
         std::function<void(const QString &)> hook;
         {
             QMutexLocker locker(&m_d->m_mutex);
-            if (m_d->m_bStop) {
+            if (ownThread && m_d->m_bStop) {
                 // Decided under the lock that start() takes: a start() before this point cleared
-                // the flag and the loop goes on; one after it runs the thread anew.
+                // the flag and the loop goes on; one after it runs the thread anew, helpers with it.
                 m_d->m_bLooping = false;
+                m_d->m_bHelpersEnd = true;
+                m_d->m_condition.wakeAll();
                 return;
             }
-            if (!m_d->m_obLQueue.isEmpty()) {
+            if (!ownThread && m_d->m_bHelpersEnd) {
+                return;
+            }
+            // A helper takes nothing while a stop request stands: the loader's thread may yet
+            // decide to end, or start() clear the request.
+            if (!m_d->m_bStop && !m_d->m_obLQueue.isEmpty()) {
                 // A queued cell is alive: cells are deleted only after clear() has emptied the
                 // queue, so its path is copied here, under the lock.
                 item = m_d->m_obLQueue.takeFirst();
@@ -223,3 +283,5 @@ void ImageItemLoader::deliver(ImageGraphicsItem *item, quint64 generation, const
         item->setLoadFailed(false);
     }
 }
+
+#include "ImageItemLoader.moc"

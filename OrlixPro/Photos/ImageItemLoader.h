@@ -10,10 +10,16 @@
 
 class ImageGraphicsItem;
 
-// Decodes the thumbnails of the photo grid on a thread of its own, one picture at a time. Cells ask
-// for their thumbnail from their paint routine; the requests wait in a short queue (at most 21,
-// each cell once, the oldest pushed out first). A picture is decoded into an image on this thread
-// and handed to its cell as a pixmap on the thread the loader belongs to (the GUI thread).
+// Decodes the thumbnails of the photo grid on a thread of its own, helped by up to three more
+// threads where the machine has the cores (a camera photo takes tens of milliseconds to decode even
+// at a reduced scale). Cells ask for their thumbnail from their paint routine; the requests wait in
+// a short queue (at most 21, each cell once, the oldest pushed out first), and each free thread
+// takes the oldest. A picture is decoded into an image on the thread that took it and handed to its
+// cell as a pixmap on the thread the loader belongs to (the GUI thread).
+//
+// The helper threads run only while the loader's own thread runs: it starts them and, once it has
+// decided to end, waits for them before it ends itself. So isRunning(), isFinished(), wait() and
+// finished() of the loader cover every decode in hand.
 //
 // Cells may be deleted only after clear(): it empties the queue and starts a new generation, and a
 // thumbnail decoded for an earlier generation is dropped without touching its cell.
@@ -26,6 +32,8 @@ public:
     static const unsigned long kStopWaitMs = 100;
     // Requests that may wait at once.
     static const int kQueueLimit = 21;
+    // Threads that decode at most, the loader's own included.
+    static constexpr int kMaxDecodeThreads = 4;
 
     // The thumbnails are 110 x 110, or 220 x 220 when g_bIsCurrent4k is set. The thread starts with
     // the first request.
@@ -51,6 +59,8 @@ public:
     void doLoadImageItem(ImageGraphicsItem *item);
 
     int thumbnailSide() const { return m_nWidth; }
+    // The threads that decode: the loader's own and its helpers.
+    int decodeThreadCount() const;
     // The waiting cells, oldest request first.
     QList<ImageGraphicsItem *> queuedItems() const;
 
@@ -71,6 +81,10 @@ protected:
     void run() override;
 
 private:
+    class DecodeThread;
+    // The request loop every decoding thread runs. The loader's own thread decides when all end:
+    // at a stop request it ends the helpers' loops too.
+    void work(bool ownThread);
     // Starts the thread unless it runs or a stop request holds.
     void startOnDemand();
     // GUI thread: hands a decoded thumbnail (or the failure, a null image) to the cell when its

@@ -424,7 +424,7 @@ void TestMainView::featurePagesBuiltWhenFirstNeeded()
         QVERIFY(pages(i));
         QVERIFY2(pages(i)->count() == 0, qPrintable(QString::number(i)));
     }
-    QCOMPARE(pages(eDeviceConnectModel)->count(), 2);
+    QCOMPARE(pages(eDeviceConnectModel)->count(), 1);
 
     switch (need) {
     case eTabShown:

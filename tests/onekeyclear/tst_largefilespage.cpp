@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
@@ -23,6 +24,8 @@
 #include <QTest>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 const qint64 kMiB = 1024 * 1024;
@@ -230,12 +233,14 @@ void TestLargeFilesPage::defaultPictures_data()
     QTest::addColumn<bool>("thumbnailFile"); // a readable picture at the thumbnail path
     QTest::addColumn<QString>("thumbnail");
     QTest::addColumn<QString>("picture"); // "thumbnail", "video", "music" or "" for none
-    QTest::newRow("thumbnail wins") << "/a/clip.MOV" << true << "t.png" << "thumbnail";
-    QTest::newRow("missing thumbnail of a video") << "/a/clip.MOV" << false << "gone.png" << "video";
-    QTest::newRow("lower-case video type") << "/a/clip.mkv" << false << QString() << "video";
-    QTest::newRow("audio") << "/a/song.MP3" << false << QString() << "music";
-    QTest::newRow("archive") << "/a/b.ZIP" << false << QString() << "";
-    QTest::newRow("no dot: no type, no picture") << "/Library/Maps/offline-maps" << false << QString() << "";
+    QTest::addColumn<bool>("fifo"); // a FIFO at the thumbnail path, which nothing ever writes to
+    QTest::newRow("thumbnail wins") << "/a/clip.MOV" << true << "t.png" << "thumbnail" << false;
+    QTest::newRow("missing thumbnail of a video") << "/a/clip.MOV" << false << "gone.png" << "video" << false;
+    QTest::newRow("lower-case video type") << "/a/clip.mkv" << false << QString() << "video" << false;
+    QTest::newRow("audio") << "/a/song.MP3" << false << QString() << "music" << false;
+    QTest::newRow("archive") << "/a/b.ZIP" << false << QString() << "" << false;
+    QTest::newRow("no dot: no type, no picture") << "/Library/Maps/offline-maps" << false << QString() << "" << false;
+    QTest::newRow("FIFO as thumbnail: not waited on") << "/a/clip.MOV" << false << "pipe.png" << "video" << true;
 }
 
 void TestLargeFilesPage::defaultPictures()
@@ -244,7 +249,11 @@ void TestLargeFilesPage::defaultPictures()
     QFETCH(bool, thumbnailFile);
     QFETCH(QString, thumbnail);
     QFETCH(QString, picture);
+    QFETCH(bool, fifo);
     const QString thumbnailPath = thumbnail.isEmpty() ? QString() : m_dir->filePath(thumbnail);
+    if (fifo) {
+        QCOMPARE(::mkfifo(QFile::encodeName(thumbnailPath).constData(), 0600), 0);
+    }
     if (thumbnailFile) {
         QImage image(20, 20, QImage::Format_RGB32);
         image.fill(Qt::blue);

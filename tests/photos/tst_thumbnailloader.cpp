@@ -89,6 +89,7 @@ private slots:
     void scaleAndCrop_data();
     void scaleAndCrop();
     void queueKeepsTheNewestAndEachCellOnce();
+    void slowDecodeDoesNotHoldUpOthers();
     void failedDecodeIsTriedOnce();
     void fifoFailsWithoutBlocking();
     void stopDuringDecodeGivesNoSignal();
@@ -173,6 +174,12 @@ void TestThumbnailLoader::scaleAndCrop_data()
     QTest::newRow("300 x 400: 110 x 146, middle rows") << QSize(300, 400) << false << 110 << false << "blue";
     QTest::newRow("100 x 100: enlarged whole") << QSize(100, 100) << false << 110 << true << "red";
     QTest::newRow("4K 400 x 300: 293 x 220, middle columns") << QSize(400, 300) << true << 220 << true << "blue";
+    // Camera photos, decoded at a reduced scale: the part cut out must stay the centre, across the
+    // long side, also when the picture's edges are off the decoder's 8-pixel grid.
+    QTest::newRow("4000 x 3000 photo: middle columns") << QSize(4000, 3000) << false << 110 << true << "blue";
+    QTest::newRow("3000 x 4000 photo: middle rows") << QSize(3000, 4000) << false << 110 << false << "blue";
+    QTest::newRow("4031 x 3021 photo: middle columns") << QSize(4031, 3021) << false << 110 << true << "blue";
+    QTest::newRow("4K 4000 x 3000 photo: middle columns") << QSize(4000, 3000) << true << 220 << true << "blue";
 }
 
 void TestThumbnailLoader::scaleAndCrop()
@@ -231,6 +238,36 @@ void TestThumbnailLoader::queueKeepsTheNewestAndEachCellOnce()
         QCOMPARE(asked[i]->loadFailed(), i >= 9);
     }
     loader.clear();
+}
+
+// Where the machine has the cores, a picture that takes long to decode does not keep the cells
+// asking after it waiting; its own thumbnail still arrives once its decode ends.
+void TestThumbnailLoader::slowDecodeDoesNotHoldUpOthers()
+{
+    ImageItemLoader loader;
+    if (loader.decodeThreadCount() < 2) {
+        QSKIP("one decoding thread on this machine");
+    }
+    LooseCell slow(jpeg(QStringLiteral("slow.jpg"), QSize(400, 300)));
+    LooseCell quick(jpeg(QStringLiteral("quick.jpg"), QSize(300, 400)));
+    int finished = 0;
+    connect(&loader, &ImageItemLoader::imageLoadFinished, this, [&] { ++finished; });
+    holdNextDecode(loader);
+    loader.doLoadImageItem(slow.cell.get());
+    QVERIFY(m_entered.tryAcquire(1, 10000));
+
+    loader.doLoadImageItem(quick.cell.get());
+    QTRY_VERIFY(!quick.cell->pixmap().isNull());
+    QTRY_COMPARE(finished, 1);
+    QVERIFY(slow.cell->pixmap().isNull());
+    // Asked again while in hand, the slow cell is not queued a second time.
+    loader.doLoadImageItem(slow.cell.get());
+    QVERIFY(loader.queuedItems().isEmpty());
+
+    m_release.release();
+    QTRY_VERIFY(!slow.cell->pixmap().isNull());
+    QTRY_COMPARE(finished, 2);
+    QCOMPARE(slow.cell->pixmap().size(), QSize(110, 110));
 }
 
 void TestThumbnailLoader::failedDecodeIsTriedOnce()
