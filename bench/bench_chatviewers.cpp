@@ -12,7 +12,7 @@
 //
 //   bench_chatviewers [conversation|list|page]   only the figures whose name is given (for profiling)
 
-#include "CommonModule/MessageView.h"
+#include "CommonModule/Viewers/MessageView.h"
 #include "ViewerBench.h"
 
 #include <QApplication>

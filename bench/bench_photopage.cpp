@@ -8,7 +8,7 @@
 
 #include "CommonControl/ZmStyleComboBox.h"
 #include "CommonControl/ZmStyleScrollArea.h"
-#include "CommonModule/PhotoView.h"
+#include "CommonModule/Viewers/PhotoView.h"
 
 #include <QCheckBox>
 #include <QDate>

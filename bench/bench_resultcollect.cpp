@@ -14,8 +14,8 @@
 
 #include "CommonControl/ZmCustomNOButton.h"
 #include "CommonControl/ZmMessageBox.h"
-#include "CommonModule/EraseTabPage.h"
-#include "CommonModule/ZmScanResultView.h"
+#include "CommonModule/ErasePages/EraseTabPage.h"
+#include "CommonModule/ResultBrowser/ZmScanResultView.h"
 #include "EraseDeletedFiles/ZmEraseDeletedFilesModel.h"
 #include "ErasePrivateData/ZmErasePrivateDataModel.h"
 #include "Global_Class/GlobalData.h"

@@ -3,7 +3,7 @@
 
 #include "CommonControl/DeviceDialog.h"
 #include "CommonControl/ZmMessageBox.h"
-#include "CommonModule/ConfirmationWord.h"
+#include "CommonModule/ErasePages/ConfirmationWord.h"
 #include "Controller/Controller.h"
 #include "EraseAllData/LevelFile.h"
 #include "EraseAllData/SafeLevelSettingDialog.h"

@@ -1,14 +1,14 @@
 #include "ZmErasePrivateDataModel.h"
 
-#include "CommonModule/CompleteEraseView.h"
-#include "CommonModule/DeviceRestartView.h"
-#include "CommonModule/EraseAllDataFailureView.h"
-#include "CommonModule/EraseAllDataFinishedView.h"
-#include "CommonModule/EraseSafeConfirm.h"
-#include "CommonModule/EraseTabPage.h"
-#include "CommonModule/ErasingReturnView.h"
-#include "CommonModule/ScanAnalyzeView.h"
-#include "CommonModule/ZmScanResultView.h"
+#include "CommonModule/ErasePages/CompleteEraseView.h"
+#include "CommonModule/ErasePages/DeviceRestartView.h"
+#include "CommonModule/ErasePages/EraseAllDataFailureView.h"
+#include "CommonModule/ErasePages/EraseAllDataFinishedView.h"
+#include "CommonModule/ErasePages/EraseSafeConfirm.h"
+#include "CommonModule/ErasePages/EraseTabPage.h"
+#include "CommonModule/ErasePages/ErasingReturnView.h"
+#include "CommonModule/ResultBrowser/ScanAnalyzeView.h"
+#include "CommonModule/ResultBrowser/ZmScanResultView.h"
 #include "MainView.h"
 
 #include <QDebug>

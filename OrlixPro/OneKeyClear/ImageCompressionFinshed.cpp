@@ -4,7 +4,7 @@
 #include "CommonControl/UserOpen.h"
 #include "CommonControl/ZmCustomNOButton.h"
 #include "CommonControl/ZmStyleButton.h"
-#include "CommonModule/EraseAllDataFinishedView.h"
+#include "CommonModule/ErasePages/EraseAllDataFinishedView.h"
 #include "Global_Class/CommonTools.h"
 #include "OneKeyClear/LateForm.h"
 #include "Platform/AppPaths.h"

@@ -8,8 +8,8 @@
 
 #include "CommonControl/ZmStyleTableWidget.h"
 #include "CommonControl/ZmTabControlWidget.h"
-#include "CommonModule/DeviceRestartView.h"
-#include "CommonModule/ScanAnalyzeView.h"
+#include "CommonModule/ErasePages/DeviceRestartView.h"
+#include "CommonModule/ResultBrowser/ScanAnalyzeView.h"
 #include "Controller/Controller.h"
 #include "Controller/CtrlOneKeyCallback.h"
 #include "EraseAllData/EraseAllDataView.h"

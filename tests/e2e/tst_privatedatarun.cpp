@@ -5,12 +5,12 @@
 // result, and what stops, failures and a removed device do to each job of a run.
 
 #include "CommonControl/CStrangeCheckbox.h"
-#include "CommonModule/CImageShowWid.h"
-#include "CommonModule/DeviceRestartView.h"
-#include "CommonModule/MessageView.h"
-#include "CommonModule/Note.h"
-#include "CommonModule/WeChatContentShow.h"
-#include "CommonModule/ZmWechatView.h"
+#include "CommonModule/ErasePages/DeviceRestartView.h"
+#include "CommonModule/Viewers/CImageShowWid.h"
+#include "CommonModule/Viewers/MessageView.h"
+#include "CommonModule/Viewers/Note.h"
+#include "CommonModule/Viewers/WeChatContentShow.h"
+#include "CommonModule/Viewers/ZmWechatView.h"
 #include "ErasePrivateData/ZmErasePrivateDataModel.h"
 #include "Global_Class/ChatRecords.h"
 

@@ -1,7 +1,7 @@
-#include "CommonModule/CEraseDataWid.h"
-#include "CommonModule/DeviceRestartView.h"
-#include "CommonModule/EraseAllDataFinishedView.h"
-#include "CommonModule/ErasingReturnView.h"
+#include "CommonModule/ErasePages/CEraseDataWid.h"
+#include "CommonModule/ErasePages/DeviceRestartView.h"
+#include "CommonModule/ErasePages/EraseAllDataFinishedView.h"
+#include "CommonModule/ErasePages/ErasingReturnView.h"
 
 #include "CommonControl/ModalScript.h"
 #include "CommonControl/ZmCustomNOButton.h"

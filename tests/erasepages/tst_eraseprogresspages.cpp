@@ -4,7 +4,7 @@
 #include "CommonControl/ModalScript.h"
 #include "CommonControl/ZmMessageBox.h"
 #include "CommonControl/ZmProgressBarGif.h"
-#include "CommonModule/EraseAllDataFinishedView.h"
+#include "CommonModule/ErasePages/EraseAllDataFinishedView.h"
 #include "MainView.h"
 #include "Platform/ProcessControl.h"
 #include "UI_Framework/ZmModel.h"

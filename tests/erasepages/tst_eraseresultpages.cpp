@@ -1,5 +1,5 @@
-#include "CommonModule/EraseAllDataFailureView.h"
-#include "CommonModule/EraseAllDataFinishedView.h"
+#include "CommonModule/ErasePages/EraseAllDataFailureView.h"
+#include "CommonModule/ErasePages/EraseAllDataFinishedView.h"
 
 #include "CommonControl/ModalScript.h"
 #include "CommonControl/ZmMessageBox.h"

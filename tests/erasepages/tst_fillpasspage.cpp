@@ -1,13 +1,13 @@
 // The fill pass page: the progress of one or two passes on one bar, the second pass, the end on the
 // finished, failure or stopped page, the fragments' display, and the notices it must not act on.
 
-#include "CommonModule/CompleteEraseView.h"
+#include "CommonModule/ErasePages/CompleteEraseView.h"
 
 #include "CommonControl/ModalScript.h"
 #include "CommonControl/ZmCustomNOButton.h"
 #include "CommonControl/ZmMessageBox.h"
 #include "CommonControl/ZmProgressBarGif.h"
-#include "CommonModule/EraseSafeConfirm.h"
+#include "CommonModule/ErasePages/EraseSafeConfirm.h"
 #include "Controller/Controller.h"
 #include "Controller/TaskCallback.h"
 #include "EraseDeletedFiles/ZmEraseDeletedFilesModel.h"

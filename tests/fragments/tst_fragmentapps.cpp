@@ -3,7 +3,7 @@
 #include "CommonControl/ZmMessageBox.h"
 #include "CommonControl/ZmProgressBarGif.h"
 #include "CommonControl/ZmTabControlWidget.h"
-#include "CommonModule/EraseDataView.h"
+#include "CommonModule/ErasePages/EraseDataView.h"
 #include "Controller/Controller.h"
 #include "Controller/TaskCallback.h"
 #include "EraseFragmentData/AppShowWidget.h"

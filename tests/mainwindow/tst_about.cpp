@@ -1,4 +1,4 @@
-#include "CommonModule/CAbout.h"
+#include "CommonModule/Dialogs/CAbout.h"
 
 #include "Global_Class/AppGlobals.h"
 #include "Platform/UrlOpener.h"

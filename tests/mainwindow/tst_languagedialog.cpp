@@ -1,4 +1,4 @@
-#include "CommonModule/LanguageSelectView.h"
+#include "CommonModule/Dialogs/LanguageSelectView.h"
 
 #include "CommonControl/ModalScript.h"
 #include "CommonControl/ZmMessageBox.h"

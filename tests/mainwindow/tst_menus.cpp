@@ -2,9 +2,9 @@
 
 #include "AutoUpdate/AutoUpdate.h"
 #include "AutoUpdate/libAutoUpdate.h"
-#include "CommonModule/CAbout.h"
-#include "CommonModule/EraseSafeConfirm.h"
-#include "CommonModule/LanguageSelectView.h"
+#include "CommonModule/Dialogs/CAbout.h"
+#include "CommonModule/ErasePages/EraseSafeConfirm.h"
+#include "CommonModule/Dialogs/LanguageSelectView.h"
 #include "CommonControl/ModalScript.h"
 #include "CommonControl/ZmMessageBox.h"
 #include "Controller/TaskCallback.h"

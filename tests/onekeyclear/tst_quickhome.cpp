@@ -1,6 +1,6 @@
 #include "CommonControl/ModalScript.h"
 #include "CommonControl/ZmMessageBox.h"
-#include "CommonModule/DeviceInfoWidget.h"
+#include "CommonModule/Dialogs/DeviceInfoWidget.h"
 #include "Global_Class/CommonTools.h"
 #include "Global_Class/GlobalData.h"
 #include "Global_Class/HistoryRecords.h"

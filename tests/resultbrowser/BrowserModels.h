@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CommonModule/EraseTabPage.h"
-#include "CommonModule/ZmScanResultView.h"
+#include "CommonModule/ErasePages/EraseTabPage.h"
+#include "CommonModule/ResultBrowser/ZmScanResultView.h"
 #include "EraseDeletedFiles/ZmEraseDeletedFilesModel.h"
 #include "ErasePrivateData/ZmErasePrivateDataModel.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CommonModule/ZmScanResultView.h"
+#include "CommonModule/ResultBrowser/ZmScanResultView.h"
 
 #include <QString>
 #include <QTest>

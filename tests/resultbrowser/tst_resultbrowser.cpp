@@ -3,11 +3,11 @@
 // row texts, and the check states kept between boxes, records and viewers. With ORLIX_SCREENSHOT_DIR
 // set, the browser as it stands during loading is saved there.
 
-#include "CommonModule/ZmScanResultView.h"
+#include "CommonModule/ResultBrowser/ZmScanResultView.h"
 
 #include "CommonControl/CStrangeCheckbox.h"
 #include "CommonControl/ZmCustomNOButton.h"
-#include "CommonModule/ScanningData.h"
+#include "CommonModule/ResultBrowser/ScanningData.h"
 #include "Controller/TaskCallback.h"
 #include "Global_Class/AppGlobals.h"
 #include "Global_Class/GlobalData.h"

@@ -4,16 +4,16 @@
 // reset for the next scan. With ORLIX_SCREENSHOT_DIR set, the result of a scan that found nothing
 // is saved there.
 
-#include "CommonModule/ZmScanResultView.h"
+#include "CommonModule/ResultBrowser/ZmScanResultView.h"
 
 #include "CommonControl/CStrangeCheckbox.h"
 #include "CommonControl/ModalScript.h"
 #include "CommonControl/ZmCustomNOButton.h"
 #include "CommonControl/ZmMessageBox.h"
 #include "CommonControl/ZmTabControlWidget.h"
-#include "CommonModule/MessageView.h"
-#include "CommonModule/EraseTabPage.h"
-#include "CommonModule/ScanningData.h"
+#include "CommonModule/Viewers/MessageView.h"
+#include "CommonModule/ErasePages/EraseTabPage.h"
+#include "CommonModule/ResultBrowser/ScanningData.h"
 #include "Controller/Controller.h"
 #include "Controller/TaskCallback.h"
 #include "EraseDeletedFiles/ZmEraseDeletedFilesModel.h"

@@ -1,7 +1,7 @@
 // The analysis page: set-up per feature, the backup percentage, and Stop with its delayed return to
 // the start page, in a model of the real main window.
 
-#include "CommonModule/ScanAnalyzeView.h"
+#include "CommonModule/ResultBrowser/ScanAnalyzeView.h"
 
 #include "CommonControl/ModalScript.h"
 #include "CommonControl/ZmCustomNOButton.h"

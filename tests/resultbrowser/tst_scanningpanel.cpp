@@ -1,7 +1,7 @@
 // The scanning panel of the result browser's right pane: the animation hides the text, the still
 // picture shows it, and the text's link starts the feedback program and nothing else.
 
-#include "CommonModule/ScanningData.h"
+#include "CommonModule/ResultBrowser/ScanningData.h"
 
 #include "MainView.h"
 #include "Platform/ProcessLauncher.h"

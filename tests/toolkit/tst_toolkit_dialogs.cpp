@@ -12,8 +12,8 @@
 #include "CommonControl/ZmStyleScrollArea.h"
 #include "CommonControl/ZmStyleWidgetTitle.h"
 #include "CommonControl/ZmTabControlWidget.h"
-#include "CommonModule/CAbout.h"
-#include "CommonModule/CDecodingCheckDig.h"
+#include "CommonModule/Dialogs/CAbout.h"
+#include "CommonModule/Dialogs/CDecodingCheckDig.h"
 #include "DeviceConnect/CDevConnectGuide.h"
 #include "Platform/UrlOpener.h"
 

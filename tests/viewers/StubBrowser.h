@@ -1,9 +1,9 @@
 #pragma once
 
 #include "CommonControl/ZmStyleTabelWidgetCheckBox.h"
-#include "CommonModule/MessageView.h"
-#include "CommonModule/MyMessageControl.h"
-#include "CommonModule/ZmWechatView.h"
+#include "CommonModule/Viewers/MessageView.h"
+#include "CommonModule/Viewers/MyMessageControl.h"
+#include "CommonModule/Viewers/ZmWechatView.h"
 #include "Global_Class/GlobalData.h"
 
 #include <QHBoxLayout>

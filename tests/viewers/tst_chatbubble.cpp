@@ -8,7 +8,7 @@
 #include "TextOfWidth.h"
 
 #include "CommonControl/ZmLabel.h"
-#include "CommonModule/MyMessageControl.h"
+#include "CommonModule/Viewers/MyMessageControl.h"
 
 #include <QDir>
 #include <QLayout>

@@ -8,7 +8,7 @@
 #include "StubBrowser.h"
 
 #include "CommonControl/ZmStyleTabelWidgetCheckBox.h"
-#include "CommonModule/ZmScanResultView.h"
+#include "CommonModule/ResultBrowser/ZmScanResultView.h"
 
 #include <QTest>
 

@@ -12,9 +12,9 @@
 #include "CommonControl/ZmStyleCheckBoxSubImageWidget.h"
 #include "CommonControl/ZmStyleTabelWidgetCheckBox.h"
 #include "CommonControl/ZmStyleTableWidget.h"
-#include "CommonModule/CallendarView.h"
-#include "CommonModule/ContactView.h"
-#include "CommonModule/SafariCache.h"
+#include "CommonModule/Viewers/CallendarView.h"
+#include "CommonModule/Viewers/ContactView.h"
+#include "CommonModule/Viewers/SafariCache.h"
 
 #include <QApplication>
 #include <QHeaderView>

@@ -9,9 +9,9 @@
 #include "StubBrowser.h"
 #include "TextOfWidth.h"
 
-#include "CommonModule/Note.h"
-#include "CommonModule/ZmMessageListShowWidget.h"
-#include "CommonModule/ZmScanResultView.h"
+#include "CommonModule/ResultBrowser/ZmScanResultView.h"
+#include "CommonModule/Viewers/Note.h"
+#include "CommonModule/Viewers/ZmMessageListShowWidget.h"
 #include "Global_Class/GlobalData.h"
 
 #include <QTemporaryDir>

@@ -9,9 +9,9 @@
 #include "StubBrowser.h"
 #include "TextOfWidth.h"
 
-#include "CommonModule/ZmMessageListShowWidget.h"
-#include "CommonModule/ZmOtherappView.h"
-#include "CommonModule/ZmScanResultView.h"
+#include "CommonModule/ResultBrowser/ZmScanResultView.h"
+#include "CommonModule/Viewers/ZmMessageListShowWidget.h"
+#include "CommonModule/Viewers/ZmOtherappView.h"
 #include "UI_Framework/CSkin.h"
 
 #include <QSignalSpy>

@@ -8,11 +8,11 @@
 
 #include "CommonControl/ZmStyleComboBox.h"
 #include "CommonControl/ZmStyleScrollArea.h"
-#include "CommonModule/EraseImageControls.h"
-#include "CommonModule/ImagePreviewControls.h"
-#include "CommonModule/PhotoView.h"
-#include "CommonModule/ZmRecordTableView.h"
-#include "CommonModule/ZmStyleLabel.h"
+#include "CommonModule/Viewers/EraseImageControls.h"
+#include "CommonModule/Viewers/ImagePreviewControls.h"
+#include "CommonModule/Viewers/PhotoView.h"
+#include "CommonModule/Viewers/ZmRecordTableView.h"
+#include "CommonModule/Viewers/ZmStyleLabel.h"
 #include "UI_Framework/CSkin.h"
 
 #include <QApplication>

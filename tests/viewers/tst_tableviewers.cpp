@@ -11,10 +11,10 @@
 #include "CommonControl/ZmStyleCheckBoxSubImageWidget.h"
 #include "CommonControl/ZmStyleTabelWidgetCheckBox.h"
 #include "CommonControl/ZmStyleTableWidget.h"
-#include "CommonModule/BookMarkView.h"
-#include "CommonModule/CallLogView.h"
-#include "CommonModule/SafariCookie.h"
-#include "CommonModule/SafariHistory.h"
+#include "CommonModule/Viewers/BookMarkView.h"
+#include "CommonModule/Viewers/CallLogView.h"
+#include "CommonModule/Viewers/SafariCookie.h"
+#include "CommonModule/Viewers/SafariHistory.h"
 
 #include <QHeaderView>
 #include <QScrollBar>

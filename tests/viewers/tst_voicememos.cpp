@@ -8,10 +8,10 @@
 #include "TextOfWidth.h"
 
 #include "CommonControl/ZmDrawLabel.h"
-#include "CommonModule/CommomImgCtrlLabel.h"
-#include "CommonModule/VoiceMemos.h"
-#include "CommonModule/ZmRecordTableView.h"
-#include "CommonModule/ZmScanResultView.h"
+#include "CommonModule/ResultBrowser/ZmScanResultView.h"
+#include "CommonModule/Viewers/CommomImgCtrlLabel.h"
+#include "CommonModule/Viewers/VoiceMemos.h"
+#include "CommonModule/Viewers/ZmRecordTableView.h"
 
 #include <QAction>
 #include <QLabel>

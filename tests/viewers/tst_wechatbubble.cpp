@@ -10,8 +10,8 @@
 #include "ScreenShot.h"
 #include "TestDirFixture.h"
 
-#include "CommonModule/WeChatContentLabel.h"
-#include "CommonModule/WeChatContentShow.h"
+#include "CommonModule/Viewers/WeChatContentLabel.h"
+#include "CommonModule/Viewers/WeChatContentShow.h"
 #include "Controller/Controller.h"
 #include "Controller/CtrlDevManager.h"
 #include "Controller/ProcessLoadTasks.h"

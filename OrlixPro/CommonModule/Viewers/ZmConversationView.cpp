@@ -1,0 +1,315 @@
+#include "ZmConversationView.h"
+
+#include "CommonControl/ZmStyleScrollArea.h"
+#include "CommonControl/ZmStyleTabelWidgetCheckBox.h"
+#include "CommonControl/ZmStyleTableWidget.h"
+#include "CommonModule/ResultBrowser/ZmScanResultView.h"
+
+#include <QEvent>
+#include <QLayout>
+#include <QScrollBar>
+#include <QTableWidgetItem>
+#include <QVBoxLayout>
+
+namespace {
+
+// Rows built per pass of the table, and messages per page of the pane.
+const int kRowBatch = 51;
+const int kPageSize = 20;
+
+} // namespace
+
+ZmConversationView::ZmConversationView(int eraseType, QWidget *parent) : QWidget(parent), m_nEraseType(eraseType) {}
+
+ZmConversationView::~ZmConversationView() = default;
+
+void ZmConversationView::SetUpTable(ZmStyleTableWidget *table)
+{
+    m_pTable = table;
+    connect(table->verticalScrollBar(), &QScrollBar::valueChanged, this, &ZmConversationView::LoadData);
+    connect(table, &QTableWidget::cellClicked, this, &ZmConversationView::isCheckedRow);
+}
+
+void ZmConversationView::SetUpPane(ZmStyleScrollArea *pane, QVBoxLayout *column)
+{
+    m_pPane = pane;
+    m_pColumn = column;
+    connect(pane, &ZmStyleScrollArea::signalScrollPoint, this, &ZmConversationView::onSliderChanged);
+    connect(pane->verticalScrollBar(), &QScrollBar::rangeChanged, this, &ZmConversationView::SetScrollBar);
+    // A pane that grows may have room for older pages.
+    pane->viewport()->installEventFilter(this);
+}
+
+void ZmConversationView::LoadStartData()
+{
+    const int count = RecordCount();
+    if (count == 0) {
+        return;
+    }
+    m_pTable->setRowCount(count);
+    ScrollLoadData();
+    m_pTable->setCurrentCell(0, 2);
+    ShowFirstRecord();
+}
+
+void ZmConversationView::ScrollLoadData()
+{
+    // Rows are built from the first one on, so the first row without its box is m_nRowsFilled.
+    const int end = qMin(m_nRowsFilled + kRowBatch, qMin(RecordCount(), m_pTable->rowCount()));
+    while (m_nRowsFilled < end) {
+        BuildRow(m_nRowsFilled);
+    }
+}
+
+void ZmConversationView::BuildRow(int row)
+{
+    auto *box = new ZmStyleTabelWidgetCheckBox(m_pTable->viewport());
+    box->SetUserNumber(row, 0);
+    box->setCheckState(IsRecordChecked(row) ? Qt::Checked : Qt::Unchecked);
+    connect(box, &ZmStyleTabelWidgetCheckBox::clickedTable, this, &ZmConversationView::isCheckedRow);
+    m_pTable->setCellWidget(row, 0, box);
+    m_pTable->setItem(row, 1, new QTableWidgetItem(RecordKey(row)));
+    FillRowCells(row, row);
+    ++m_nRowsFilled;
+}
+
+bool ZmConversationView::LastVisibleRowBuilt() const
+{
+    int last = m_pTable->rowAt(m_pTable->viewport()->height() - 1);
+    if (last < 0) {
+        last = m_pTable->rowCount() - 1;
+    }
+    return last < m_nRowsFilled;
+}
+
+void ZmConversationView::LoadData(int value)
+{
+    const int count = qMin(RecordCount(), m_pTable->rowCount());
+    if (value > m_nLastTableScroll && m_nRowsFilled < count) {
+        ScrollLoadData();
+        // After a long drag the rows in view may lie far beyond the next batch: they are built too,
+        // so that no row in view stays empty and unclickable.
+        while (m_nRowsFilled < count && !LastVisibleRowBuilt()) {
+            ScrollLoadData();
+        }
+    }
+    m_nLastTableScroll = value;
+}
+
+ZmStyleTabelWidgetCheckBox *ZmConversationView::RowBox(int row) const
+{
+    return qobject_cast<ZmStyleTabelWidgetCheckBox *>(m_pTable->cellWidget(row, 0));
+}
+
+int ZmConversationView::IndexOfKey(const QString &key, int indexHint) const
+{
+    const int count = RecordCount();
+    if (indexHint >= 0 && indexHint < count && RecordKey(indexHint) == key) {
+        return indexHint;
+    }
+    for (int index = 0; index < count; ++index) {
+        if (RecordKey(index) == key) {
+            return index;
+        }
+    }
+    return -1;
+}
+
+void ZmConversationView::isCheckedRow(int row, int column)
+{
+    ZmStyleTabelWidgetCheckBox *box = RowBox(row);
+    const QTableWidgetItem *keyItem = m_pTable->item(row, 1);
+    if (!box || !keyItem) {
+        return;
+    }
+    if (!ScanIsOverFlag && HandleClickWhileScanning(box, column)) {
+        return;
+    }
+    if (column != 0) {
+        ShowRowRecord(row);
+        return;
+    }
+    const QString key = keyItem->text();
+    const int index = IndexOfKey(key, row);
+    if (index >= 0) {
+        SetRecordChecked(index, box->checkState() != Qt::Unchecked);
+    }
+    checkTitleCheckBox();
+}
+
+bool ZmConversationView::HandleClickWhileScanning(ZmStyleTabelWidgetCheckBox *box, int column)
+{
+    Q_UNUSED(column)
+    // While the scan still loads categories, nothing may be unticked.
+    box->setCheckState(Qt::Checked);
+    return false;
+}
+
+void ZmConversationView::ShowRowRecord(int row)
+{
+    const QTableWidgetItem *keyItem = m_pTable->item(row, 1);
+    if (RowBox(row) && keyItem) {
+        ChooseRecord(keyItem->text(), row);
+    }
+}
+
+bool ZmConversationView::CanShowRecord(const QString &key, int row) const
+{
+    Q_UNUSED(key)
+    Q_UNUSED(row)
+    return true;
+}
+
+void ZmConversationView::ChooseRecord(const QString &key, int row)
+{
+    if (key != m_strShownKey && CanShowRecord(key, row)) {
+        m_strShownKey = key;
+        ShowChosenRecord(key, row);
+    }
+}
+
+void ZmConversationView::checkTitleCheckBox()
+{
+    const int rows = m_pTable->rowCount();
+    const int records = RecordCount();
+    int ticked = 0;
+    int unticked = 0;
+    for (int row = 0; row < rows; ++row) {
+        if (const ZmStyleTabelWidgetCheckBox *box = RowBox(row)) {
+            const Qt::CheckState state = box->checkState();
+            ticked += state == Qt::Checked ? 1 : 0;
+            unticked += state == Qt::Unchecked ? 1 : 0;
+        } else if (row < records && IsRecordChecked(row)) {
+            ++ticked;
+        } else {
+            ++unticked;
+        }
+    }
+    ReportCheckState(ticked == rows ? Qt::Checked : unticked != rows ? Qt::PartiallyChecked : Qt::Unchecked);
+}
+
+void ZmConversationView::receiveLeftCheckBoxState(bool checked)
+{
+    for (int row = 0; row < m_nRowsFilled; ++row) {
+        if (ZmStyleTabelWidgetCheckBox *box = RowBox(row)) {
+            box->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+        }
+    }
+    const int records = RecordCount();
+    for (int index = 0; index < records; ++index) {
+        SetRecordChecked(index, checked);
+    }
+}
+
+void ZmConversationView::ShowConversation(const QString &key, int indexHint)
+{
+    m_bPaneShowsRecord = true;
+    m_strPaneKey = key;
+    m_nPaneIndexHint = IndexOfKey(key, indexHint);
+    m_nPageOffset = 0;
+    EmptyPane();
+    if (m_nPaneIndexHint >= 0) {
+        LoadPage(m_nPaneIndexHint);
+    }
+    LoadWhileRoom();
+}
+
+void ZmConversationView::EmptyPane()
+{
+    for (QWidget *page : qAsConst(m_obLPages)) {
+        m_pColumn->removeWidget(page);
+        delete page;
+    }
+    m_obLPages.clear();
+}
+
+void ZmConversationView::LoadPage(int index)
+{
+    const int end = qMin(m_nPageOffset + kPageSize, MessageCount(index));
+    if (m_nPageOffset >= end) {
+        return;
+    }
+    m_pPageBeingBuilt = new QWidget(m_pColumn->parentWidget());
+    m_pPageColumn = new QVBoxLayout(m_pPageBeingBuilt);
+    m_pPageColumn->setContentsMargins(0, 0, 0, 0);
+    m_pPageColumn->setSpacing(m_pColumn->spacing());
+    // Newest first, each at the top: the oldest message of the page ends at the top.
+    for (int message = m_nPageOffset; message < end; ++message) {
+        AddMessageBubbles(index, message);
+    }
+    m_pColumn->insertWidget(0, m_pPageBeingBuilt);
+    // Shown at once (a layout would show it only later): until then the pane would measure its
+    // content without this page.
+    m_pPageBeingBuilt->show();
+    m_obLPages.append(m_pPageBeingBuilt);
+    m_pPageBeingBuilt = nullptr;
+    m_pPageColumn = nullptr;
+    PageAdded();
+}
+
+QWidget *ZmConversationView::BubbleParent() const
+{
+    return m_pPageBeingBuilt;
+}
+
+void ZmConversationView::AddBubble(QWidget *bubble, Qt::Alignment side)
+{
+    if (bubble->layout()) {
+        bubble->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    }
+    m_pPageColumn->insertWidget(0, bubble, 0, side);
+}
+
+void ZmConversationView::onSliderChanged(int x, int y)
+{
+    Q_UNUSED(x)
+    if (y < 0 || !m_bPaneShowsRecord) {
+        return;
+    }
+    // The pages follow the conversation in the pane, whatever row the table has made current since.
+    m_strShownKey = m_strPaneKey;
+    m_nPageOffset += kPageSize;
+    m_nPaneIndexHint = IndexOfKey(m_strPaneKey, m_nPaneIndexHint);
+    if (m_nPaneIndexHint >= 0 && m_nPageOffset <= MessageCount(m_nPaneIndexHint) && y == 0) {
+        LoadPage(m_nPaneIndexHint);
+    }
+}
+
+bool ZmConversationView::PaneHasRoom() const
+{
+    // The pane scrolls once its content needs more height than the pane shows.
+    return m_pPane->widget()->minimumSizeHint().height() <= m_pPane->viewport()->height();
+}
+
+void ZmConversationView::LoadWhileRoom()
+{
+    if (!m_bPaneShowsRecord || !m_pPane->isVisible()) {
+        return;
+    }
+    m_nPaneIndexHint = IndexOfKey(m_strPaneKey, m_nPaneIndexHint);
+    if (m_nPaneIndexHint < 0) {
+        return;
+    }
+    // A page that does not fill the pane gives no scroll bar to reach the top with: older pages are
+    // added until the pane scrolls or the conversation is exhausted.
+    while (m_nPageOffset + kPageSize < MessageCount(m_nPaneIndexHint) && PaneHasRoom()) {
+        m_nPageOffset += kPageSize;
+        LoadPage(m_nPaneIndexHint);
+    }
+}
+
+bool ZmConversationView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_pPane && watched == m_pPane->viewport() && event->type() == QEvent::Resize) {
+        LoadWhileRoom();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ZmConversationView::SetScrollBar()
+{
+    QScrollBar *bar = m_pPane->verticalScrollBar();
+    const int maximum = bar->maximum();
+    bar->setValue(m_nPageOffset == 0 ? maximum : maximum - m_nOldScrollMax);
+    m_nOldScrollMax = maximum;
+}

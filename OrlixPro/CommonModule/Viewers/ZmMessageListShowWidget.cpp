@@ -1,0 +1,48 @@
+#include "ZmMessageListShowWidget.h"
+#include "ui_ZmMessageListShowWidget.h"
+
+#include "CommonModule/Viewers/ElideText.h"
+#include "UI_Framework/CSkin.h"
+
+#include <QFontMetrics>
+
+ZmMessageListShowWidget::ZmMessageListShowWidget(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::ZmMessageListShowWidget)
+{
+    ui->setupUi(this);
+    for (QWidget *widget : {static_cast<QWidget *>(this), static_cast<QWidget *>(ui->label_name),
+                            static_cast<QWidget *>(ui->label_date), static_cast<QWidget *>(ui->label_content)}) {
+        widget->setAttribute(Qt::WA_TranslucentBackground);
+    }
+}
+
+ZmMessageListShowWidget::~ZmMessageListShowWidget() = default;
+
+void ZmMessageListShowWidget::setContentShow(const QString &name, const QString &date, const QString &preview)
+{
+    const QFont font = gSkin.GetFontStyle(CSkin::eFont13);
+    for (QLabel *label : {ui->label_name, ui->label_date, ui->label_content}) {
+        label->setFont(font);
+        label->setStyleSheet(QStringLiteral("color: rgb(97, 108, 114);"));
+    }
+    // Measured as the labels draw it, at their screen's resolution.
+    const QFontMetrics metrics = ui->label_content->fontMetrics();
+    // The cell has room for one line; the message itself keeps its line breaks.
+    ui->label_content->setText(ElideFrom(metrics, OneLine(preview), 210, 180));
+    ui->label_name->setText(ElideFrom(metrics, name, 160, 150));
+    ui->label_date->setText(date.left(10));
+}
+
+void ZmMessageListShowWidget::setNoteContentShow(const QString &title, const QString &date, const QString &summary)
+{
+    const QFont font(QStringLiteral("Avenir"), 12, QFont::Normal, false);
+    for (QLabel *label : {ui->label_name, ui->label_date, ui->label_content}) {
+        label->setFont(font);
+    }
+    const QFontMetrics metrics = ui->label_content->fontMetrics();
+    const QString second = OneLine(date + QLatin1Char(' ') + (summary.isEmpty() ? title : summary));
+    ui->label_content->setText(ElideFrom(metrics, second, 220, 220));
+    ui->label_name->setText(ElideFrom(metrics, title, 220, 220));
+    ui->label_date->hide();
+}
