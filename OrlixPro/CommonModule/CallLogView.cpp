@@ -12,7 +12,7 @@ namespace
 {
 
 // The narrowest each column is; number, date, type and duration grow to their text.
-const int kColumnWidths[] = { 60, 10, 146, 130, 130, 100, 60 };
+const int kColumnWidths[] = { ZmRecordTableView::kBoxColumnWidth, 10, 146, 130, 130, 100, 60 };
 
 } // namespace
 
@@ -141,7 +141,7 @@ void CallLogView::FitColumns()
             durations << record.strDuration;
         }
     }
-    table->setColumnWidth(0, kBoxColumnWidth);
+    table->setColumnWidth(0, kColumnWidths[0]);
     table->setColumnWidth(1, kColumnWidths[1]);
     table->setColumnWidth(2, kColumnWidths[2]);
     table->setColumnWidth(3, ColumnWidthFor(phones, 1, kColumnWidths[3]));

@@ -30,6 +30,9 @@ public:
 
     // Rows built in one pass when the table first fills or scrolls down.
     static constexpr int kRowsPerPass = 51;
+    // The check column is as wide as the row box and its margins, not the 60 px of the forms: the
+    // rest goes to the record's text.
+    static constexpr int kBoxColumnWidth = 30;
 
 signals:
     void checkCheckSignal(int check);
@@ -79,9 +82,6 @@ protected:
     int ColumnWidthFor(const QStringList &texts, int lines, int minimum) const;
     // A row height that holds `lines` lines of the table's font, and never less than minimum.
     int RowHeightFor(int lines, int minimum) const;
-    // The check column is as wide as the row box and its margins, not the 60 px of the forms: the
-    // rest goes to the record's text.
-    static constexpr int kBoxColumnWidth = 30;
 
     // The row's box, numbered (row, 0), placed into column 0 and, when wired, connected to
     // isCheckedRow; an unwired box changes only itself.
