@@ -26,6 +26,8 @@ ZmConversationView::~ZmConversationView() = default;
 void ZmConversationView::SetUpTable(ZmStyleTableWidget *table)
 {
     m_pTable = table;
+    // A table that grows may show rows not built yet.
+    table->viewport()->installEventFilter(this);
     connect(table->verticalScrollBar(), &QScrollBar::valueChanged, this, &ZmConversationView::LoadData);
     connect(table, &QTableWidget::cellClicked, this, &ZmConversationView::isCheckedRow);
 }
@@ -34,6 +36,11 @@ void ZmConversationView::SetUpPane(ZmStyleScrollArea *pane, QVBoxLayout *column)
 {
     m_pPane = pane;
     m_pColumn = column;
+    // The content grows with its column at once: otherwise the column is laid out first in the
+    // height the content had before a page was added, which squeezes every page shown (and lays
+    // out every bubble in it), and then again in the new height, which restores them. Paging
+    // would then cost more with every page shown.
+    column->setSizeConstraint(QLayout::SetMinimumSize);
     connect(pane, &ZmStyleScrollArea::signalScrollPoint, this, &ZmConversationView::onSliderChanged);
     connect(pane->verticalScrollBar(), &QScrollBar::rangeChanged, this, &ZmConversationView::SetScrollBar);
     // A pane that grows may have room for older pages.
@@ -47,18 +54,37 @@ void ZmConversationView::LoadStartData()
         return;
     }
     m_pTable->setRowCount(count);
-    ScrollLoadData();
+    m_obBuilt.fill(false, count);
+    m_nRowsFilled = 0;
+    BuildBatch(0, 1);
+    BuildRowsInView();
     m_pTable->setCurrentCell(0, 2);
     ShowFirstRecord();
 }
 
-void ZmConversationView::ScrollLoadData()
+int ZmConversationView::RowLimit() const
 {
-    // Rows are built from the first one on, so the first row without its box is m_nRowsFilled.
-    const int end = qMin(m_nRowsFilled + kRowBatch, qMin(RecordCount(), m_pTable->rowCount()));
-    while (m_nRowsFilled < end) {
-        BuildRow(m_nRowsFilled);
+    return qMin(qMin(RecordCount(), m_pTable->rowCount()), int(m_obBuilt.size()));
+}
+
+bool ZmConversationView::RowIsBuilt(int row) const
+{
+    return row >= 0 && row < m_obBuilt.size() && m_obBuilt.testBit(row);
+}
+
+int ZmConversationView::BuildBatch(int from, int step)
+{
+    // The spec's batch, walked from the given row instead of from row 0: rows already built are
+    // skipped, and the walk stops after the 51st new row or at the end of the list.
+    const int limit = RowLimit();
+    int built = 0;
+    for (int row = from; row >= 0 && row < limit && built < kRowBatch; row += step) {
+        if (!m_obBuilt.testBit(row)) {
+            BuildRow(row);
+            ++built;
+        }
     }
+    return built;
 }
 
 void ZmConversationView::BuildRow(int row)
@@ -69,29 +95,63 @@ void ZmConversationView::BuildRow(int row)
     connect(box, &ZmStyleTabelWidgetCheckBox::clickedTable, this, &ZmConversationView::isCheckedRow);
     m_pTable->setCellWidget(row, 0, box);
     m_pTable->setItem(row, 1, new QTableWidgetItem(RecordKey(row)));
-    FillRowCells(row, row);
+    // Marked before the viewer's cells: they may look up the row's box.
+    m_obBuilt.setBit(row);
     ++m_nRowsFilled;
+    FillRowCells(row, row);
 }
 
-bool ZmConversationView::LastVisibleRowBuilt() const
+QPair<int, int> ZmConversationView::RowsInView() const
 {
+    const int limit = RowLimit();
+    if (limit == 0 || m_pTable->viewport()->height() <= 0) {
+        return {0, -1};
+    }
+    int first = m_pTable->rowAt(0);
+    if (first < 0) {
+        return {0, -1};
+    }
     int last = m_pTable->rowAt(m_pTable->viewport()->height() - 1);
     if (last < 0) {
         last = m_pTable->rowCount() - 1;
     }
-    return last < m_nRowsFilled;
+    return {first, qMin(last, limit - 1)};
+}
+
+int ZmConversationView::FirstUnbuiltRowInView() const
+{
+    const QPair<int, int> view = RowsInView();
+    for (int row = view.first; row <= view.second; ++row) {
+        if (!m_obBuilt.testBit(row)) {
+            return row;
+        }
+    }
+    return -1;
+}
+
+void ZmConversationView::BuildRowsInView()
+{
+    // A view taller than one batch needs more than one.
+    for (int row = FirstUnbuiltRowInView(); row >= 0; row = FirstUnbuiltRowInView()) {
+        BuildBatch(row, 1);
+    }
 }
 
 void ZmConversationView::LoadData(int value)
 {
-    const int count = qMin(RecordCount(), m_pTable->rowCount());
-    if (value > m_nLastTableScroll && m_nRowsFilled < count) {
-        ScrollLoadData();
-        // After a long drag the rows in view may lie far beyond the next batch: they are built too,
-        // so that no row in view stays empty and unclickable.
-        while (m_nRowsFilled < count && !LastVisibleRowBuilt()) {
-            ScrollLoadData();
+    if (m_nRowsFilled < RowLimit()) {
+        if (value > m_nLastTableScroll) {
+            // Down: the next 51 rows not built yet from the top of the view on. After a short
+            // scroll that is the batch below the rows built so far; after a long drag it is the
+            // rows in view and those just below them, never the rows passed over.
+            BuildBatch(RowsInView().first, 1);
+        } else if (value < m_nLastTableScroll && FirstUnbuiltRowInView() >= 0) {
+            // Up into rows a drag passed over: 51 rows from the bottom of the view upward.
+            const QPair<int, int> view = RowsInView();
+            BuildBatch(view.second, -1);
         }
+        // No row in view stays empty and unclickable.
+        BuildRowsInView();
     }
     m_nLastTableScroll = value;
 }
@@ -175,7 +235,7 @@ void ZmConversationView::checkTitleCheckBox()
     int ticked = 0;
     int unticked = 0;
     for (int row = 0; row < rows; ++row) {
-        if (const ZmStyleTabelWidgetCheckBox *box = RowBox(row)) {
+        if (const ZmStyleTabelWidgetCheckBox *box = RowIsBuilt(row) ? RowBox(row) : nullptr) {
             const Qt::CheckState state = box->checkState();
             ticked += state == Qt::Checked ? 1 : 0;
             unticked += state == Qt::Unchecked ? 1 : 0;
@@ -190,8 +250,8 @@ void ZmConversationView::checkTitleCheckBox()
 
 void ZmConversationView::receiveLeftCheckBoxState(bool checked)
 {
-    for (int row = 0; row < m_nRowsFilled; ++row) {
-        if (ZmStyleTabelWidgetCheckBox *box = RowBox(row)) {
+    for (int row = 0; row < m_obBuilt.size(); ++row) {
+        if (ZmStyleTabelWidgetCheckBox *box = RowIsBuilt(row) ? RowBox(row) : nullptr) {
             box->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
         }
     }
@@ -302,6 +362,8 @@ bool ZmConversationView::eventFilter(QObject *watched, QEvent *event)
 {
     if (m_pPane && watched == m_pPane->viewport() && event->type() == QEvent::Resize) {
         LoadWhileRoom();
+    } else if (m_pTable && watched == m_pTable->viewport() && event->type() == QEvent::Resize) {
+        BuildRowsInView();
     }
     return QWidget::eventFilter(watched, event);
 }
