@@ -6,6 +6,7 @@
 #include "CommonModule/ZmScanResultView.h"
 
 #include <QEvent>
+#include <QResizeEvent>
 #include <QLayout>
 #include <QScrollBar>
 #include <QTableWidgetItem>
@@ -16,6 +17,8 @@ namespace {
 // Rows built per pass of the table, and messages per page of the pane.
 const int kRowBatch = 51;
 const int kPageSize = 20;
+// The height of the stack the pages stand in: the largest a widget can have.
+const int kStackHeight = QWIDGETSIZE_MAX;
 
 } // namespace
 
@@ -36,11 +39,19 @@ void ZmConversationView::SetUpPane(ZmStyleScrollArea *pane, QVBoxLayout *column)
 {
     m_pPane = pane;
     m_pColumn = column;
-    // The content grows with its column at once: otherwise the column is laid out first in the
-    // height the content had before a page was added, which squeezes every page shown (and lays
-    // out every bubble in it), and then again in the new height, which restores them. Paging
-    // would then cost more with every page shown.
+    // The content grows with its column at once, rather than being laid out first in the height it
+    // had before.
     column->setSizeConstraint(QLayout::SetMinimumSize);
+    // The pages stand in a stack anchored at the bottom of a holder at the top of the column (see
+    // the class's members); the holder is hidden while the pane is empty.
+    m_pPageHolder = new QWidget(column->parentWidget());
+    m_pPageHolder->setFixedHeight(0);
+    m_pPageHolder->hide();
+    column->insertWidget(0, m_pPageHolder);
+    m_pPageStack = new QWidget(m_pPageHolder);
+    m_pPageStack->setGeometry(0, -kStackHeight, 0, kStackHeight);
+    m_pPageHolder->installEventFilter(this);
+    m_pPageStack->installEventFilter(this);
     connect(pane, &ZmStyleScrollArea::signalScrollPoint, this, &ZmConversationView::onSliderChanged);
     connect(pane->verticalScrollBar(), &QScrollBar::rangeChanged, this, &ZmConversationView::SetScrollBar);
     // A pane that grows may have room for older pages.
@@ -276,11 +287,12 @@ void ZmConversationView::ShowConversation(const QString &key, int indexHint)
 
 void ZmConversationView::EmptyPane()
 {
-    for (QWidget *page : qAsConst(m_obLPages)) {
-        m_pColumn->removeWidget(page);
-        delete page;
-    }
+    qDeleteAll(m_obLPages);
     m_obLPages.clear();
+    m_nPagesHeight = 0;
+    m_pPageHolder->hide();
+    m_pPageHolder->setMinimumWidth(0);
+    m_pPageHolder->setFixedHeight(0);
 }
 
 void ZmConversationView::LoadPage(int index)
@@ -289,7 +301,7 @@ void ZmConversationView::LoadPage(int index)
     if (m_nPageOffset >= end) {
         return;
     }
-    m_pPageBeingBuilt = new QWidget(m_pColumn->parentWidget());
+    m_pPageBeingBuilt = new QWidget(m_pPageStack);
     m_pPageColumn = new QVBoxLayout(m_pPageBeingBuilt);
     m_pPageColumn->setContentsMargins(0, 0, 0, 0);
     m_pPageColumn->setSpacing(m_pColumn->spacing());
@@ -297,14 +309,53 @@ void ZmConversationView::LoadPage(int index)
     for (int message = m_nPageOffset; message < end; ++message) {
         AddMessageBubbles(index, message);
     }
-    m_pColumn->insertWidget(0, m_pPageBeingBuilt);
-    // Shown at once (a layout would show it only later): until then the pane would measure its
-    // content without this page.
-    m_pPageBeingBuilt->show();
-    m_obLPages.append(m_pPageBeingBuilt);
+    AddPageAtTop(m_pPageBeingBuilt);
     m_pPageBeingBuilt = nullptr;
     m_pPageColumn = nullptr;
     PageAdded();
+}
+
+int ZmConversationView::PageHeight(QWidget *page, int width)
+{
+    const int height = page->hasHeightForWidth() ? page->heightForWidth(width) : page->sizeHint().height();
+    return qBound(page->minimumHeight(), height, page->maximumHeight());
+}
+
+void ZmConversationView::AddPageAtTop(QWidget *page)
+{
+    if (m_pPageHolder->isHidden()) {
+        // The column places the holder now, so its width is known.
+        m_pPageHolder->show();
+    }
+    // Shown at once (polished and laid out): its height is measured now, and the pane measures its
+    // content with this page.
+    page->show();
+    const int width = m_pPageHolder->width();
+    const int height = PageHeight(page, width);
+    m_nPagesHeight += (m_obLPages.isEmpty() ? 0 : m_pColumn->spacing()) + height;
+    // Above the pages shown; none of them moves.
+    page->setGeometry(0, kStackHeight - m_nPagesHeight, width, height);
+    m_obLPages.append(page);
+    m_pPageHolder->setMinimumWidth(qMax(m_pPageHolder->minimumWidth(), page->minimumSizeHint().width()));
+    // Grows the holder now, which moves the stack (one widget) down by the page's height.
+    m_pPageHolder->setFixedHeight(m_nPagesHeight);
+}
+
+void ZmConversationView::PlacePages()
+{
+    // Newest page at the bottom of the stack, each older one above it.
+    const int width = m_pPageHolder->width();
+    int top = kStackHeight + m_pColumn->spacing();
+    for (QWidget *page : qAsConst(m_obLPages)) {
+        const int height = PageHeight(page, width);
+        top -= m_pColumn->spacing() + height;
+        const QRect place(0, top, width, height);
+        if (page->geometry() != place) {
+            page->setGeometry(place);
+        }
+    }
+    m_nPagesHeight = m_obLPages.isEmpty() ? 0 : kStackHeight - top;
+    m_pPageHolder->setFixedHeight(m_nPagesHeight);
 }
 
 QWidget *ZmConversationView::BubbleParent() const
@@ -360,7 +411,17 @@ void ZmConversationView::LoadWhileRoom()
 
 bool ZmConversationView::eventFilter(QObject *watched, QEvent *event)
 {
-    if (m_pPane && watched == m_pPane->viewport() && event->type() == QEvent::Resize) {
+    if (m_pPageHolder && watched == m_pPageHolder && event->type() == QEvent::Resize) {
+        // The stack's bottom stays at the holder's bottom.
+        const auto *resize = static_cast<QResizeEvent *>(event);
+        m_pPageStack->setGeometry(0, m_pPageHolder->height() - kStackHeight, m_pPageHolder->width(), kStackHeight);
+        if (resize->size().width() != resize->oldSize().width()) {
+            PlacePages();
+        }
+    } else if (m_pPageStack && watched == m_pPageStack && event->type() == QEvent::LayoutRequest) {
+        // A page's height changed (a picture arrived, say).
+        PlacePages();
+    } else if (m_pPane && watched == m_pPane->viewport() && event->type() == QEvent::Resize) {
         LoadWhileRoom();
     } else if (m_pTable && watched == m_pTable->viewport() && event->type() == QEvent::Resize) {
         BuildRowsInView();

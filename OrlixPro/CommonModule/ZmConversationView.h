@@ -15,9 +15,10 @@ class ZmStyleTableWidget;
 // conversation: column 0 the row's box, column 1 (hidden) the record's key, then the viewer's own
 // cells. Its row count covers every record from the start, but rows are built 51 at a time, when
 // the table is scrolled down, and only where the view is: a drag over thousands of rows builds the
-// rows it lands on, not those it passed over, and no row in view is ever left unbuilt. On the right a chat pane that shows the chosen conversation 20
-// messages at a time, newest at the bottom; older pages are added at the top each time the pane is
-// scrolled to its top, and the view stays on the message that was at the top.
+// rows it lands on, not those it passed over, and no row in view is ever left unbuilt. On the right
+// a chat pane that shows the chosen conversation 20 messages at a time, newest at the bottom; older
+// pages are added at the top each time the pane is scrolled to its top, and the view stays on the
+// message that was at the top.
 //
 // The records belong to someone else (the global data or the result browser): the viewer reads
 // them and writes only their checked flags, which the erase step reads later. Every lookup from a
@@ -128,6 +129,11 @@ private:
     void BuildRowsInView();
     void EmptyPane();
     void LoadPage(int index);
+    static int PageHeight(QWidget *page, int width);
+    // Shows page above the pages shown, moving none of them.
+    void AddPageAtTop(QWidget *page);
+    // Places every page anew (the pane's width or a page's height changed).
+    void PlacePages();
     void LoadWhileRoom();
     bool PaneHasRoom() const;
 
@@ -135,9 +141,16 @@ private:
     ZmStyleTableWidget *m_pTable = nullptr;
     ZmStyleScrollArea *m_pPane = nullptr;
     QVBoxLayout *m_pColumn = nullptr;
-    // One widget per loaded page, each holding that page's bubbles; a page added at the top moves
-    // the pages below it, not every bubble.
+    // One widget per loaded page, each holding that page's bubbles, newest first. The pages stand
+    // in a stack as tall as a widget can be, placed from its bottom up, which never moves a page
+    // once placed; the stack is the child of a holder in the pane's column that is as tall as the
+    // pages, with the stack's bottom at the holder's bottom. A page added at the top grows the
+    // holder and moves the stack, one widget whatever the pages shown, not every page below it
+    // (and every bubble in them), as a page in the column itself would.
     QVector<QWidget *> m_obLPages;
+    QWidget *m_pPageHolder = nullptr;
+    QWidget *m_pPageStack = nullptr;
+    int m_nPagesHeight = 0;
     QWidget *m_pPageBeingBuilt = nullptr;
     QVBoxLayout *m_pPageColumn = nullptr;
     // Which rows are built, and how many: a long drag builds the rows it lands on, not those it
