@@ -5,7 +5,7 @@
 // - Opening a list of 100 000 conversations against one of 1 000: the table counts every row but
 //   builds only the first 51.
 // - Loading the 100th older page of a conversation against loading the first older page: a page
-//   added at the top moves the pages below it, not every bubble loaded so far.
+//   added at the top moves one widget, the stack of the pages below it, not each of them.
 // - Dragging the scroll bar of a list of 100 000 conversations from the top to the end against one
 //   page step down from the top: the drag builds the rows it lands on, not every row it passes
 //   over; the rise of the resident memory over the drag is printed too.
@@ -207,7 +207,7 @@ int main(int argc, char **argv)
         QList<SMS_SESSION> paged{Conversation(1, 20 * 101)};
         const std::vector<double> pages = PageMs(&paged, 100, 9);
         std::printf("load the 1st older page                 %8.2f ms\n", pages.front());
-        std::printf("load the 100th older page               %8.2f ms   ratio %.2f (at most 2)\n", pages.back(),
+        std::printf("load the 100th older page               %8.2f ms   ratio %.2f (at most 1.3)\n", pages.back(),
                     pages.back() / pages.front());
     }
     if (wanted("drag")) {
