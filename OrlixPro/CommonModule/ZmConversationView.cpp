@@ -85,7 +85,7 @@ bool ZmConversationView::RowIsBuilt(int row) const
 
 int ZmConversationView::BuildBatch(int from, int step)
 {
-    // The spec's batch, walked from the given row instead of from row 0: rows already built are
+    // A batch of up to 51 rows, walked from the given row instead of from row 0: rows already built are
     // skipped, and the walk stops after the 51st new row or at the end of the list.
     const int limit = RowLimit();
     int built = 0;
