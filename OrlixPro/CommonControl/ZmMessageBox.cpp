@@ -14,7 +14,7 @@ ZmMessageBox::ZmMessageBox(const QString &text, const QString &title, int button
 {
     ui->setupUi(this);
 
-    ui->widget->setEnabledMouseDrag(this, QPoint(FrameMargin(), FrameMargin()), true);
+    SetUpTitleBar(ui->widget);
     ui->label_img->setImages(gSkin.GetImagePath() + QStringLiteral("/tip_mark.png"));
 
     struct Dress

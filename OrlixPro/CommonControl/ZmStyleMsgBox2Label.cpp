@@ -8,7 +8,7 @@
 ZmStyleMsgBox2Label::ZmStyleMsgBox2Label(QWidget *parent) : ZmFrameDialog(parent), ui(new Ui::ZmStyleMsgBox2Label)
 {
     ui->setupUi(this);
-    ui->widget_title->setEnabledMouseDrag(this, QPoint(FrameMargin(), FrameMargin()), true);
+    SetUpTitleBar(ui->widget_title);
     m_strImagePath = gSkin.GetImagePath();
 
     ui->labelTop->setFont(gSkin.GetFontStyle(CSkin::eFont14));
