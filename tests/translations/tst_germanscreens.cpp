@@ -1,6 +1,7 @@
 #include "AutoUpdate/AutoUpdate.h"
 #include "CommonControl/ModalScript.h"
 #include "CommonControl/ZmMessageBox.h"
+#include "MessageBoxAnswer.h"
 #include "CommonModule/CAbout.h"
 #include "EraseAllData/EraseTipDialog.h"
 #include "EraseAllData/SafeLevelSettingDialog.h"
@@ -114,9 +115,7 @@ void TestGermanScreens::helpMenuAndExitBox()
                              "Beenden"};
     QCOMPARE(entries, german);
 
-    ZmMessageBox::SetNextAnswer(ZmMessageBox::eCancel);
-    view.SlotClose();
-    const QList<ModalScript::Shown> shown = ModalScript::ShownDialogs();
+    const QList<ModalScript::Shown> shown = answerNextBox(ZmMessageBox::eCancel, [&] { view.SlotClose(); });
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].text, QString("Möchten Sie das Programm wirklich beenden?"));
 }
