@@ -7,6 +7,7 @@
 #include "CommonControl/ModalScript.h"
 #include "CommonControl/ZmCustomNOButton.h"
 #include "CommonControl/ZmMessageBox.h"
+#include "MessageBoxAnswer.h"
 #include "CommonModule/EraseSafeConfirm.h"
 #include "CommonModule/EraseTabPage.h"
 #include "CommonModule/ZmScanResultView.h"
@@ -225,8 +226,7 @@ public:
         if (!screen.isEmpty()) {
             saveScreenIfAsked(m_view.get(), screen);
         }
-        ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
-        QTest::mouseClick(child<ZmCustomNOButton>(page3, "EraseNowBtn"), Qt::LeftButton);
+        clickAnswering(ZmMessageBox::eYes, child<ZmCustomNOButton>(page3, "EraseNowBtn"));
         m_startDialogs = ModalScript::ShownDialogs().size();
         QCOMPARE(page3->m_nFillTimes, 2 - level);
         QVERIFY(feature.page() >= 4);

@@ -7,6 +7,7 @@
 #include "CommonControl/ModalScript.h"
 #include "CommonControl/ZmCustomNOButton.h"
 #include "CommonControl/ZmMessageBox.h"
+#include "MessageBoxAnswer.h"
 #include "CommonModule/DeviceRestartView.h"
 #include "CommonModule/EraseSafeConfirm.h"
 #include "CommonModule/CImageShowWid.h"
@@ -357,8 +358,7 @@ void TestDeletedFilesRun::boxesWaitForTheScanAfterALeftResult()
     m_window.scan(other);
     QTRY_VERIFY(child<ZmCustomNOButton>(other.browser, "btnBack")->isEnabled());
     QVERIFY(ScanIsOverFlag);
-    ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
-    QTest::mouseClick(mainWindowTabs(view())->GetTabBtnPointer(eEraseDeletedDataModel), Qt::LeftButton);
+    clickAnswering(ZmMessageBox::eYes, mainWindowTabs(view())->GetTabBtnPointer(eEraseDeletedDataModel));
     QTRY_COMPARE(view()->GetCurrentModelIndex(), int(eEraseDeletedDataModel));
     QCOMPARE(page(), 0);
 
@@ -413,8 +413,7 @@ void TestDeletedFilesRun::stopDuringTheBackup()
     QTest::mouseClick(child<ZmCustomNOButton>(m_model->pEraseTabPage, "pushButton_scan"), Qt::LeftButton);
     QCOMPARE(page(), 2);
     QTRY_VERIFY(backupProgress.count() >= 2);
-    ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
-    QTest::mouseClick(child<QPushButton>(browser, "pushButton_2"), Qt::LeftButton);
+    clickAnswering(ZmMessageBox::eYes, child<QPushButton>(browser, "pushButton_2"));
 
     QTRY_COMPARE(page(), 0);
     QVERIFY(allTabsEnabled(view()));
@@ -438,8 +437,7 @@ void TestDeletedFilesRun::stopWhileLoading()
     QTRY_COMPARE(view()->GetCurrentModelIndex(), int(eEraseDeletedDataModel));
     QTest::mouseClick(child<ZmCustomNOButton>(m_model->pEraseTabPage, "pushButton_scan"), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(messagesLoaded.count() >= 1, kRunTimeoutMs);
-    ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
-    QTest::mouseClick(child<QPushButton>(browser(), "pushButton_2"), Qt::LeftButton);
+    clickAnswering(ZmMessageBox::eYes, child<QPushButton>(browser(), "pushButton_2"));
 
     QTRY_VERIFY(ScanIsOverFlag);
     QTRY_VERIFY(child<ZmCustomNOButton>(browser(), "btnBack")->isEnabled());
@@ -453,8 +451,7 @@ void TestDeletedFilesRun::stopWhileLoading()
     QVERIFY(SimControl::eraseLog().empty());
     QCOMPARE(held(Category::Messages), messages);
 
-    ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
-    QTest::mouseClick(child<ZmCustomNOButton>(browser(), "btnBack"), Qt::LeftButton);
+    clickAnswering(ZmMessageBox::eYes, child<ZmCustomNOButton>(browser(), "btnBack"));
     QCOMPARE(page(), 0);
     QVERIFY(allTabsEnabled(view()));
 }
@@ -549,8 +546,7 @@ void TestDeletedFilesRun::stopOnTheErasePage()
     SimControl::setEraseProgressSteps(20);
     startRun(1);
     QCOMPARE(page(), 4);
-    ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
-    QTest::mouseClick(child<QPushButton>(m_model->pDeviceEraseView, "pushButton_2"), Qt::LeftButton);
+    clickAnswering(ZmMessageBox::eYes, child<QPushButton>(m_model->pDeviceEraseView, "pushButton_2"));
     QCOMPARE(page(), 7);
     QVERIFY(allTabsEnabled(view()));
     // The running erase answers the stop at its next notice and ends without a report.
@@ -575,8 +571,7 @@ void TestDeletedFilesRun::stopOnTheFillPage()
     QTRY_VERIFY_WITH_TIMEOUT(fillReports.count() >= 2, kRunTimeoutMs);
     QCOMPARE(page(), 6);
     const int64_t freeWhileFilling = SimControl::freeBytes();
-    ZmMessageBox::SetNextAnswer(ZmMessageBox::eOK);
-    QTest::mouseClick(child<QPushButton>(pages()->widget(6), "pushButton_2"), Qt::LeftButton);
+    clickAnswering(ZmMessageBox::eOK, child<QPushButton>(pages()->widget(6), "pushButton_2"));
     QCOMPARE(page(), 7);
     QVERIFY(allTabsEnabled(view()));
     // The cancelled pass gives its space back as it ends.

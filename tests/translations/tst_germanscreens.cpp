@@ -2,6 +2,7 @@
 #include "CommonControl/ModalScript.h"
 #include "CommonControl/ZmCustomNOButton.h"
 #include "CommonControl/ZmMessageBox.h"
+#include "MessageBoxAnswer.h"
 #include "CommonModule/CAbout.h"
 #include "CommonModule/CEraseDataWid.h"
 #include "CommonModule/CallendarView.h"
@@ -137,9 +138,7 @@ void TestGermanScreens::helpMenuAndExitBox()
                              "Beenden"};
     QCOMPARE(entries, german);
 
-    ZmMessageBox::SetNextAnswer(ZmMessageBox::eCancel);
-    view.SlotClose();
-    const QList<ModalScript::Shown> shown = ModalScript::ShownDialogs();
+    const QList<ModalScript::Shown> shown = answerNextBox(ZmMessageBox::eCancel, [&] { view.SlotClose(); });
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].text, QString("Möchten Sie das Programm wirklich beenden?"));
 }
