@@ -523,8 +523,11 @@ void TestDeletedFilesRun::failure()
     QFETCH(QString, title);
     QFETCH(QString, textEnd);
     SimControl::setFailure(SimControl::Job(job), code);
-    ModalScript::PushAnswer(ZmMessageBox::eOK);
     startRun(1);
+    // Queued once the confirmation's level dialog has taken its own answer: the box comes later,
+    // when the restore or fill reports its failure.
+    QVERIFY(m_window.runDialogs().isEmpty());
+    ModalScript::PushAnswer(ZmMessageBox::eOK);
 
     QTRY_VERIFY_WITH_TIMEOUT(page() == 8, kRunTimeoutMs);
     QVERIFY(allTabsEnabled(view()));
