@@ -5,12 +5,16 @@
 // - Opening a list of 100 000 conversations against one of 1 000: the table counts every row but
 //   builds only the first 51.
 // - Loading the 100th older page of a conversation against loading the first older page: a page
-//   added at the top moves the pages below it, not every bubble loaded so far.
+//   added at the top moves one widget, the stack of the pages below it, not each of them.
+// - Dragging the scroll bar of a list of 100 000 conversations from the top to the end against one
+//   page step down from the top: the drag builds the rows it lands on, not every row it passes
+//   over; the rise of the resident memory over the drag is printed too.
 // Each figure is the median of the runs (7 opens, 9 pagings); an open is timed from building the
 // viewer to the end of its first layout, a page from the arrival at the top to the end of the
 // relayout that keeps the view in place.
 //
-//   bench_chatviewers [conversation|list|page]   only the figures whose name is given (for profiling)
+//   bench_chatviewers [conversation|list|page|drag [conversations]]   only the figures whose name is
+//   given (for profiling); the drag's list may be given another length
 
 #include "CommonModule/Viewers/MessageView.h"
 #include "ViewerBench.h"
@@ -20,10 +24,13 @@
 #include <QHBoxLayout>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTableWidget>
+#include <QFile>
 
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -118,6 +125,44 @@ std::vector<double> PageMs(QList<SMS_SESSION> *list, int pages, int runs)
     return medians;
 }
 
+// The resident memory of this process, in bytes.
+qint64 ResidentBytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toLongLong() * sysconf(_SC_PAGESIZE) : 0;
+}
+
+struct ScrollFigures
+{
+    double ms;
+    double risenMb;
+};
+
+// One move of the conversation table's scroll bar in a freshly opened viewer, made by move: the
+// median time to the end of its relayout and painting, and the largest rise of resident memory.
+ScrollFigures ScrollMs(QList<SMS_SESSION> *list, int runs, const std::function<void(QScrollBar *)> &move)
+{
+    std::vector<qint64> times;
+    qint64 risen = 0;
+    for (int run = 0; run < runs; ++run) {
+        Browser browser;
+        browser.Open(list);
+        QScrollBar *bar = browser.view->findChild<QTableWidget *>(QStringLiteral("table_Rough"))->verticalScrollBar();
+        const qint64 before = ResidentBytes();
+        QElapsedTimer clock;
+        clock.start();
+        move(bar);
+        Settle();
+        times.push_back(clock.nsecsElapsed());
+        risen = std::max(risen, ResidentBytes() - before);
+    }
+    return {MedianMs(times), risen / 1048576.0};
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -162,8 +207,29 @@ int main(int argc, char **argv)
         QList<SMS_SESSION> paged{Conversation(1, 20 * 101)};
         const std::vector<double> pages = PageMs(&paged, 100, 9);
         std::printf("load the 1st older page                 %8.2f ms\n", pages.front());
-        std::printf("load the 100th older page               %8.2f ms   ratio %.2f (at most 2)\n", pages.back(),
+        std::printf("load the 100th older page               %8.2f ms   ratio %.2f (at most 1.3)\n", pages.back(),
                     pages.back() / pages.front());
+    }
+    if (wanted("drag")) {
+        const int length = argc > 2 ? std::max(1000, QString::fromLocal8Bit(argv[2]).toInt()) : 100000;
+        QList<SMS_SESSION> list;
+        for (int i = 0; i < length; ++i) {
+            list.append(Conversation(quint64(i) + 1, 2));
+        }
+        const ScrollFigures step =
+            ScrollMs(&list, 7, [](QScrollBar *bar) { bar->triggerAction(QAbstractSlider::SliderPageStepAdd); });
+        // A drag released at the end: the scroll bar jumps there.
+        const ScrollFigures drag = ScrollMs(&list, length > 20000 ? 5 : 7, [](QScrollBar *bar) {
+            bar->setSliderDown(true);
+            bar->setSliderPosition(bar->maximum());
+            bar->setSliderDown(false);
+        });
+        const QString name = length == 100000 ? QStringLiteral("100 000") : QString::number(length);
+        std::printf("one page step down from the top         %8.2f ms   resident memory +%.1f MB\n", step.ms,
+                    step.risenMb);
+        std::printf("drag to the end of %s conversations %8.2f ms   ratio %.2f (at most 2)   resident memory +%.1f "
+                    "MB (at most 10)\n",
+                    qPrintable(name), drag.ms, drag.ms / step.ms, drag.risenMb);
     }
     return 0;
 }

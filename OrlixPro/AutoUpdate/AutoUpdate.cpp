@@ -34,8 +34,7 @@ AutoUpdate::AutoUpdate(QWidget *parent)
 {
     ui->setupUi(this);
     ApplyFormFontSizes(this);
-    ui->widget->setEnabledMouseDrag(this, QPoint(FrameMargin(), FrameMargin()), true);
-    ui->widget->setText(tr("Update    "));
+    SetUpTitleBar(ui->widget, tr("Update    "));
 
     const QString root = gSkin.GetImagePath();
     ui->label_icon->setPixmap(QPixmap(root + QStringLiteral("/orlix_icon_62.png")));

@@ -3,7 +3,14 @@
 
 #include "UI_Framework/CSkin.h"
 
+#include <QGraphicsOpacityEffect>
 #include <QMouseEvent>
+
+namespace {
+
+const qreal kDisabledOpacity = 0.35;
+
+} // namespace
 
 CStrangeCheckbox::CStrangeCheckbox(QWidget *parent) : QWidget(parent), ui(new Ui::CStrangeCheckbox)
 {
@@ -61,11 +68,20 @@ bool CStrangeCheckbox::IsChecked() const
 void CStrangeCheckbox::setEnabled(bool enable)
 {
     ui->checkBox->setEnabled(enable);
+    // The skin has no pictures for a disabled box: it is drawn faded, so that a row whose box
+    // cannot be clicked does not look like one that can.
+    if (enable) {
+        ui->checkBox->setGraphicsEffect(nullptr);
+    } else if (!ui->checkBox->graphicsEffect()) {
+        auto *fade = new QGraphicsOpacityEffect(ui->checkBox);
+        fade->setOpacity(kDisabledOpacity);
+        ui->checkBox->setGraphicsEffect(fade);
+    }
 }
 
 void CStrangeCheckbox::setDisabled(bool disable)
 {
-    ui->checkBox->setEnabled(!disable);
+    setEnabled(!disable);
 }
 
 void CStrangeCheckbox::SlotCheckboxClicked(bool checked)

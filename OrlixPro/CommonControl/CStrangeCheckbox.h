@@ -26,7 +26,8 @@ public:
     void setCheckState(int state);
     Qt::CheckState checkState() const;
     bool IsChecked() const;
-    // Enable or disable the indicator only; the picture stays as it is.
+    // Enable or disable the indicator only; the picture stays as it is. A disabled indicator is
+    // drawn faded.
     void setEnabled(bool enable);
     void setDisabled(bool disable);
 

@@ -1,6 +1,7 @@
 #include "ZmFrameDialog.h"
 
 #include "ZmStyleDialog.h"
+#include "ZmStyleWidgetTitle.h"
 
 #include <QEvent>
 #include <QLayout>
@@ -52,6 +53,14 @@ bool ZmFrameDialog::IsCompositing()
 void ZmFrameDialog::SetCompositingCheck(std::function<bool()> check)
 {
     CompositingCheck() = std::move(check);
+}
+
+void ZmFrameDialog::SetUpTitleBar(ZmStyleWidgetTitle *bar, const QString &caption)
+{
+    bar->setEnabledMouseDrag(this, QPoint(FrameMargin(), FrameMargin()), true);
+    if (!caption.isEmpty()) {
+        bar->setText(caption);
+    }
 }
 
 bool ZmFrameDialog::event(QEvent *event)

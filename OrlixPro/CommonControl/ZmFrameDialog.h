@@ -4,6 +4,8 @@
 
 #include <functional>
 
+class ZmStyleWidgetTitle;
+
 // A frameless dialog that draws its own edge, with the title bar of its form dragging it.
 // Where a compositing manager runs, the window is translucent and its 5-pixel margin carries the
 // soft blue ring of ZmStyleShadow. Without one, X11 shows that translucent margin as solid black,
@@ -30,6 +32,11 @@ public:
     static void SetCompositingCheck(std::function<bool()> check);
 
 protected:
+    // Wires the form's title bar to this dialog: dragging the bar moves the dialog (the bar sits
+    // inside the frame margin) and its close button closes it. A caption, when given, replaces
+    // the bar's default title.
+    void SetUpTitleBar(ZmStyleWidgetTitle *bar, const QString &caption = QString());
+
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 

@@ -16,7 +16,7 @@ ZmMessageBox::ZmMessageBox(const QString &text, const QString &title, int button
     ui->setupUi(this);
     ApplyFormFontSizes(this);
 
-    ui->widget->setEnabledMouseDrag(this, QPoint(FrameMargin(), FrameMargin()), true);
+    SetUpTitleBar(ui->widget);
     ui->label_img->setImages(gSkin.GetImagePath() + QStringLiteral("/tip_mark.png"));
 
     struct Dress

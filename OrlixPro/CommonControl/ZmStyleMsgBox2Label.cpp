@@ -10,7 +10,7 @@ ZmStyleMsgBox2Label::ZmStyleMsgBox2Label(QWidget *parent) : ZmFrameDialog(parent
 {
     ui->setupUi(this);
     ApplyFormFontSizes(this);
-    ui->widget_title->setEnabledMouseDrag(this, QPoint(FrameMargin(), FrameMargin()), true);
+    SetUpTitleBar(ui->widget_title);
     m_strImagePath = gSkin.GetImagePath();
 
     ui->labelTop->setFont(gSkin.GetFontStyle(CSkin::eFont14));

@@ -87,7 +87,7 @@ EraseTipDialog::EraseTipDialog(DialogType type, QWidget *parent)
     , m_eType(type)
 {
     m_ui->setupUi(this);
-    m_ui->widget_title->setEnabledMouseDrag(this, QPoint(FrameMargin(), FrameMargin()), true);
+    SetUpTitleBar(m_ui->widget_title, tr("Information"));
 
     connect(m_ui->label_link_findmyiphone, &QLabel::linkActivated, this, &EraseTipDialog::slotTurnOffFindMyiPhone);
     connect(m_ui->pushButton_continue, &QPushButton::clicked, this, &EraseTipDialog::slotContinue);
@@ -135,7 +135,6 @@ void EraseTipDialog::DressCommon()
 
 void EraseTipDialog::SetUpFindMyiPhoneTip()
 {
-    m_ui->widget_title->setText(tr("Information"));
     m_ui->label->hide();
 
     if (g_sAppLanguage == QLatin1String("French")) {
@@ -173,7 +172,6 @@ void EraseTipDialog::SetUpFindMyiPhoneTip()
 
 void EraseTipDialog::SetUpDeviceLockedTip()
 {
-    m_ui->widget_title->setText(tr("Information"));
     m_ui->label->setText(tr("Notice"));
 
     m_ui->label_text->setFixedHeight(55);

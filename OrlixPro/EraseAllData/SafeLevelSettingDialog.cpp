@@ -35,8 +35,7 @@ SafeLevelSettingDialog::SafeLevelSettingDialog(QWidget *parent)
 {
     m_ui->setupUi(this);
     setFixedSize(kWidth, heightForLanguage(g_sAppLanguage));
-    m_ui->widget_title->setEnabledMouseDrag(this, QPoint(FrameMargin(), FrameMargin()), true);
-    m_ui->widget_title->setText(tr("Set security level"));
+    SetUpTitleBar(m_ui->widget_title, tr("Set security level"));
 
     m_pButtonGroup = new QButtonGroup(this);
     m_pButtonGroup->addButton(m_ui->radioButton_0, LevelFile::eHigh);

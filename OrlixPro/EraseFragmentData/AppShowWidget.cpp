@@ -48,7 +48,10 @@ void AppShowWidget::initView()
         + rule.arg(QStringLiteral("indeterminate"), root + QStringLiteral("checkbox1_half_selected.png"))
         + rule.arg(QStringLiteral("indeterminate:hover"), root + QStringLiteral("checkbox1_half_selected_hover.png"))
         + QStringLiteral("QCheckBox{background-color:transparent}QCheckBox{border:transparent}")
-        + rule.arg(QStringLiteral("unchecked:disabled"), root + QStringLiteral("checkbox1_disable.png")));
+        + rule.arg(QStringLiteral("unchecked:disabled"), root + QStringLiteral("checkbox1_disable.png"))
+        // The tick circle fills the 20 x 20 box over the icon's corner instead of the style's
+        // smaller default indicator.
+        + QStringLiteral("QCheckBox::indicator{width: 20px; height: 20px;}"));
 }
 
 void AppShowWidget::slotCheckBoxChange(bool checked)

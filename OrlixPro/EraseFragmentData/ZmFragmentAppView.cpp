@@ -8,6 +8,7 @@
 #include "MainView.h"
 #include "UI_Framework/CSkin.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QPixmap>
 
@@ -15,6 +16,10 @@ namespace {
 
 const int kColumns = 5;
 const int kRows = 4;
+const int kTileWidth = 130;
+const int kTileHeight = 78;
+// The rows' height where the grid has room for it.
+const int kRowHeight = 140;
 
 } // namespace
 
@@ -45,6 +50,7 @@ void ZmFragmentAppView::initView()
     table->setStyleSheet(QStringLiteral(
         "color: rgb(97, 108, 114);selection-color: rgb(97, 108, 114);selection-background-color: rgb(229, 242, 255);"
         "gridline-color: rgb(238, 238, 238);border-color: rgb(203, 197, 197);border: 0px solid #cbc5c5;"));
+    table->viewport()->installEventFilter(this);
 
     ui->label_image->setPixmap(QPixmap(gSkin.GetImagePath() + QStringLiteral("fragment_app.png")));
 
@@ -75,10 +81,28 @@ void ZmFragmentAppView::initData(QList<PHOTO_INFO> *list)
     for (int column = 0; column < kColumns; ++column) {
         table->setColumnWidth(column, 150);
     }
-    for (int row = 0; row < kRows; ++row) {
-        table->setRowHeight(row, 140);
-    }
+    FitRows();
     initControl();
+}
+
+// Four rows of 140 px are higher than the grid of our window: the rows shrink so that every app
+// shows without scrolling, but never below a tile.
+void ZmFragmentAppView::FitRows()
+{
+    QTableWidget *table = ui->tableWidget;
+    const int room = table->viewport()->height() / kRows;
+    const int height = qBound(kTileHeight, room, kRowHeight);
+    for (int row = 0; row < table->rowCount(); ++row) {
+        table->setRowHeight(row, height);
+    }
+}
+
+bool ZmFragmentAppView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->tableWidget->viewport() && event->type() == QEvent::Resize) {
+        FitRows();
+    }
+    return CCustomWidget::eventFilter(watched, event);
 }
 
 // One tile per entry, five to a row; the table owns the tiles and deletes them on the next clear.
@@ -92,7 +116,7 @@ void ZmFragmentAppView::initControl()
         const PHOTO_INFO &entry = m_pAppList->at(index);
         auto *tile = new AppShowWidget(entry.strPath, entry.strText3, entry.bIsChecked, int(entry.nID),
                                        int(entry.llSize));
-        tile->setFixedSize(130, 78);
+        tile->setFixedSize(kTileWidth, kTileHeight);
         connect(tile, &AppShowWidget::signalAppIsChecked, this, &ZmFragmentAppView::slotCheckedSingleAppState);
         ui->tableWidget->setCellWidget(index / kColumns, index % kColumns, tile);
     }

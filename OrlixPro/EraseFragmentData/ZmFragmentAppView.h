@@ -38,9 +38,15 @@ public slots:
     void slotClickedBackBtn();
     void slotClickedEraseNowBtn();
 
+protected:
+    // The grid's rows follow the height of its viewport.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void initView();
     void initControl();
+    // Rows as high as the grid's room allows for all of them, between a tile's height and 140 px.
+    void FitRows();
 
     const QScopedPointer<Ui::ZmFragmentAppView> ui;
     QList<PHOTO_INFO> *m_pAppList = nullptr;

@@ -9,6 +9,7 @@ namespace {
 
 std::atomic<CHeadDownload *> createdFront{nullptr};
 QList<CHeadDownload::EmojiPost> *emojiCapture = nullptr;
+QList<CHeadDownload::HeadPost> *headCapture = nullptr;
 
 } // namespace
 
@@ -61,6 +62,10 @@ void CHeadDownload::ConnectManager()
 
 void CHeadDownload::PostDownloadWeChatHeadImageTask(WeChatSession *conversation, void *tag)
 {
+    if (headCapture) {
+        headCapture->append({conversation, tag});
+        return;
+    }
     ConnectManager();
     CNetWorkManager::GetInitance()->CreateImageDownloadTask(conversation, tag);
 }
@@ -76,6 +81,13 @@ QList<CHeadDownload::EmojiPost> *CHeadDownload::SetEmojiCapture(QList<EmojiPost>
 {
     QList<EmojiPost> *previous = emojiCapture;
     emojiCapture = capture;
+    return previous;
+}
+
+QList<CHeadDownload::HeadPost> *CHeadDownload::SetHeadCapture(QList<HeadPost> *capture)
+{
+    QList<HeadPost> *previous = headCapture;
+    headCapture = capture;
     return previous;
 }
 

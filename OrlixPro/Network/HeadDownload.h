@@ -18,8 +18,9 @@ struct WeChatSMSBase;
 // and its local path stored in strText2. Paths are stored on the GUI thread, and only while the
 // record is still in the global data.
 //
-// Tests install a capture of emoji posts: while installed, every post is appended to it and
-// nothing is downloaded; the test answers through PostImageLoadTask.
+// Tests install a capture of emoji posts or of head-image posts: while one is installed, every post
+// of its kind is appended to it and nothing is downloaded; the test answers through
+// PostImageLoadTask.
 class CHeadDownload final : public QObject
 {
     Q_OBJECT
@@ -51,6 +52,15 @@ public:
     };
     // Installs a capture list (nullptr removes it). Returns the one installed before.
     static QList<EmojiPost> *SetEmojiCapture(QList<EmojiPost> *capture);
+
+    struct HeadPost
+    {
+        WeChatSession *conversation;
+        void *tag;
+    };
+    // Installs a capture list of head-image posts (nullptr removes it). Returns the one installed
+    // before.
+    static QList<HeadPost> *SetHeadCapture(QList<HeadPost> *capture);
 
     void PostStopDownloadTask();
     void SetStartTask();

@@ -103,6 +103,7 @@ private slots:
 
     void splitCommandLine_data();
     void splitCommandLine();
+    void spawnReportsWhatHappened();
     void systemRunsProgramWithoutShell();
     void killAllWithoutNameStartsNothing();
     void processLookupUsesKernelCommandName();
@@ -703,6 +704,36 @@ void TestDeltoolLib::splitCommandLine()
     QFETCH(QString, command);
     QFETCH(QStringList, arguments);
     QCOMPARE(toList(STD_SplitCommandLineA(str(command))), arguments);
+}
+
+void TestDeltoolLib::spawnReportsWhatHappened()
+{
+    QVERIFY(!STD_SpawnProcess({}, true, SpawnWait::Wait).started);
+    QVERIFY(!STD_SpawnProcess({""}, true, SpawnWait::Wait).started);
+    // Without the search a bare name is a path below the working folder, where no "sh" is.
+    QVERIFY(!STD_SpawnProcess({"sh", "-c", "exit 0"}, false, SpawnWait::Wait).started);
+
+    const SpawnResult waited = STD_SpawnProcess({"sh", "-c", "exit 4"}, true, SpawnWait::Wait);
+    QVERIFY(waited.started);
+    QVERIFY(waited.processNumber > 0);
+    QVERIFY(WIFEXITED(waited.status));
+    QCOMPARE(WEXITSTATUS(waited.status), 4);
+
+    // Left to the caller, the process is still there to be waited for.
+    const SpawnResult left = STD_SpawnProcess({"/bin/sh", "-c", "exit 5"}, false, SpawnWait::Caller);
+    QVERIFY(left.started);
+    QCOMPARE(left.status, 0);
+    int status = 0;
+    QCOMPARE(int(waitpid(left.processNumber, &status, 0)), left.processNumber);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 5);
+
+    // Collected in the background: it runs, and no zombie stays behind in the process table.
+    const QString made = m_dir->filePath("made in the background");
+    const SpawnResult background = STD_SpawnProcess({"touch", str(made)}, true, SpawnWait::Background);
+    QVERIFY(background.started);
+    QTRY_VERIFY(QFileInfo::exists(made));
+    QTRY_VERIFY(!QFileInfo::exists(QStringLiteral("/proc/%1").arg(background.processNumber)));
 }
 
 void TestDeltoolLib::systemRunsProgramWithoutShell()

@@ -10,6 +10,7 @@
 #include "CommonModule/ErasePages/EraseSafeConfirm.h"
 #include "CommonModule/ErasePages/EraseTabPage.h"
 #include "CommonModule/ResultBrowser/ZmScanResultView.h"
+#include "MessageBoxAnswer.h"
 #include "Controller/TaskCallback.h"
 #include "EraseAllData/SafeLevelSettingDialog.h"
 #include "Global_Class/GlobalData.h"
@@ -225,8 +226,7 @@ public:
         if (!screen.isEmpty()) {
             saveScreenIfAsked(m_view.get(), screen);
         }
-        ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
-        QTest::mouseClick(child<ZmCustomNOButton>(page3, "EraseNowBtn"), Qt::LeftButton);
+        clickAnswering(ZmMessageBox::eYes, child<ZmCustomNOButton>(page3, "EraseNowBtn"));
         m_startDialogs = ModalScript::ShownDialogs().size();
         QCOMPARE(page3->m_nFillTimes, 2 - level);
         QVERIFY(feature.page() >= 4);

@@ -9,10 +9,11 @@
 #include "CommonControl/ZmMessageBox.h"
 #include "CommonModule/ErasePages/DeviceRestartView.h"
 #include "CommonModule/ErasePages/EraseSafeConfirm.h"
-#include "CommonModule/Viewers/CImageShowWid.h"
 #include "CommonModule/ErasePages/EraseTabPage.h"
-#include "CommonModule/Viewers/MessageView.h"
 #include "CommonModule/ResultBrowser/ZmScanResultView.h"
+#include "CommonModule/Viewers/CImageShowWid.h"
+#include "CommonModule/Viewers/MessageView.h"
+#include "MessageBoxAnswer.h"
 #include "Controller/TaskCallback.h"
 #include "EraseDeletedFiles/ZmEraseDeletedFilesModel.h"
 #include "ErasePrivateData/ZmErasePrivateDataModel.h"
@@ -357,8 +358,7 @@ void TestDeletedFilesRun::boxesWaitForTheScanAfterALeftResult()
     m_window.scan(other);
     QTRY_VERIFY(child<ZmCustomNOButton>(other.browser, "btnBack")->isEnabled());
     QVERIFY(ScanIsOverFlag);
-    ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
-    QTest::mouseClick(mainWindowTabs(view())->GetTabBtnPointer(eEraseDeletedDataModel), Qt::LeftButton);
+    clickAnswering(ZmMessageBox::eYes, mainWindowTabs(view())->GetTabBtnPointer(eEraseDeletedDataModel));
     QTRY_COMPARE(view()->GetCurrentModelIndex(), int(eEraseDeletedDataModel));
     QCOMPARE(page(), 0);
 
@@ -413,8 +413,7 @@ void TestDeletedFilesRun::stopDuringTheBackup()
     QTest::mouseClick(child<ZmCustomNOButton>(m_model->pEraseTabPage, "pushButton_scan"), Qt::LeftButton);
     QCOMPARE(page(), 2);
     QTRY_VERIFY(backupProgress.count() >= 2);
-    ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
-    QTest::mouseClick(child<QPushButton>(browser, "pushButton_2"), Qt::LeftButton);
+    clickAnswering(ZmMessageBox::eYes, child<QPushButton>(browser, "pushButton_2"));
 
     QTRY_COMPARE(page(), 0);
     QVERIFY(allTabsEnabled(view()));
@@ -438,8 +437,7 @@ void TestDeletedFilesRun::stopWhileLoading()
     QTRY_COMPARE(view()->GetCurrentModelIndex(), int(eEraseDeletedDataModel));
     QTest::mouseClick(child<ZmCustomNOButton>(m_model->pEraseTabPage, "pushButton_scan"), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(messagesLoaded.count() >= 1, kRunTimeoutMs);
-    ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
-    QTest::mouseClick(child<QPushButton>(browser(), "pushButton_2"), Qt::LeftButton);
+    clickAnswering(ZmMessageBox::eYes, child<QPushButton>(browser(), "pushButton_2"));
 
     QTRY_VERIFY(ScanIsOverFlag);
     QTRY_VERIFY(child<ZmCustomNOButton>(browser(), "btnBack")->isEnabled());
@@ -453,8 +451,7 @@ void TestDeletedFilesRun::stopWhileLoading()
     QVERIFY(SimControl::eraseLog().empty());
     QCOMPARE(held(Category::Messages), messages);
 
-    ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
-    QTest::mouseClick(child<ZmCustomNOButton>(browser(), "btnBack"), Qt::LeftButton);
+    clickAnswering(ZmMessageBox::eYes, child<ZmCustomNOButton>(browser(), "btnBack"));
     QCOMPARE(page(), 0);
     QVERIFY(allTabsEnabled(view()));
 }
@@ -526,8 +523,11 @@ void TestDeletedFilesRun::failure()
     QFETCH(QString, title);
     QFETCH(QString, textEnd);
     SimControl::setFailure(SimControl::Job(job), code);
-    ModalScript::PushAnswer(ZmMessageBox::eOK);
     startRun(1);
+    // Queued once the confirmation's level dialog has taken its own answer: the box comes later,
+    // when the restore or fill reports its failure.
+    QVERIFY(m_window.runDialogs().isEmpty());
+    ModalScript::PushAnswer(ZmMessageBox::eOK);
 
     QTRY_VERIFY_WITH_TIMEOUT(page() == 8, kRunTimeoutMs);
     QVERIFY(allTabsEnabled(view()));
@@ -549,8 +549,7 @@ void TestDeletedFilesRun::stopOnTheErasePage()
     SimControl::setEraseProgressSteps(20);
     startRun(1);
     QCOMPARE(page(), 4);
-    ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
-    QTest::mouseClick(child<QPushButton>(m_model->pDeviceEraseView, "pushButton_2"), Qt::LeftButton);
+    clickAnswering(ZmMessageBox::eYes, child<QPushButton>(m_model->pDeviceEraseView, "pushButton_2"));
     QCOMPARE(page(), 7);
     QVERIFY(allTabsEnabled(view()));
     // The running erase answers the stop at its next notice and ends without a report.
@@ -575,8 +574,7 @@ void TestDeletedFilesRun::stopOnTheFillPage()
     QTRY_VERIFY_WITH_TIMEOUT(fillReports.count() >= 2, kRunTimeoutMs);
     QCOMPARE(page(), 6);
     const int64_t freeWhileFilling = SimControl::freeBytes();
-    ZmMessageBox::SetNextAnswer(ZmMessageBox::eOK);
-    QTest::mouseClick(child<QPushButton>(pages()->widget(6), "pushButton_2"), Qt::LeftButton);
+    clickAnswering(ZmMessageBox::eOK, child<QPushButton>(pages()->widget(6), "pushButton_2"));
     QCOMPARE(page(), 7);
     QVERIFY(allTabsEnabled(view()));
     // The cancelled pass gives its space back as it ends.

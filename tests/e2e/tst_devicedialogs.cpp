@@ -5,6 +5,7 @@
 // warns while work runs.
 
 #include "ScanRunFixture.h"
+#include "MessageBoxAnswer.h"
 
 #include "CommonControl/ZmStyleTableWidget.h"
 #include "CommonControl/ZmTabControlWidget.h"
@@ -442,8 +443,7 @@ void TestDeviceDialogs::tabsBackAfterStoppedScan()
     QTest::mouseClick(child<ZmCustomNOButton>(pages->widget(0), "pushButton_scan"), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(startedJobs().filter(QStringLiteral("LoadData")).size() >= 2, kRunTimeoutMs);
     QVERIFY(!anyTabEnabled(view, model));
-    ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
-    QTest::mouseClick(child<QPushButton>(browser, "pushButton_2"), Qt::LeftButton);
+    clickAnswering(ZmMessageBox::eYes, child<QPushButton>(browser, "pushButton_2"));
     QTRY_VERIFY(child<ZmCustomNOButton>(browser, "btnBack")->isEnabled());
     QCOMPARE(pages->currentIndex(), 2);
     QTRY_VERIFY(allTabsEnabled(view));

@@ -5,6 +5,7 @@
 #include "CommonControl/ModalScript.h"
 #include "CommonControl/ZmCustomNOButton.h"
 #include "CommonControl/ZmMessageBox.h"
+#include "MessageBoxAnswer.h"
 #include "CommonControl/ZmTabControlWidget.h"
 #include "Controller/TaskCallback.h"
 #include "EraseAllData/EraseAllDataProcessView.h"
@@ -166,8 +167,7 @@ void TestEraseAllRun::startRun(int level, bool saveScreens)
     if (saveScreens) {
         saveScreenIfAsked(m_view.get(), QStringLiteral("erase_all_run_2_confirm.png"));
     }
-    ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
-    QTest::mouseClick(child<ZmCustomNOButton>(confirm, "pushButton_erase"), Qt::LeftButton);
+    clickAnswering(ZmMessageBox::eYes, child<ZmCustomNOButton>(confirm, "pushButton_erase"));
     m_startDialogs = ModalScript::ShownDialogs().size();
     QCOMPARE(page(), 2);
     QVERIFY(!allTabsEnabled(m_view.get()));
@@ -300,8 +300,7 @@ void TestEraseAllRun::stopDuringBackup()
     progress->SetStopGraceInterval(graceMs);
     QSignalSpy visited(pages(), &QStackedWidget::currentChanged);
     QTRY_VERIFY(backupProgress.count() >= 2);
-    ZmMessageBox::SetNextAnswer(ZmMessageBox::eOK);
-    QTest::mouseClick(child<QPushButton>(progress, "pushButton_stop"), Qt::LeftButton);
+    clickAnswering(ZmMessageBox::eOK, child<QPushButton>(progress, "pushButton_stop"));
 
     QTRY_COMPARE(page(), 3);
     QCOMPARE(backupProgress.last().at(0).toInt(), 29);
@@ -332,8 +331,7 @@ void TestEraseAllRun::stopDuringFill()
     QTRY_VERIFY_WITH_TIMEOUT(fillReports.count() >= 2, 20000);
     QCOMPARE(page(), 8);
     const int64_t freeWhileFilling = SimControl::freeBytes();
-    ZmMessageBox::SetNextAnswer(ZmMessageBox::eOK);
-    QTest::mouseClick(child<QPushButton>(pages()->widget(8), "pushButton_stop"), Qt::LeftButton);
+    clickAnswering(ZmMessageBox::eOK, child<QPushButton>(pages()->widget(8), "pushButton_stop"));
     QCOMPARE(page(), 10);
     QVERIFY(allTabsEnabled(m_view.get()));
 

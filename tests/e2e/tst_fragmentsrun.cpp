@@ -11,6 +11,7 @@
 #include "CommonModule/ErasePages/DeviceRestartView.h"
 #include "CommonModule/ErasePages/EraseSafeConfirm.h"
 #include "CommonModule/ResultBrowser/ScanAnalyzeView.h"
+#include "MessageBoxAnswer.h"
 #include "Controller/TaskCallback.h"
 #include "EraseAllData/SafeLevelSettingDialog.h"
 #include "EraseFragmentData/AppShowWidget.h"
@@ -236,8 +237,7 @@ void TestFragmentsRun::confirm(int level, bool saveScreens)
     if (saveScreens) {
         saveScreenIfAsked(m_view.get(), QStringLiteral("fragments_run_3_confirm.png"));
     }
-    ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
-    QTest::mouseClick(child<ZmCustomNOButton>(page3, "EraseNowBtn"), Qt::LeftButton);
+    clickAnswering(ZmMessageBox::eYes, child<ZmCustomNOButton>(page3, "EraseNowBtn"));
     m_startDialogs = ModalScript::ShownDialogs().size();
     QCOMPARE(page3->m_nFillTimes, 2 - level);
     QVERIFY(!anyTabEnabled(m_view.get(), eEraseFragmentDataModel));
@@ -473,8 +473,7 @@ void TestFragmentsRun::stopOnTheAnalysisPage()
     QTest::mouseClick(mainWindowTabs(m_view.get())->GetTabBtnPointer(eEraseFragmentDataModel), Qt::LeftButton);
     QTest::mouseClick(child<ZmCustomNOButton>(pages()->widget(0), "pushButton_scan"), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(startedJobs().contains(QStringLiteral("Backup")), kRunTimeoutMs);
-    ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
-    QTest::mouseClick(child<QPushButton>(analyze, "pushButton_2"), Qt::LeftButton);
+    clickAnswering(ZmMessageBox::eYes, child<QPushButton>(analyze, "pushButton_2"));
     QTRY_COMPARE(page(), 0);
     QVERIFY(allTabsEnabled(m_view.get()));
     SimControl::waitForNotices();
@@ -493,8 +492,7 @@ void TestFragmentsRun::stopWithLockNoticePending()
     QSignalSpy measured(CTaskCallback::GetInstance(), &CTaskCallback::signalLoadAppSize);
     QTest::mouseClick(mainWindowTabs(m_view.get())->GetTabBtnPointer(eEraseFragmentDataModel), Qt::LeftButton);
     QTest::mouseClick(child<ZmCustomNOButton>(pages()->widget(0), "pushButton_scan"), Qt::LeftButton);
-    ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
-    QTest::mouseClick(child<QPushButton>(analyze, "pushButton_2"), Qt::LeftButton);
+    clickAnswering(ZmMessageBox::eYes, child<QPushButton>(analyze, "pushButton_2"));
     QVERIFY(analyze->IsReturning());
     QTRY_VERIFY_WITH_TIMEOUT(measured.count() == 1, kRunTimeoutMs);
     QTRY_COMPARE(page(), 0);
@@ -520,8 +518,7 @@ void TestFragmentsRun::stopOnTheFillPage()
     QTRY_VERIFY_WITH_TIMEOUT(fillReports.count() >= 2, kRunTimeoutMs);
     QCOMPARE(page(), 7);
     const int64_t freeWhileFilling = SimControl::freeBytes();
-    ZmMessageBox::SetNextAnswer(ZmMessageBox::eOK);
-    QTest::mouseClick(child<QPushButton>(pages()->widget(7), "pushButton_2"), Qt::LeftButton);
+    clickAnswering(ZmMessageBox::eOK, child<QPushButton>(pages()->widget(7), "pushButton_2"));
     QCOMPARE(page(), 6);
     QVERIFY(allTabsEnabled(m_view.get()));
     // The cancelled pass gives its space back as it ends.
@@ -544,8 +541,7 @@ void TestFragmentsRun::stopOnTheRestorePage()
     SimControl::setStepDelay(30);
     startRun({QStringLiteral("Snapchat")}, 2);
     QTRY_VERIFY_WITH_TIMEOUT(page() == 5 && restoreReports.count() >= 1, kRunTimeoutMs);
-    ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
-    QTest::mouseClick(child<QPushButton>(m_model->pDeviceRestartView, "pushButton_2"), Qt::LeftButton);
+    clickAnswering(ZmMessageBox::eYes, child<QPushButton>(m_model->pDeviceRestartView, "pushButton_2"));
     QTRY_COMPARE(page(), 6);
     QVERIFY(allTabsEnabled(m_view.get()));
     SimControl::waitForNotices();

@@ -21,6 +21,7 @@
 #include "../resultbrowser/BrowserTree.h"
 #include "../viewers/RecordTableTestHelpers.h"
 #include "ScanRunFixture.h"
+#include "MessageBoxAnswer.h"
 
 #include <QCheckBox>
 #include <QScrollArea>
@@ -540,8 +541,7 @@ void TestPrivateDataRun::stopDuringTheBackupLeavesTheScan()
     QTRY_COMPARE(m_window.view()->GetCurrentModelIndex(), int(eErasePrivateDataModel));
     QTest::mouseClick(child<ZmCustomNOButton>(m_feature.start, "pushButton_scan"), Qt::LeftButton);
     QCOMPARE(page(), 2);
-    ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
-    QTest::mouseClick(child<ZmCustomNOButton>(m_feature.browser, "pushButton_2"), Qt::LeftButton);
+    clickAnswering(ZmMessageBox::eYes, child<ZmCustomNOButton>(m_feature.browser, "pushButton_2"));
     QTRY_VERIFY_WITH_TIMEOUT(page() == 0, kRunTimeoutMs);
     QVERIFY(allTabsEnabled(m_window.view()));
     SimControl::waitForNotices();
@@ -563,8 +563,7 @@ void TestPrivateDataRun::stoppedScanErasesNothingOfAnEarlierOne()
     endScan();
     const QStringList weChatBefore = found().value(QStringLiteral("wechat"));
     QVERIFY(!weChatBefore.isEmpty());
-    ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
-    QTest::mouseClick(child<ZmCustomNOButton>(m_feature.browser, "btnBack"), Qt::LeftButton);
+    clickAnswering(ZmMessageBox::eYes, child<ZmCustomNOButton>(m_feature.browser, "btnBack"));
     QCOMPARE(page(), 0);
 
     SimControl::clearStartedJobs();
@@ -573,8 +572,7 @@ void TestPrivateDataRun::stoppedScanErasesNothingOfAnEarlierOne()
     QTest::mouseClick(child<ZmCustomNOButton>(m_feature.start, "pushButton_scan"), Qt::LeftButton);
     QCOMPARE(page(), 2);
     QTRY_VERIFY_WITH_TIMEOUT(messagesLoaded.count() >= 1, kRunTimeoutMs);
-    ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
-    QTest::mouseClick(child<ZmCustomNOButton>(m_feature.browser, "pushButton_2"), Qt::LeftButton);
+    clickAnswering(ZmMessageBox::eYes, child<ZmCustomNOButton>(m_feature.browser, "pushButton_2"));
     QTRY_VERIFY(child<ZmCustomNOButton>(m_feature.browser, "btnBack")->isEnabled());
     SimControl::setLoadDelay(-1);
     SimControl::waitForNotices();
@@ -620,8 +618,7 @@ void TestPrivateDataRun::leavingTheTabWithAResultAsks()
     QTRY_VERIFY(allTabsEnabled(m_window.view()));
     QVERIFY(m_feature.browser->IsShow());
     const int shownBefore = ModalScript::ShownDialogs().size();
-    ZmMessageBox::SetNextAnswer(answer);
-    QTest::mouseClick(mainWindowTabs(m_window.view())->GetTabBtnPointer(eEraseAllDataModel), Qt::LeftButton);
+    clickAnswering(answer, mainWindowTabs(m_window.view())->GetTabBtnPointer(eEraseAllDataModel));
     const QList<ModalScript::Shown> shown = ModalScript::ShownDialogs().mid(shownBefore);
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown.first().text,
@@ -716,8 +713,8 @@ void TestPrivateDataRun::interruptedRun()
             QTRY_VERIFY_WITH_TIMEOUT(fillReports.count() >= 2, kRunTimeoutMs);
             QCOMPARE(page(), 6);
         }
-        ZmMessageBox::SetNextAnswer(phase == eFill ? ZmMessageBox::eOK : ZmMessageBox::eYes);
-        QTest::mouseClick(child<QPushButton>(pages()->currentWidget(), "pushButton_2"), Qt::LeftButton);
+        clickAnswering(phase == eFill ? ZmMessageBox::eOK : ZmMessageBox::eYes,
+                       child<QPushButton>(pages()->currentWidget(), "pushButton_2"));
         QCOMPARE(page(), 7);
     }
 

@@ -5,6 +5,7 @@
 #include "CommonControl/ModalScript.h"
 #include "CommonControl/ZmCustomNOButton.h"
 #include "CommonControl/ZmMessageBox.h"
+#include "MessageBoxAnswer.h"
 #include "CommonControl/ZmTabControlWidget.h"
 #include "Controller/Controller.h"
 #include "EraseAllData/EraseAllDataView.h"
@@ -157,10 +158,8 @@ void TestEraseAllConfirm::typedWord()
     QFETCH(bool, accepted);
     QSignalSpy erase(m_page, &EraseAllDataView::onErase);
     QTest::keyClicks(field(), typed);
-    ZmMessageBox::SetNextAnswer(accepted ? ZmMessageBox::eNo : ZmMessageBox::eOK);
-    clickErase();
-
-    const QList<ModalScript::Shown> shown = ModalScript::ShownDialogs();
+    const QList<ModalScript::Shown> shown
+        = answerNextBox(accepted ? ZmMessageBox::eNo : ZmMessageBox::eOK, [&] { clickErase(); });
     QCOMPARE(shown.size(), 1);
     if (accepted) {
         QCOMPARE(shown[0].buttons, ZmMessageBox::eYes | ZmMessageBox::eNo);

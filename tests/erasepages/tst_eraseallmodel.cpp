@@ -6,6 +6,7 @@
 #include "CommonControl/ModalScript.h"
 #include "CommonControl/ZmCustomNOButton.h"
 #include "CommonControl/ZmMessageBox.h"
+#include "MessageBoxAnswer.h"
 #include "CommonControl/ZmTabControlWidget.h"
 #include "Controller/Controller.h"
 #include "Controller/TaskCallback.h"
@@ -189,10 +190,8 @@ void TestEraseAllModel::eraseStepFailure()
     startRun(1);
     CTaskCallback::OnBackupDevDataTask(CALLBACK_BACKUP_FINISHED, 0);
     QVERIFY(!anyTabEnabled(m_view.get(), eEraseAllDataModel));
-    ZmMessageBox::SetNextAnswer(ZmMessageBox::eOK);
-    CTaskCallback::OnEraseAllTask(flag, type, code);
-
-    const QList<ModalScript::Shown> shown = ModalScript::ShownDialogs();
+    const QList<ModalScript::Shown> shown
+        = answerNextBox(ZmMessageBox::eOK, [&] { CTaskCallback::OnEraseAllTask(flag, type, code); });
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].title, QStringLiteral("Data Erasing Failed"));
     QCOMPARE(shown[0].text, QStringLiteral("It failed to erasing data for unknown error. Please restart this program "
@@ -209,10 +208,8 @@ void TestEraseAllModel::restoreFailure()
     CTaskCallback::OnEraseAllTask(8, CALLBACK_ERASE_STEP4_FINISHED, 0);
     CTaskCallback::OnRestoreDevDataTask(CALLBACK_RESTORE_PROGRESS, 40);
     QCOMPARE(page(), 2);
-    ZmMessageBox::SetNextAnswer(ZmMessageBox::eOK);
-    CTaskCallback::OnRestoreDevDataTask(CALLBACK_RESTORE_FAILED, -35);
-
-    const QList<ModalScript::Shown> shown = ModalScript::ShownDialogs();
+    const QList<ModalScript::Shown> shown
+        = answerNextBox(ZmMessageBox::eOK, [&] { CTaskCallback::OnRestoreDevDataTask(CALLBACK_RESTORE_FAILED, -35); });
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].title, QStringLiteral("Data Erasing Failed"));
     QVERIFY(shown[0].text.endsWith(QStringLiteral("(Error code: -35)")));
@@ -352,8 +349,7 @@ void TestEraseAllModel::fillStopIgnoresLaterReports()
     startRun(0);
     m_model->SetSwitchPage(8);
     CTaskCallback::OnFillDataTask(CALLBACK_ITEM_DONE, 60);
-    ZmMessageBox::SetNextAnswer(ZmMessageBox::eOK);
-    QTest::mouseClick(child<QPushButton>(pageAt<FillDataProcessView>(8), "pushButton_stop"), Qt::LeftButton);
+    clickAnswering(ZmMessageBox::eOK, child<QPushButton>(pageAt<FillDataProcessView>(8), "pushButton_stop"));
     QCOMPARE(page(), 10);
     QVERIFY(allTabsEnabled(m_view.get()));
 
@@ -408,8 +404,7 @@ void TestEraseAllModel::backupStop()
     progress->SetStopGraceInterval(50);
     QSignalSpy visited(m_model->findChild<QStackedWidget *>(), &QStackedWidget::currentChanged);
     CTaskCallback::OnBackupDevDataTask(CALLBACK_BACKUP_PROGRESS, 40);
-    ZmMessageBox::SetNextAnswer(ZmMessageBox::eOK);
-    QTest::mouseClick(child<QPushButton>(progress, "pushButton_stop"), Qt::LeftButton);
+    clickAnswering(ZmMessageBox::eOK, child<QPushButton>(progress, "pushButton_stop"));
     QVERIFY(progress->IsStopGraceRunning());
 
     if (meanwhile == QLatin1String("1003")) {

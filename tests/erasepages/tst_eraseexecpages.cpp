@@ -6,6 +6,7 @@
 #include "CommonControl/ModalScript.h"
 #include "CommonControl/ZmCustomNOButton.h"
 #include "CommonControl/ZmMessageBox.h"
+#include "MessageBoxAnswer.h"
 #include "CommonControl/ZmProgressBarGif.h"
 #include "CommonControl/ZmTabControlWidget.h"
 #include "Controller/Controller.h"
@@ -547,8 +548,7 @@ void TestEraseExecPages::reportsAfterStopChangeNothing()
     pages.erase->ResetData(&map);
     pages.model->SwitchPage(4);
     reportErase(QStringLiteral("Contact"));
-    ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
-    QTest::mouseClick(child<QPushButton>(pages.erase, "pushButton_2"), Qt::LeftButton);
+    clickAnswering(ZmMessageBox::eYes, child<QPushButton>(pages.erase, "pushButton_2"));
     QCOMPARE(currentPage(pages.model), 7);
 
     QSignalSpy switched(pages.erase, &DeviceRestartView::SignalSwitchPage);
@@ -630,8 +630,7 @@ void TestEraseExecPages::failedJobMarksTheRun()
     if (when == QLatin1String("other model")) {
         m_view->SwitchModel(eEraseDeletedDataModel);
     } else if (when == QLatin1String("stopped")) {
-        ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
-        QTest::mouseClick(child<QPushButton>(pages.erase, "pushButton_2"), Qt::LeftButton);
+        clickAnswering(ZmMessageBox::eYes, child<QPushButton>(pages.erase, "pushButton_2"));
         QCOMPARE(currentPage(pages.model), 7);
     }
     emit bridge->signalEraseJobFailed(-36);
@@ -689,10 +688,7 @@ void TestEraseExecPages::stop()
     const unsigned generation = g_nCallbackCancelGeneration.load();
     CController::GetInstance()->m_nCancelTaskFlag.store(0);
 
-    ZmMessageBox::SetNextAnswer(answer);
-    QTest::mouseClick(child<QPushButton>(view, "pushButton_2"), Qt::LeftButton);
-
-    const QList<ModalScript::Shown> shown = ModalScript::ShownDialogs();
+    const QList<ModalScript::Shown> shown = clickAnswering(answer, child<QPushButton>(view, "pushButton_2"));
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown.first().title, QStringLiteral("Warning"));
     QCOMPARE(shown.first().text, QLatin1String(kStopQuestion));
@@ -719,8 +715,7 @@ void TestEraseExecPages::leavingWhileCancellingDropsTheStoppedPage()
 {
     const Pages pages = install(eEraseFragmentDataModel);
     pages.model->SwitchPage(5);
-    ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
-    QTest::mouseClick(child<QPushButton>(pages.restart, "pushButton_2"), Qt::LeftButton);
+    clickAnswering(ZmMessageBox::eYes, child<QPushButton>(pages.restart, "pushButton_2"));
     QVERIFY(pages.restart->IsCancelling());
 
     pages.model->SwitchPage(0);
@@ -826,10 +821,8 @@ void TestEraseExecPages::restoreFailure()
     const Pages pages = install(static_cast<ModelIndex>(index));
     pages.model->SwitchPage(5);
     m_view->SetControlWidgetEnabled(false);
-    ZmMessageBox::SetNextAnswer(ZmMessageBox::eOK);
-    emit CTaskCallback::GetInstance()->signalRestoreDevData(28, code);
-
-    const QList<ModalScript::Shown> shown = ModalScript::ShownDialogs();
+    const QList<ModalScript::Shown> shown
+        = answerNextBox(ZmMessageBox::eOK, [&] { emit CTaskCallback::GetInstance()->signalRestoreDevData(28, code); });
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown.first().title, QStringLiteral("Data Erasing Failed"));
     QCOMPARE(shown.first().text, message);
@@ -910,8 +903,7 @@ void TestEraseExecPages::noticesOfAStoppedRunAreIgnored()
     const Pages pages = install(static_cast<ModelIndex>(index));
     if (stopFirst) {
         pages.model->SwitchPage(5);
-        ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
-        QTest::mouseClick(child<QPushButton>(pages.restart, "pushButton_2"), Qt::LeftButton);
+        clickAnswering(ZmMessageBox::eYes, child<QPushButton>(pages.restart, "pushButton_2"));
         QCOMPARE(ModalScript::ShownDialogs().size(), 1);
     } else {
         pages.model->SwitchPage(9);

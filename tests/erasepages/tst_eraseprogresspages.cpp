@@ -3,6 +3,7 @@
 
 #include "CommonControl/ModalScript.h"
 #include "CommonControl/ZmMessageBox.h"
+#include "MessageBoxAnswer.h"
 #include "CommonControl/ZmProgressBarGif.h"
 #include "CommonModule/ErasePages/EraseAllDataFinishedView.h"
 #include "MainView.h"
@@ -229,10 +230,7 @@ void TestEraseProgressPages::stopAnsweredOtherwiseChangesNothing()
 
     auto *stop = child<QPushButton>(view, "pushButton_stop");
     QVERIFY(stop);
-    ZmMessageBox::SetNextAnswer(answer);
-    QTest::mouseClick(stop, Qt::LeftButton);
-
-    const QList<ModalScript::Shown> shown = ModalScript::ShownDialogs();
+    const QList<ModalScript::Shown> shown = clickAnswering(answer, stop);
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown.first().title, QStringLiteral("Warning"));
     QCOMPARE(shown.first().buttons, ZmMessageBox::eOK | ZmMessageBox::eCancel);
@@ -276,8 +274,7 @@ void TestEraseProgressPages::confirmedStopCancelsAndReportsAfterGrace()
 
     auto *stop = child<QPushButton>(view, "pushButton_stop");
     QVERIFY(stop);
-    ZmMessageBox::SetNextAnswer(ZmMessageBox::eOK);
-    QTest::mouseClick(stop, Qt::LeftButton);
+    clickAnswering(ZmMessageBox::eOK, stop);
 
     // Cancelling: Stop gone, the backup cancelled once, the report still to come.
     QVERIFY(!stop->isVisible());
@@ -556,8 +553,7 @@ void TestEraseProgressPages::fillStop()
 
     auto *stop = child<QPushButton>(view, "pushButton_stop");
     QVERIFY(stop);
-    ZmMessageBox::SetNextAnswer(answer);
-    QTest::mouseClick(stop, Qt::LeftButton);
+    clickAnswering(answer, stop);
 
     QCOMPARE(ModalScript::ShownDialogs().size(), 1);
     QCOMPARE(ModalScript::ShownDialogs().first().buttons, ZmMessageBox::eOK | ZmMessageBox::eCancel);

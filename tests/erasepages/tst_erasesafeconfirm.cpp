@@ -10,6 +10,7 @@
 #include "CommonModule/ErasePages/DeviceRestartView.h"
 #include "CommonModule/ErasePages/EraseSafeConfirm.h"
 #include "CommonModule/ResultBrowser/ZmScanResultView.h"
+#include "MessageBoxAnswer.h"
 #include "Controller/TaskCallback.h"
 #include "EraseAllData/EraseTipDialog.h"
 #include "EraseAllData/LevelFile.h"
@@ -243,8 +244,7 @@ void TestEraseSafeConfirm::eraseNow(EraseSafeConfirm *page, int answer, const QS
 {
     field(page)->clear();
     QTest::keyClicks(field(page), word);
-    ZmMessageBox::SetNextAnswer(answer);
-    QTest::mouseClick(child<ZmCustomNOButton>(page, "EraseNowBtn"), Qt::LeftButton);
+    clickAnswering(answer, child<ZmCustomNOButton>(page, "EraseNowBtn"));
 }
 
 void TestEraseSafeConfirm::connectDevice()
@@ -331,8 +331,8 @@ void TestEraseSafeConfirm::translatedWord()
     // As a German keyboard types it (the test keyboard has no lower-case umlaut).
     field(pages.confirm)->clear();
     field(pages.confirm)->insert(typed);
-    ZmMessageBox::SetNextAnswer(accepted ? ZmMessageBox::eNo : ZmMessageBox::eOK);
-    QTest::mouseClick(child<ZmCustomNOButton>(pages.confirm, "EraseNowBtn"), Qt::LeftButton);
+    clickAnswering(accepted ? ZmMessageBox::eNo : ZmMessageBox::eOK,
+                   child<ZmCustomNOButton>(pages.confirm, "EraseNowBtn"));
     QCoreApplication::removeTranslator(&german);
 
     const QList<ModalScript::Shown> shown = ModalScript::ShownDialogs();

@@ -6,6 +6,7 @@
 #include "CommonControl/ModalScript.h"
 #include "CommonControl/ZmCustomNOButton.h"
 #include "CommonControl/ZmMessageBox.h"
+#include "MessageBoxAnswer.h"
 #include "CommonControl/ZmProgressBarGif.h"
 #include "CommonModule/ErasePages/EraseSafeConfirm.h"
 #include "Controller/Controller.h"
@@ -268,9 +269,7 @@ void TestFillPassPage::failureShowsTheCodeThenFailurePage()
 {
     connectDevice();
     install(eEraseDeletedDataModel, 2);
-    ZmMessageBox::SetNextAnswer(ZmMessageBox::eOK);
-    notify(kFailed, 3);
-    const QList<ModalScript::Shown> shown = ModalScript::ShownDialogs();
+    const QList<ModalScript::Shown> shown = answerNextBox(ZmMessageBox::eOK, [&] { notify(kFailed, 3); });
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].text, QStringLiteral("Sorry, Fill failed!(Error code: 3)"));
     QCOMPARE(shown[0].title, QStringLiteral("warning"));
@@ -301,10 +300,7 @@ void TestFillPassPage::stop()
 
     CompleteEraseView *page = install(index, 1);
     QSignalSpy requests(page, &CompleteEraseView::SignalSwitchPage);
-    ZmMessageBox::SetNextAnswer(answer);
-    QTest::mouseClick(child<QPushButton>(page, "pushButton_2"), Qt::LeftButton);
-
-    const QList<ModalScript::Shown> shown = ModalScript::ShownDialogs();
+    const QList<ModalScript::Shown> shown = clickAnswering(answer, child<QPushButton>(page, "pushButton_2"));
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].title, QStringLiteral("Warning"));
     QCOMPARE(shown[0].text, QLatin1String(kStopQuestion));
@@ -325,8 +321,7 @@ void TestFillPassPage::lateNoticesAfterStopAreIgnored()
 {
     connectDevice();
     CompleteEraseView *page = install(eEraseDeletedDataModel, 2);
-    ZmMessageBox::SetNextAnswer(ZmMessageBox::eOK);
-    QTest::mouseClick(child<QPushButton>(page, "pushButton_2"), Qt::LeftButton);
+    clickAnswering(ZmMessageBox::eOK, child<QPushButton>(page, "pushButton_2"));
     QCOMPARE(currentPage(), 7);
     // Even when the stopped page sends the feature back here, only showing it starts a new run.
     m_pages->findChild<QStackedWidget *>()->setCurrentIndex(6);

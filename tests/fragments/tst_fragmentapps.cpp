@@ -24,9 +24,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QMutexLocker>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QStyleOptionButton>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -190,6 +192,7 @@ private slots:
 
     // App grid.
     void tilesFollowTheEntries();
+    void gridShowsEveryTileWhole();
     void eraseNowFollowsTheTicks();
     void eraseNowDisabledWithoutTicks();
     void back_data();
@@ -562,6 +565,28 @@ void TestFragmentApps::tilesFollowTheEntries()
     QVERIFY(tileBox(&page, 2)->isEnabled());
     QVERIFY(!tileBox(&page, 2)->isChecked());
     QCOMPARE(labelText(tile(&page, 1), "lbAppName"), QStringLiteral("WeChat(0)"));
+}
+
+// In the main window the seventeen tiles all show whole without scrolling, and the tick circle
+// fills the 20 x 20 box over the icon's corner.
+void TestFragmentApps::gridShowsEveryTileWhole()
+{
+    install();
+    firstPass(Sizes {{"WhatsApp", 5000000}}, {});
+    m_model->SwitchPage(2);
+    QTableWidget *grid = table(m_grid);
+    QTRY_VERIFY(grid->isVisible());
+    QCOMPARE(tileCount(m_grid), 17);
+    QCOMPARE(grid->verticalScrollBar()->maximum(), 0);
+    for (int id = 0; id < 17; ++id) {
+        AppShowWidget *app = tile(m_grid, id);
+        const QRect shown(app->mapTo(grid->viewport(), QPoint()), app->size());
+        QVERIFY2(grid->viewport()->rect().contains(shown), qPrintable(QString::number(id)));
+    }
+    QCheckBox *box = tileBox(m_grid, 0);
+    QStyleOptionButton option;
+    option.initFrom(box);
+    QCOMPARE(box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).size(), QSize(20, 20));
 }
 
 // Unticking every app disables Erase Now, ticking one enables it again; the ticks land in the

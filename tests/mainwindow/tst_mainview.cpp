@@ -3,6 +3,7 @@
 #include "CommonControl/ModalScript.h"
 #include "CommonControl/ZmCustomNOButton.h"
 #include "CommonControl/ZmMessageBox.h"
+#include "MessageBoxAnswer.h"
 #include "CommonControl/ZmTabControlWidget.h"
 #include "Controller/TaskCallback.h"
 #include "DeviceConnect/DeviceConnectModel.h"
@@ -246,9 +247,7 @@ void TestMainView::leavingResultAsks()
     QVERIFY(quick->isShowResult());
 
     QSignalSpy cleared(m_view.get(), &MainView::SignalPageClear);
-    ZmMessageBox::SetNextAnswer(answer);
-    QTest::mouseClick(tabs()->GetTabBtnPointer(3), Qt::LeftButton);
-    const QList<ModalScript::Shown> shown = ModalScript::ShownDialogs();
+    const QList<ModalScript::Shown> shown = clickAnswering(answer, tabs()->GetTabBtnPointer(3));
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown.first().text,
              QStringLiteral("If you leave, the scanning result won't be saved. Are you sure you want to leave?"));

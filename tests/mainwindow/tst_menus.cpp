@@ -7,6 +7,7 @@
 #include "CommonModule/Dialogs/LanguageSelectView.h"
 #include "CommonControl/ModalScript.h"
 #include "CommonControl/ZmMessageBox.h"
+#include "MessageBoxAnswer.h"
 #include "Controller/TaskCallback.h"
 #include "EraseAllData/EraseAllDataView.h"
 #include "EraseAllData/LevelFile.h"
@@ -620,9 +621,8 @@ void TestMenus::securityLevelReachesRecordEraseConfirmation()
 void TestMenus::iTunesTipShowsWarning()
 {
     makeView();
-    ZmMessageBox::SetNextAnswer(ZmMessageBox::eOK);
-    emit CTaskCallback::GetInstance()->signalsiTunesClose();
-    const QList<ModalScript::Shown> shown = ModalScript::ShownDialogs();
+    const QList<ModalScript::Shown> shown
+        = answerNextBox(ZmMessageBox::eOK, [&] { emit CTaskCallback::GetInstance()->signalsiTunesClose(); });
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].text,
              QString("Don't start iTunes and sync files when running the program to avoid data overwriting."));
@@ -636,10 +636,8 @@ void TestMenus::exitCancelledDoesNothing()
     m_view->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
     m_launches.clear();
-    ZmMessageBox::SetNextAnswer(ZmMessageBox::eCancel);
-    action(QStringLiteral("Exit"))->trigger();
-
-    const QList<ModalScript::Shown> shown = ModalScript::ShownDialogs();
+    const QList<ModalScript::Shown> shown
+        = answerNextBox(ZmMessageBox::eCancel, [&] { action(QStringLiteral("Exit"))->trigger(); });
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].text, QString("Are you sure you want to exit the program?"));
     QCOMPARE(shown[0].buttons, int(ZmMessageBox::eOK | ZmMessageBox::eCancel));

@@ -2,6 +2,7 @@
 
 #include "CommonControl/ZmCustomNOButton.h"
 #include "CommonControl/ZmMessageBox.h"
+#include "MessageBoxAnswer.h"
 #include "CommonControl/ZmStyleTableWidget.h"
 #include "Controller/Controller.h"
 #include "Controller/CtrlCallback.h"
@@ -337,8 +338,7 @@ void TestQuickClean::stopAsks()
     QSignalSpy spy(&page, &CacheCleanProcessView::onClickedCancel);
     auto *stop = page.findChild<ZmCustomNOButton *>(QStringLiteral("btnStop"));
     QVERIFY(stop);
-    ZmMessageBox::SetNextAnswer(answer);
-    QTest::mouseClick(stop, Qt::LeftButton);
+    clickAnswering(answer, stop);
     QCOMPARE(ModalScript::ShownDialogs().size(), 1);
     QCOMPARE(ModalScript::ShownDialogs().at(0).text,
         QString("If you stop clearing, some data won't be deleted. Are you sure you want to stop?"));
@@ -500,8 +500,7 @@ void TestQuickClean::stoppedCleanCountsRemoved()
     }
     QCOMPARE(pages()->currentIndex(), progress);
     QTRY_VERIFY(SimControl::freeBytes() > before);
-    ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
-    QTest::mouseClick(pages()->widget(progress)->findChild<ZmCustomNOButton *>(stopButton), Qt::LeftButton);
+    clickAnswering(ZmMessageBox::eYes, pages()->widget(progress)->findChild<ZmCustomNOButton *>(stopButton));
     QCOMPARE(pages()->currentIndex(), stopped);
     QTRY_COMPARE(sizeShown(finishedPage(stopped)), CommonTools::GetSizeText(quint64(SimControl::freeBytes() - before), 2));
     const quint64 removed = quint64(SimControl::freeBytes() - before);
@@ -787,8 +786,7 @@ void TestQuickClean::minuteTimerEndsWithPages()
         SimControl::detach(0);
         QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eDeviceConnectModel));
     } else {
-        ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
-        QTest::mouseClick(cachePage()->findChild<ZmCustomNOButton *>(QStringLiteral("btnStop")), Qt::LeftButton);
+        clickAnswering(ZmMessageBox::eYes, cachePage()->findChild<ZmCustomNOButton *>(QStringLiteral("btnStop")));
         QCOMPARE(pages()->currentIndex(), int(eCacheCleanStopped));
         // The countdown goes on while the stopped page shows.
         QVERIFY(cachePage()->IsTimerRunning());

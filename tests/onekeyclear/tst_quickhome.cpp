@@ -1,6 +1,7 @@
 #include "CommonControl/ModalScript.h"
 #include "CommonControl/ZmMessageBox.h"
 #include "CommonModule/Dialogs/DeviceInfoWidget.h"
+#include "MessageBoxAnswer.h"
 #include "Global_Class/CommonTools.h"
 #include "Global_Class/GlobalData.h"
 #include "Global_Class/HistoryRecords.h"
@@ -213,9 +214,8 @@ void TestQuickHome::nothingToCleanShowsBoxOnly()
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     QSignalSpy spy(&page, &OneKeyCleanView::onScanCache);
-    ZmMessageBox::SetNextAnswer(ZmMessageBox::eOK);
-    QTest::mouseClick(page.findChild<QPushButton *>(QStringLiteral("pushButton_Temporary")), Qt::LeftButton);
-    const QList<ModalScript::Shown> shown = ModalScript::ShownDialogs();
+    const QList<ModalScript::Shown> shown
+        = clickAnswering(ZmMessageBox::eOK, page.findChild<QPushButton *>(QStringLiteral("pushButton_Temporary")));
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown.first().text, QStringLiteral("Scan completed! No need for further cleaning."));
     QCOMPARE(shown.first().buttons, int(ZmMessageBox::eOK));

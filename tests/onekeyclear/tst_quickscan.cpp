@@ -3,6 +3,7 @@
 #include "CommonControl/ModalScript.h"
 #include "CommonControl/ZmCustomNOButton.h"
 #include "CommonControl/ZmMessageBox.h"
+#include "MessageBoxAnswer.h"
 #include "CommonControl/ZmProgressBarGif.h"
 #include "CommonControl/ZmTabControlWidget.h"
 #include "Controller/CtrlOneKeyCallback.h"
@@ -405,8 +406,7 @@ void TestQuickScan::stopWhileScansAreQueued()
     saveScreenIfAsked(m_view.get(), QStringLiteral("scan-progress.png"));
     QVERIFY(m_responses < 4);
 
-    ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
-    QTest::mouseClick(page->findChild<ZmCustomNOButton *>(QStringLiteral("btnStop")), Qt::LeftButton);
+    clickAnswering(ZmMessageBox::eYes, page->findChild<ZmCustomNOButton *>(QStringLiteral("btnStop")));
     QCOMPARE(info->text(), QStringLiteral("Canceling, please wait a moment..."));
     QVERIFY(page->findChild<ZmCustomNOButton *>(QStringLiteral("btnStop"))->isHidden());
     const QString foundAtStop = found->text();
@@ -516,9 +516,7 @@ void TestQuickScan::stopAsksFirst()
     QVERIFY(stop->isVisible());
     QVERIFY(found->isVisible());
 
-    ZmMessageBox::SetNextAnswer(answer);
-    QTest::mouseClick(stop, Qt::LeftButton);
-    const QList<ModalScript::Shown> shown = ModalScript::ShownDialogs();
+    const QList<ModalScript::Shown> shown = clickAnswering(answer, stop);
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown.first().text, kStopText);
     QCOMPARE(shown.first().buttons, ZmMessageBox::eYes | ZmMessageBox::eNo);

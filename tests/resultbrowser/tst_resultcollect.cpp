@@ -281,7 +281,6 @@ private slots:
     void stopWhileLoadingShowsWhatWasLoaded();
     void demoDeviceScan_data();
     void demoDeviceScan();
-    void demoDeviceChatRows_data();
     void demoDeviceChatRows();
     void ticksReachTheConvertedLists_data();
     void ticksReachTheConvertedLists();
@@ -1296,40 +1295,38 @@ void TestResultCollect::demoDeviceScan()
     }
 }
 
-void TestResultCollect::demoDeviceChatRows_data()
-{
-    QTest::addColumn<QString>("key");
-    QTest::addColumn<QStringList>("names");
-    // The device library gives the other party's number or id first and the contact's name second;
-    // a row shows the name, else the number or id, else the app's fallback.
-    QTest::newRow("WhatsApp") << "WhatsApp"
-                              << QStringList{"+1 (555) 0130", "Chloé", QStringLiteral("Familie 👨\u200d👩\u200d👧"),
-                                             "José", "Work group", QStringLiteral("李娜")};
-    QTest::newRow("Viber") << "Viber" << QStringList{"+1 (555) 0141", "Olivia", QStringLiteral("Иван")};
-    QTest::newRow("LINE") << "LINE" << QStringList{"Emma", "u00000001", QStringLiteral("佐藤 健")};
-    QTest::newRow("Kik") << "Kik" << QStringList{"Björn", "Noah", "unknow"};
-}
-
-// The rows a user sees in each chat app's page after a scan of the demo device's existing records.
+// The rows a user sees in each chat app's page after one scan of the demo device's existing
+// records. The device library gives the other party's number or id first and the contact's name
+// second; a row shows the name, else the number or id, else the app's fallback.
 void TestResultCollect::demoDeviceChatRows()
 {
-    QFETCH(QString, key);
-    QFETCH(QStringList, names);
+    const QList<QPair<QString, QStringList>> apps{
+        {QStringLiteral("WhatsApp"),
+         {"+1 (555) 0130", "Chloé", QStringLiteral("Familie 👨\u200d👩\u200d👧"), "José", "Work group",
+          QStringLiteral("李娜")}},
+        {QStringLiteral("Viber"), {"+1 (555) 0141", "Olivia", QStringLiteral("Иван")}},
+        {QStringLiteral("LINE"), {"Emma", "u00000001", QStringLiteral("佐藤 健")}},
+        {QStringLiteral("Kik"), {"Björn", "Noah", "unknow"}},
+    };
     auto view = scanDemoDevice(1);
     QVERIFY(view->m_bAllTaskFinished);
-    clickRow(*view, rowWithKey(*view, key));
-    ZmOtherappView *page = key == QLatin1String("WhatsApp") ? view->m_pWhatsAppView
-        : key == QLatin1String("Viber")                     ? view->m_pViberView
-        : key == QLatin1String("LINE")                      ? view->m_pLineView
-                                                            : view->m_pKikView;
-    QVERIFY(page && page->isVisibleTo(view));
-    QStringList shown;
-    for (auto *cell : page->findChildren<ZmMessageListShowWidget *>()) {
-        shown << cell->findChild<QLabel *>(QStringLiteral("label_name"))->text();
+    for (const auto &app : apps) {
+        const QString &key = app.first;
+        clickRow(*view, rowWithKey(*view, key));
+        ZmOtherappView *page = key == QLatin1String("WhatsApp") ? view->m_pWhatsAppView
+            : key == QLatin1String("Viber")                     ? view->m_pViberView
+            : key == QLatin1String("LINE")                      ? view->m_pLineView
+                                                                : view->m_pKikView;
+        QVERIFY2(page && page->isVisibleTo(view), qPrintable(key));
+        QStringList shown;
+        for (auto *cell : page->findChildren<ZmMessageListShowWidget *>()) {
+            shown << cell->findChild<QLabel *>(QStringLiteral("label_name"))->text();
+        }
+        shown.sort();
+        QStringList names = app.second;
+        names.sort();
+        QCOMPARE(shown, names);
     }
-    shown.sort();
-    names.sort();
-    QCOMPARE(shown, names);
 }
 
 void TestResultCollect::ticksReachTheConvertedLists_data()

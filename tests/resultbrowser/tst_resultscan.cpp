@@ -10,6 +10,7 @@
 #include "CommonControl/ModalScript.h"
 #include "CommonControl/ZmCustomNOButton.h"
 #include "CommonControl/ZmMessageBox.h"
+#include "MessageBoxAnswer.h"
 #include "CommonControl/ZmTabControlWidget.h"
 #include "CommonModule/Viewers/MessageView.h"
 #include "CommonModule/ErasePages/EraseTabPage.h"
@@ -812,8 +813,7 @@ void TestResultScan::scanRunsInTheWindow()
     QVERIFY(ScanIsOverFlag);
     QVERIFY(tabsEnabled());
 
-    ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
-    QTest::mouseClick(child<ZmCustomNOButton>(*browser, "btnBack"), Qt::LeftButton);
+    clickAnswering(ZmMessageBox::eYes, child<ZmCustomNOButton>(*browser, "btnBack"));
 
     QCOMPARE(currentPage(eraseType), startPageOf(eraseType));
     QVERIFY(!browser->IsShow());

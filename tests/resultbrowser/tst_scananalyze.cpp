@@ -6,6 +6,7 @@
 #include "CommonControl/ModalScript.h"
 #include "CommonControl/ZmCustomNOButton.h"
 #include "CommonControl/ZmMessageBox.h"
+#include "MessageBoxAnswer.h"
 #include "CommonControl/ZmProgressBarGif.h"
 #include "Controller/Controller.h"
 #include "Controller/CtrlDefine.h"
@@ -214,10 +215,7 @@ void TestScanAnalyze::stopAnsweredOtherwiseChangesNothing()
     ScanAnalyzeView *page = install(eEraseFragmentDataModel);
     page->SetReturnDelay(10);
     QVERIFY(QMetaObject::invokeMethod(page, "slotUpdateBackupProcess", Q_ARG(int, 40)));
-    ZmMessageBox::SetNextAnswer(answer);
-    QTest::mouseClick(child<QPushButton>(page, "pushButton_2"), Qt::LeftButton);
-
-    const QList<ModalScript::Shown> shown = ModalScript::ShownDialogs();
+    const QList<ModalScript::Shown> shown = clickAnswering(answer, child<QPushButton>(page, "pushButton_2"));
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].text, QString::fromLatin1(kStopQuestion));
     QCOMPARE(shown[0].buttons, int(ZmMessageBox::eYes | ZmMessageBox::eNo));
@@ -249,8 +247,7 @@ void TestScanAnalyze::stopCancelsTheBackupAndReturnsHome()
     // Long enough to act before it ends.
     page->SetReturnDelay(300);
     QSignalSpy requests(page, &ScanAnalyzeView::SignalSwitchPage);
-    ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
-    QTest::mouseClick(child<QPushButton>(page, "pushButton_2"), Qt::LeftButton);
+    clickAnswering(ZmMessageBox::eYes, child<QPushButton>(page, "pushButton_2"));
 
     // The cancelling look: the animation alone, its text, no Stop; the backup is cancelled.
     QCOMPARE(labelText(page, "labelInfo_2"), QStringLiteral("Cancelling, please wait a moment ..."));
@@ -288,8 +285,7 @@ void TestScanAnalyze::leavingRestoresTheAnalysingLook()
 {
     ScanAnalyzeView *page = install(eEraseFragmentDataModel);
     page->SetReturnDelay(10);
-    ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
-    QTest::mouseClick(child<QPushButton>(page, "pushButton_2"), Qt::LeftButton);
+    clickAnswering(ZmMessageBox::eYes, child<QPushButton>(page, "pushButton_2"));
     QTRY_COMPARE(currentPage(), 0);
 
     m_model->SwitchPage(1);
@@ -309,8 +305,7 @@ void TestScanAnalyze::screenshots()
 
     ScanAnalyzeView *fragments = install(eEraseFragmentDataModel);
     fragments->SetReturnDelay(60000);
-    ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
-    QTest::mouseClick(child<QPushButton>(fragments, "pushButton_2"), Qt::LeftButton);
+    clickAnswering(ZmMessageBox::eYes, child<QPushButton>(fragments, "pushButton_2"));
     saveScreenIfAsked(m_view.get(), QStringLiteral("analysis-page-cancelling.png"));
 }
 

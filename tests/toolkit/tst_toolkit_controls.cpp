@@ -98,6 +98,8 @@ private slots:
     void strangeCheckboxRules_data();
     void strangeCheckboxRules();
     void strangeCheckboxStateValues();
+    void strangeCheckboxDisabledLooksFaded_data();
+    void strangeCheckboxDisabledLooksFaded();
     void customCheckBoxStatesLookDifferent();
 
     void styleTableSetup();
@@ -538,6 +540,34 @@ void TestToolkitControls::strangeCheckboxRules_data()
     QTest::newRow("indicator, partial to checked") << true << 1 << true << int(Qt::LeftButton) << 2
                                                    << QVariantList{true};
     QTest::newRow("indicator, disabled") << false << 2 << true << int(Qt::LeftButton) << 2 << QVariantList{};
+}
+
+void TestToolkitControls::strangeCheckboxDisabledLooksFaded_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::newRow("unchecked") << int(Qt::Unchecked);
+    QTest::newRow("partly checked") << int(Qt::PartiallyChecked);
+    QTest::newRow("checked") << int(Qt::Checked);
+}
+
+// A box that cannot be clicked does not look like one that can; enabled again, it looks as before.
+void TestToolkitControls::strangeCheckboxDisabledLooksFaded()
+{
+    QFETCH(int, state);
+    CStrangeCheckbox box;
+    box.SetBackgroundImage(gSkin.GetImagePath() + "tip_mark.png");
+    box.setCheckState(state);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    auto *indicator = box.findChild<QCheckBox *>();
+    QVERIFY(indicator);
+    const QImage enabled = grabbed(&box);
+    box.setEnabled(false);
+    QVERIFY(!indicator->isEnabled());
+    QVERIFY(grabbed(&box) != enabled);
+    box.setDisabled(false);
+    QVERIFY(indicator->isEnabled());
+    QCOMPARE(grabbed(&box), enabled);
 }
 
 void TestToolkitControls::strangeCheckboxRules()

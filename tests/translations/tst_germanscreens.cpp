@@ -6,6 +6,7 @@
 #include "CommonModule/ErasePages/CEraseDataWid.h"
 #include "CommonModule/Viewers/CallendarView.h"
 #include "CommonModule/Viewers/ImagePreviewControls.h"
+#include "MessageBoxAnswer.h"
 #include "EraseAllData/EraseTipDialog.h"
 #include "EraseAllData/SafeLevelSettingDialog.h"
 #include "Global_Class/AppGlobals.h"
@@ -137,9 +138,7 @@ void TestGermanScreens::helpMenuAndExitBox()
                              "Beenden"};
     QCOMPARE(entries, german);
 
-    ZmMessageBox::SetNextAnswer(ZmMessageBox::eCancel);
-    view.SlotClose();
-    const QList<ModalScript::Shown> shown = ModalScript::ShownDialogs();
+    const QList<ModalScript::Shown> shown = answerNextBox(ZmMessageBox::eCancel, [&] { view.SlotClose(); });
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].text, QString("Möchten Sie das Programm wirklich beenden?"));
 }

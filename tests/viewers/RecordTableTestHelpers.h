@@ -3,6 +3,7 @@
 #include "CommonControl/ZmStyleCheckBoxSubImageWidget.h"
 #include "CommonControl/ZmStyleTabelWidgetCheckBox.h"
 
+#include <QFontMetrics>
 #include <QList>
 #include <QTableWidget>
 #include <QTest>
@@ -46,4 +47,32 @@ inline QString shownToolTip(const QString &toolTip)
         document.setPlainText(toolTip);
     }
     return document.toPlainText();
+}
+
+// Empty when the text of cell (row, column) is shown whole in the cell in at most maxLines lines
+// of the table's font, wrapped at blanks, inside the item's text margins; else what does not fit.
+inline QString cellTextOverflow(const QTableWidget *table, int row, int column, int maxLines)
+{
+    const QTableWidgetItem *item = table->item(row, column);
+    if (!item) {
+        return QStringLiteral("no item in (%1, %2)").arg(row).arg(column);
+    }
+    const QFontMetrics metrics(table->font(), table);
+    const QRect cell = table->visualItemRect(item);
+    // The style's text margin on each side of a view item.
+    const int room = cell.width() - 6;
+    const QRect needed = metrics.boundingRect(QRect(0, 0, room, 10000), Qt::TextWordWrap, item->text());
+    const int lines = (needed.height() + metrics.lineSpacing() - 1) / metrics.lineSpacing();
+    if (needed.width() > room || lines > maxLines || needed.height() > cell.height()) {
+        return QStringLiteral("\"%1\" in (%2, %3) needs %4 x %5 px in %6 lines, the cell is %7 x %8")
+            .arg(item->text())
+            .arg(row)
+            .arg(column)
+            .arg(needed.width())
+            .arg(needed.height())
+            .arg(lines)
+            .arg(cell.width())
+            .arg(cell.height());
+    }
+    return QString();
 }

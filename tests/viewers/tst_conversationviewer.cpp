@@ -71,7 +71,9 @@ private slots:
 
     void rowsBuiltOnDownwardScroll_data();
     void rowsBuiltOnDownwardScroll();
+    void longDragBuildsTheRowsInView_data();
     void longDragBuildsTheRowsInView();
+    void rowsBuiltWhenTheyComeIntoView();
     void clickOnUnbuiltRowChangesNothing();
     void checkState_data();
     void checkState();
@@ -142,30 +144,122 @@ void TestConversationViewer::rowsBuiltOnDownwardScroll()
     QVERIFY(RowBuilt(table, afterSecondDown - 1));
 }
 
+// The rows in view of table, first and last.
+QPair<int, int> RowsInView(QTableWidget *table)
+{
+    const int last = table->rowAt(table->viewport()->height() - 1);
+    // Below the last row the table shows no row.
+    return {table->rowAt(0), last >= 0 ? last : table->rowCount() - 1};
+}
+
+// Whether every row in view is built; names the first one that is not.
+bool ViewBuilt(QTableWidget *table, QString *missing)
+{
+    const QPair<int, int> view = RowsInView(table);
+    for (int row = view.first; row <= view.second; ++row) {
+        if (!RowBuilt(table, row)) {
+            *missing = QString::number(row);
+            return false;
+        }
+    }
+    return view.first >= 0 && view.second >= view.first;
+}
+
+void TestConversationViewer::longDragBuildsTheRowsInView_data()
+{
+    QTest::addColumn<int>("records");
+    QTest::addColumn<int>("target");
+
+    QTest::newRow("into the middle of 1 000") << 1000 << 900;
+    QTest::newRow("to the end of 5 000") << 5000 << -1;
+}
+
 void TestConversationViewer::longDragBuildsTheRowsInView()
 {
-    QList<SMS_SESSION> list = Chats(1000);
+    QFETCH(int, records);
+    QFETCH(int, target);
+
+    QList<SMS_SESSION> list = Chats(records);
     StubBrowser browser;
     MessageView *view = browser.AddMessageView(1, &list);
     browser.show();
     QVERIFY(QTest::qWaitForWindowExposed(&browser));
     QTableWidget *table = Table(view);
+    QScrollBar *bar = table->verticalScrollBar();
 
-    table->verticalScrollBar()->setValue(900);
-    const int first = table->rowAt(0);
-    const int last = table->rowAt(table->viewport()->height() - 1);
-    QVERIFY2(first >= 900 && last > first, qPrintable(QStringLiteral("%1..%2").arg(first).arg(last)));
-    for (int row = first; row <= last; ++row) {
-        QVERIFY2(RowBuilt(table, row), qPrintable(QString::number(row)));
-    }
-    // Whole batches of 51, and no more than the rows in view need.
-    const int built = BuiltRows(table);
-    QCOMPARE(built % 51, 0);
-    QVERIFY(built - 51 <= last);
+    bar->setValue(target < 0 ? bar->maximum() : target);
+    const auto [first, last] = RowsInView(table);
+    QVERIFY2(first >= records - 100 && last > first, qPrintable(QStringLiteral("%1..%2").arg(first).arg(last)));
+    QString missing;
+    QVERIFY2(ViewBuilt(table, &missing), qPrintable(missing));
+    // The first batch and one batch of 51 from the top of the view on: not the rows passed over.
+    QVERIFY2(BuiltRows(table) <= 51 + 51, qPrintable(QString::number(BuiltRows(table))));
+    QVERIFY(!RowBuilt(table, 51));
+    QVERIFY(!RowBuilt(table, first - 1));
 
-    // A row in view is a working row: its conversation opens.
+    // A row in view is a working row: a click selects it and opens its conversation.
     ClickCell(table, last, 3);
+    QCOMPARE(table->currentRow(), last);
+    QVERIFY(table->selectionModel()->isRowSelected(last, QModelIndex()));
     QCOMPARE(BubbleTexts(view), Page(1000 + last, 0, 1));
+    ClickCell(table, first, 3);
+    QCOMPARE(table->currentRow(), first);
+    QCOMPARE(BubbleTexts(view), Page(1000 + first, 0, 1));
+    // Its box ticks its record.
+    const bool before = list.at(first).bIsChecked;
+    ClickBox(table, first);
+    QCOMPARE(list.at(first).bIsChecked, !before);
+}
+
+void TestConversationViewer::rowsBuiltWhenTheyComeIntoView()
+{
+    QList<SMS_SESSION> list = Chats(3000);
+    StubBrowser browser(QSize(800, 300));
+    MessageView *view = browser.AddMessageView(1, &list);
+    browser.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&browser));
+    QTableWidget *table = Table(view);
+    QScrollBar *bar = table->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    const int landed = RowsInView(table).first;
+    const int afterDrag = BuiltRows(table);
+    QString missing;
+
+    // Up, a page at a time, into the rows the drag passed over: each page is built as it comes
+    // into view, 51 rows upward at a time.
+    for (int step = 0; step < 8; ++step) {
+        bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+        QVERIFY2(ViewBuilt(table, &missing), qPrintable(QStringLiteral("step %1: row %2").arg(step).arg(missing)));
+    }
+    QVERIFY(RowsInView(table).first < landed);
+    QVERIFY(BuiltRows(table) > afterDrag);
+    QVERIFY(BuiltRows(table) <= afterDrag + 3 * 51);
+
+    // Up by one row at a time from the middle of a stretch never built.
+    bar->setValue(1500);
+    QVERIFY2(ViewBuilt(table, &missing), qPrintable(missing));
+    for (int step = 0; step < 60; ++step) {
+        bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        QVERIFY2(ViewBuilt(table, &missing), qPrintable(QStringLiteral("step %1: row %2").arg(step).arg(missing)));
+    }
+    // Down again past the rows built so far: the next batch below the view.
+    const int built = BuiltRows(table);
+    bar->setValue(bar->value() + 1);
+    QVERIFY2(ViewBuilt(table, &missing), qPrintable(missing));
+    QVERIFY(BuiltRows(table) <= built + 51);
+
+    // A taller table shows more rows, none of them empty (up to them: the rows below the view are
+    // not built).
+    bar->setValue(bar->maximum());
+    bar->setValue(2200);
+    const int lastBefore = RowsInView(table).second;
+    QVERIFY(!RowBuilt(table, lastBefore + 1));
+    browser.resize(browser.width(), 560);
+    QTRY_VERIFY(RowsInView(table).second > lastBefore + 1);
+    QVERIFY2(ViewBuilt(table, &missing), qPrintable(missing));
+    const int row = RowsInView(table).second;
+    ClickCell(table, row, 3);
+    QCOMPARE(BubbleTexts(view), Page(1000 + row, 0, 1));
 }
 
 void TestConversationViewer::clickOnUnbuiltRowChangesNothing()
@@ -277,7 +371,9 @@ void TestConversationViewer::categoryBoxReachesUnbuiltRecords()
         QCOMPARE(RowBox(table, row)->checkState(), state);
     }
     // Rows built later show what their records hold now.
-    table->verticalScrollBar()->setValue(table->verticalScrollBar()->maximum());
+    QScrollBar *bar = table->verticalScrollBar();
+    bar->setValue(2);
+    bar->setValue(3);
     QCOMPARE(BuiltRows(table), 120);
     for (int row = 51; row < 120; ++row) {
         QCOMPARE(RowBox(table, row)->checkState(), state);

@@ -123,12 +123,15 @@ private slots:
     void tipPosition_data();
     void tipPosition();
     void calendarCellToolTips();
+    void calendarFitsThePane();
 
     void contactHeaderStartsChecked_data();
     void contactHeaderStartsChecked();
     void contactBoxesKeepNoState();
     void contactRowTexts_data();
     void contactRowTexts();
+    void contactTextsUseTheirColumns_data();
+    void contactTextsUseTheirColumns();
 
     void cacheRowArithmetic();
     void cacheOpenCloseReopen_data();
@@ -470,6 +473,33 @@ void TestEventContactCache::contactRowTexts()
     QCOMPARE(t->item(0, 6)->text(), QString());
 }
 
+void TestEventContactCache::contactTextsUseTheirColumns_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("a name with room is whole") << QStringLiteral("Ana Conceição") << true;
+    QTest::newRow("a long name is cut to its column")
+        << QStringLiteral("Dr. Maximilian Oberhausen-Schneider von Hohenlohe") << false;
+}
+
+// Names are cut where the table's font needs it, not earlier: the text and the avatar stay inside
+// the name column.
+void TestEventContactCache::contactTextsUseTheirColumns()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, whole);
+    m_contacts << Contact(name, QStringLiteral("Müller & Söhne Handelsgesellschaft mbH"), {QStringLiteral("+1 (555) 0105")});
+    auto *view = show(new ContactView(1, &m_contacts, nullptr));
+    m_view.reset(view);
+    QVERIFY(view);
+    QTableWidget *t = table();
+    QCOMPARE(t->item(0, 3)->text() == name, whole);
+    const QFontMetrics metrics(t->font(), t);
+    QVERIFY(26 + metrics.horizontalAdvance(t->item(0, 3)->text()) + 6 <= t->columnWidth(3));
+    QVERIFY(metrics.horizontalAdvance(t->item(0, 4)->text()) + 6 <= t->columnWidth(4));
+    QCOMPARE(t->item(0, 5)->text(), QStringLiteral("+1 (555) 0105"));
+}
+
 // ---- Safari cache ----
 
 void TestEventContactCache::cacheRowArithmetic()
@@ -679,6 +709,41 @@ void TestEventContactCache::cacheDragToEndBuildsSitesInView()
     QVERIFY(!rowBox(t, 1500));
 }
 
+// In the browser's pane beside the detail pane: no horizontal scroll bar, start and end on one
+// line, and the wrapped title in the detail pane starts no line with the blank it broke at.
+void TestEventContactCache::calendarFitsThePane()
+{
+    for (int i = 0; i < 8; ++i) {
+        CALENDAR event = Event(700 + i, QStringLiteral("Flight LH 400 to New York with a stop in Reykjavik"),
+                               QStringLiteral("FRA Terminal 1"));
+        event.strStartDate = QStringLiteral("01/17/2026 07:40");
+        event.strEndDate = QStringLiteral("01/17/2026 08:40");
+        m_events << event;
+    }
+    auto *view = new CallendarView(1, &m_events, nullptr);
+    m_view.reset(view);
+    view->resize(641, 417);
+    view->LoadStartData();
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    QTableWidget *t = table();
+    QVERIFY(t->horizontalHeader()->length() <= t->viewport()->width());
+    QVERIFY(!t->horizontalScrollBar()->isVisible());
+    for (int row = 0; row < m_events.size(); ++row) {
+        for (int column : {4, 5}) {
+            const QString overflow = cellTextOverflow(t, row, column, 1);
+            QVERIFY2(overflow.isEmpty(), qPrintable(overflow));
+        }
+    }
+    auto *detail = view->findChild<ZmLabel *>(QStringLiteral("label_4"));
+    QVERIFY(detail);
+    const QStringList lines = detail->text().split(QLatin1Char('\n'));
+    QVERIFY(lines.size() > 1);
+    for (const QString &line : lines) {
+        QVERIFY2(!line.startsWith(QLatin1Char(' ')), qPrintable(line));
+    }
+}
+
 void TestEventContactCache::calendarFillsLazily()
 {
     for (int i = 0; i < 120; ++i) {
@@ -698,7 +763,8 @@ void TestEventContactCache::calendarFillsLazily()
     t->verticalScrollBar()->setValue(1);
     QCOMPARE(builtRows(t).size(), 102);
     QCOMPARE(t->item(101, 2)->text(), QStringLiteral("Event 101"));
-    QCOMPARE(t->columnWidth(4), 130);
+    QVERIFY(t->columnWidth(4) >= 130);
+    QCOMPARE(t->columnWidth(5), t->columnWidth(4));
 }
 
 void TestEventContactCache::screens()

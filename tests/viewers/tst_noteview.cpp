@@ -84,6 +84,7 @@ private slots:
     void titles();
     void detailTitleCut_data();
     void detailTitleCut();
+    void rowsHoldBothLines();
     void bodyParts();
     void ticksReachTheGlobalList();
     void boxesWhileScanning();
@@ -128,7 +129,7 @@ void TestNoteView::titles_data()
     QTest::newRow("flag set: leading blanks") << "  Trip plans" << true << "Trip" << "Trip" << "Trip";
     QTest::newRow("flag set: one word") << "Groceries" << true << "Groceries" << "Groceries" << "Groceries";
     QTest::newRow("flag set: empty") << "" << true << "NULL" << "Unknown" << "NULL";
-    QTest::newRow("flag clear: empty stays empty") << "" << false << "" << "" << "";
+    QTest::newRow("flag clear: empty row shows a placeholder") << "" << false << "(No title)" << "" << "";
 }
 
 void TestNoteView::titles()
@@ -182,6 +183,34 @@ void TestNoteView::detailTitleCut()
     QVERIFY2(shown.endsWith(kEllipsis), qPrintable(shown));
     QVERIFY(title.startsWith(shown.chopped(1)));
     QVERIFY(metrics.horizontalAdvance(shown) <= 200);
+}
+
+// Each list row shows its two lines whole: as high as the row font needs, one below the other,
+// both inside the row.
+void TestNoteView::rowsHoldBothLines()
+{
+    QList<STNoteSession> list;
+    for (int i = 0; i < 6; ++i) {
+        list << TitledNote(10 + i, QStringLiteral("Shopping gym yoga %1").arg(i), false);
+    }
+    StubBrowser browser;
+    Note *view = AddNote(browser, 1, &list);
+    QTableWidget *table = NoteTable(view);
+    browser.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&browser));
+    for (int row = 0; row < 6; ++row) {
+        auto *cell = qobject_cast<ZmMessageListShowWidget *>(table->cellWidget(row, 2));
+        QVERIFY(cell);
+        const QRect rowRect = table->visualRect(table->model()->index(row, 2));
+        QCOMPARE(cell->geometry(), rowRect);
+        auto *title = cell->findChild<QLabel *>(QStringLiteral("label_name"));
+        auto *second = cell->findChild<QLabel *>(QStringLiteral("label_content"));
+        for (QLabel *label : {title, second}) {
+            QVERIFY(label->height() >= label->fontMetrics().height());
+            QVERIFY(cell->rect().contains(label->geometry()));
+        }
+        QVERIFY(!title->geometry().intersects(second->geometry()));
+    }
 }
 
 void TestNoteView::bodyParts()

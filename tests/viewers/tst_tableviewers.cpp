@@ -69,6 +69,8 @@ private slots:
     void callTypeTexts_data();
     void callTypeTexts();
     void callRowShowsNameNumberAndAvatar();
+    void callTextsFitTheirCells_data();
+    void callTextsFitTheirCells();
     void cookieBoxesHiddenAndBrowserWritesAll_data();
     void cookieBoxesHiddenAndBrowserWritesAll();
     void cookieRowText();
@@ -485,7 +487,45 @@ void TestTableViewers::callRowShowsNameNumberAndAvatar()
     QCOMPARE(t->item(1, 4)->text(), kDate);
     QCOMPARE(t->item(1, 6)->text(), QStringLiteral("00:01:05"));
     QCOMPARE(t->item(1, 5)->textAlignment(), int(Qt::AlignCenter));
-    QCOMPARE(t->rowHeight(1), 40);
+    // 40 px, or two lines of the table's font where that is more.
+    QCOMPARE(t->rowHeight(1), qMax(40, 2 * QFontMetrics(t->font()).lineSpacing() + 4));
+}
+
+void TestTableViewers::callTextsFitTheirCells_data()
+{
+    QTest::addColumn<int>("eraseType");
+    QTest::newRow("deleted records, no check column") << 0;
+    QTest::newRow("existing records, check column") << 1;
+}
+
+// In the browser's pane, number and duration are read on one line, date and type in at most two,
+// every name stays in its cell, and nothing needs a horizontal scroll bar.
+void TestTableViewers::callTextsFitTheirCells()
+{
+    QFETCH(int, eraseType);
+    const int types[] = {0, 1, 17, 64, 65, 9};
+    for (int i = 0; i < 12; ++i) {
+        m_calls << Call(200 + i, i % 2 ? QStringLiteral("Mohammed Al-Farsi") : QStringLiteral("Olivia Brown"),
+                        QStringLiteral("+1 (555) 01%1").arg(10 + i), types[i % 6], QStringLiteral("01/04/2026 07:40:00"));
+    }
+    createViewer(Kind::CallLog, eraseType);
+    m_view->resize(641, 417);
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    m_view->LoadStartData();
+    QTableWidget *t = table();
+    QVERIFY(t->horizontalHeader()->length() <= t->viewport()->width());
+    QVERIFY(!t->horizontalScrollBar()->isVisible());
+    // Column and the lines its text may take.
+    const QList<QPair<int, int>> cells{{3, 1}, {4, 2}, {5, 2}, {6, 1}};
+    for (int row = 0; row < m_calls.size(); ++row) {
+        for (const QPair<int, int> &cell : cells) {
+            const QString overflow = cellTextOverflow(t, row, cell.first, cell.second);
+            QVERIFY2(overflow.isEmpty(), qPrintable(overflow));
+        }
+    }
+    // The name keeps room beside its avatar.
+    QVERIFY(t->columnWidth(2) >= 26 + 60);
 }
 
 void TestTableViewers::cookieBoxesHiddenAndBrowserWritesAll_data()

@@ -140,6 +140,8 @@ private slots:
     void appMessageText();
     void transferAmount_data();
     void transferAmount();
+    void callCardTextBesideItsMark_data();
+    void callCardTextBesideItsMark();
     void pictureBox_data();
     void pictureBox();
     void videoBox_data();
@@ -585,6 +587,47 @@ void TestWeChatBubble::transferAmount_data()
     QTest::newRow("two items: no amount") << 2 << "¥200.00" << false;
 }
 
+void TestWeChatBubble::callCardTextBesideItsMark_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<QString>("text");
+    const QString shortText = QStringLiteral("Call 00:32");
+    const QString longText = QStringLiteral("Can you send me the photos from the trip to the lake last summer");
+    QTest::newRow("sent video call") << 40150 << 0 << shortText;
+    QTest::newRow("received video call") << 40150 << 1 << shortText;
+    QTest::newRow("received voice call, long text") << 40350 << 1 << longText;
+    QTest::newRow("sent video call, long text") << 40150 << 0 << longText;
+}
+
+// The call mark sits at the right of a sent card and at the left of a received one; the text
+// stays beside it, inside the card, in at most two lines.
+void TestWeChatBubble::callCardTextBesideItsMark()
+{
+    QFETCH(int, kind);
+    QFETCH(int, direction);
+    QFETCH(QString, text);
+    auto message = Message(kind, direction, text);
+    WeChatContentShow bubble(message.data(), nullptr, QStringLiteral("key"));
+    bubble.SetNetPhoneshow(message.data());
+    bubble.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bubble));
+    auto *label = Child<QLabel>(&bubble, "label_receiveFileName");
+    const QRect card(0, 0, 164, 38);
+    // The mark of the skin's call cards: 17 px square, 10 px from the sent card's body edge and
+    // 5 px from the received one's.
+    const QRect mark = direction == 0 ? QRect(131, 10, 18, 18) : QRect(11, 10, 18, 18);
+    QVERIFY(card.contains(label->geometry()));
+    QVERIFY(!label->geometry().intersects(mark));
+    const QFontMetrics metrics = label->fontMetrics();
+    const QRect needed = metrics.boundingRect(QRect(0, 0, label->width(), 1000), Qt::TextWordWrap, label->text());
+    QVERIFY(needed.height() <= label->height());
+    QVERIFY(needed.height() <= 2 * metrics.lineSpacing());
+    // Only a text longer than two lines is cut.
+    const int whole = metrics.boundingRect(QRect(0, 0, label->width(), 1000), Qt::TextWordWrap, text).height();
+    QCOMPARE(label->text() == text, whole <= 2 * metrics.lineSpacing());
+}
+
 void TestWeChatBubble::transferAmount()
 {
     QFETCH(int, items);
@@ -604,6 +647,12 @@ void TestWeChatBubble::transferAmount()
     QVERIFY(QTest::qWaitForWindowExposed(&bubble));
     // The whole card shows, down to its caption strip.
     QCOMPARE(Child<QWidget>(&bubble, "widget_document")->height(), 72);
+    // The caption stands whole in the white strip below the coloured part, above the card's border.
+    auto *caption = Child<QLabel>(&bubble, "label_sendFileName");
+    QVERIFY(caption->geometry().top() >= 52);
+    QVERIFY(caption->geometry().bottom() < 72 - 1);
+    QVERIFY(caption->width() >= caption->fontMetrics().horizontalAdvance(caption->text()));
+    QVERIFY(caption->height() >= caption->fontMetrics().height());
     if (items != 1) {
         QCOMPARE(amount->text(), QString());
         return;

@@ -37,6 +37,8 @@
 #include <QVBoxLayout>
 
 #include <deque>
+#include <QSet>
+
 #include <memory>
 
 using namespace ViewerProbe;
@@ -309,6 +311,7 @@ private slots:
     void nullMessageGetsNoBubble();
     void demoDeviceConversations();
     void rowsInBatches();
+    void headImagesOnlyForBuiltRows();
     void rowAndHeaderTexts_data();
     void rowAndHeaderTexts();
     void eraseTypeZeroHidesTheCheckSquare();
@@ -350,6 +353,7 @@ void TestWechatView::init()
 void TestWechatView::cleanup()
 {
     CHeadDownload::SetEmojiCapture(nullptr);
+    CHeadDownload::SetHeadCapture(nullptr);
     SetAccounts({});
     m_items.clear();
     m_dir.reset();
@@ -542,6 +546,54 @@ void TestWechatView::rowsInBatches()
         QCOMPARE(table->cellWidget(row, 2)->contentsMargins(), expected);
         QCOMPARE(RowBox(table, row)->height(), 50);
     }
+}
+
+void TestWechatView::headImagesOnlyForBuiltRows()
+{
+    QList<CHeadDownload::HeadPost> posts;
+    CHeadDownload::SetHeadCapture(&posts);
+    Sessions sessions;
+    for (int i = 0; i < 3000; ++i) {
+        const QString key = QStringLiteral("wxid_%1").arg(i);
+        sessions.append(Session(key, QStringLiteral("Name %1").arg(i), TextMessages(key, 1, &m_items)));
+    }
+    SetAccounts({sessions});
+    StubBrowser browser;
+    ZmWechatView *view = browser.AddWechatView(1, 0);
+    browser.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&browser));
+    QTableWidget *table = Table(view);
+    QCOMPARE(posts.size(), 51);
+
+    // A drag to the end builds the rows it lands on, and queues their head images only.
+    QScrollBar *bar = table->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    const int first = table->rowAt(0);
+    QVERIFY(first > 2900);
+    QVERIFY(RowBuilt(table, 2999));
+    QVERIFY(!RowBuilt(table, first - 1));
+    // Then up into the rows the drag passed over, a page at a time.
+    for (int step = 0; step < 3; ++step) {
+        bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+    }
+    QVERIFY(RowBuilt(table, table->rowAt(0)));
+    QCOMPARE(posts.size(), BuiltRows(table));
+    QVERIFY(posts.size() <= 4 * 51);
+    QSet<WeChatSession *> posted;
+    for (const CHeadDownload::HeadPost &post : qAsConst(posts)) {
+        posted.insert(post.conversation);
+    }
+    QCOMPARE(posted.size(), posts.size());
+    for (int row = 0; row < sessions.size(); ++row) {
+        QVERIFY2(posted.contains(sessions.at(row).data()) == RowBuilt(table, row), qPrintable(QString::number(row)));
+    }
+
+    // A row in view is a working row: a click opens its conversation.
+    const int row = table->rowAt(0) + 1;
+    ClickCell(table, row, 2);
+    QCOMPARE(table->currentRow(), row);
+    QCOMPARE(HeaderName(view)->text(), QStringLiteral("Name %1").arg(row));
+    QCOMPARE(WeChatBubbles(view).size(), 1);
 }
 
 void TestWechatView::rowAndHeaderTexts_data()

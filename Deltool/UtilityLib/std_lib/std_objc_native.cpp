@@ -36,10 +36,11 @@ pid_t waitForChild(pid_t child, int *status)
 
 } // namespace
 
-int STD_OBJC_System(const std::vector<std::string> &arguments, int *processNumber, bool wait, int *status)
+SpawnResult STD_SpawnProcess(const std::vector<std::string> &arguments, bool searchPath, SpawnWait wait)
 {
+    SpawnResult result;
     if (arguments.empty() || arguments.front().empty()) {
-        return -1;
+        return result;
     }
     std::vector<char *> argv;
     for (const std::string &argument : arguments) {
@@ -47,18 +48,35 @@ int STD_OBJC_System(const std::vector<std::string> &arguments, int *processNumbe
     }
     argv.push_back(nullptr);
     pid_t child = 0;
-    if (posix_spawnp(&child, argv.front(), nullptr, nullptr, argv.data(), environ) != 0) {
+    const int error = searchPath ? posix_spawnp(&child, argv.front(), nullptr, nullptr, argv.data(), environ)
+                                 : posix_spawn(&child, argv.front(), nullptr, nullptr, argv.data(), environ);
+    if (error != 0) {
+        return result;
+    }
+    result.started = true;
+    result.processNumber = child;
+    if (wait == SpawnWait::Wait) {
+        waitForChild(child, &result.status);
+    } else if (wait == SpawnWait::Background) {
+        std::thread([child] { waitForChild(child, nullptr); }).detach();
+    }
+    return result;
+}
+
+int STD_OBJC_System(const std::vector<std::string> &arguments, int *processNumber, bool wait, int *status)
+{
+    if (arguments.empty() || arguments.front().empty()) {
+        return -1;
+    }
+    const SpawnResult spawned = STD_SpawnProcess(arguments, true, wait ? SpawnWait::Wait : SpawnWait::Caller);
+    if (!spawned.started) {
         return -2;
     }
     if (processNumber) {
-        *processNumber = child;
-    }
-    int waitStatus = 0;
-    if (wait) {
-        waitForChild(child, &waitStatus);
+        *processNumber = spawned.processNumber;
     }
     if (status) {
-        *status = waitStatus;
+        *status = spawned.status;
     }
     return 0;
 }
@@ -73,12 +91,8 @@ int STD_OBJC_System(const char *command, int *processNumber, bool wait, int *sta
 
 bool STD_OBJC_CreateProcess(const std::string &program, const std::string &argument)
 {
-    std::vector<char *> argv = {const_cast<char *>(program.c_str()), const_cast<char *>(argument.c_str()), nullptr};
-    pid_t child = 0;
-    if (posix_spawn(&child, program.c_str(), nullptr, nullptr, argv.data(), environ) == 0) {
-        // The caller does not wait; a background thread collects the ended child so none is left a zombie.
-        std::thread([child] { waitForChild(child, nullptr); }).detach();
-    }
+    // The caller does not wait, and a program that does not start is no failure to it.
+    STD_SpawnProcess({program, argument}, false, SpawnWait::Background);
     return true;
 }
 

@@ -5,6 +5,22 @@
 
 // Platform members of the utility library, built on POSIX and Linux's /proc.
 
+// What happens to a started process's end: the call waits for it, the caller gets its number to wait for it
+// itself, or a background thread collects it so that it is never left a zombie.
+enum class SpawnWait { Wait, Caller, Background };
+
+struct SpawnResult
+{
+    bool started = false;
+    int processNumber = 0;
+    int status = 0; // the wait status when the call waited, else 0
+};
+
+// Starts the program arguments[0] with these arguments in a new process, without a shell. With searchPath a
+// program without "/" is looked up in PATH; without it the program is taken as the path it is. Nothing starts
+// for an empty list or an empty program.
+SpawnResult STD_SpawnProcess(const std::vector<std::string> &arguments, bool searchPath, SpawnWait wait);
+
 // Starts the program arguments[0] (looked up in PATH when it has no "/") with these arguments in a new process,
 // without a shell. Returns -1 when there is no program, -2 when no process could be made, else 0; the process
 // number and (when waited for) the wait status go to the outputs.

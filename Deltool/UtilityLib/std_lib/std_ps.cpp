@@ -2,16 +2,11 @@
 
 #include "std_objc_native.h"
 
-#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <thread>
 
 #include <dlfcn.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
-extern char **environ;
 
 void ps_sleep(int milliseconds)
 {
@@ -23,18 +18,11 @@ void ps_sleep(int milliseconds)
 bool ps_createProcess(const char *command, int *processNumber, bool wait)
 {
     int child = 0;
-    if (STD_OBJC_System(command, &child, false, nullptr) != 0) {
-        return false;
-    }
-    if (child <= 0) {
+    if (STD_OBJC_System(command, &child, wait, nullptr) != 0 || child <= 0) {
         return false;
     }
     if (processNumber) {
         *processNumber = child;
-    }
-    if (wait) {
-        int status = 0;
-        while (waitpid(child, &status, 0) < 0 && errno == EINTR) {}
     }
     return true;
 }
@@ -54,14 +42,9 @@ bool ps_killAllProcess(const char *name)
         return false;
     }
     // pkill gets the name as one argument after "--", so it is never read as an option or shell text.
-    char program[] = "pkill";
-    char endOfOptions[] = "--";
-    char *argv[] = {program, endOfOptions, const_cast<char *>(name), nullptr};
+    const std::vector<std::string> arguments = {"pkill", "--", name};
     for (int attempt = 0; attempt < 5; ++attempt) {
-        pid_t child = 0;
-        if (posix_spawnp(&child, "pkill", nullptr, nullptr, argv, environ) == 0) {
-            int status = 0;
-            while (waitpid(child, &status, 0) < 0 && errno == EINTR) {}
+        if (STD_SpawnProcess(arguments, true, SpawnWait::Wait).started) {
             break;
         }
     }

@@ -27,7 +27,7 @@ CAbout::CAbout(QWidget *parent)
     , ui(new Ui::CAbout)
 {
     ui->setupUi(this);
-    ui->widget->setEnabledMouseDrag(this, QPoint(FrameMargin(), FrameMargin()), true);
+    SetUpTitleBar(ui->widget, tr("About"));
     InitData();
     InitImage();
 }
@@ -64,7 +64,6 @@ QString CAbout::NoticeAddress()
 
 void CAbout::InitData()
 {
-    ui->widget->setText(tr("About"));
     ui->labelName->setText(QStringLiteral("Corvane Orlix"));
     ui->labelDesc->setText(tr("Free up space on your iPhone and iPad, and erase private data for good."));
     ui->labelVersion->setText(tr("Version: ") + libAutoUpdate::ProgramVersion());

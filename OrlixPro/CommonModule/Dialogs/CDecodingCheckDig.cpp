@@ -14,8 +14,7 @@ CDecodingCheckDig::CDecodingCheckDig(QWidget *parent)
 {
     m_ui->setupUi(this);
     ApplyFormFontSizes(this);
-    m_ui->widget_title->setEnabledMouseDrag(this, QPoint(FrameMargin(), FrameMargin()), true);
-    m_ui->widget_title->setText(tr("Information"));
+    SetUpTitleBar(m_ui->widget_title, tr("Information"));
     m_ui->widget_title->ClearLogo();
 
     m_ui->lineEdit->setFocusPolicy(Qt::StrongFocus);

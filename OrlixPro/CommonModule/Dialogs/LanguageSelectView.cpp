@@ -62,8 +62,7 @@ void LanguageSelectView::newProcess()
 
 void LanguageSelectView::InitView()
 {
-    ui->widget_2->setText(tr("Language"));
-    ui->widget_2->setEnabledMouseDrag(this, QPoint(FrameMargin(), FrameMargin()), true);
+    SetUpTitleBar(ui->widget_2, tr("Language"));
 
     const QFont font14 = gSkin.GetFontStyle(CSkin::eFont14);
     ui->label->setFont(font14);

@@ -11,7 +11,8 @@
 namespace
 {
 
-const int kColumnWidths[] = { 60, 10, 146, 130, 130, 100, 60 };
+// The narrowest each column is; number, date, type and duration grow to their text.
+const int kColumnWidths[] = { ZmRecordTableView::kBoxColumnWidth, 10, 146, 130, 130, 100, 60 };
 
 } // namespace
 
@@ -66,16 +67,12 @@ void CallLogView::InitMiddleTable()
     table->setFocusPolicy(Qt::NoFocus);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->horizontalHeader()->setStretchLastSection(true);
     table->horizontalHeader()->setFixedHeight(40);
-    table->verticalHeader()->setDefaultSectionSize(40);
     table->setItemDelegate(new ZmLineDelegate(table));
     QFont font(QStringLiteral("Avenir"), 12);
     font.setWeight(QFont::Normal);
     table->setFont(font);
-    for (int column = 0; column < 7; ++column) {
-        table->setColumnWidth(column, kColumnWidths[column]);
-    }
+    FitColumns();
     InitHead();
     CreateHeadCheckBox();
     ApplyEraseType();
@@ -122,10 +119,41 @@ void CallLogView::InsertItemToTable(CALL_LOG_SESSION record, int row)
     table->setItem(row, 5, CentredItem(CallTypeText(record.nCallType)));
     table->setItem(row, 6, CentredItem(record.strDuration));
 
-    for (int column = 0; column < 7; ++column) {
-        table->horizontalHeader()->setSectionResizeMode(column, QHeaderView::Fixed);
-    }
-    table->setColumnWidth(4, 130);
-    table->setRowHeight(row, 40);
+    table->setRowHeight(row, m_nRowHeight);
     table->horizontalHeader()->setFixedHeight(36);
+}
+
+// Number, date, type and duration are read whole: their columns grow to what the table's font
+// needs (a date or a type may take two lines, the row is high enough for them) and the name, which
+// is elided with its full text in the tool tip, takes the room that is left.
+void CallLogView::FitColumns()
+{
+    QTableWidget *table = ui->callLogTableWidget;
+    QStringList phones;
+    QStringList dates;
+    QStringList types;
+    QStringList durations;
+    if (m_pDataList) {
+        for (const CALL_LOG_SESSION &record : qAsConst(*m_pDataList)) {
+            phones << record.strPhoneNumber;
+            dates << record.strDate;
+            types << CallTypeText(record.nCallType);
+            durations << record.strDuration;
+        }
+    }
+    table->setColumnWidth(0, kColumnWidths[0]);
+    table->setColumnWidth(1, kColumnWidths[1]);
+    table->setColumnWidth(2, kColumnWidths[2]);
+    table->setColumnWidth(3, ColumnWidthFor(phones, 1, kColumnWidths[3]));
+    table->setColumnWidth(4, ColumnWidthFor(dates, 2, kColumnWidths[4]));
+    table->setColumnWidth(5, ColumnWidthFor(types, 2, kColumnWidths[5]));
+    table->setColumnWidth(6, ColumnWidthFor(durations, 1, kColumnWidths[6]));
+    QHeaderView *header = table->horizontalHeader();
+    header->setStretchLastSection(false);
+    for (int column = 0; column < 7; ++column) {
+        header->setSectionResizeMode(column, column == 2 ? QHeaderView::Stretch : QHeaderView::Fixed);
+    }
+    m_nRowHeight = RowHeightFor(2, 40);
+    table->verticalHeader()->setDefaultSectionSize(m_nRowHeight);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }

@@ -30,6 +30,8 @@ private:
     void InitMiddleTable();
     void InitHead();
     void InsertItemToTable(CALL_LOG_SESSION record, int row);
+    void FitColumns();
 
     const QScopedPointer<Ui::CallLogView> ui;
+    int m_nRowHeight = 40;
 };

@@ -13,7 +13,10 @@
 namespace
 {
 
-const int kColumnWidths[] = { 60, 90, 80, 80, 80 };
+// The hidden record id column.
+const int kIdColumnWidth = 90;
+// The narrowest the start and end columns are; they grow to their text.
+const int kDateColumnWidth = 130;
 const int kTitleElideWidth = 60;
 
 // A wrapped tip shown as written: each line escaped, lines joined by breaks.
@@ -106,13 +109,9 @@ void CallendarView::InitMiddleTable()
     table->setColumnHidden(1, true);
     table->verticalHeader()->setVisible(false);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->horizontalHeader()->setStretchLastSection(true);
     QFont font(QStringLiteral("Avenir"), 12);
     font.setWeight(QFont::Normal);
     table->setFont(font);
-    for (int column = 0; column < 5; ++column) {
-        table->setColumnWidth(column, kColumnWidths[column]);
-    }
     table->setItemDelegate(new ZmLineDelegate(table));
     InitHead();
     CreateHeadCheckBox();
@@ -120,9 +119,34 @@ void CallendarView::InitMiddleTable()
     // Cell clicks show the event; only the row boxes change check states.
     ConnectTable(false);
     connect(table, &QTableWidget::cellClicked, this, &CallendarView::UpdateDetailForClicked);
-    for (int column = 0; column < 6; ++column) {
-        table->horizontalHeader()->setSectionResizeMode(column, QHeaderView::Fixed);
+    FitColumns();
+}
+
+// Start and end are read whole on one line: their columns grow to what the table's font needs.
+// Title and location share the room that is left, in up to two lines that the rows are high
+// enough for; the tool tip and the detail pane show them whole.
+void CallendarView::FitColumns()
+{
+    QTableWidget *table = ui->roughTWdg;
+    QStringList dates;
+    if (m_pDataList) {
+        for (const CALENDAR &record : qAsConst(*m_pDataList)) {
+            dates << record.strStartDate << record.strEndDate;
+        }
     }
+    const int dateWidth = ColumnWidthFor(dates, 1, kDateColumnWidth);
+    table->setColumnWidth(0, kBoxColumnWidth);
+    table->setColumnWidth(1, kIdColumnWidth);
+    table->setColumnWidth(4, dateWidth);
+    table->setColumnWidth(5, dateWidth);
+    QHeaderView *header = table->horizontalHeader();
+    header->setStretchLastSection(false);
+    for (int column = 0; column < 6; ++column) {
+        const bool text = column == 2 || column == 3;
+        header->setSectionResizeMode(column, text ? QHeaderView::Stretch : QHeaderView::Fixed);
+    }
+    table->verticalHeader()->setDefaultSectionSize(RowHeightFor(2, 40));
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 void CallendarView::InitHead()
@@ -130,7 +154,6 @@ void CallendarView::InitHead()
     QTableWidget *table = ui->roughTWdg;
     table->setHorizontalHeaderLabels({ QString(), QString(), tr("Title"), tr("Location"), tr("Start"), tr("End") });
     table->horizontalHeader()->setFont(gSkin.GetFontStyle(CSkin::eFont13Bold));
-    table->verticalHeader()->setDefaultSectionSize(40);
     table->horizontalHeader()->setStyleSheet(QStringLiteral(
         "QHeaderView::section {color: #616c72;background-color: transparent;border: 0px solid #eeeeee;border-width: "
         "0px 0px 1px 0px;border-color: #e8e8e8;}"));
@@ -154,6 +177,8 @@ void CallendarView::ShowDetail(const CALENDAR &record)
     ui->label_2->setText(
         ElideFrom(QFontMetrics(ui->label_2->font()), record.strTitle, kTitleElideWidth, kTitleElideWidth));
     ui->label_4->SetContent(record.strTitle);
+    // The blank at which a line was broken is not shown at the start of the next line.
+    ui->label_4->setText(ui->label_4->text().replace(QStringLiteral("\n "), QStringLiteral("\n")));
 }
 
 // The row's own record, found by its position like the check paths do; rows not built yet and the
@@ -189,8 +214,6 @@ void CallendarView::InsertItemToTable(const CALENDAR &record, int row)
     table->setItem(row, 3, location);
     table->setItem(row, 4, CentredItem(ShownTime(record.strStartDate)));
     table->setItem(row, 5, CentredItem(ShownTime(record.strEndDate)));
-    table->setColumnWidth(4, 130);
-    table->setColumnWidth(5, 130);
 }
 
 bool CallendarView::event(QEvent *e)

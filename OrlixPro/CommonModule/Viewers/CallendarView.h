@@ -39,6 +39,7 @@ private:
     void InitCtrl();
     void InitMiddleTable();
     void InitHead();
+    void FitColumns();
     void LoadFirstData();
     void ShowDetail(const CALENDAR &record);
     void InsertItemToTable(const CALENDAR &record, int row);

@@ -14,9 +14,10 @@ namespace
 
 const int kColumnWidths[] = { 60, 20, 24, 136, 160, 150, 160 };
 
-QString elided(const QString &text, int width)
+// Cut as the cells draw it.
+QString elided(const QTableWidget *table, const QString &text, int width)
 {
-    return ElideFrom(QFontMetrics(ContactView::ElideFont()), text, width, width);
+    return ElideFrom(QFontMetrics(table->font(), table), text, width, width);
 }
 
 } // namespace
@@ -30,14 +31,6 @@ ContactView::ContactView(int eraseType, QList<CONTACT_INFO> *list, QWidget *pare
 }
 
 ContactView::~ContactView() = default;
-
-QFont ContactView::ElideFont()
-{
-    QFont font(QStringLiteral("Segoe UI"));
-    font.setPixelSize(14);
-    font.setBold(true);
-    return font;
-}
 
 bool ContactView::GetAllCheckBoxStatus() const
 {
@@ -115,20 +108,21 @@ void ContactView::InsertItemToTable(const CONTACT_INFO &record, int row)
     QIcon avatar;
     avatar.addFile(
         gSkin.GetImagePath() + QStringLiteral("avatar_mini_def.png"), QSize(26, 26), QIcon::Normal, QIcon::Off);
-    auto *nameItem = new QTableWidgetItem(elided(record.strName, kNameWidth));
+    auto *nameItem = new QTableWidgetItem(elided(table, record.strName, kNameWidth));
     nameItem->setIcon(avatar);
     nameItem->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     nameItem->setToolTip(PlainToolTip(record.strName));
 
     const QString company = record.strText;
-    QTableWidgetItem *companyItem = CentredItem(company.isEmpty() ? tr("Unknown") : elided(company, kCompanyWidth));
+    QTableWidgetItem *companyItem =
+        CentredItem(company.isEmpty() ? tr("Unknown") : elided(table, company, kCompanyWidth));
     if (!company.isEmpty()) {
         companyItem->setToolTip(PlainToolTip(company));
     }
 
     QTableWidgetItem *phoneItem = CentredItem(QString());
     if (!record.obLPhoneNumbers.isEmpty()) {
-        const QString phone = elided(record.obLPhoneNumbers.first().simplified(), kPhoneWidth);
+        const QString phone = elided(table, record.obLPhoneNumbers.first().simplified(), kPhoneWidth);
         phoneItem->setText(phone);
         phoneItem->setToolTip(PlainToolTip(phone));
     }

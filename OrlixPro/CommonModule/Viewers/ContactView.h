@@ -22,12 +22,12 @@ public:
     ContactView(int eraseType, QList<CONTACT_INFO> *list, QWidget *parent);
     ~ContactView() override;
 
-    // Limits of the name, company and phone cells; texts at least this wide are cut to fit.
-    static constexpr int kNameWidth = 80;
-    static constexpr int kCompanyWidth = 120;
-    static constexpr int kPhoneWidth = 130;
-    // The font the limits are measured in.
-    static QFont ElideFont();
+    // Limits of the name, company and phone cells, measured in the table's font: the room their
+    // columns (136, 160 and 150 px) leave beside the avatar and the cell margins. Texts at least
+    // this wide are cut to fit.
+    static constexpr int kNameWidth = 136 - 26 - 16;
+    static constexpr int kCompanyWidth = 160 - 16;
+    static constexpr int kPhoneWidth = 150 - 16;
 
 protected:
     void InsertRow(int row) override;

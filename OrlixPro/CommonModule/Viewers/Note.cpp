@@ -60,6 +60,9 @@ void Note::InitTable()
 {
     SetUpListTable(ui->roughTWdg);
     ui->roughTWdg->setColumnWidth(2, 205);
+    // Rows of 44 px are made for 12-px text: they grow to hold both lines of the row's font.
+    ui->roughTWdg->verticalHeader()->setDefaultSectionSize(
+        qMax(44, ZmMessageListShowWidget::CellHeight(ZmMessageListShowWidget::NoteFont(), ui->roughTWdg)));
 }
 
 QString Note::RowTitle(const STNoteSession &note)

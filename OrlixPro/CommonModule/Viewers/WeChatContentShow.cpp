@@ -5,6 +5,7 @@
 #include "CommonModule/Viewers/ElideText.h"
 #include "UI_Framework/CSkin.h"
 
+#include <QFontMetrics>
 #include <QPixmap>
 
 #include <utility>
@@ -30,6 +31,15 @@ const char kReceivedTail[] = "wechatReceive.png";
 const int kTextWidth = 166;
 const int kTextPadding = 20;
 const int kCardTextThreshold = 120;
+// The transfer card's white lower strip, below its coloured part.
+const int kTransferStripTop = 52;
+const int kTransferStripHeight = 19;
+// The call card's height and the room for its text beside the call mark (left edge and width).
+const int kCallCardHeight = 38;
+const int kSentCallTextX = 10;
+const int kSentCallTextWidth = 116;
+const int kReceivedCallTextX = 32;
+const int kReceivedCallTextWidth = 124;
 
 QString Image(const char *name)
 {
@@ -380,13 +390,21 @@ void WeChatContentShow::setTransferShow(WeChatSMSInfo *message)
     ui->label_content->hide();
     // Places within the card.
     ui->label_receiveFileName->setGeometry(48, 8, 100, 40);
-    ui->label_sendFileName->setGeometry(13, 55, 40, 40);
 
     QFont caption(QStringLiteral("Avenir"));
     caption.setPointSize(9);
     caption.setWeight(QFont::Normal);
-    ui->label_sendFileName->setFont(caption);
-    ui->label_sendFileName->setText(tr("微信转账"));
+    QLabel *captionLabel = ui->label_sendFileName;
+    captionLabel->setFont(caption);
+    captionLabel->setText(tr("微信转账"));
+    // The caption sits in the card's white lower strip, as wide and as high as its text, centred
+    // between the coloured part and the card's lower border.
+    const QFontMetrics captionMetrics = captionLabel->fontMetrics();
+    const int captionHeight = captionMetrics.height();
+    captionLabel->setMinimumSize(0, 0);
+    captionLabel->setFixedSize(captionMetrics.horizontalAdvance(captionLabel->text()) + 2, captionHeight);
+    captionLabel->move(13, kTransferStripTop + (kTransferStripHeight - captionHeight) / 2);
+    captionLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     QFont amountFont(QStringLiteral("Avenir"));
     amountFont.setPixelSize(11);
@@ -505,6 +523,24 @@ void WeChatContentShow::SetNetPhoneshow(WeChatSMSBase *message)
     font.setPointSize(9);
     font.setWeight(QFont::Normal);
     QLabel *text = ui->label_receiveFileName;
+    // The text stands beside the call mark, in at most two lines centred in the card's height: the
+    // sent card has its mark at the right, the received one at the left. A text longer than two
+    // lines is cut with an ellipsis.
+    const bool sent = message->nDirection == 0;
+    const int roomWidth = sent ? kSentCallTextWidth : kReceivedCallTextWidth;
+    const QFontMetrics metrics(font, text);
+    const int twoLines = 2 * metrics.lineSpacing();
+    QString shown = message->strText1;
+    const auto wrappedHeight = [&] {
+        return metrics.boundingRect(QRect(0, 0, roomWidth, 4 * twoLines), Qt::TextWordWrap, shown).height();
+    };
+    while (shown.size() > 1 && wrappedHeight() > twoLines) {
+        shown = shown.left(shown.size() - 2) + QChar(0x2026);
+    }
+    text->setWordWrap(true);
+    text->setMinimumSize(0, 0);
+    text->setFixedSize(roomWidth, wrappedHeight());
+    text->move(sent ? kSentCallTextX : kReceivedCallTextX, (kCallCardHeight - text->height()) / 2);
     if (message->nDirection == 0) {
         ui->label_receive->setFixedWidth(90);
         ui->label_sendFileName->hide();
@@ -512,8 +548,8 @@ void WeChatContentShow::SetNetPhoneshow(WeChatSMSBase *message)
             SkinPixmap(QLatin1String(video ? "wechat_send_video_chat.png" : "wechat_send_voice_calls.png")));
         ui->label_document->setFixedSize(164, 38);
         text->setFont(font);
-        text->setText(message->strText1);
-        text->setAlignment(Qt::AlignLeft);
+        text->setText(shown);
+        text->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         text->setStyleSheet(QLatin1String(kWhiteOnCard));
     } else if (message->nDirection == 1) {
         ui->label_send->setFixedWidth(90);
@@ -524,9 +560,8 @@ void WeChatContentShow::SetNetPhoneshow(WeChatSMSBase *message)
         ui->label_document->setFixedSize(164, 38);
         ui->label_sendFileName->hide();
         text->setFont(font);
-        text->setText(message->strText1);
-        text->setAlignment(Qt::AlignRight);
-        text->setFixedWidth(125);
+        text->setText(shown);
+        text->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         text->setStyleSheet(QLatin1String(kGreyOnCard));
     }
 }

@@ -6,6 +6,7 @@
 #include "CommonModule/ResultBrowser/ZmScanResultView.h"
 
 #include <QEvent>
+#include <QResizeEvent>
 #include <QLayout>
 #include <QScrollBar>
 #include <QTableWidgetItem>
@@ -16,6 +17,8 @@ namespace {
 // Rows built per pass of the table, and messages per page of the pane.
 const int kRowBatch = 51;
 const int kPageSize = 20;
+// The height of the stack the pages stand in: the largest a widget can have.
+const int kStackHeight = QWIDGETSIZE_MAX;
 
 } // namespace
 
@@ -26,6 +29,8 @@ ZmConversationView::~ZmConversationView() = default;
 void ZmConversationView::SetUpTable(ZmStyleTableWidget *table)
 {
     m_pTable = table;
+    // A table that grows may show rows not built yet.
+    table->viewport()->installEventFilter(this);
     connect(table->verticalScrollBar(), &QScrollBar::valueChanged, this, &ZmConversationView::LoadData);
     connect(table, &QTableWidget::cellClicked, this, &ZmConversationView::isCheckedRow);
 }
@@ -34,6 +39,19 @@ void ZmConversationView::SetUpPane(ZmStyleScrollArea *pane, QVBoxLayout *column)
 {
     m_pPane = pane;
     m_pColumn = column;
+    // The content grows with its column at once, rather than being laid out first in the height it
+    // had before.
+    column->setSizeConstraint(QLayout::SetMinimumSize);
+    // The pages stand in a stack anchored at the bottom of a holder at the top of the column (see
+    // the class's members); the holder is hidden while the pane is empty.
+    m_pPageHolder = new QWidget(column->parentWidget());
+    m_pPageHolder->setFixedHeight(0);
+    m_pPageHolder->hide();
+    column->insertWidget(0, m_pPageHolder);
+    m_pPageStack = new QWidget(m_pPageHolder);
+    m_pPageStack->setGeometry(0, -kStackHeight, 0, kStackHeight);
+    m_pPageHolder->installEventFilter(this);
+    m_pPageStack->installEventFilter(this);
     connect(pane, &ZmStyleScrollArea::signalScrollPoint, this, &ZmConversationView::onSliderChanged);
     connect(pane->verticalScrollBar(), &QScrollBar::rangeChanged, this, &ZmConversationView::SetScrollBar);
     // A pane that grows may have room for older pages.
@@ -47,18 +65,37 @@ void ZmConversationView::LoadStartData()
         return;
     }
     m_pTable->setRowCount(count);
-    ScrollLoadData();
+    m_obBuilt.fill(false, count);
+    m_nRowsFilled = 0;
+    BuildBatch(0, 1);
+    BuildRowsInView();
     m_pTable->setCurrentCell(0, 2);
     ShowFirstRecord();
 }
 
-void ZmConversationView::ScrollLoadData()
+int ZmConversationView::RowLimit() const
 {
-    // Rows are built from the first one on, so the first row without its box is m_nRowsFilled.
-    const int end = qMin(m_nRowsFilled + kRowBatch, qMin(RecordCount(), m_pTable->rowCount()));
-    while (m_nRowsFilled < end) {
-        BuildRow(m_nRowsFilled);
+    return qMin(qMin(RecordCount(), m_pTable->rowCount()), int(m_obBuilt.size()));
+}
+
+bool ZmConversationView::RowIsBuilt(int row) const
+{
+    return row >= 0 && row < m_obBuilt.size() && m_obBuilt.testBit(row);
+}
+
+int ZmConversationView::BuildBatch(int from, int step)
+{
+    // A batch of up to 51 rows, walked from the given row instead of from row 0: rows already built are
+    // skipped, and the walk stops after the 51st new row or at the end of the list.
+    const int limit = RowLimit();
+    int built = 0;
+    for (int row = from; row >= 0 && row < limit && built < kRowBatch; row += step) {
+        if (!m_obBuilt.testBit(row)) {
+            BuildRow(row);
+            ++built;
+        }
     }
+    return built;
 }
 
 void ZmConversationView::BuildRow(int row)
@@ -69,29 +106,63 @@ void ZmConversationView::BuildRow(int row)
     connect(box, &ZmStyleTabelWidgetCheckBox::clickedTable, this, &ZmConversationView::isCheckedRow);
     m_pTable->setCellWidget(row, 0, box);
     m_pTable->setItem(row, 1, new QTableWidgetItem(RecordKey(row)));
-    FillRowCells(row, row);
+    // Marked before the viewer's cells: they may look up the row's box.
+    m_obBuilt.setBit(row);
     ++m_nRowsFilled;
+    FillRowCells(row, row);
 }
 
-bool ZmConversationView::LastVisibleRowBuilt() const
+QPair<int, int> ZmConversationView::RowsInView() const
 {
+    const int limit = RowLimit();
+    if (limit == 0 || m_pTable->viewport()->height() <= 0) {
+        return {0, -1};
+    }
+    int first = m_pTable->rowAt(0);
+    if (first < 0) {
+        return {0, -1};
+    }
     int last = m_pTable->rowAt(m_pTable->viewport()->height() - 1);
     if (last < 0) {
         last = m_pTable->rowCount() - 1;
     }
-    return last < m_nRowsFilled;
+    return {first, qMin(last, limit - 1)};
+}
+
+int ZmConversationView::FirstUnbuiltRowInView() const
+{
+    const QPair<int, int> view = RowsInView();
+    for (int row = view.first; row <= view.second; ++row) {
+        if (!m_obBuilt.testBit(row)) {
+            return row;
+        }
+    }
+    return -1;
+}
+
+void ZmConversationView::BuildRowsInView()
+{
+    // A view taller than one batch needs more than one.
+    for (int row = FirstUnbuiltRowInView(); row >= 0; row = FirstUnbuiltRowInView()) {
+        BuildBatch(row, 1);
+    }
 }
 
 void ZmConversationView::LoadData(int value)
 {
-    const int count = qMin(RecordCount(), m_pTable->rowCount());
-    if (value > m_nLastTableScroll && m_nRowsFilled < count) {
-        ScrollLoadData();
-        // After a long drag the rows in view may lie far beyond the next batch: they are built too,
-        // so that no row in view stays empty and unclickable.
-        while (m_nRowsFilled < count && !LastVisibleRowBuilt()) {
-            ScrollLoadData();
+    if (m_nRowsFilled < RowLimit()) {
+        if (value > m_nLastTableScroll) {
+            // Down: the next 51 rows not built yet from the top of the view on. After a short
+            // scroll that is the batch below the rows built so far; after a long drag it is the
+            // rows in view and those just below them, never the rows passed over.
+            BuildBatch(RowsInView().first, 1);
+        } else if (value < m_nLastTableScroll && FirstUnbuiltRowInView() >= 0) {
+            // Up into rows a drag passed over: 51 rows from the bottom of the view upward.
+            const QPair<int, int> view = RowsInView();
+            BuildBatch(view.second, -1);
         }
+        // No row in view stays empty and unclickable.
+        BuildRowsInView();
     }
     m_nLastTableScroll = value;
 }
@@ -175,7 +246,7 @@ void ZmConversationView::checkTitleCheckBox()
     int ticked = 0;
     int unticked = 0;
     for (int row = 0; row < rows; ++row) {
-        if (const ZmStyleTabelWidgetCheckBox *box = RowBox(row)) {
+        if (const ZmStyleTabelWidgetCheckBox *box = RowIsBuilt(row) ? RowBox(row) : nullptr) {
             const Qt::CheckState state = box->checkState();
             ticked += state == Qt::Checked ? 1 : 0;
             unticked += state == Qt::Unchecked ? 1 : 0;
@@ -190,8 +261,8 @@ void ZmConversationView::checkTitleCheckBox()
 
 void ZmConversationView::receiveLeftCheckBoxState(bool checked)
 {
-    for (int row = 0; row < m_nRowsFilled; ++row) {
-        if (ZmStyleTabelWidgetCheckBox *box = RowBox(row)) {
+    for (int row = 0; row < m_obBuilt.size(); ++row) {
+        if (ZmStyleTabelWidgetCheckBox *box = RowIsBuilt(row) ? RowBox(row) : nullptr) {
             box->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
         }
     }
@@ -216,11 +287,12 @@ void ZmConversationView::ShowConversation(const QString &key, int indexHint)
 
 void ZmConversationView::EmptyPane()
 {
-    for (QWidget *page : qAsConst(m_obLPages)) {
-        m_pColumn->removeWidget(page);
-        delete page;
-    }
+    qDeleteAll(m_obLPages);
     m_obLPages.clear();
+    m_nPagesHeight = 0;
+    m_pPageHolder->hide();
+    m_pPageHolder->setMinimumWidth(0);
+    m_pPageHolder->setFixedHeight(0);
 }
 
 void ZmConversationView::LoadPage(int index)
@@ -229,7 +301,7 @@ void ZmConversationView::LoadPage(int index)
     if (m_nPageOffset >= end) {
         return;
     }
-    m_pPageBeingBuilt = new QWidget(m_pColumn->parentWidget());
+    m_pPageBeingBuilt = new QWidget(m_pPageStack);
     m_pPageColumn = new QVBoxLayout(m_pPageBeingBuilt);
     m_pPageColumn->setContentsMargins(0, 0, 0, 0);
     m_pPageColumn->setSpacing(m_pColumn->spacing());
@@ -237,14 +309,53 @@ void ZmConversationView::LoadPage(int index)
     for (int message = m_nPageOffset; message < end; ++message) {
         AddMessageBubbles(index, message);
     }
-    m_pColumn->insertWidget(0, m_pPageBeingBuilt);
-    // Shown at once (a layout would show it only later): until then the pane would measure its
-    // content without this page.
-    m_pPageBeingBuilt->show();
-    m_obLPages.append(m_pPageBeingBuilt);
+    AddPageAtTop(m_pPageBeingBuilt);
     m_pPageBeingBuilt = nullptr;
     m_pPageColumn = nullptr;
     PageAdded();
+}
+
+int ZmConversationView::PageHeight(QWidget *page, int width)
+{
+    const int height = page->hasHeightForWidth() ? page->heightForWidth(width) : page->sizeHint().height();
+    return qBound(page->minimumHeight(), height, page->maximumHeight());
+}
+
+void ZmConversationView::AddPageAtTop(QWidget *page)
+{
+    if (m_pPageHolder->isHidden()) {
+        // The column places the holder now, so its width is known.
+        m_pPageHolder->show();
+    }
+    // Shown at once (polished and laid out): its height is measured now, and the pane measures its
+    // content with this page.
+    page->show();
+    const int width = m_pPageHolder->width();
+    const int height = PageHeight(page, width);
+    m_nPagesHeight += (m_obLPages.isEmpty() ? 0 : m_pColumn->spacing()) + height;
+    // Above the pages shown; none of them moves.
+    page->setGeometry(0, kStackHeight - m_nPagesHeight, width, height);
+    m_obLPages.append(page);
+    m_pPageHolder->setMinimumWidth(qMax(m_pPageHolder->minimumWidth(), page->minimumSizeHint().width()));
+    // Grows the holder now, which moves the stack (one widget) down by the page's height.
+    m_pPageHolder->setFixedHeight(m_nPagesHeight);
+}
+
+void ZmConversationView::PlacePages()
+{
+    // Newest page at the bottom of the stack, each older one above it.
+    const int width = m_pPageHolder->width();
+    int top = kStackHeight + m_pColumn->spacing();
+    for (QWidget *page : qAsConst(m_obLPages)) {
+        const int height = PageHeight(page, width);
+        top -= m_pColumn->spacing() + height;
+        const QRect place(0, top, width, height);
+        if (page->geometry() != place) {
+            page->setGeometry(place);
+        }
+    }
+    m_nPagesHeight = m_obLPages.isEmpty() ? 0 : kStackHeight - top;
+    m_pPageHolder->setFixedHeight(m_nPagesHeight);
 }
 
 QWidget *ZmConversationView::BubbleParent() const
@@ -300,8 +411,20 @@ void ZmConversationView::LoadWhileRoom()
 
 bool ZmConversationView::eventFilter(QObject *watched, QEvent *event)
 {
-    if (m_pPane && watched == m_pPane->viewport() && event->type() == QEvent::Resize) {
+    if (m_pPageHolder && watched == m_pPageHolder && event->type() == QEvent::Resize) {
+        // The stack's bottom stays at the holder's bottom.
+        const auto *resize = static_cast<QResizeEvent *>(event);
+        m_pPageStack->setGeometry(0, m_pPageHolder->height() - kStackHeight, m_pPageHolder->width(), kStackHeight);
+        if (resize->size().width() != resize->oldSize().width()) {
+            PlacePages();
+        }
+    } else if (m_pPageStack && watched == m_pPageStack && event->type() == QEvent::LayoutRequest) {
+        // A page's height changed (a picture arrived, say).
+        PlacePages();
+    } else if (m_pPane && watched == m_pPane->viewport() && event->type() == QEvent::Resize) {
         LoadWhileRoom();
+    } else if (m_pTable && watched == m_pTable->viewport() && event->type() == QEvent::Resize) {
+        BuildRowsInView();
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QBitArray>
+#include <QPair>
 #include <QString>
 #include <QVector>
 #include <QWidget>
@@ -12,9 +14,11 @@ class ZmStyleTableWidget;
 // What the conversation viewers of the result browser share. On the left a table with one row per
 // conversation: column 0 the row's box, column 1 (hidden) the record's key, then the viewer's own
 // cells. Its row count covers every record from the start, but rows are built 51 at a time, when
-// the table is scrolled down. On the right a chat pane that shows the chosen conversation 20
-// messages at a time, newest at the bottom; older pages are added at the top each time the pane is
-// scrolled to its top, and the view stays on the message that was at the top.
+// the table is scrolled down, and only where the view is: a drag over thousands of rows builds the
+// rows it lands on, not those it passed over, and no row in view is ever left unbuilt. On the right
+// a chat pane that shows the chosen conversation 20 messages at a time, newest at the bottom; older
+// pages are added at the top each time the pane is scrolled to its top, and the view stays on the
+// message that was at the top.
 //
 // The records belong to someone else (the global data or the result browser): the viewer reads
 // them and writes only their checked flags, which the erase step reads later. Every lookup from a
@@ -33,8 +37,10 @@ public:
     void LoadStartData();
 
 public slots:
-    // The table's scroll bar moved to value: each move down builds the next 51 rows, and more
-    // batches until the last row in view is built; moves up build nothing.
+    // The table's scroll bar moved to value: each move down builds the next 51 rows not built yet
+    // from the top of the view on (after a short scroll, the 51 below those built so far); a move
+    // up builds only when it brings rows not built yet into view, 51 from the bottom of the view
+    // upward. Either way, every row in view is built afterwards.
     void LoadData(int value);
     // A click on a built row. While the scan still runs, the row's box is ticked first. Column 0
     // (the box) writes the box's state into the record and reports the ticks of the whole table;
@@ -108,11 +114,26 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void ScrollLoadData();
+    // The rows that may be built: those of the table that have a record.
+    int RowLimit() const;
+    bool RowIsBuilt(int row) const;
+    // Builds up to 51 rows not built yet, walking from row from by step (1 down, -1 up); returns
+    // how many.
+    int BuildBatch(int from, int step);
     void BuildRow(int row);
-    bool LastVisibleRowBuilt() const;
+    // The first and last row in view (first > last when none is).
+    QPair<int, int> RowsInView() const;
+    // -1 when every row in view is built.
+    int FirstUnbuiltRowInView() const;
+    // Builds the rows in view that are not built yet, in batches from the first of them down.
+    void BuildRowsInView();
     void EmptyPane();
     void LoadPage(int index);
+    static int PageHeight(QWidget *page, int width);
+    // Shows page above the pages shown, moving none of them.
+    void AddPageAtTop(QWidget *page);
+    // Places every page anew (the pane's width or a page's height changed).
+    void PlacePages();
     void LoadWhileRoom();
     bool PaneHasRoom() const;
 
@@ -120,11 +141,21 @@ private:
     ZmStyleTableWidget *m_pTable = nullptr;
     ZmStyleScrollArea *m_pPane = nullptr;
     QVBoxLayout *m_pColumn = nullptr;
-    // One widget per loaded page, each holding that page's bubbles; a page added at the top moves
-    // the pages below it, not every bubble.
+    // One widget per loaded page, each holding that page's bubbles, newest first. The pages stand
+    // in a stack as tall as a widget can be, placed from its bottom up, which never moves a page
+    // once placed; the stack is the child of a holder in the pane's column that is as tall as the
+    // pages, with the stack's bottom at the holder's bottom. A page added at the top grows the
+    // holder and moves the stack, one widget whatever the pages shown, not every page below it
+    // (and every bubble in them), as a page in the column itself would.
     QVector<QWidget *> m_obLPages;
+    QWidget *m_pPageHolder = nullptr;
+    QWidget *m_pPageStack = nullptr;
+    int m_nPagesHeight = 0;
     QWidget *m_pPageBeingBuilt = nullptr;
     QVBoxLayout *m_pPageColumn = nullptr;
+    // Which rows are built, and how many: a long drag builds the rows it lands on, not those it
+    // passed over.
+    QBitArray m_obBuilt;
     int m_nRowsFilled = 0;
     int m_nLastTableScroll = 0;
     // The key of the conversation last chosen in the table or paged; empty until then. A click on

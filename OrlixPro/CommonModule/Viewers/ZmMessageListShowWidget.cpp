@@ -19,11 +19,37 @@ ZmMessageListShowWidget::ZmMessageListShowWidget(QWidget *parent)
 
 ZmMessageListShowWidget::~ZmMessageListShowWidget() = default;
 
-void ZmMessageListShowWidget::setContentShow(const QString &name, const QString &date, const QString &preview)
+namespace {
+
+// The form's lines are 16 px high, made for 12-px text; a larger font gets lines as high as it
+// needs, so that no ascender or descender is cut.
+int LineHeight(const QFontMetrics &metrics)
 {
-    const QFont font = gSkin.GetFontStyle(CSkin::eFont13);
+    return qMax(16, metrics.height());
+}
+
+// The form's margins above and below the two lines.
+const int kVerticalMargins = 6 + 6;
+
+} // namespace
+
+int ZmMessageListShowWidget::CellHeight(const QFont &font, QPaintDevice *device)
+{
+    return kVerticalMargins + 2 * LineHeight(QFontMetrics(font, device));
+}
+
+void ZmMessageListShowWidget::FitLines(const QFont &font)
+{
     for (QLabel *label : {ui->label_name, ui->label_date, ui->label_content}) {
         label->setFont(font);
+        label->setFixedHeight(LineHeight(label->fontMetrics()));
+    }
+}
+
+void ZmMessageListShowWidget::setContentShow(const QString &name, const QString &date, const QString &preview)
+{
+    FitLines(gSkin.GetFontStyle(CSkin::eFont13));
+    for (QLabel *label : {ui->label_name, ui->label_date, ui->label_content}) {
         label->setStyleSheet(QStringLiteral("color: rgb(97, 108, 114);"));
     }
     // Measured as the labels draw it, at their screen's resolution.
@@ -34,15 +60,18 @@ void ZmMessageListShowWidget::setContentShow(const QString &name, const QString 
     ui->label_date->setText(date.left(10));
 }
 
+QFont ZmMessageListShowWidget::NoteFont()
+{
+    return QFont(QStringLiteral("Avenir"), 12, QFont::Normal, false);
+}
+
 void ZmMessageListShowWidget::setNoteContentShow(const QString &title, const QString &date, const QString &summary)
 {
-    const QFont font(QStringLiteral("Avenir"), 12, QFont::Normal, false);
-    for (QLabel *label : {ui->label_name, ui->label_date, ui->label_content}) {
-        label->setFont(font);
-    }
+    FitLines(NoteFont());
     const QFontMetrics metrics = ui->label_content->fontMetrics();
     const QString second = OneLine(date + QLatin1Char(' ') + (summary.isEmpty() ? title : summary));
     ui->label_content->setText(ElideFrom(metrics, second, 220, 220));
-    ui->label_name->setText(ElideFrom(metrics, title, 220, 220));
+    // An empty first line would look like a row that failed to load.
+    ui->label_name->setText(title.isEmpty() ? tr("(No title)") : ElideFrom(metrics, title, 220, 220));
     ui->label_date->hide();
 }

@@ -23,6 +23,14 @@ public:
     // A note: the title alone on the first line, the date and the summary (or the title) below.
     void setNoteContentShow(const QString &title, const QString &date, const QString &summary);
 
+    // The height the cell needs for its two lines in font, measured for device; the font of the
+    // note rows.
+    static int CellHeight(const QFont &font, QPaintDevice *device);
+    static QFont NoteFont();
+
 private:
+    // Gives the three labels font and lines as high as it needs.
+    void FitLines(const QFont &font);
+
     const QScopedPointer<Ui::ZmMessageListShowWidget> ui;
 };

@@ -4,6 +4,7 @@
 #include "CommonControl/ZmStyleTabelWidgetCheckBox.h"
 #include "UI_Framework/CSkin.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -17,6 +18,22 @@ const char kGridTableStyle[] =
 const char kGridHeaderStyle[] =
     "QHeaderView::section {background-color: transparent;border: 1px solid #eeeeee;border-width: 1px 0.5px 1px "
     "0.5px;}";
+
+// The item delegate's text margins on both sides, and a little air.
+const int kCellPadding = 12;
+// Above and below the lines of a cell.
+const int kRowPadding = 4;
+
+// The wider line of text broken into two lines at its best blank; the whole text when it has none.
+int TwoLineWidth(const QFontMetrics &metrics, const QString &text)
+{
+    int best = metrics.horizontalAdvance(text);
+    for (int blank = text.indexOf(QLatin1Char(' ')); blank > 0; blank = text.indexOf(QLatin1Char(' '), blank + 1)) {
+        best = qMin(best, qMax(metrics.horizontalAdvance(text.left(blank)),
+                               metrics.horizontalAdvance(text.mid(blank + 1))));
+    }
+    return best;
+}
 
 } // namespace
 
@@ -121,6 +138,22 @@ QTableWidgetItem *ZmRecordTableView::CentredItem(const QString &text)
     auto *item = new QTableWidgetItem(text);
     item->setTextAlignment(Qt::AlignCenter);
     return item;
+}
+
+int ZmRecordTableView::ColumnWidthFor(const QStringList &texts, int lines, int minimum) const
+{
+    const QFontMetrics metrics(m_pTable->font(), m_pTable);
+    int width = 0;
+    for (const QString &text : texts) {
+        width = qMax(width, lines > 1 ? TwoLineWidth(metrics, text) : metrics.horizontalAdvance(text));
+    }
+    return qMax(minimum, width + kCellPadding);
+}
+
+int ZmRecordTableView::RowHeightFor(int lines, int minimum) const
+{
+    const QFontMetrics metrics(m_pTable->font(), m_pTable);
+    return qMax(minimum, lines * metrics.lineSpacing() + kRowPadding);
 }
 
 ZmStyleTabelWidgetCheckBox *ZmRecordTableView::MakeRowBox(int row, Qt::CheckState state, bool wired)

@@ -30,6 +30,9 @@ public:
 
     // Rows built in one pass when the table first fills or scrolls down.
     static constexpr int kRowsPerPass = 51;
+    // The check column is as wide as the row box and its margins, not the 60 px of the forms: the
+    // rest goes to the record's text.
+    static constexpr int kBoxColumnWidth = 30;
 
 signals:
     void checkCheckSignal(int check);
@@ -71,6 +74,14 @@ protected:
     static QTableWidgetItem *GridItem(const QString &text);
     // An item centred both ways, in the table's own colour and font.
     static QTableWidgetItem *CentredItem(const QString &text);
+
+    // The widths of the tables are made for 12-px text; these measure what the table's own font
+    // needs, so that a column which must be read whole grows to its text.
+    // The width a column needs to show each of texts in at most `lines` lines (1 or 2; two lines
+    // break at a blank), cell margins included, and never less than minimum.
+    int ColumnWidthFor(const QStringList &texts, int lines, int minimum) const;
+    // A row height that holds `lines` lines of the table's font, and never less than minimum.
+    int RowHeightFor(int lines, int minimum) const;
 
     // The row's box, numbered (row, 0), placed into column 0 and, when wired, connected to
     // isCheckedRow; an unwired box changes only itself.

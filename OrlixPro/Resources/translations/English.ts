@@ -2351,6 +2351,13 @@ Fragments</translation>
     </message>
 </context>
 <context>
+    <name>ZmMessageListShowWidget</name>
+    <message>
+        <source>(No title)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ZmOneKeyClearModel</name>
     <message>
         <source>Congratulations! Cleanup completed.</source>

@@ -2355,6 +2355,13 @@ löschen</translation>
     </message>
 </context>
 <context>
+    <name>ZmMessageListShowWidget</name>
+    <message>
+        <source>(No title)</source>
+        <translation>(Ohne Titel)</translation>
+    </message>
+</context>
+<context>
     <name>ZmOneKeyClearModel</name>
     <message>
         <source>Congratulations! Cleanup completed.</source>
