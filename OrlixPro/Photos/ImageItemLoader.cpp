@@ -63,6 +63,9 @@ ImageItemLoader::ImageItemLoader(QObject *parent)
     , m_nHeight(m_nWidth)
 {
     qRegisterMetaType<ImageGraphicsItem *>("ImageGraphicsItem*");
+    // A signal rather than a queued function object: the event carries copies of the arguments and
+    // is deleted on the receiving thread, so no object is shared between the threads.
+    connect(this, &ImageItemLoader::thumbnailDecoded, this, &ImageItemLoader::deliver, Qt::QueuedConnection);
     const int threads = qBound(1, QThread::idealThreadCount(), kMaxDecodeThreads);
     for (int i = 1; i < threads; ++i) {
         m_d->m_helpers.emplace_back(new DecodeThread(this));
@@ -250,9 +253,7 @@ void ImageItemLoader::work(bool ownThread)
             }
             const QImage thumbnail = makeThumbnail(path, m_nWidth);
             if (!m_d->m_bStop) {
-                QMetaObject::invokeMethod(
-                    this, [this, item, generation, thumbnail] { deliver(item, generation, thumbnail); },
-                    Qt::QueuedConnection);
+                emit thumbnailDecoded(item, generation, thumbnail, QPrivateSignal());
                 emit imageLoadFinished(item);
                 continue;
             }

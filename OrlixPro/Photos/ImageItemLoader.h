@@ -76,6 +76,8 @@ signals:
     // After each load attempt not cut short by a stop, success or failure; emitted on the loader
     // thread. Receivers use the pointer only to identify the cell: it may be gone by then.
     void imageLoadFinished(ImageGraphicsItem *item);
+    // A decoded thumbnail (a null image on failure) on its way from a decoding thread to deliver().
+    void thumbnailDecoded(ImageGraphicsItem *item, quint64 generation, const QImage &thumbnail, QPrivateSignal);
 
 protected:
     void run() override;
