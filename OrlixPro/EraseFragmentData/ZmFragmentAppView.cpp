@@ -7,6 +7,7 @@
 #include "Global_Class/GlobalData.h"
 #include "MainView.h"
 #include "UI_Framework/CSkin.h"
+#include "UI_Framework/FormFont.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -28,6 +29,7 @@ ZmFragmentAppView::ZmFragmentAppView(QWidget *parent)
     , ui(new Ui::ZmFragmentAppView)
 {
     ui->setupUi(this);
+    ApplyFormFontSizes(this);
     initView();
     connect(ui->pushButton_back, &QPushButton::clicked, this, &ZmFragmentAppView::slotClickedBackBtn);
     connect(ui->pushButton_eraseNow, &QPushButton::clicked, this, &ZmFragmentAppView::slotClickedEraseNowBtn);

@@ -1,6 +1,23 @@
+#include "CommonModule/ErasePages/CEraseDataWid.h"
+#include "CommonModule/ErasePages/CompleteEraseView.h"
+#include "CommonModule/ErasePages/DeviceRestartView.h"
+#include "CommonModule/ErasePages/EraseAllDataFailureView.h"
+#include "CommonModule/ErasePages/EraseDataView.h"
+#include "CommonModule/ErasePages/ErasingReturnView.h"
+#include "CommonModule/ResultBrowser/ScanAnalyzeView.h"
+#include "CommonModule/ResultBrowser/ScanningData.h"
+#include "CommonModule/Viewers/CImageShowWid.h"
+#include "CommonModule/Viewers/CallLogView.h"
+#include "CommonModule/Viewers/CallendarView.h"
+#include "CommonModule/Viewers/CommomImgCtrlLabel.h"
+#include "CommonModule/Viewers/MyMessageControl.h"
+#include "CommonModule/Viewers/VoiceMemos.h"
+#include "CommonModule/Viewers/ZmMessageListShowWidget.h"
+#include "EraseFragmentData/ZmFragmentAppView.h"
 #include "UI_Framework/CSkin.h"
 #include "UI_Framework/FormFont.h"
 #include "UI_Framework/ZmStyleSkin.h"
+#include "ToolkitTestSkin.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -11,6 +28,8 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+
+#include <memory>
 
 class TestSkin : public QObject
 {
@@ -44,6 +63,8 @@ private slots:
 
     void formFontIsPixels();
     void formPointSizesBecomePixels();
+    void pagesKeepNoPointSizes_data();
+    void pagesKeepNoPointSizes();
 
 private:
     static QStringList ImageNamesInCode();
@@ -388,6 +409,78 @@ void TestSkin::formPointSizesBecomePixels()
     // Applying twice changes nothing more.
     ApplyFormFontSizes(&page);
     QCOMPARE(own->font().pixelSize(), 9);
+}
+
+void TestSkin::pagesKeepNoPointSizes_data()
+{
+    QTest::addColumn<QString>("page");
+    for (const char *page : {"erase failed", "erase stopped", "erased items", "fill progress", "record erase progress",
+                             "erase progress", "analysing", "scanning panel", "fragment apps", "call history",
+                             "calendar", "voice memos", "voice memo tile", "photos", "note row", "chat bubble"}) {
+        QTest::newRow(page) << QString::fromLatin1(page);
+    }
+}
+
+// Every font a page's widgets carry, from its form or from its code, is in pixels: a size left in
+// points would be drawn a third larger than the box the form made for it.
+void TestSkin::pagesKeepNoPointSizes()
+{
+    QFETCH(QString, page);
+    SetUpTestSkin();
+    QList<CALL_LOG_SESSION> calls;
+    QList<CALENDAR> events;
+    QList<VOICEMEMO> memos;
+    QList<PHOTO_INFO> photos;
+    std::unique_ptr<QWidget> widget;
+    if (page == QLatin1String("erase failed")) {
+        widget = std::make_unique<EraseAllDataFailureView>();
+    } else if (page == QLatin1String("erase stopped")) {
+        widget = std::make_unique<ErasingReturnView>();
+    } else if (page == QLatin1String("erased items")) {
+        widget = std::make_unique<CEraseDataWid>();
+    } else if (page == QLatin1String("fill progress")) {
+        widget = std::make_unique<CompleteEraseView>(eEraseDeletedDataModel);
+    } else if (page == QLatin1String("record erase progress")) {
+        widget = std::make_unique<DeviceRestartView>(eEraseDeletedDataModel, eEraseProcessType);
+    } else if (page == QLatin1String("erase progress")) {
+        widget = std::make_unique<EraseDataView>();
+    } else if (page == QLatin1String("analysing")) {
+        widget = std::make_unique<ScanAnalyzeView>(eEraseDeletedDataModel);
+    } else if (page == QLatin1String("scanning panel")) {
+        widget = std::make_unique<ScanningData>();
+    } else if (page == QLatin1String("fragment apps")) {
+        widget = std::make_unique<ZmFragmentAppView>();
+    } else if (page == QLatin1String("call history")) {
+        widget = std::make_unique<CallLogView>(1, &calls, nullptr);
+    } else if (page == QLatin1String("calendar")) {
+        widget = std::make_unique<CallendarView>(1, &events, nullptr);
+    } else if (page == QLatin1String("voice memos")) {
+        widget = std::make_unique<VoiceMemos>(0, &memos, nullptr);
+    } else if (page == QLatin1String("voice memo tile")) {
+        widget = std::make_unique<CommomImgCtrlLabel>(QString(), QStringLiteral("Memo"), nullptr);
+    } else if (page == QLatin1String("photos")) {
+        widget = std::make_unique<CImageShowWid>(1, &photos, nullptr);
+    } else if (page == QLatin1String("note row")) {
+        auto row = std::make_unique<ZmMessageListShowWidget>();
+        row->setNoteContentShow(QStringLiteral("Title"), QStringLiteral("2024-03-01"), QStringLiteral("Text"));
+        widget = std::move(row);
+    } else {
+        widget = std::make_unique<MyMessageControl>(SMS_MESSAGE(), nullptr);
+    }
+    QList<QWidget *> widgets = widget->findChildren<QWidget *>();
+    widgets.prepend(widget.get());
+    int sized = 0;
+    for (QWidget *each : qAsConst(widgets)) {
+        if (!each->testAttribute(Qt::WA_SetFont) || !(each->font().resolve() & QFont::SizeResolved)) {
+            continue;
+        }
+        ++sized;
+        QVERIFY2(each->font().pixelSize() > 0,
+                 qPrintable(QStringLiteral("%1 (%2) has %3 pt")
+                                .arg(each->objectName(), QString::fromLatin1(each->metaObject()->className()))
+                                .arg(each->font().pointSizeF())));
+    }
+    QVERIFY(sized > 0);
 }
 
 QTEST_MAIN(TestSkin)

@@ -4,6 +4,13 @@
 #include "CommonControl/ZmMessageBox.h"
 #include "CommonModule/Dialogs/CAbout.h"
 #include "CommonModule/ErasePages/CEraseDataWid.h"
+#include "CommonModule/ErasePages/CompleteEraseView.h"
+#include "CommonModule/ErasePages/DeviceRestartView.h"
+#include "CommonModule/ErasePages/EraseAllDataFailureView.h"
+#include "CommonModule/ErasePages/EraseDataView.h"
+#include "CommonModule/ErasePages/ErasingReturnView.h"
+#include "CommonModule/ResultBrowser/ScanAnalyzeView.h"
+#include "CommonModule/ResultBrowser/ZmScanResultView.h"
 #include "CommonModule/Viewers/CallendarView.h"
 #include "CommonModule/Viewers/ImagePreviewControls.h"
 #include "MessageBoxAnswer.h"
@@ -29,6 +36,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <QTest>
 #include <QTranslator>
 
@@ -42,9 +50,83 @@ enum class Dialog {
     MessageBox,
     QuickResult,
     CleanProgress,
-    ScanProgress
+    ScanProgress,
+    Analysing,
+    ScanResult,
+    RecordEraseProgress,
+    EraseProgress,
+    FillProgress,
+    EraseFailed,
+    EraseStopped
 };
 Q_DECLARE_METATYPE(Dialog)
+
+namespace {
+
+// The screen a row of the tests below opens.
+std::unique_ptr<QWidget> makeScreen(Dialog dialog)
+{
+    std::unique_ptr<QWidget> widget;
+    switch (dialog) {
+    case Dialog::Level:
+        widget = std::make_unique<SafeLevelSettingDialog>();
+        break;
+    case Dialog::FindMyiPhoneTip:
+        widget = std::make_unique<EraseTipDialog>(EraseTipDialog::eFindMyiPhoneTip);
+        break;
+    case Dialog::DeviceLockedTip:
+        widget = std::make_unique<EraseTipDialog>(EraseTipDialog::eDeviceLockedTip);
+        break;
+    case Dialog::Update:
+        widget = std::make_unique<AutoUpdate>();
+        break;
+    case Dialog::MessageBox:
+        widget = std::make_unique<ZmMessageBox>(
+            QStringLiteral("Text"), QString(),
+            ZmMessageBox::eYes | ZmMessageBox::eNo | ZmMessageBox::eOK | ZmMessageBox::eCancel);
+        break;
+    case Dialog::QuickResult:
+        widget = std::make_unique<OneKeyCleanResultView>();
+        break;
+    case Dialog::CleanProgress:
+        widget = std::make_unique<TaskExecuteView>(nullptr, eJunkCleanProcess);
+        break;
+    case Dialog::ScanProgress: {
+        auto scan
+            = std::make_unique<ZmStyleScanProcessView>(QStringLiteral("quick_scan.gif"), nullptr, eQuickScanProcess);
+        scan->ProgressInitView();
+        widget = std::move(scan);
+        break;
+    }
+    case Dialog::Analysing:
+        widget = std::make_unique<ScanAnalyzeView>(eEraseDeletedDataModel);
+        break;
+    case Dialog::ScanResult:
+        widget = std::make_unique<ZmScanResultView>(0, eEraseDeletedDataModel);
+        break;
+    case Dialog::RecordEraseProgress:
+        widget = std::make_unique<DeviceRestartView>(eEraseDeletedDataModel, eEraseProcessType);
+        break;
+    case Dialog::EraseProgress:
+        widget = std::make_unique<EraseDataView>();
+        break;
+    case Dialog::FillProgress:
+        widget = std::make_unique<CompleteEraseView>(eEraseDeletedDataModel);
+        break;
+    case Dialog::EraseFailed:
+        widget = std::make_unique<EraseAllDataFailureView>();
+        break;
+    case Dialog::EraseStopped: {
+        auto stopped = std::make_unique<ErasingReturnView>();
+        stopped->SetReturnShowImage(0);
+        widget = std::move(stopped);
+        break;
+    }
+    }
+    return widget;
+}
+
+} // namespace
 
 // The screens in German, with the German.qm the build places beside the program: the texts a
 // user meets first come out translated, and the About box's copyright footer follows the language.
@@ -63,6 +145,8 @@ private slots:
     void aboutFooterFollowsLanguage();
     void buttonTextsFit_data();
     void buttonTextsFit();
+    void labelTextsFit_data();
+    void labelTextsFit();
     void messageTextKeepsItsMargins();
     void pageTexts_data();
     void pageTexts();
@@ -198,6 +282,13 @@ void TestGermanScreens::buttonTextsFit_data()
     QTest::newRow("quick scan result") << Dialog::QuickResult;
     QTest::newRow("junk clean progress") << Dialog::CleanProgress;
     QTest::newRow("scan progress") << Dialog::ScanProgress;
+    QTest::newRow("analysing") << Dialog::Analysing;
+    QTest::newRow("scan result") << Dialog::ScanResult;
+    QTest::newRow("record erase progress") << Dialog::RecordEraseProgress;
+    QTest::newRow("erase progress") << Dialog::EraseProgress;
+    QTest::newRow("fill progress") << Dialog::FillProgress;
+    QTest::newRow("erase failed") << Dialog::EraseFailed;
+    QTest::newRow("erase stopped") << Dialog::EraseStopped;
 }
 
 // German words run longer than the English ones the fixed-size buttons were drawn for; every
@@ -206,39 +297,7 @@ void TestGermanScreens::buttonTextsFit()
 {
     QFETCH(Dialog, dialog);
     installGerman();
-    std::unique_ptr<QWidget> widget;
-    switch (dialog) {
-    case Dialog::Level:
-        widget = std::make_unique<SafeLevelSettingDialog>();
-        break;
-    case Dialog::FindMyiPhoneTip:
-        widget = std::make_unique<EraseTipDialog>(EraseTipDialog::eFindMyiPhoneTip);
-        break;
-    case Dialog::DeviceLockedTip:
-        widget = std::make_unique<EraseTipDialog>(EraseTipDialog::eDeviceLockedTip);
-        break;
-    case Dialog::Update:
-        widget = std::make_unique<AutoUpdate>();
-        break;
-    case Dialog::MessageBox:
-        widget = std::make_unique<ZmMessageBox>(
-            QStringLiteral("Text"), QString(),
-            ZmMessageBox::eYes | ZmMessageBox::eNo | ZmMessageBox::eOK | ZmMessageBox::eCancel);
-        break;
-    case Dialog::QuickResult:
-        widget = std::make_unique<OneKeyCleanResultView>();
-        break;
-    case Dialog::CleanProgress:
-        widget = std::make_unique<TaskExecuteView>(nullptr, eJunkCleanProcess);
-        break;
-    case Dialog::ScanProgress: {
-        auto scan
-            = std::make_unique<ZmStyleScanProcessView>(QStringLiteral("quick_scan.gif"), nullptr, eQuickScanProcess);
-        scan->ProgressInitView();
-        widget = std::move(scan);
-        break;
-    }
-    }
+    std::unique_ptr<QWidget> widget = makeScreen(dialog);
     widget->show();
     QVERIFY(QTest::qWaitForWindowExposed(widget.get()));
 
@@ -270,6 +329,48 @@ void TestGermanScreens::buttonTextsFit()
     QVERIFY(checked > 0);
     const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
     saveScreenIfAsked(widget.get(), QStringLiteral("german-%1.png").arg(tag));
+}
+
+void TestGermanScreens::labelTextsFit_data()
+{
+    QTest::addColumn<Dialog>("dialog");
+    QTest::newRow("analysing") << Dialog::Analysing;
+    QTest::newRow("scan result") << Dialog::ScanResult;
+    QTest::newRow("record erase progress") << Dialog::RecordEraseProgress;
+    QTest::newRow("erase progress") << Dialog::EraseProgress;
+    QTest::newRow("fill progress") << Dialog::FillProgress;
+    QTest::newRow("erase failed") << Dialog::EraseFailed;
+    QTest::newRow("erase stopped") << Dialog::EraseStopped;
+}
+
+// The one-line labels of the erase pages hold their German text, in width and in height, in the
+// font they are drawn with.
+void TestGermanScreens::labelTextsFit()
+{
+    QFETCH(Dialog, dialog);
+    installGerman();
+    std::unique_ptr<QWidget> widget = makeScreen(dialog);
+    widget->show();
+    QVERIFY(QTest::qWaitForWindowExposed(widget.get()));
+
+    int checked = 0;
+    for (QLabel *label : widget->findChildren<QLabel *>()) {
+        const QString text = label->text();
+        if (text.isEmpty() || !label->isVisible() || label->wordWrap() || Qt::mightBeRichText(text)) {
+            continue;
+        }
+        ++checked;
+        const QFontMetrics metrics = label->fontMetrics();
+        const QRect room = label->contentsRect();
+        QVERIFY2(metrics.horizontalAdvance(text) <= room.width() && metrics.height() <= room.height(),
+                 qPrintable(QStringLiteral("%1 \"%2\" needs %3 x %4 px, it has %5 x %6")
+                                .arg(label->objectName(), text)
+                                .arg(metrics.horizontalAdvance(text))
+                                .arg(metrics.height())
+                                .arg(room.width())
+                                .arg(room.height())));
+    }
+    QVERIFY(checked > 0);
 }
 
 // A long German message wraps inside the box with as much room on its right as the icon has on its

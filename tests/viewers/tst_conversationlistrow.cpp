@@ -156,7 +156,7 @@ void TestConversationListRow::noteSecondLine()
     QCOMPARE(labels.name->text(), title);
     QVERIFY(!labels.date->isVisible());
     QCOMPARE(labels.content->font().family(), QStringLiteral("Avenir"));
-    QCOMPARE(labels.content->font().pointSize(), 12);
+    QCOMPARE(labels.content->font().pixelSize(), 12);
 }
 
 void TestConversationListRow::dateShowsItsDay_data()

@@ -15,6 +15,7 @@
 #include "CommonModule/Viewers/CallendarView.h"
 #include "CommonModule/Viewers/ContactView.h"
 #include "CommonModule/Viewers/SafariCache.h"
+#include "UI_Framework/FormFont.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -70,7 +71,7 @@ ZmStyleCheckBoxDH *headerBox(const QTableWidget *table)
 
 int tipWidth(const QString &text)
 {
-    return QFontMetrics(QFont(QStringLiteral("Segoe UI"), 9)).horizontalAdvance(text);
+    return QFontMetrics(FormFont(QStringLiteral("Segoe UI"), 9)).horizontalAdvance(text);
 }
 
 // The shortest run of c wider than one tip line.

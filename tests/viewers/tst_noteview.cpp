@@ -13,6 +13,7 @@
 #include "CommonModule/Viewers/Note.h"
 #include "CommonModule/Viewers/ZmMessageListShowWidget.h"
 #include "Global_Class/GlobalData.h"
+#include "UI_Framework/FormFont.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -156,7 +157,7 @@ void TestNoteView::titles()
 
 void TestNoteView::detailTitleCut_data()
 {
-    QTest::addColumn<int>("width"); // in Avenir 12 pt
+    QTest::addColumn<int>("width"); // in Avenir 12, a form size shown as pixels
     QTest::addColumn<bool>("cut");
 
     QTest::newRow("199 px whole") << 199 << false;
@@ -170,7 +171,7 @@ void TestNoteView::detailTitleCut()
     QFETCH(bool, cut);
 
     StubBrowser browser;
-    const QFontMetrics metrics(QFont(QStringLiteral("Avenir"), 12, QFont::Normal), &browser);
+    const QFontMetrics metrics(FormFont(QStringLiteral("Avenir"), 12), &browser);
     const QString title = TextOfWidth(metrics, width);
     QVERIFY2(!title.isEmpty(), "no text of that width in this font");
     QList<STNoteSession> list{TitledNote(1, title, false)};

@@ -12,6 +12,7 @@
 #include "CommonModule/Viewers/CommomImgCtrlLabel.h"
 #include "CommonModule/Viewers/VoiceMemos.h"
 #include "CommonModule/Viewers/ZmRecordTableView.h"
+#include "UI_Framework/FormFont.h"
 
 #include <QAction>
 #include <QLabel>
@@ -189,7 +190,7 @@ void TestVoiceMemos::tileName()
     QFETCH(int, width);
     QFETCH(bool, cut);
 
-    const QFontMetrics metrics(QFont(QStringLiteral("Avenir"), 12, QFont::Normal));
+    const QFontMetrics metrics(FormFont(QStringLiteral("Avenir"), 12));
     VOICEMEMO memo;
     memo.strName = QStringLiteral("20240503 101500-7F3A.m4a");
     memo.strID = width == 0 ? QString() : TextOfWidth(metrics, width, QStringLiteral("Rec "));

@@ -2,6 +2,7 @@
 #include "ui_CEraseDataWid.h"
 
 #include "UI_Framework/CSkin.h"
+#include "UI_Framework/FormFont.h"
 
 #include <QDebug>
 #include <QGridLayout>
@@ -68,6 +69,7 @@ CEraseDataWid::CEraseDataWid(QWidget *parent)
     , ui(new Ui::CEraseDataWid)
 {
     ui->setupUi(this);
+    ApplyFormFontSizes(this);
     InitView();
     InitMap();
     ui->gridLayout->setHorizontalSpacing(5);

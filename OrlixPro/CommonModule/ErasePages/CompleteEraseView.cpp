@@ -3,6 +3,7 @@
 
 #include "CommonControl/DeviceDialog.h"
 #include "CommonControl/ShownMovie.h"
+#include "CommonControl/StopButton.h"
 #include "CommonControl/ZmMessageBox.h"
 #include "CommonModule/ErasePages/DeviceRestartView.h"
 #include "CommonModule/ErasePages/EraseSafeConfirm.h"
@@ -12,6 +13,7 @@
 #include "EraseDeletedFiles/ZmEraseDeletedFilesModel.h"
 #include "ErasePrivateData/ZmErasePrivateDataModel.h"
 #include "UI_Framework/CSkin.h"
+#include "UI_Framework/FormFont.h"
 
 #include <QDebug>
 #include <QMovie>
@@ -33,6 +35,7 @@ CompleteEraseView::CompleteEraseView(ModelIndex index, QWidget *parent)
     , m_nModelIndex(index)
 {
     ui->setupUi(this);
+    ApplyFormFontSizes(this);
     InitCtrl();
     InitView();
     connect(CTaskCallback::GetInstance(), &CTaskCallback::signalFillDataSignal, this,
@@ -75,7 +78,7 @@ void CompleteEraseView::InitCtrl()
                                                 QStringLiteral("stop_button_hover.png"),
                                                 QStringLiteral("stop_button_pressing.png"), QString(), QString());
     ui->pushButton_2->SetCustomButtonTextAlignmentStyle(Qt::AlignHCenter | Qt::AlignVCenter);
-    ui->pushButton_2->SetCustomButtonTextPos(QRect(0, 0, 60, 24));
+    ui->pushButton_2->SetCustomButtonTextPos(StopButtonTextRect());
     ui->pushButton_2->SetCustomButtonTextColor(white, white, white, white, white);
     connect(ui->pushButton_2, &QPushButton::clicked, this, &CompleteEraseView::OnFillDataStopBtn);
     ui->widgetPro_2->setProgressBarTime(1);

@@ -2,10 +2,12 @@
 #include "ui_DeviceRestartView.h"
 
 #include "CommonControl/DeviceDialog.h"
+#include "CommonControl/StopButton.h"
 #include "CommonControl/ZmMessageBox.h"
 #include "Controller/Controller.h"
 #include "Controller/TaskCallback.h"
 #include "UI_Framework/CSkin.h"
+#include "UI_Framework/FormFont.h"
 
 #include <QDebug>
 #include <QMovie>
@@ -81,6 +83,7 @@ DeviceRestartView::DeviceRestartView(ModelIndex index, etype type, QWidget *pare
     , m_nModelIndex(index)
 {
     ui->setupUi(this);
+    ApplyFormFontSizes(this);
 
     m_pDeviceMovie = new QMovie(gSkin.GetImagePath() + QStringLiteral("device_mini.png"), QByteArray(),
                                 ui->labelImageMini_2);
@@ -100,7 +103,7 @@ DeviceRestartView::DeviceRestartView(ModelIndex index, etype type, QWidget *pare
                                                 QStringLiteral("stop_button_hover.png"),
                                                 QStringLiteral("stop_button_pressing.png"), QString(), QString());
     ui->pushButton_2->SetCustomButtonTextAlignmentStyle(Qt::AlignHCenter | Qt::AlignVCenter);
-    ui->pushButton_2->SetCustomButtonTextPos(QRect(0, 0, 60, 24));
+    ui->pushButton_2->SetCustomButtonTextPos(StopButtonTextRect());
     ui->pushButton_2->SetCustomButtonTextColor(white, white, white, white, white);
     connect(ui->pushButton_2, &QPushButton::clicked, this, &DeviceRestartView::OnRestartStopBtn);
 

@@ -4,6 +4,7 @@
 #include "CommonControl/UserOpen.h"
 #include "Platform/AppSettings.h"
 #include "UI_Framework/CSkin.h"
+#include "UI_Framework/FormFont.h"
 
 #include <QPixmap>
 #include <QUrl>
@@ -17,6 +18,7 @@ EraseAllDataFailureView::EraseAllDataFailureView(QWidget *parent)
     , ui(new Ui::EraseAllDataFailureView)
 {
     ui->setupUi(this);
+    ApplyFormFontSizes(this);
     connect(ui->pushButton_home, &QPushButton::clicked, this, &EraseAllDataFailureView::TestClickedToHome);
     connect(ui->label_link, &QLabel::linkActivated, this, &EraseAllDataFailureView::slotWhyFialed);
 

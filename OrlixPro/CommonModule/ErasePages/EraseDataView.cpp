@@ -2,8 +2,10 @@
 #include "ui_EraseDataView.h"
 
 #include "CommonControl/DeviceDialog.h"
+#include "CommonControl/StopButton.h"
 #include "CommonControl/ZmMessageBox.h"
 #include "UI_Framework/CSkin.h"
+#include "UI_Framework/FormFont.h"
 
 #include <QMovie>
 #include <QPixmap>
@@ -13,6 +15,7 @@ EraseDataView::EraseDataView(QWidget *parent)
     , ui(new Ui::EraseDataView)
 {
     ui->setupUi(this);
+    ApplyFormFontSizes(this);
     InitCtrl();
     InitView();
 }
@@ -37,7 +40,7 @@ void EraseDataView::InitCtrl()
     ui->pushButton_2->SetBtnTextFont(gSkin.GetFontStyle(CSkin::eFont14));
 
     const QColor white(255, 255, 255, 255);
-    ui->pushButton_2->SetCustomButtonTextPos(QRect(0, 0, 60, 24));
+    ui->pushButton_2->SetCustomButtonTextPos(StopButtonTextRect());
     ui->pushButton_2->SetCustomButtonTextColor(white, white, white, white, white);
     ui->pushButton_2->SetCustomButtonBkFileName(QStringLiteral("stop_button_normal.png"),
                                                 QStringLiteral("stop_button_hover.png"),

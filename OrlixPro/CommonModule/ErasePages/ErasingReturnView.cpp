@@ -3,6 +3,7 @@
 
 #include "MainView.h"
 #include "UI_Framework/CSkin.h"
+#include "UI_Framework/FormFont.h"
 
 #include <QPixmap>
 
@@ -11,6 +12,7 @@ ErasingReturnView::ErasingReturnView(QWidget *parent)
     , ui(new Ui::ErasingReturnView)
 {
     ui->setupUi(this);
+    ApplyFormFontSizes(this);
     InitCtrl();
 }
 

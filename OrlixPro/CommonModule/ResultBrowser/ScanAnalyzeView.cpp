@@ -3,10 +3,12 @@
 
 #include "CommonControl/DeviceDialog.h"
 #include "CommonControl/ShownMovie.h"
+#include "CommonControl/StopButton.h"
 #include "CommonControl/ZmMessageBox.h"
 #include "Controller/Controller.h"
 #include "Controller/CtrlDefine.h"
 #include "UI_Framework/CSkin.h"
+#include "UI_Framework/FormFont.h"
 
 #include <QMovie>
 
@@ -16,6 +18,7 @@ ScanAnalyzeView::ScanAnalyzeView(ModelIndex index, QWidget *parent)
     , ui(new Ui::ScanAnalyzeView)
 {
     ui->setupUi(this);
+    ApplyFormFontSizes(this);
     m_returnTimer.setSingleShot(true);
     m_returnTimer.setInterval(kReturnDelayMs);
     connect(&m_returnTimer, &QTimer::timeout, this, &ScanAnalyzeView::SlotReturnHome);
@@ -55,7 +58,7 @@ void ScanAnalyzeView::InitCtrl()
                                                 QStringLiteral("stop_button_hover.png"),
                                                 QStringLiteral("stop_button_pressing.png"), QString(), QString());
     ui->pushButton_2->SetCustomButtonTextColor(white, white, white, white, white);
-    ui->pushButton_2->SetCustomButtonTextPos(QRect(0, 0, 60, 21));
+    ui->pushButton_2->SetCustomButtonTextPos(StopButtonTextRect(21));
     ui->widget_3->setProgressBarTime(1);
     connect(ui->pushButton_2, &QPushButton::clicked, this, &ScanAnalyzeView::OnClickedAnalyzeStopBtn);
 }

@@ -4,6 +4,7 @@
 #include "CommonControl/ShownMovie.h"
 #include "MainView.h"
 #include "UI_Framework/CSkin.h"
+#include "UI_Framework/FormFont.h"
 
 #include <QMovie>
 #include <QPixmap>
@@ -13,6 +14,7 @@ ScanningData::ScanningData(QWidget *parent)
     , ui(new Ui::ScanningData)
 {
     ui->setupUi(this);
+    ApplyFormFontSizes(this);
     InitView();
     connect(ui->labelDesc, &QLabel::linkActivated, this, &ScanningData::SlotOpenFeedback);
 }

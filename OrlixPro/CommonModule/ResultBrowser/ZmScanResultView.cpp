@@ -2,11 +2,13 @@
 #include "ui_ZmScanResultView.h"
 
 #include "CommonControl/DeviceDialog.h"
+#include "CommonControl/StopButton.h"
 #include "CommonControl/ZmMessageBox.h"
 #include "CommonModule/ResultBrowser/ScanningData.h"
 #include "Controller/TaskCallback.h"
 #include "Global_Class/AppGlobals.h"
 #include "UI_Framework/CSkin.h"
+#include "UI_Framework/FormFont.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -19,6 +21,7 @@ ZmScanResultView::ZmScanResultView(int eraseType, ModelIndex modelIndex, QWidget
     , ui(new Ui::ZmScanResultView)
 {
     ui->setupUi(this);
+    ApplyFormFontSizes(this);
     m_bScanEndPending = true;
     m_bEraseNowClicked = false;
     m_bAllTaskFinished = false;
@@ -203,7 +206,7 @@ void ZmScanResultView::InitCtrl()
 {
     ui->btnBack->SetCustomButtonTextPos(QRect(0, 0, 110, 30));
     ui->btnEraseNow->SetCustomButtonTextPos(QRect(0, 0, 110, 30));
-    ui->pushButton_2->SetCustomButtonTextPos(QRect(0, 0, 60, 24));
+    ui->pushButton_2->SetCustomButtonTextPos(StopButtonTextRect());
     m_strImagePath = gSkin.GetImagePath();
 
     ui->btnEraseNow->SetCustomButtonBkFileName(

@@ -1,11 +1,14 @@
 #include "BookMarkView.h"
 #include "ui_BookMarkView.h"
 
+#include "UI_Framework/FormFont.h"
+
 BookMarkView::BookMarkView(int eraseType, QList<BOOKMARK> *list, QWidget *parent)
     : ZmRecordTableOf<BOOKMARK>(eraseType, list, nullptr, parent)
     , ui(new Ui::BookMarkView)
 {
     ui->setupUi(this);
+    ApplyFormFontSizes(this);
     InitCtrl();
 }
 

@@ -4,6 +4,7 @@
 #include "Photos/ImageListGraphicsView.h"
 #include "Photos/PhotoData.h"
 #include "UI_Framework/CSkin.h"
+#include "UI_Framework/FormFont.h"
 
 #include <QMap>
 #include <QScrollBar>
@@ -16,6 +17,7 @@ CImageShowWid::CImageShowWid(int eraseType, QList<PHOTO_INFO> *list, QWidget *pa
     , m_pPhotoList(list)
 {
     ui->setupUi(this);
+    ApplyFormFontSizes(this);
     ui->label->setFont(gSkin.GetFontStyle(CSkin::eFont15Bold));
     ui->comboBox->setFont(gSkin.GetFontStyle(CSkin::eFont11));
 

@@ -4,6 +4,7 @@
 #include "CommonControl/ZmLineDelegate.h"
 #include "CommonControl/ZmStyleTabelWidgetCheckBox.h"
 #include "UI_Framework/CSkin.h"
+#include "UI_Framework/FormFont.h"
 
 #include <QHeaderView>
 #include <QIcon>
@@ -21,6 +22,7 @@ CallLogView::CallLogView(int eraseType, QList<CALL_LOG_SESSION> *list, QWidget *
     , ui(new Ui::CallLogView)
 {
     ui->setupUi(this);
+    ApplyFormFontSizes(this);
     InitCtrl();
 }
 
@@ -69,9 +71,7 @@ void CallLogView::InitMiddleTable()
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->horizontalHeader()->setFixedHeight(40);
     table->setItemDelegate(new ZmLineDelegate(table));
-    QFont font(QStringLiteral("Avenir"), 12);
-    font.setWeight(QFont::Normal);
-    table->setFont(font);
+    table->setFont(FormFont(QStringLiteral("Avenir"), 12));
     FitColumns();
     InitHead();
     CreateHeadCheckBox();
@@ -84,9 +84,7 @@ void CallLogView::InitHead()
     QTableWidget *table = ui->callLogTableWidget;
     table->setHorizontalHeaderLabels(
         { QString(), QString(), tr("Name"), tr("Phone Number"), tr("Date"), tr("Type"), tr("Time") });
-    QFont font(QStringLiteral("Avenir"), 12);
-    font.setWeight(QFont::Bold);
-    table->horizontalHeader()->setFont(font);
+    table->horizontalHeader()->setFont(FormFont(QStringLiteral("Avenir"), 12, QFont::Bold));
     table->horizontalHeader()->setStyleSheet(QStringLiteral(
         "QHeaderView::section {background-color: transparent;border: 0px solid #eeeeee;color: #616c72;border-width:0px "
         "0px 0.5px 0px;border-color: #e8e8e8;}"));

@@ -4,6 +4,7 @@
 #include "CommonControl/ZmLineDelegate.h"
 #include "CommonModule/Viewers/ElideText.h"
 #include "UI_Framework/CSkin.h"
+#include "UI_Framework/FormFont.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -39,7 +40,7 @@ QString ShownTime(const QString &time)
 
 QString ChangeStr(const QString &text)
 {
-    const QFontMetrics metrics(QFont(QStringLiteral("Segoe UI"), 9));
+    const QFontMetrics metrics(FormFont(QStringLiteral("Segoe UI"), 9));
     QString result;
     QString line;
     for (int i = 0; i < text.size(); ++i) {
@@ -59,6 +60,7 @@ CallendarView::CallendarView(int eraseType, QList<CALENDAR> *list, QWidget *pare
     , ui(new Ui::CallendarView)
 {
     ui->setupUi(this);
+    ApplyFormFontSizes(this);
     InitCtrl();
 }
 
@@ -109,9 +111,7 @@ void CallendarView::InitMiddleTable()
     table->setColumnHidden(1, true);
     table->verticalHeader()->setVisible(false);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    QFont font(QStringLiteral("Avenir"), 12);
-    font.setWeight(QFont::Normal);
-    table->setFont(font);
+    table->setFont(FormFont(QStringLiteral("Avenir"), 12));
     table->setItemDelegate(new ZmLineDelegate(table));
     InitHead();
     CreateHeadCheckBox();

@@ -3,6 +3,7 @@
 
 #include "CommonModule/Viewers/ElideText.h"
 #include "CommonModule/Viewers/ZmRecordTableView.h"
+#include "UI_Framework/FormFont.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -13,6 +14,7 @@ CommomImgCtrlLabel::CommomImgCtrlLabel(const QString &image, const QString &file
     , m_strImagePath(image)
 {
     ui->setupUi(this);
+    ApplyFormFontSizes(this);
     SetFileName(fileName);
     InitCtrl();
 }
@@ -22,7 +24,7 @@ CommomImgCtrlLabel::~CommomImgCtrlLabel() = default;
 void CommomImgCtrlLabel::SetFileName(const QString &fileName)
 {
     // The label keeps its own font; only the cut is measured in this one.
-    const QFontMetrics metrics(QFont(QStringLiteral("Avenir"), 12, QFont::Normal));
+    const QFontMetrics metrics(FormFont(QStringLiteral("Avenir"), 12));
     // The name comes from the device: shown as written, never read as markup.
     ui->labelName->setTextFormat(Qt::PlainText);
     ui->labelName->setText(ElideFrom(metrics, fileName, kNameWidth, kNameWidth));

@@ -4,6 +4,7 @@
 #include "CommonControl/ZmLineDelegate.h"
 #include "CommonModule/Viewers/ElideText.h"
 #include "UI_Framework/CSkin.h"
+#include "UI_Framework/FormFont.h"
 
 #include <QHeaderView>
 #include <QIcon>
@@ -27,6 +28,7 @@ ContactView::ContactView(int eraseType, QList<CONTACT_INFO> *list, QWidget *pare
     , ui(new Ui::ContactView)
 {
     ui->setupUi(this);
+    ApplyFormFontSizes(this);
     InitCtrl();
 }
 

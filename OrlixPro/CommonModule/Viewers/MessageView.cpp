@@ -5,6 +5,7 @@
 #include "CommonModule/Viewers/MyMessageControl.h"
 #include "CommonModule/Viewers/ZmMessageListShowWidget.h"
 #include "UI_Framework/CSkin.h"
+#include "UI_Framework/FormFont.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -41,6 +42,7 @@ MessageView::MessageView(int eraseType, QList<SMS_SESSION> *list, QWidget *paren
     , m_rowNameFont(AvenirFont(QFont::Normal))
 {
     ui->setupUi(this);
+    ApplyFormFontSizes(this);
     InitCtrl();
     SetUpTable(ui->table_Rough);
     SetUpPane(ui->table_Detail, ui->verticalLayout_3);

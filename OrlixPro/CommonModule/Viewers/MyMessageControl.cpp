@@ -3,6 +3,7 @@
 
 #include "CommonControl/PictureFile.h"
 #include "UI_Framework/CSkin.h"
+#include "UI_Framework/FormFont.h"
 
 #include <QPixmap>
 
@@ -30,6 +31,7 @@ MyMessageControl::MyMessageControl(const SMS_MESSAGE &message, QWidget *parent)
 {
     Q_UNUSED(message)
     ui->setupUi(this);
+    ApplyFormFontSizes(this);
     Init();
 }
 
@@ -39,6 +41,7 @@ MyMessageControl::MyMessageControl(const OTHER_APP_INFO &message, QWidget *paren
 {
     Q_UNUSED(message)
     ui->setupUi(this);
+    ApplyFormFontSizes(this);
     Init();
 }
 
@@ -47,6 +50,7 @@ MyMessageControl::MyMessageControl(QWidget *parent)
     , ui(new Ui::MyMessageControl)
 {
     ui->setupUi(this);
+    ApplyFormFontSizes(this);
     Init();
     ui->widget_2->hide();
     ui->spacerDateLeft->changeSize(0, 0);

@@ -6,6 +6,7 @@
 #include "CommonModule/Viewers/MyMessageControl.h"
 #include "CommonModule/Viewers/ZmMessageListShowWidget.h"
 #include "UI_Framework/CSkin.h"
+#include "UI_Framework/FormFont.h"
 
 #include <QFontMetrics>
 #include <QScrollBar>
@@ -38,6 +39,7 @@ Note::Note(int eraseType, QList<STNoteSession> *list, QWidget *parent)
     , ui(new Ui::Note)
 {
     ui->setupUi(this);
+    ApplyFormFontSizes(this);
     InitCtrl();
     InitTable();
     // Made before the table's own click connection: a click opens the note first, so the click
@@ -160,7 +162,7 @@ void Note::EmptyPanel()
 
 void Note::ShowNote(const STNoteSession &note, const QString &emptyTitle)
 {
-    QFont measure(QStringLiteral("Avenir"), 12, QFont::Normal);
+    const QFont measure = FormFont(QStringLiteral("Avenir"), 12);
     ui->label_2->setText(ElideFrom(QFontMetrics(measure, ui->label_2), DetailTitle(note, emptyTitle), kDetailTitleWidth,
                                    kDetailTitleWidth));
     ui->label_4->setText(note.strDate2);

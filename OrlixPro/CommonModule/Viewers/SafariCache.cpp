@@ -2,6 +2,7 @@
 #include "ui_SafariCache.h"
 
 #include "UI_Framework/CSkin.h"
+#include "UI_Framework/FormFont.h"
 
 #include <QHeaderView>
 
@@ -56,6 +57,7 @@ SafariCache::SafariCache(int eraseType, QList<STSafariCacheSession> *list, QWidg
         }
     }
     ui->setupUi(this);
+    ApplyFormFontSizes(this);
     InitCtrl();
 }
 

@@ -1,6 +1,8 @@
 #include "SafariCookie.h"
 #include "ui_SafariCookie.h"
 
+#include "UI_Framework/FormFont.h"
+
 #include <QHeaderView>
 
 SafariCookie::SafariCookie(int eraseType, QList<STSafariCookieData> *list, QWidget *parent)
@@ -8,6 +10,7 @@ SafariCookie::SafariCookie(int eraseType, QList<STSafariCookieData> *list, QWidg
     , ui(new Ui::SafariCookie)
 {
     ui->setupUi(this);
+    ApplyFormFontSizes(this);
     InitCtrl();
 }
 

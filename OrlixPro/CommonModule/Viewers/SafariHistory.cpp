@@ -1,6 +1,8 @@
 #include "SafariHistory.h"
 #include "ui_SafariHistory.h"
 
+#include "UI_Framework/FormFont.h"
+
 #include <QHeaderView>
 
 SafariHistory::SafariHistory(int eraseType, QList<STSafariHistoryData> *list, QWidget *parent)
@@ -8,6 +10,7 @@ SafariHistory::SafariHistory(int eraseType, QList<STSafariHistoryData> *list, QW
     , ui(new Ui::SafariHistory)
 {
     ui->setupUi(this);
+    ApplyFormFontSizes(this);
     InitCtrl();
 }
 

@@ -4,6 +4,7 @@
 #include "CommonModule/ResultBrowser/ZmScanResultView.h"
 #include "CommonModule/Viewers/CommomImgCtrlLabel.h"
 #include "UI_Framework/CSkin.h"
+#include "UI_Framework/FormFont.h"
 
 #include <QAction>
 #include <QCursor>
@@ -18,6 +19,7 @@ VoiceMemos::VoiceMemos(int eraseType, QList<VOICEMEMO> *list, QWidget *parent)
     , m_pDataList(list)
 {
     ui->setupUi(this);
+    ApplyFormFontSizes(this);
     InitCtrl();
 }
 

@@ -4,6 +4,7 @@
 #include "CommonControl/PictureFile.h"
 #include "CommonModule/Viewers/ElideText.h"
 #include "UI_Framework/CSkin.h"
+#include "UI_Framework/FormFont.h"
 
 #include <QFontMetrics>
 #include <QPixmap>
@@ -67,6 +68,7 @@ WeChatContentShow::WeChatContentShow(WeChatSMSBase *message, WeChatContentOwner 
     , m_pOwner(owner)
 {
     ui->setupUi(this);
+    ApplyFormFontSizes(this);
     ui->widget_document->hide();
     m_strImagePath = gSkin.GetImagePath();
 
@@ -391,9 +393,7 @@ void WeChatContentShow::setTransferShow(WeChatSMSInfo *message)
     // Places within the card.
     ui->label_receiveFileName->setGeometry(48, 8, 100, 40);
 
-    QFont caption(QStringLiteral("Avenir"));
-    caption.setPointSize(9);
-    caption.setWeight(QFont::Normal);
+    const QFont caption = FormFont(QStringLiteral("Avenir"), 9);
     QLabel *captionLabel = ui->label_sendFileName;
     captionLabel->setFont(caption);
     captionLabel->setText(tr("微信转账"));
@@ -519,9 +519,7 @@ void WeChatContentShow::SetNetPhoneshow(WeChatSMSBase *message)
     ui->widget_document->setFixedHeight(45);
 
     const bool video = message->nMsgType == 40150 || message->nMsgType == 40350;
-    QFont font(QStringLiteral("Avenir"));
-    font.setPointSize(9);
-    font.setWeight(QFont::Normal);
+    const QFont font = FormFont(QStringLiteral("Avenir"), 9);
     QLabel *text = ui->label_receiveFileName;
     // The text stands beside the call mark, in at most two lines centred in the card's height: the
     // sent card has its mark at the right, the received one at the left. A text longer than two

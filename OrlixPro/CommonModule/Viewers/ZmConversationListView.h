@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommonModule/Viewers/ZmConversationView.h"
+#include "UI_Framework/FormFont.h"
 
 #include <QHeaderView>
 #include <QList>
@@ -57,7 +58,7 @@ protected:
         table->setFocusPolicy(Qt::NoFocus);
         table->setEditTriggers(QAbstractItemView::NoEditTriggers);
         table->setSelectionBehavior(QAbstractItemView::SelectRows);
-        table->setFont(QFont(QStringLiteral("Avenir"), 12));
+        table->setFont(FormFont(QStringLiteral("Avenir"), 12));
         table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         table->setStyleSheet(QStringLiteral(
             "color: rgb(97, 108, 114);selection-color: rgb(97, 108, 114);selection-background-color: rgb(229, 242, "

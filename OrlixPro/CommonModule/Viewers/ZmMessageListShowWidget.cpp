@@ -3,6 +3,7 @@
 
 #include "CommonModule/Viewers/ElideText.h"
 #include "UI_Framework/CSkin.h"
+#include "UI_Framework/FormFont.h"
 
 #include <QFontMetrics>
 
@@ -11,6 +12,7 @@ ZmMessageListShowWidget::ZmMessageListShowWidget(QWidget *parent)
     , ui(new Ui::ZmMessageListShowWidget)
 {
     ui->setupUi(this);
+    ApplyFormFontSizes(this);
     for (QWidget *widget : {static_cast<QWidget *>(this), static_cast<QWidget *>(ui->label_name),
                             static_cast<QWidget *>(ui->label_date), static_cast<QWidget *>(ui->label_content)}) {
         widget->setAttribute(Qt::WA_TranslucentBackground);
@@ -62,7 +64,7 @@ void ZmMessageListShowWidget::setContentShow(const QString &name, const QString 
 
 QFont ZmMessageListShowWidget::NoteFont()
 {
-    return QFont(QStringLiteral("Avenir"), 12, QFont::Normal, false);
+    return FormFont(QStringLiteral("Avenir"), 12);
 }
 
 void ZmMessageListShowWidget::setNoteContentShow(const QString &title, const QString &date, const QString &summary)

@@ -6,6 +6,7 @@
 #include "CommonModule/Viewers/MyMessageControl.h"
 #include "CommonModule/Viewers/ZmMessageListShowWidget.h"
 #include "UI_Framework/CSkin.h"
+#include "UI_Framework/FormFont.h"
 
 #include <QFontMetrics>
 
@@ -35,6 +36,7 @@ ZmOtherappView::ZmOtherappView(int appType, int eraseType, QList<OTHER_APP> *lis
     , m_nAppType(appType)
 {
     ui->setupUi(this);
+    ApplyFormFontSizes(this);
     InitCtrl();
     SetTable_Rough();
     SetUpTable(ui->roughTWdg);

@@ -3,6 +3,7 @@
 #include "CommonControl/ZmStyleCheckBoxDH.h"
 #include "CommonControl/ZmStyleTabelWidgetCheckBox.h"
 #include "UI_Framework/CSkin.h"
+#include "UI_Framework/FormFont.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -111,16 +112,12 @@ void ZmRecordTableView::ApplyGridLook(const QStringList &headers, const QList<in
     m_pTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_pTable->horizontalHeader()->setStretchLastSection(true);
     m_pTable->horizontalHeader()->setFixedHeight(40);
-    QFont font(QStringLiteral("Avenir"), 12);
-    font.setWeight(QFont::Normal);
-    m_pTable->setFont(font);
+    m_pTable->setFont(FormFont(QStringLiteral("Avenir"), 12));
     for (int column = 0; column < widths.size(); ++column) {
         m_pTable->setColumnWidth(column, widths.at(column));
     }
     m_pTable->setHorizontalHeaderLabels(headers);
-    QFont headerFont(QStringLiteral("Avenir"), 12);
-    headerFont.setWeight(QFont::Bold);
-    m_pTable->horizontalHeader()->setFont(headerFont);
+    m_pTable->horizontalHeader()->setFont(FormFont(QStringLiteral("Avenir"), 12, QFont::Bold));
     m_pTable->horizontalHeader()->setStyleSheet(QLatin1String(kGridHeaderStyle));
 }
 

@@ -6,6 +6,7 @@
 #include "CommonModule/Viewers/ZmMessageListShowWidget.h"
 #include "Global_Class/GlobalData.h"
 #include "UI_Framework/CSkin.h"
+#include "UI_Framework/FormFont.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -43,6 +44,7 @@ ZmWechatView::ZmWechatView(int eraseType, QList<WeChatAccount> &list, int indexI
 {
     Q_UNUSED(list)
     ui->setupUi(this);
+    ApplyFormFontSizes(this);
     InitCtrl();
     TakeAccount();
     // Before the base's own connection: every scroll of the table first takes the account again.
