@@ -132,12 +132,16 @@ void TestConversationListRow::noteSecondLine_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("summary");
     QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("name");
 
     // A short date leaves the line room enough to be shown whole.
-    QTest::newRow("summary after the date") << "Groceries" << "Milk" << "03/14 Milk";
-    QTest::newRow("title when the summary is empty") << "Groceries" << "" << "03/14 Groceries";
-    QTest::newRow("line feeds become spaces, other white space kept") << "Trip" << "a\nb  c\td" << "03/14 a b  c\td";
-    QTest::newRow("line feeds of the title become spaces too") << "Two\nlines" << "" << "03/14 Two lines";
+    QTest::newRow("summary after the date") << "Groceries" << "Milk" << "03/14 Milk" << "Groceries";
+    QTest::newRow("title when the summary is empty") << "Groceries" << "" << "03/14 Groceries" << "Groceries";
+    QTest::newRow("line feeds become spaces, other white space kept")
+        << "Trip" << "a\nb  c\td" << "03/14 a b  c\td" << "Trip";
+    // The first line is one line high as well.
+    QTest::newRow("line feeds of the title become spaces too")
+        << "Two\nlines" << "" << "03/14 Two lines" << "Two lines";
 }
 
 void TestConversationListRow::noteSecondLine()
@@ -145,6 +149,7 @@ void TestConversationListRow::noteSecondLine()
     QFETCH(QString, title);
     QFETCH(QString, summary);
     QFETCH(QString, line);
+    QFETCH(QString, name);
 
     ZmMessageListShowWidget row;
     const RowLabels labels = labelsOf(row);
@@ -153,7 +158,7 @@ void TestConversationListRow::noteSecondLine()
     QVERIFY(QTest::qWaitForWindowExposed(&row));
     row.setNoteContentShow(title, QStringLiteral("03/14"), summary);
     QCOMPARE(labels.content->text(), line);
-    QCOMPARE(labels.name->text(), title);
+    QCOMPARE(labels.name->text(), name);
     QVERIFY(!labels.date->isVisible());
     QCOMPARE(labels.content->font().family(), QStringLiteral("Avenir"));
     QCOMPARE(labels.content->font().pixelSize(), 12);

@@ -88,6 +88,7 @@ private slots:
     void namesCutFromTheirThreshold();
     void eraseTypeZeroHidesTheBoxes();
     void rowPreviewKeepsWordsApart();
+    void rowLinesShowWholeLetters();
     void emojiHaveGlyphs();
     void screenshot();
 
@@ -280,6 +281,37 @@ void TestMessageView::rowPreviewKeepsWordsApart()
     StubBrowser browser;
     MessageView *view = browser.AddMessageView(1, &list);
     QCOMPARE(RowPreview(Table(view), 0), QStringLiteral("Don't forget the milk and eggs"));
+}
+
+// The name and preview lines of a conversation row hold their letters whole, descenders included,
+// inside the row.
+void TestMessageView::rowLinesShowWholeLetters()
+{
+    QList<SMS_SESSION> list{RecordBuilders::Conversation(
+        1, QStringLiteral("+15550999"), QStringLiteral("Greg Young"),
+        {RecordBuilders::Message(QStringLiteral("Bring eggs"), false)})};
+    StubBrowser browser;
+    MessageView *view = browser.AddMessageView(1, &list);
+    browser.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&browser));
+    QTableWidget *table = Table(view);
+    QWidget *cell = table->cellWidget(0, 3);
+    QVERIFY(cell);
+    const QRect row = table->visualRect(table->model()->index(0, 3));
+    for (const char *name : {"label_name", "label_content"}) {
+        auto *label = cell->findChild<QLabel *>(QLatin1String(name));
+        QVERIFY(label);
+        const QRect box(label->mapTo(table->viewport(), QPoint(0, 0)), label->size());
+        QVERIFY2(label->contentsRect().height() >= label->fontMetrics().height() && row.contains(box),
+                 qPrintable(QStringLiteral("%1: %2 px of text, %3 px in a %4 px line at y %5 of a row from %6 to %7")
+                                .arg(QLatin1String(name))
+                                .arg(label->fontMetrics().height())
+                                .arg(label->contentsRect().height())
+                                .arg(label->height())
+                                .arg(box.y())
+                                .arg(row.top())
+                                .arg(row.bottom())));
+    }
 }
 
 // Emoji in messages are drawn from a font that has them, not as the empty box of a missing glyph

@@ -17,6 +17,9 @@ ZmMessageListShowWidget::ZmMessageListShowWidget(QWidget *parent)
                             static_cast<QWidget *>(ui->label_date), static_cast<QWidget *>(ui->label_content)}) {
         widget->setAttribute(Qt::WA_TranslucentBackground);
     }
+    // The tables' style sheets give every widget inside them a border; on these 16-px lines it
+    // would take two pixels from the text and cut its descenders.
+    setStyleSheet(QStringLiteral("QLabel { border: none; }"));
 }
 
 ZmMessageListShowWidget::~ZmMessageListShowWidget() = default;
@@ -74,6 +77,7 @@ void ZmMessageListShowWidget::setNoteContentShow(const QString &title, const QSt
     const QString second = OneLine(date + QLatin1Char(' ') + (summary.isEmpty() ? title : summary));
     ui->label_content->setText(ElideFrom(metrics, second, 220, 220));
     // An empty first line would look like a row that failed to load.
-    ui->label_name->setText(title.isEmpty() ? tr("(No title)") : ElideFrom(metrics, title, 220, 220));
+    // The first line has room for one line too: a title's line breaks show as spaces.
+    ui->label_name->setText(title.isEmpty() ? tr("(No title)") : ElideFrom(metrics, OneLine(title), 220, 220));
     ui->label_date->hide();
 }
