@@ -14,6 +14,11 @@ ZmStyleScrollArea::ZmStyleScrollArea(QWidget *parent) : QScrollArea(parent)
         "background:gray;}QScrollBar::sub-line{background:transparent;}QScrollBar::add-line{background:transparent;}"));
 }
 
+void ZmStyleScrollArea::SetViewportTopMargin(int margin)
+{
+    setViewportMargins(0, margin, 0, 0);
+}
+
 void ZmStyleScrollArea::scrollContentsBy(int dx, int dy)
 {
     m_nTotalX += dx;

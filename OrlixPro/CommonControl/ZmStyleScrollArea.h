@@ -11,6 +11,9 @@ class ZmStyleScrollArea : public QScrollArea
 public:
     explicit ZmStyleScrollArea(QWidget *parent = nullptr);
 
+    // Starts the viewport margin pixels below the area's top; the strip above it stays blank.
+    void SetViewportTopMargin(int margin);
+
 signals:
     void signalScrollPoint(int x, int y);
 

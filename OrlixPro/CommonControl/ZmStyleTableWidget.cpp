@@ -76,3 +76,37 @@ ZmStyleTreeWidget::ZmStyleTreeWidget(QWidget *parent) : QTreeWidget(parent)
 {
     verticalScrollBar()->setStyleSheet(QLatin1String(kVerticalBar));
 }
+
+void ZmStyleTreeWidget::updateGeometries()
+{
+    QTreeWidget::updateGeometries();
+    FitViewportToWholeRows();
+}
+
+void ZmStyleTreeWidget::scrollContentsBy(int dx, int dy)
+{
+    QTreeWidget::scrollContentsBy(dx, dy);
+    FitViewportToWholeRows();
+}
+
+void ZmStyleTreeWidget::FitViewportToWholeRows()
+{
+    // The rows are one or two lines high, so no fixed height holds whole rows at every scroll
+    // position: the viewport is shortened to the rows that fit from the top row shown. Scrolled to
+    // the end, the rows left all fit and the viewport keeps its full height. QTreeView sets the
+    // viewport's margins itself on every geometry update (the header's room at the top), so the
+    // bottom one is read back and set again rather than remembered.
+    QMargins margins = viewportMargins();
+    const int full = viewport()->height() + margins.bottom();
+    int used = 0;
+    QModelIndex row = indexAt(QPoint(0, 0));
+    while (row.isValid() && used + rowHeight(row) <= full) {
+        used += rowHeight(row);
+        row = indexBelow(row);
+    }
+    const int margin = row.isValid() && used > 0 ? full - used : 0;
+    if (margin != margins.bottom()) {
+        margins.setBottom(margin);
+        setViewportMargins(margins);
+    }
+}

@@ -39,9 +39,18 @@ protected:
 };
 
 // The category tree of the scan result browser: a QTreeWidget with the styled vertical scroll bar.
+// Its viewport ends below the last row that fits whole, so no row is ever cut at the bottom edge;
+// the few pixels left over stay blank.
 class ZmStyleTreeWidget : public QTreeWidget
 {
     Q_OBJECT
 public:
     explicit ZmStyleTreeWidget(QWidget *parent = nullptr);
+
+protected:
+    void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    void FitViewportToWholeRows();
 };

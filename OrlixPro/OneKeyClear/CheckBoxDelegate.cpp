@@ -1,5 +1,6 @@
 #include "CheckBoxDelegate.h"
 
+#include "OneKeyClear/CheckBoxStyle.h"
 #include "OneKeyClear/ZmCustomWidget.h"
 #include "UI_Framework/CSkin.h"
 
@@ -10,42 +11,25 @@
 
 namespace {
 const QSize kThumbnailSize(48, 40);
-
-struct CheckRule
-{
-    const char *rule;
-    const char *image;
-};
-
-const CheckRule kCheckRules[] = {
-    { "QCheckBox::indicator:unchecked { border-image: url(%1);}", "checkbox2_normal.png" },
-    { "QCheckBox::indicator:unchecked:hover {border-image: url(%1);}", "checkbox2_hover.png" },
-    { "QCheckBox::indicator:checked {border-image: url(%1);}", "checkbox2_selected.png" },
-    { "QCheckBox::indicator:checked:hover {border-image: url(%1);}", "checkbox2_selected_hover.png" },
-    { "QCheckBox::indicator:indeterminate {border-image: url(%1);}", "checkbox2_half_selected.png" },
-    { "QCheckBox::indicator:indeterminate:hover {border-image: url(%1);}", "checkbox2_half_selected_hover.png" },
-};
+const int kBoxSize = 12;
 } // namespace
 
 CheckBoxDelegate::CheckBoxDelegate(QObject *parent)
     : QStyledItemDelegate(parent)
     , m_pTemplate(new QCheckBox)
 {
-    const QString root = gSkin.GetImagePath();
-    QString sheet;
-    for (const CheckRule &rule : kCheckRules) {
-        sheet += QString::fromLatin1(rule.rule).arg(root + QLatin1String(rule.image));
-    }
-    sheet += QStringLiteral("QCheckBox::indicator{width: 24px; height: 24px;}");
-    m_pTemplate->setStyleSheet(sheet);
-    m_pTemplate->setMaximumSize(24, 24);
+    // The box's own size, as the other tables draw their tick boxes: each pixel of the skin's
+    // picture lands on one pixel of the cell. A larger template scaled down into the box blurred
+    // its outline and tick, and the box read as a pale square.
+    m_pTemplate->setStyleSheet(CheckBoxStyle(gSkin.GetImagePath(), kBoxSize));
+    m_pTemplate->setFixedSize(kBoxSize, kBoxSize);
 }
 
 CheckBoxDelegate::~CheckBoxDelegate() = default;
 
 QRect CheckBoxDelegate::CheckBoxRect(const QRect &cell)
 {
-    return QRect(cell.x() + 28, cell.y() + 20, 12, 12);
+    return QRect(cell.x() + 28, cell.y() + 20, kBoxSize, kBoxSize);
 }
 
 void CheckBoxDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
@@ -79,15 +63,12 @@ void CheckBoxDelegate::PaintCheckBox(QPainter *painter, const QStyleOptionViewIt
     if (!QPixmapCache::find(key, &picture)) {
         picture = QPixmap(m_pTemplate->size());
         picture.fill(Qt::transparent);
-        m_pTemplate->render(&picture, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        // Without the template's window background: that grey filled the picture's round corners and
+        // darkened its edge on every row ground.
+        m_pTemplate->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
         QPixmapCache::insert(key, picture);
     }
-    // The picture is twice the box's size: sampled without smoothing, every other pixel of its thin
-    // outline went missing and the box came out faint.
-    painter->save();
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->drawPixmap(CheckBoxRect(option.rect), picture);
-    painter->restore();
+    painter->drawPixmap(CheckBoxRect(option.rect).topLeft(), picture);
 }
 
 void CheckBoxDelegate::PaintThumbnail(QPainter *painter, const QStyleOptionViewItem &option,

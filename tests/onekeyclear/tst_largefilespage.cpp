@@ -3,6 +3,7 @@
 #include "CommonControl/ZmMessageBox.h"
 #include "CommonControl/ZmStyleComboBox.h"
 #include "Global_Class/AppGlobals.h"
+#include "OneKeyClear/CheckBoxDelegate.h"
 #include "OneKeyClear/ExportFolderChoice.h"
 #include "OneKeyClear/LargeFilesCleanView.h"
 #include "OneKeyClear/OneKeyClearPageIndex.h"
@@ -19,6 +20,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -134,6 +136,8 @@ private slots:
     void rowsFindRecordsByPathAfterListShrinks();
     void emptyListDisablesTitleAndTasks();
     void selectedRowKeepsPageColours();
+    void rowBoxIsTheSkinPicture_data();
+    void rowBoxIsTheSkinPicture();
 
     void folderChoice_data();
     void folderChoice();
@@ -485,6 +489,57 @@ void TestLargeFilesPage::selectedRowKeepsPageColours()
     const QImage shot = table->viewport()->grab().toImage();
     // The cell's corner holds no text: only the selection's ground.
     QCOMPARE(QColor(shot.pixel(cell.left() + 2, cell.top() + 2)), QColor(0xe5, 0xf2, 0xff));
+}
+
+void TestLargeFilesPage::rowBoxIsTheSkinPicture_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("ticked");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("unticked, white row") << 0 << false << "checkbox2_normal.png";
+    QTest::newRow("ticked, white row") << 0 << true << "checkbox2_selected.png";
+    QTest::newRow("ticked, shaded row") << 1 << true << "checkbox2_selected.png";
+}
+
+// A row's tick box is the skin's picture at its own 12 x 12 size, pixel for pixel on the row's
+// ground, as the other tables' boxes are: drawn any larger and scaled into the box, it came out pale.
+void TestLargeFilesPage::rowBoxIsTheSkinPicture()
+{
+    QFETCH(int, row);
+    QFETCH(bool, ticked);
+    QFETCH(QString, picture);
+    load({ record("/DCIM/a.MOV", 5 * kMiB), record("/DCIM/b.MOV", 6 * kMiB) });
+    if (ticked) {
+        clickBox(*m_page, row);
+        QVERIFY(m_page->Model()->dataModel()->at(row)->bChecked);
+    }
+    m_page->Table()->clearSelection();
+    m_page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+    const QImage skin(gSkin.GetImagePath() + picture);
+    QVERIFY(!skin.isNull());
+    QCOMPARE(skin.size(), m_page->TitleCheckBox()->size());
+    const QRect box = CheckBoxDelegate::CheckBoxRect(m_page->Table()->visualRect(m_page->Model()->index(row, 0)));
+    QCOMPARE(box.size(), skin.size());
+    const QImage shot = m_page->Table()->viewport()->grab().toImage();
+    QImage expected(box.size(), QImage::Format_ARGB32_Premultiplied);
+    expected.fill(shot.pixel(box.left() - 2, box.center().y()));
+    {
+        QPainter painter(&expected);
+        painter.drawImage(0, 0, skin);
+    }
+    for (int y = 0; y < box.height(); ++y) {
+        for (int x = 0; x < box.width(); ++x) {
+            const QColor drawn(shot.pixel(box.left() + x, box.top() + y));
+            const QColor own(expected.pixel(x, y));
+            const int off = qMax(qAbs(drawn.red() - own.red()),
+                qMax(qAbs(drawn.green() - own.green()), qAbs(drawn.blue() - own.blue())));
+            QVERIFY2(off <= 3, qPrintable(QStringLiteral("pixel (%1, %2): drawn %3, picture %4")
+                                              .arg(x)
+                                              .arg(y)
+                                              .arg(drawn.name(), own.name())));
+        }
+    }
 }
 
 void TestLargeFilesPage::folderChoice_data()

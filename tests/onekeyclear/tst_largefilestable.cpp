@@ -311,7 +311,7 @@ void TestLargeFilesTable::tickPicturesAreCached()
     QPixmap selectedUnticked;
     QVERIFY(QPixmapCache::find(QStringLiteral("CHECKBOX:0.2"), &ticked));
     QVERIFY(QPixmapCache::find(QStringLiteral("CHECKBOX:1.0"), &selectedUnticked));
-    QCOMPARE(ticked.size(), QSize(24, 24));
+    QCOMPARE(ticked.size(), QSize(12, 12));
     QVERIFY(!QPixmapCache::find(QStringLiteral("CHECKBOX:0.0"), &ticked));
     // Something was drawn inside each box and nothing outside it.
     QVERIFY(drawnIn(canvas, QRect(28, 20, 12, 12)));

@@ -27,6 +27,8 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QSignalSpy>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -373,6 +375,8 @@ private slots:
     void weChatAttachmentAccountsAreRoutedByPosition();
     void clickOnVanishedWeChatAccountChangesNothing();
     void screenshotDuringLoading();
+    void treeShowsWholeRows_data();
+    void treeShowsWholeRows();
 };
 
 void TestResultBrowser::initTestCase()
@@ -1495,6 +1499,50 @@ void TestResultBrowser::screenshotDuringLoading()
     QVERIFY(rowWithKey(view, QStringLiteral("Safari Cookie"))->isDisabled());
     QVERIFY(view.m_pScanningData->isVisible());
     saveScreenIfAsked(&view, QStringLiteral("resultbrowser-loading.png"));
+}
+
+void TestResultBrowser::treeShowsWholeRows_data()
+{
+    QTest::addColumn<int>("eraseType");
+    QTest::addColumn<int>("modelIndex");
+    QTest::newRow("deleted files") << 0 << int(eEraseDeletedDataModel);
+    QTest::newRow("private data") << 1 << int(eErasePrivateDataModel);
+}
+
+// At every scroll position, from the top to the end, each row in the tree's viewport is there whole:
+// none is cut at the bottom edge, and scrolled to the end the last row is in view. The viewport
+// loses less than one row of the tree's height.
+void TestResultBrowser::treeShowsWholeRows()
+{
+    QFETCH(int, eraseType);
+    QFETCH(int, modelIndex);
+    ZmScanResultView view(eraseType, static_cast<ModelIndex>(modelIndex));
+    view.resize(990, 696);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QTreeWidget *tree = treeOf(view);
+    QScrollBar *bar = tree->verticalScrollBar();
+    QVERIFY2(bar->maximum() > 0, "the rows must need scrolling");
+    const int full = tree->height() - 2 * tree->frameWidth();
+    for (int value = 0; value <= bar->maximum(); ++value) {
+        bar->setValue(value);
+        const QRect shown = tree->viewport()->rect();
+        int tallest = 0;
+        for (int row = 0; row < tree->topLevelItemCount(); ++row) {
+            const QRect rect = tree->visualItemRect(tree->topLevelItem(row));
+            tallest = qMax(tallest, rect.height());
+            QVERIFY2(!rect.intersects(shown) || shown.contains(rect),
+                     qPrintable(QStringLiteral("scrolled to %1: row %2 at %3..%4, viewport ends at %5")
+                                    .arg(value)
+                                    .arg(row)
+                                    .arg(rect.top())
+                                    .arg(rect.bottom())
+                                    .arg(shown.bottom())));
+        }
+        QVERIFY2(shown.height() > full - tallest, qPrintable(QString::number(shown.height())));
+    }
+    QTreeWidgetItem *last = tree->topLevelItem(tree->topLevelItemCount() - 1);
+    QVERIFY(tree->viewport()->rect().contains(tree->visualItemRect(last)));
 }
 
 QTEST_MAIN(TestResultBrowser)

@@ -159,6 +159,43 @@ inline QStringList BubbleTexts(QWidget *view)
     return texts;
 }
 
+// What is wrong with the top of the chat pane, scrolled to its newest message: a bubble of type
+// Bubble cut by the viewport's top edge, or the topmost bubble in view closer to the caption
+// (the QLabel named caption) than the column's spacing. Empty when nothing is.
+template<class Bubble>
+QString PaneTopFault(QWidget *view, const char *caption)
+{
+    QScrollArea *pane = PaneArea(view);
+    auto *label = view->findChild<QLabel *>(QLatin1String(caption));
+    if (!pane || !label) {
+        return QStringLiteral("no pane or no caption");
+    }
+    const QRect shown(pane->viewport()->mapTo(view, QPoint()), pane->viewport()->size());
+    const int captionBottom = label->mapTo(view, QPoint(0, label->height())).y();
+    const int spacing = pane->widget()->layout()->spacing();
+    int first = shown.bottom() + 1;
+    for (Bubble *bubble : view->findChildren<Bubble *>()) {
+        const QRect rect(bubble->mapTo(view, QPoint()), bubble->size());
+        if (!bubble->isVisibleTo(view) || !rect.intersects(shown)) {
+            continue;
+        }
+        if (rect.top() < shown.top()) {
+            return QStringLiteral("a bubble at %1 is cut by the pane's top edge at %2").arg(rect.top()).arg(shown.top());
+        }
+        first = qMin(first, rect.top());
+    }
+    if (first > shown.bottom()) {
+        return QStringLiteral("no bubble in view");
+    }
+    if (first < captionBottom + spacing) {
+        return QStringLiteral("the first bubble at %1 is less than %2 pixels below the caption's end at %3")
+            .arg(first)
+            .arg(spacing)
+            .arg(captionBottom);
+    }
+    return QString();
+}
+
 inline void ClickCell(QTableWidget *table, int row, int column)
 {
     table->scrollToItem(table->item(row, 1));

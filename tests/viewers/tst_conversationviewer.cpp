@@ -89,6 +89,8 @@ private slots:
     void pagesLoadWhileThePaneHasRoom();
     void pagesFollowTheConversationShown_data();
     void pagesFollowTheConversationShown();
+    void openedConversationStartsBelowTheCaption_data();
+    void openedConversationStartsBelowTheCaption();
 };
 
 void TestConversationViewer::initTestCase()
@@ -535,6 +537,47 @@ void TestConversationViewer::pagesFollowTheConversationShown()
     // The conversation paged counts as chosen: clicking its row again keeps its pages.
     ClickCell(table, int(paged - 1), 3);
     QCOMPARE(Bubbles(view).size(), 40);
+}
+
+void TestConversationViewer::openedConversationStartsBelowTheCaption_data()
+{
+    QTest::addColumn<int>("messages");
+    QTest::addColumn<int>("paneHeight");
+    // Pane heights a few pixels apart put the top edge in different places of a bubble.
+    for (int messages : {3, 12, 20}) {
+        for (int paneHeight : {400, 413, 427, 560}) {
+            QTest::addRow("%d messages, %d pixels", messages, paneHeight) << messages << paneHeight;
+        }
+    }
+}
+
+// Opened on its newest message, a conversation shows every bubble in the pane whole: the topmost
+// starts the column's spacing below the caption, none is cut at the pane's top edge, and the newest
+// is in view at the bottom.
+void TestConversationViewer::openedConversationStartsBelowTheCaption()
+{
+    QFETCH(int, messages);
+    QFETCH(int, paneHeight);
+    QList<SMS_SESSION> list{Chat(7, messages), Chat(8, messages + 5)};
+    StubBrowser browser(QSize(800, paneHeight));
+    MessageView *view = browser.AddMessageView(1, &list);
+    browser.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&browser));
+    QTRY_COMPARE(BubbleTexts(view), Page(7, 0, messages));
+    // Once the pane has laid its pages out, the newest message is whole at its bottom.
+    const auto newestInView = [view] {
+        MyMessageControl *newest = Bubbles(view).last();
+        QWidget *viewport = PaneArea(view)->viewport();
+        return viewport->rect().contains(QRect(newest->mapTo(viewport, QPoint()), newest->size()));
+    };
+    // The second conversation opened from the table, then the first again.
+    for (int row : {1, 0}) {
+        ClickCell(Table(view), row, 3);
+        QTRY_VERIFY(BubbleTexts(view).endsWith(QStringLiteral("%1:0").arg(row == 0 ? 7 : 8)));
+        QTRY_VERIFY(newestInView());
+        const QString fault = PaneTopFault<MyMessageControl>(view, "label_2");
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
 }
 
 QTEST_MAIN(TestConversationViewer)

@@ -118,6 +118,8 @@ private slots:
     void rowClickWhileScanning();
     void eraseTypeZeroHidesTheBoxes();
     void pagesOfTwenty();
+    void openedConversationStartsBelowTheCaption_data();
+    void openedConversationStartsBelowTheCaption();
     void screenshot();
 
 private:
@@ -402,6 +404,33 @@ void TestOtherappView::pagesOfTwenty()
         QTRY_COMPARE(BubbleKinds(view), newest(end));
         bar->setValue(bar->maximum());
     }
+}
+
+void TestOtherappView::openedConversationStartsBelowTheCaption_data()
+{
+    QTest::addColumn<int>("paneHeight");
+    QTest::newRow("400 pixels") << 400;
+    QTest::newRow("427 pixels") << 427;
+}
+
+// The shared pane keeps its caption clear in this viewer too: opened on the newest message, the
+// topmost bubble in view is whole, the column's spacing below the caption.
+void TestOtherappView::openedConversationStartsBelowTheCaption()
+{
+    QFETCH(int, paneHeight);
+    QVector<OTHER_APP_INFO> messages;
+    for (int n = 0; n < 30; ++n) {
+        messages.append(RecordBuilders::OtherAppMessage(QString::number(n), n % 2 == 0));
+    }
+    QList<OTHER_APP> list{RecordBuilders::OtherAppConversation(7, QStringLiteral("Anna"), messages)};
+    StubBrowser browser(QSize(800, paneHeight));
+    ZmOtherappView *view = AddOtherApp(browser, ZmOtherappView::eWhatsApp, 1, &list);
+    browser.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&browser));
+    QScrollBar *bar = PaneBar(view);
+    QTRY_VERIFY(bar->maximum() > 0 && bar->value() == bar->maximum());
+    const QString fault = PaneTopFault<MyMessageControl>(view, "label_4");
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void TestOtherappView::screenshot()

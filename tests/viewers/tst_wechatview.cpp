@@ -317,6 +317,8 @@ private slots:
     void eraseTypeZeroHidesTheCheckSquare();
     void rowBoxSetsConversationMessagesAndBubbles_data();
     void rowBoxSetsConversationMessagesAndBubbles();
+    void openedConversationStartsBelowTheCaption_data();
+    void openedConversationStartsBelowTheCaption();
     void bubbleTicksDriveTheRow();
     void categoryBoxOfOneAccount_data();
     void categoryBoxOfOneAccount();
@@ -683,6 +685,30 @@ void TestWechatView::eraseTypeZeroHidesTheCheckSquare()
     for (const auto &message : qAsConst(session->vWeChatMsgs)) {
         QCOMPARE(message->pWechatItem->nSelected.load(), 0);
     }
+}
+
+void TestWechatView::openedConversationStartsBelowTheCaption_data()
+{
+    QTest::addColumn<int>("paneHeight");
+    QTest::newRow("400 pixels") << 400;
+    QTest::newRow("427 pixels") << 427;
+}
+
+// The shared pane keeps its caption clear in this viewer too: opened on the newest message, the
+// topmost bubble in view is whole, the column's spacing below the caption.
+void TestWechatView::openedConversationStartsBelowTheCaption()
+{
+    QFETCH(int, paneHeight);
+    const auto shown = Session(QStringLiteral("wxid_a"), QStringLiteral("A"), TextMessages("a", 25, &m_items));
+    SetAccounts({{shown}});
+    StubBrowser browser(QSize(800, paneHeight));
+    ZmWechatView *view = browser.AddWechatView(1, 0);
+    browser.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&browser));
+    QScrollBar *bar = PaneBar(view);
+    QTRY_VERIFY(bar->maximum() > 0 && bar->value() == bar->maximum());
+    const QString fault = PaneTopFault<WeChatContentShow>(view, "label_2");
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void TestWechatView::rowBoxSetsConversationMessagesAndBubbles_data()

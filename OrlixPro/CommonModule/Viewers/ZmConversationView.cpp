@@ -12,6 +12,8 @@
 #include <QTableWidgetItem>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // Rows built per pass of the table, and messages per page of the pane.
@@ -283,6 +285,7 @@ void ZmConversationView::ShowConversation(const QString &key, int indexHint)
         LoadPage(m_nPaneIndexHint);
     }
     LoadWhileRoom();
+    KeepTopBubbleWhole();
 }
 
 void ZmConversationView::EmptyPane()
@@ -423,6 +426,9 @@ bool ZmConversationView::eventFilter(QObject *watched, QEvent *event)
         PlacePages();
     } else if (m_pPane && watched == m_pPane->viewport() && event->type() == QEvent::Resize) {
         LoadWhileRoom();
+        if (m_bPaneShowsRecord && m_nPageOffset == 0) {
+            KeepTopBubbleWhole();
+        }
     } else if (m_pTable && watched == m_pTable->viewport() && event->type() == QEvent::Resize) {
         BuildRowsInView();
     }
@@ -435,4 +441,43 @@ void ZmConversationView::SetScrollBar()
     const int maximum = bar->maximum();
     bar->setValue(m_nPageOffset == 0 ? maximum : maximum - m_nOldScrollMax);
     m_nOldScrollMax = maximum;
+    if (m_nPageOffset == 0) {
+        KeepTopBubbleWhole();
+    }
+}
+
+void ZmConversationView::KeepTopBubbleWhole()
+{
+    // A conversation opens on its newest message at the bottom, so wherever its height falls the top
+    // edge would cut a bubble (or its time stamp) right under the caption. The viewport starts
+    // instead at the end of that bubble: the next one, whole, follows after the column's spacing.
+    // Measured from the bottom of the page stack, where the pages are placed at once, and from the
+    // pane's whole height, so the result does not depend on the scroll bar or the margin set before.
+    const int spacing = m_pColumn->spacing();
+    const QMargins column = m_pColumn->contentsMargins();
+    const int full = m_pPane->viewport()->height() + m_nPaneTopMargin;
+    int margin = 0;
+    if (column.top() + m_nPagesHeight + column.bottom() > full) {
+        // The pane is scrolled to its end: its top edge, in the stack's coordinates.
+        const int top = kStackHeight + column.bottom() - full;
+        QVector<int> tops;
+        for (QWidget *page : qAsConst(m_obLPages)) {
+            for (QWidget *bubble : page->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+                if (!bubble->isHidden()) {
+                    tops.append(bubble->mapTo(m_pPageStack, QPoint()).y());
+                }
+            }
+        }
+        std::sort(tops.begin(), tops.end());
+        for (int bubbleTop : qAsConst(tops)) {
+            if (bubbleTop - spacing >= top) {
+                margin = bubbleTop - spacing - top;
+                break;
+            }
+        }
+    }
+    if (margin != m_nPaneTopMargin) {
+        m_nPaneTopMargin = margin;
+        m_pPane->SetViewportTopMargin(margin);
+    }
 }

@@ -136,6 +136,9 @@ private:
     void PlacePages();
     void LoadWhileRoom();
     bool PaneHasRoom() const;
+    // Lowers the pane's viewport so that its top edge cuts no bubble: the topmost bubble shown is
+    // whole, the column's spacing below the caption (see the definition).
+    void KeepTopBubbleWhole();
 
     const int m_nEraseType;
     ZmStyleTableWidget *m_pTable = nullptr;
@@ -167,4 +170,6 @@ private:
     int m_nPaneIndexHint = -1;
     int m_nPageOffset = 0;
     int m_nOldScrollMax = 0;
+    // The blank strip between the pane's caption and its viewport.
+    int m_nPaneTopMargin = 0;
 };
