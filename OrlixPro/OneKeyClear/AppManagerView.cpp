@@ -12,6 +12,7 @@
 #include "MainView.h"
 #include "OneKeyClear/LateForm.h"
 #include "OneKeyClear/OneKeyClearPageIndex.h"
+#include "OneKeyClear/QuickCleanColours.h"
 #include "OneKeyClear/ScanResultBack.h"
 #include "UI_Framework/CSkin.h"
 
@@ -27,8 +28,8 @@
 #include <QVBoxLayout>
 
 namespace {
-const QColor kBlue(41, 144, 255);
-const QColor kWhite(255, 255, 255);
+using QuickCleanColours::kBlue;
+using QuickCleanColours::kWhite;
 const int kStatusRemoved = 99;
 const int kMaxIconNameLength = 200;
 const QString kRemoveEnabledStyle = QStringLiteral("QPushButton{color:#ffffff;}");
@@ -38,7 +39,7 @@ const QString kRemoveDisabledStyle = QStringLiteral("QPushButton{color:#999999;}
 const int kTickColumnWidth = 96;
 const int kRowBoxMargin = 11;
 const int kBoxSize = 12;
-const int kHeaderHeight = 40;
+const int kTableHeaderHeight = 40;
 const int kRowHeight = 50;
 
 QString checkBoxStyle()
@@ -219,14 +220,14 @@ void AppManagerView::EnsureForm()
     appLabel->setAttribute(Qt::WA_TranslucentBackground);
     appLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // Centred on the header like the "Version" and "Size" headings beside it.
-    appLabel->setGeometry(143, (kHeaderHeight - 20) / 2, 100, 20);
+    appLabel->setGeometry(143, (kTableHeaderHeight - 20) / 2, 100, 20);
 
     m_pTable->horizontalHeader()->setEnabled(false);
     m_pTable->setFocusPolicy(Qt::NoFocus);
     m_pTable->setFont(gSkin.GetFontStyle(CSkin::eFont14));
     m_pTable->setItemDelegate(new ZmLineDelegate(m_pTable));
     m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_pTable->horizontalHeader()->setFixedHeight(kHeaderHeight);
+    m_pTable->horizontalHeader()->setFixedHeight(kTableHeaderHeight);
     m_pTable->horizontalHeader()->setStyleSheet(
         QStringLiteral("QHeaderView::section {background-color: #FFFFFF;color: #616c72;border: 0px solid #e8e8e8;"
                        "border-width:0px 0px 0.5px 0px;border-color: #e8e8e8;}"));
@@ -251,8 +252,8 @@ bool AppManagerView::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_pTableHolder && event->type() == QEvent::Resize) {
         const int room = m_pTableHolder->height();
-        const int rows = (room - kHeaderHeight) / kRowHeight;
-        m_pTable->setGeometry(0, 0, m_pTableHolder->width(), rows > 0 ? kHeaderHeight + rows * kRowHeight : room);
+        const int rows = (room - kTableHeaderHeight) / kRowHeight;
+        m_pTable->setGeometry(0, 0, m_pTableHolder->width(), rows > 0 ? kTableHeaderHeight + rows * kRowHeight : room);
     }
     return CCustomWidget::eventFilter(watched, event);
 }

@@ -8,6 +8,7 @@
 #include "Global_Class/GlobalData.h"
 #include "OneKeyClear/ExportFolderChoice.h"
 #include "OneKeyClear/OneKeyClearPageIndex.h"
+#include "OneKeyClear/QuickCleanColours.h"
 #include "OneKeyClear/ScanResultBack.h"
 #include "UI_Framework/CSkin.h"
 
@@ -18,7 +19,8 @@
 
 namespace {
 const int kTaskPhotoCompress = 2048;
-const QColor kWhite(255, 255, 255);
+using QuickCleanColours::kBlue;
+using QuickCleanColours::kWhite;
 const QLatin1String kOrange("#f7961f");
 
 QLabel *MakeLabel(QWidget *parent, const char *name, const QSize &size, const QString &sheet, Qt::Alignment align,
@@ -187,7 +189,7 @@ void ImageCompressionScanReslut::InitView()
     m_pBack->SetCustomButtonBkFileName(QStringLiteral("back_button_normal.png"), QStringLiteral("back_button_hover.png"),
         QStringLiteral("back_button_pressing.png"), QString(), QString());
     m_pBack->SetCustomButtonTextPos(QRect(0, 0, 110, 30));
-    m_pBack->SetCustomButtonTextColor(QColor(41, 144, 255), kWhite, kWhite, kWhite, kWhite);
+    m_pBack->SetCustomButtonTextColor(kBlue, kWhite, kWhite, kWhite, kWhite);
     m_pBack->SetBtnTextFont(gSkin.GetFontStyle(CSkin::eFont15));
     auto *start = new ZmStyleButton(this);
     start->setObjectName(QStringLiteral("pushButton_start"));

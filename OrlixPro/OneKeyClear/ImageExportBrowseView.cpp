@@ -10,6 +10,7 @@
 #include "OneKeyClear/CheckBoxStyle.h"
 #include "OneKeyClear/ExportFolderChoice.h"
 #include "OneKeyClear/OneKeyClearPageIndex.h"
+#include "OneKeyClear/QuickCleanColours.h"
 #include "Photos/ImageListGraphicsView.h"
 #include "Photos/PhotoData.h"
 #include "UI_Framework/CSkin.h"
@@ -34,8 +35,8 @@ const int kTaskPhotoExport = 5120;
 const int kTaskPhotoExportDelete = 9216;
 // Seconds from 1970-01-01 to 2001-01-01, both UTC.
 const qint64 kSecondsTo2001 = 978307200;
-const QColor kBlue(41, 144, 255);
-const QColor kWhite(255, 255, 255);
+using QuickCleanColours::kBlue;
+using QuickCleanColours::kWhite;
 const QString kFigureSheet = QStringLiteral("color:#f7961f");
 const QString kEnabledText = QStringLiteral("QPushButton{color:#ffffff;}");
 const QString kDisabledText = QStringLiteral("QPushButton{color:#999999;}");

@@ -7,6 +7,7 @@
 #include "Global_Class/GlobalData.h"
 #include "OneKeyClear/LateForm.h"
 #include "OneKeyClear/OneKeyClearPageIndex.h"
+#include "OneKeyClear/QuickCleanColours.h"
 #include "OneKeyClear/ScanResultBack.h"
 #include "UI_Framework/CSkin.h"
 
@@ -20,11 +21,9 @@
 #include <iterator>
 
 namespace {
-const QColor kBlue(41, 144, 255);
-const QColor kWhite(255, 255, 255);
+using QuickCleanColours::kBlue;
+using QuickCleanColours::kWhite;
 const int kJunkMask = 32 | 64 | 128 | 256 | 512;
-// Crash logs below this total are not worth a clean and count as nothing found.
-const quint64 kMinCrashLogBytes = 0x500000;
 
 struct JunkKind
 {

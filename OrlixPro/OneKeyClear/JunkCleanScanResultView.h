@@ -63,6 +63,9 @@ class JunkCleanScanResultView : public CCustomWidget
 {
     Q_OBJECT
 public:
+    // Crash logs below this total are not worth a clean and count as nothing found.
+    static constexpr quint64 kMinCrashLogBytes = 0x500000;
+
     explicit JunkCleanScanResultView(QWidget *parent = nullptr);
     ~JunkCleanScanResultView() override;
 

@@ -13,6 +13,7 @@
 #include "OneKeyClear/CheckBoxStyle.h"
 #include "OneKeyClear/ExportFolderChoice.h"
 #include "OneKeyClear/OneKeyClearPageIndex.h"
+#include "OneKeyClear/QuickCleanColours.h"
 #include "OneKeyClear/ScanResultBack.h"
 #include "OneKeyClear/ZmCustomWidget.h"
 #include "UI_Framework/CSkin.h"
@@ -38,8 +39,8 @@
 #include <algorithm>
 
 namespace {
-const QColor kBlue(0x29, 0x90, 0xff);
-const QColor kWhite(255, 255, 255);
+using QuickCleanColours::kBlue;
+using QuickCleanColours::kWhite;
 const int kCleanLargeFilesBackUpAndDelete = 0x2000 | 8;
 
 const char kVideoTypes[] = ".MP4/.M4V/.3GP/.MPEG/.MPG/.DAT/.AVI/.MOV/.ASF/.WMV/.VOB/.MKV/.FLV/.3GS";

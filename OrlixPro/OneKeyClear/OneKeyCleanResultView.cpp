@@ -6,8 +6,10 @@
 #include "Global_Class/AppGlobals.h"
 #include "Global_Class/CommonTools.h"
 #include "Global_Class/GlobalData.h"
+#include "OneKeyClear/JunkCleanScanResultView.h"
 #include "OneKeyClear/LateForm.h"
 #include "OneKeyClear/OneKeyClearPageIndex.h"
+#include "OneKeyClear/QuickCleanColours.h"
 #include "OneKeyClear/ScanResultBack.h"
 #include "UI_Framework/CSkin.h"
 #include "UI_Framework/FormFont.h"
@@ -18,10 +20,8 @@
 #include <QVBoxLayout>
 
 namespace {
-const QColor kBlue(41, 144, 255);
-const QColor kWhite(255, 255, 255);
-// Crash logs below this total are not worth a clean and count as nothing found.
-const quint64 kMinCrashLogBytes = 0x500000;
+using QuickCleanColours::kBlue;
+using QuickCleanColours::kWhite;
 
 QLabel *colouredLabel(const char *colour, QWidget *parent)
 {
@@ -303,7 +303,7 @@ void OneKeyCleanResultView::UpdateResultInfo(int nTaskType)
         case 256:
         case 512: {
             const quint64 crash = CommonTools::getTotalSize(result.m_obLCrashLogs);
-            size = (crash < kMinCrashLogBytes ? 0 : crash) + CommonTools::getTotalSize(result.m_obLDownloadTempFiles)
+            size = (crash < JunkCleanScanResultView::kMinCrashLogBytes ? 0 : crash) + CommonTools::getTotalSize(result.m_obLDownloadTempFiles)
                 + CommonTools::getTotalSize(result.m_obLiTunesCaches)
                 + CommonTools::getTotalSize(result.m_obLPhotoCaches)
                 + CommonTools::getTotalSize(result.m_obLUserStorageFiles);

@@ -18,7 +18,7 @@
 namespace {
 
 const int kCell = 115;
-const int kHeaderHeight = 30;
+const int kDayHeaderHeight = 30;
 const int kLeft = 20;
 // Cells built per event when building in slices: a few milliseconds' work in a release build.
 const int kSliceCells = 1000;
@@ -128,7 +128,7 @@ void ImageListGraphicsView::loadPhotos(const QMap<QString, QList<PHOTO_DATA *>> 
                 m_nPendingSelectedSize += record->nFileSize;
             }
         }
-        contentHeight += kHeaderHeight + (cells + columns - 1) / columns * kCell;
+        contentHeight += kDayHeaderHeight + (cells + columns - 1) / columns * kCell;
     }
     m_nNextY = 0;
     if (contentHeight < height() - 5) {
@@ -179,7 +179,7 @@ void ImageListGraphicsView::buildNextDay()
     m_pScene->addItem(group);
     m_obLGroups.append(group);
     group->setPos(kLeft, y);
-    y += kHeaderHeight;
+    y += kDayHeaderHeight;
     group->setHeaderWidth(kCell * c + 690);
 
     for (PHOTO_DATA *record : day.second) {

@@ -13,7 +13,7 @@ namespace
 {
 
 // The narrowest each column is; number, date, type and duration grow to their text.
-const int kColumnWidths[] = { ZmRecordTableView::kBoxColumnWidth, 10, 146, 130, 130, 100, 60 };
+const int kCallColumnWidths[] = { ZmRecordTableView::kBoxColumnWidth, 10, 146, 130, 130, 100, 60 };
 
 } // namespace
 
@@ -139,13 +139,13 @@ void CallLogView::FitColumns()
             durations << record.strDuration;
         }
     }
-    table->setColumnWidth(0, kColumnWidths[0]);
-    table->setColumnWidth(1, kColumnWidths[1]);
-    table->setColumnWidth(2, kColumnWidths[2]);
-    table->setColumnWidth(3, ColumnWidthFor(phones, 1, kColumnWidths[3]));
-    table->setColumnWidth(4, ColumnWidthFor(dates, 2, kColumnWidths[4]));
-    table->setColumnWidth(5, ColumnWidthFor(types, 2, kColumnWidths[5]));
-    table->setColumnWidth(6, ColumnWidthFor(durations, 1, kColumnWidths[6]));
+    table->setColumnWidth(0, kCallColumnWidths[0]);
+    table->setColumnWidth(1, kCallColumnWidths[1]);
+    table->setColumnWidth(2, kCallColumnWidths[2]);
+    table->setColumnWidth(3, ColumnWidthFor(phones, 1, kCallColumnWidths[3]));
+    table->setColumnWidth(4, ColumnWidthFor(dates, 2, kCallColumnWidths[4]));
+    table->setColumnWidth(5, ColumnWidthFor(types, 2, kCallColumnWidths[5]));
+    table->setColumnWidth(6, ColumnWidthFor(durations, 1, kCallColumnWidths[6]));
     QHeaderView *header = table->horizontalHeader();
     header->setStretchLastSection(false);
     for (int column = 0; column < 7; ++column) {

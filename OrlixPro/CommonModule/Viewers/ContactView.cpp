@@ -13,7 +13,7 @@
 namespace
 {
 
-const int kColumnWidths[] = { 60, 20, 24, 136, 160, 150, 160 };
+const int kContactColumnWidths[] = { 60, 20, 24, 136, 160, 150, 160 };
 
 // Cut as the cells draw it.
 QString elided(const QTableWidget *table, const QString &text, int width)
@@ -74,7 +74,7 @@ void ContactView::SetTableRough()
     table->setColumnCount(7);
     table->setColumnHidden(1, true);
     for (int column = 0; column < 7; ++column) {
-        table->setColumnWidth(column, kColumnWidths[column]);
+        table->setColumnWidth(column, kContactColumnWidths[column]);
     }
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (int column = 1; column <= 5; ++column) {

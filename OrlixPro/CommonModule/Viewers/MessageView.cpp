@@ -14,7 +14,7 @@
 
 namespace {
 
-const int kHeaderNameWidth = 180;
+const int kMessageNameWidth = 180;
 const int kRowNameWidth = 150;
 
 QFont AvenirFont(int weight)
@@ -221,6 +221,6 @@ void MessageView::ShowHeaderName(const SMS_SESSION &session, bool boldAddress)
         return;
     }
     ui->label->setFont(AvenirFont(weight));
-    ui->label->setText(ElideFrom(ui->label->fontMetrics(), name, kHeaderNameWidth, kHeaderNameWidth));
+    ui->label->setText(ElideFrom(ui->label->fontMetrics(), name, kMessageNameWidth, kMessageNameWidth));
     ui->label->setToolTip(PlainToolTip(name));
 }

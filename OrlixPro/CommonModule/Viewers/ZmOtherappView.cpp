@@ -12,7 +12,7 @@
 
 namespace {
 
-const int kHeaderNameWidth = 210;
+const int kOtherAppNameWidth = 210;
 
 // LINE message kinds with a bubble of their own.
 const int kLinePicture = 1;
@@ -184,5 +184,5 @@ void ZmOtherappView::ShowHeaderName(const OTHER_APP &conversation, bool chosen)
     font.setWeight(QFont::Normal);
     ui->label_3->setFont(font);
     const QString name = conversation.strName + QLatin1Char(' ') + conversation.strText2;
-    ui->label_3->setText(ElideFrom(QFontMetrics(font, ui->label_3), name, kHeaderNameWidth, kHeaderNameWidth));
+    ui->label_3->setText(ElideFrom(QFontMetrics(font, ui->label_3), name, kOtherAppNameWidth, kOtherAppNameWidth));
 }

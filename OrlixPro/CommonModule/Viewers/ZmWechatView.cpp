@@ -17,7 +17,7 @@ namespace {
 
 // The header shows the name whole while it is narrower than 160 px, else cut to 150 px.
 const int kHeaderNameThreshold = 160;
-const int kHeaderNameWidth = 150;
+const int kWechatNameWidth = 150;
 
 // The name a conversation goes by in its row and its header: its own name, else its second name.
 QString ShownName(const WeChatSession &session)
@@ -356,7 +356,7 @@ void ZmWechatView::ShowChosenRecord(const QString &key, int row)
     ui->label->setStyleSheet(QStringLiteral("color: #484848;"));
     ui->label->setFont(m_nameFont);
     ui->label->setText(
-        ElideFrom(QFontMetrics(m_nameFont, ui->label), ShownName(*session), kHeaderNameThreshold, kHeaderNameWidth));
+        ElideFrom(QFontMetrics(m_nameFont, ui->label), ShownName(*session), kHeaderNameThreshold, kWechatNameWidth));
 
     m_vecContentShow.clear();
     m_nShownEnd = 0;
