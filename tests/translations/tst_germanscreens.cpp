@@ -271,6 +271,19 @@ void TestGermanScreens::aboutFooterFollowsLanguage()
     QCOMPARE(label->text(), footer);
 }
 
+
+// The erase features' pages and the result browser, rows of both the button and the label checks.
+static void addErasePageRows()
+{
+    QTest::newRow("analysing") << Dialog::Analysing;
+    QTest::newRow("scan result") << Dialog::ScanResult;
+    QTest::newRow("record erase progress") << Dialog::RecordEraseProgress;
+    QTest::newRow("erase progress") << Dialog::EraseProgress;
+    QTest::newRow("fill progress") << Dialog::FillProgress;
+    QTest::newRow("erase failed") << Dialog::EraseFailed;
+    QTest::newRow("erase stopped") << Dialog::EraseStopped;
+}
+
 void TestGermanScreens::buttonTextsFit_data()
 {
     QTest::addColumn<Dialog>("dialog");
@@ -282,13 +295,7 @@ void TestGermanScreens::buttonTextsFit_data()
     QTest::newRow("quick scan result") << Dialog::QuickResult;
     QTest::newRow("junk clean progress") << Dialog::CleanProgress;
     QTest::newRow("scan progress") << Dialog::ScanProgress;
-    QTest::newRow("analysing") << Dialog::Analysing;
-    QTest::newRow("scan result") << Dialog::ScanResult;
-    QTest::newRow("record erase progress") << Dialog::RecordEraseProgress;
-    QTest::newRow("erase progress") << Dialog::EraseProgress;
-    QTest::newRow("fill progress") << Dialog::FillProgress;
-    QTest::newRow("erase failed") << Dialog::EraseFailed;
-    QTest::newRow("erase stopped") << Dialog::EraseStopped;
+    addErasePageRows();
 }
 
 // German words run longer than the English ones the fixed-size buttons were drawn for; every
@@ -334,13 +341,7 @@ void TestGermanScreens::buttonTextsFit()
 void TestGermanScreens::labelTextsFit_data()
 {
     QTest::addColumn<Dialog>("dialog");
-    QTest::newRow("analysing") << Dialog::Analysing;
-    QTest::newRow("scan result") << Dialog::ScanResult;
-    QTest::newRow("record erase progress") << Dialog::RecordEraseProgress;
-    QTest::newRow("erase progress") << Dialog::EraseProgress;
-    QTest::newRow("fill progress") << Dialog::FillProgress;
-    QTest::newRow("erase failed") << Dialog::EraseFailed;
-    QTest::newRow("erase stopped") << Dialog::EraseStopped;
+    addErasePageRows();
 }
 
 // The one-line labels of the erase pages hold their German text, in width and in height, in the
