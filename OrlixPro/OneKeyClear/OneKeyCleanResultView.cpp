@@ -303,7 +303,8 @@ void OneKeyCleanResultView::UpdateResultInfo(int nTaskType)
         case 256:
         case 512: {
             const quint64 crash = CommonTools::getTotalSize(result.m_obLCrashLogs);
-            size = (crash < JunkCleanScanResultView::kMinCrashLogBytes ? 0 : crash) + CommonTools::getTotalSize(result.m_obLDownloadTempFiles)
+            size = (crash < JunkCleanScanResultView::kMinCrashLogBytes ? 0 : crash)
+                + CommonTools::getTotalSize(result.m_obLDownloadTempFiles)
                 + CommonTools::getTotalSize(result.m_obLiTunesCaches)
                 + CommonTools::getTotalSize(result.m_obLPhotoCaches)
                 + CommonTools::getTotalSize(result.m_obLUserStorageFiles);
