@@ -12,6 +12,7 @@
 #include "OneKeyClear/ScanResultBack.h"
 #include "UI_Framework/CSkin.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMutexLocker>
@@ -49,14 +50,17 @@ ZmCustomNOButton *MakeActionButton(QWidget *parent, const char *name, const QStr
 {
     auto *button = new ZmCustomNOButton(parent);
     button->setObjectName(QLatin1String(name));
-    button->setFixedSize(160, 30);
+    const QFont font = gSkin.GetFontStyle(CSkin::eFont15);
+    // 160 px holds the English texts; a longer translation widens the button, with 10 px on each side.
+    const int width = qMax(160, QFontMetrics(font).horizontalAdvance(text) + 20);
+    button->setFixedSize(width, 30);
     button->setText(text);
     button->SetCustomButtonBkFileName(QStringLiteral("/compress_button160_normal.png"),
         QStringLiteral("/compress_button160_hover.png"), QStringLiteral("/compress_button160_pressing.png"), QString(),
         QStringLiteral("/compress_button160_disable.png"));
-    button->SetCustomButtonTextPos(QRect(0, 0, 160, 30));
+    button->SetCustomButtonTextPos(QRect(0, 0, width, 30));
     button->SetCustomButtonTextColor(kWhite, kWhite, kWhite, kWhite, kWhite);
-    button->SetBtnTextFont(gSkin.GetFontStyle(CSkin::eFont15));
+    button->SetBtnTextFont(font);
     return button;
 }
 } // namespace

@@ -19,6 +19,7 @@
 #include "Global_Class/AppGlobals.h"
 #include "Global_Class/GlobalData.h"
 #include "MainView.h"
+#include "OneKeyClear/ImageCompressionScanReslut.h"
 #include "OneKeyClear/OneKeyCleanResultView.h"
 #include "OneKeyClear/TaskExecuteView.h"
 #include "OneKeyClear/ZmStyleScanProcessView.h"
@@ -49,6 +50,7 @@ enum class Dialog {
     Update,
     MessageBox,
     QuickResult,
+    PhotoResult,
     CleanProgress,
     ScanProgress,
     Analysing,
@@ -87,6 +89,9 @@ std::unique_ptr<QWidget> makeScreen(Dialog dialog)
         break;
     case Dialog::QuickResult:
         widget = std::make_unique<OneKeyCleanResultView>();
+        break;
+    case Dialog::PhotoResult:
+        widget = std::make_unique<ImageCompressionScanReslut>();
         break;
     case Dialog::CleanProgress:
         widget = std::make_unique<TaskExecuteView>(nullptr, eJunkCleanProcess);
@@ -293,6 +298,7 @@ void TestGermanScreens::buttonTextsFit_data()
     QTest::newRow("update") << Dialog::Update;
     QTest::newRow("message box, all buttons") << Dialog::MessageBox;
     QTest::newRow("quick scan result") << Dialog::QuickResult;
+    QTest::newRow("photo result") << Dialog::PhotoResult;
     QTest::newRow("junk clean progress") << Dialog::CleanProgress;
     QTest::newRow("scan progress") << Dialog::ScanProgress;
     addErasePageRows();
