@@ -6,6 +6,7 @@
 #include "CommonModule/Viewers/ZmWechatView.h"
 #include "Global_Class/GlobalData.h"
 
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QList>
@@ -157,6 +158,27 @@ inline QStringList BubbleTexts(QWidget *view)
         texts.append(bubble->findChild<QLabel *>(QStringLiteral("label"))->text().remove(QLatin1Char('\n')));
     }
     return texts;
+}
+
+// What is wrong with the caption above the chat pane: the two rules beside it (QFrames "line" and
+// "line_2") share the free width equally, so the caption (the QLabel named caption) stands centred
+// and is as wide as its text. Empty when nothing is.
+inline QString CaptionCentringFault(QWidget *view, const char *caption)
+{
+    auto *label = view->findChild<QLabel *>(QLatin1String(caption));
+    auto *left = view->findChild<QFrame *>(QStringLiteral("line"));
+    auto *right = view->findChild<QFrame *>(QStringLiteral("line_2"));
+    if (!label || !left || !right) {
+        return QStringLiteral("caption or rules missing");
+    }
+    if (qAbs(left->width() - right->width()) > 1 || label->width() > label->sizeHint().width()) {
+        return QStringLiteral("rules %1 and %2 px wide beside a %3 px caption whose text needs %4 px")
+            .arg(left->width())
+            .arg(right->width())
+            .arg(label->width())
+            .arg(label->sizeHint().width());
+    }
+    return QString();
 }
 
 // What is wrong with the top of the chat pane, scrolled to its newest message: a bubble of type

@@ -577,6 +577,8 @@ void TestConversationViewer::openedConversationStartsBelowTheCaption()
         QTRY_VERIFY(newestInView());
         const QString fault = PaneTopFault<MyMessageControl>(view, "label_2");
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        const QString caption = CaptionCentringFault(view, "label_2");
+        QVERIFY2(caption.isEmpty(), qPrintable(caption));
     }
 }
 

@@ -431,6 +431,8 @@ void TestOtherappView::openedConversationStartsBelowTheCaption()
     QTRY_VERIFY(bar->maximum() > 0 && bar->value() == bar->maximum());
     const QString fault = PaneTopFault<MyMessageControl>(view, "label_4");
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    const QString caption = CaptionCentringFault(view, "label_4");
+    QVERIFY2(caption.isEmpty(), qPrintable(caption));
 }
 
 void TestOtherappView::screenshot()
