@@ -108,25 +108,29 @@ void TestEraseResultPages::failureSetUps_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("leftImage");
     QTest::addColumn<bool>("linkShown");
+    QTest::addColumn<bool>("deletionListed"); // the deletion step among what was not erased
 
     const QString failed = QStringLiteral("data_deletion_failed.png");
     const QString success = QStringLiteral("data_deletion_success.png");
     const QString error = QStringLiteral("Operation error");
     const QString stopped = QStringLiteral("Operation stopped by user");
-    QTest::newRow("as built") << QList<int>() << true << error << failed << true;
+    QTest::newRow("as built") << QList<int>() << true << error << failed << true << true;
     for (bool withFill : {true, false}) {
         const char *fill = withFill ? "with fill" : "without fill";
-        QTest::addRow("erase failure, %s", fill) << QList<int>{EraseFailure} << withFill << error << failed << true;
+        QTest::addRow("erase failure, %s", fill)
+            << QList<int>{EraseFailure} << withFill << error << failed << true << true;
         QTest::addRow("fill failure, %s", fill)
-            << QList<int>{FillFailure} << withFill << QStringLiteral("Completed") << success << true;
-        QTest::addRow("erase stop, %s", fill) << QList<int>{EraseStop} << withFill << stopped << failed << false;
-        QTest::addRow("fill stop, %s", fill) << QList<int>{FillStop} << withFill << stopped << success << false;
+            << QList<int>{FillFailure} << withFill << QStringLiteral("Completed") << success << true << false;
+        QTest::addRow("erase stop, %s", fill)
+            << QList<int>{EraseStop} << withFill << stopped << failed << false << true;
+        QTest::addRow("fill stop, %s", fill)
+            << QList<int>{FillStop} << withFill << stopped << success << false << false;
     }
     // A stop set-up hides the link for good; the last call sets everything else.
     QTest::newRow("erase stop, then erase failure")
-        << QList<int>{EraseStop, EraseFailure} << true << error << failed << false;
+        << QList<int>{EraseStop, EraseFailure} << true << error << failed << false << true;
     QTest::newRow("fill stop, then fill failure without fill")
-        << QList<int>{FillStop, FillFailure} << false << QStringLiteral("Completed") << success << false;
+        << QList<int>{FillStop, FillFailure} << false << QStringLiteral("Completed") << success << false << false;
 }
 
 void TestEraseResultPages::failureSetUps()
@@ -136,6 +140,7 @@ void TestEraseResultPages::failureSetUps()
     QFETCH(QString, title);
     QFETCH(QString, leftImage);
     QFETCH(bool, linkShown);
+    QFETCH(bool, deletionListed);
 
     EraseAllDataFailureView page;
     for (int setUp : setUps) {
@@ -149,7 +154,7 @@ void TestEraseResultPages::failureSetUps()
     QVERIFY(showsImage(child<QLabel>(&page, "label_image2"), QStringLiteral("data_erasure_failed.png")));
     QCOMPARE(isShown(&page, "label_link"), linkShown);
     QVERIFY(isShown(&page, "label_3"));
-    QVERIFY(isShown(&page, "label_5"));
+    QCOMPARE(isShown(&page, "label_5"), deletionListed);
     QCOMPARE(isShown(&page, "label_warnning3"), withFill);
 
     // Home leads to the feature's start page in every state.

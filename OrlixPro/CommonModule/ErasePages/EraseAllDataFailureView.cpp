@@ -40,32 +40,35 @@ QUrl EraseAllDataFailureView::FaqUrl()
     return QUrl(AppSettings::text(AppSettings::SiteMainUrl) + QLatin1String(kFaqPath));
 }
 
-void EraseAllDataFailureView::SetUp(const QString &title, const QString &leftImage, bool withFill)
+void EraseAllDataFailureView::SetUp(const QString &title, const QString &leftImage, bool deletionDone, bool withFill)
 {
     ui->label_title->setText(title);
     ui->label_image1->setPixmap(QPixmap(gSkin.GetImagePath() + leftImage));
+    // Once the deletion step succeeded (its picture is the success one), the list of what was not
+    // erased no longer names it.
+    ui->label_5->setVisible(!deletionDone);
     ui->label_warnning3->setVisible(withFill);
 }
 
 void EraseAllDataFailureView::initEraseFailureView(bool withFill)
 {
-    SetUp(tr("Operation error"), QStringLiteral("data_deletion_failed.png"), withFill);
+    SetUp(tr("Operation error"), QStringLiteral("data_deletion_failed.png"), false, withFill);
 }
 
 void EraseAllDataFailureView::initFillFailureView(bool withFill)
 {
-    SetUp(tr("Completed"), QStringLiteral("/data_deletion_success.png"), withFill);
+    SetUp(tr("Completed"), QStringLiteral("/data_deletion_success.png"), true, withFill);
 }
 
 void EraseAllDataFailureView::initEraseStopView(bool withFill)
 {
-    SetUp(tr("Operation stopped by user"), QStringLiteral("/data_deletion_failed.png"), withFill);
+    SetUp(tr("Operation stopped by user"), QStringLiteral("/data_deletion_failed.png"), false, withFill);
     ui->label_link->hide();
 }
 
 void EraseAllDataFailureView::initFillStopView(bool withFill)
 {
-    SetUp(tr("Operation stopped by user"), QStringLiteral("/data_deletion_success.png"), withFill);
+    SetUp(tr("Operation stopped by user"), QStringLiteral("/data_deletion_success.png"), true, withFill);
     ui->label_link->hide();
 }
 

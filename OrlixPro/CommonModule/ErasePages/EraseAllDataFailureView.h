@@ -38,7 +38,7 @@ public slots:
     void TestClickedToHome();
 
 private:
-    void SetUp(const QString &title, const QString &leftImage, bool withFill);
+    void SetUp(const QString &title, const QString &leftImage, bool deletionDone, bool withFill);
 
     const QScopedPointer<Ui::EraseAllDataFailureView> ui;
 };
