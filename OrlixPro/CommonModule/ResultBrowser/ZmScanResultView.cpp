@@ -161,31 +161,7 @@ void ZmScanResultView::InitData()
     m_nProgress = 0;
     m_pCurrentItem = nullptr;
 
-    m_pWechatView = nullptr;
-    m_pWechatAttachmentView = nullptr;
-    m_pMessageView = nullptr;
-    m_pMsgAttachmentView = nullptr;
-    m_pContactView = nullptr;
-    m_pCalendarView = nullptr;
-    m_pCallLogView = nullptr;
-    m_pNoteView = nullptr;
-    m_pNoteAttachmentView = nullptr;
-    m_pSafariHistoryView = nullptr;
-    m_pBookmarkView = nullptr;
-    m_pImageShowWid = nullptr;
-    m_pSafariCacheView = nullptr;
-    m_pSafariCookieView = nullptr;
-    m_pVoiceMemoView = nullptr;
-    m_pWhatsAppView = nullptr;
-    m_pViberView = nullptr;
-    m_pLineView = nullptr;
-    m_pKikView = nullptr;
-    m_pKikAttachmentView = nullptr;
-    m_pWhatsAppAttachmentView = nullptr;
-    m_pScanningData = nullptr;
-    m_obLWechatView.clear();
-    m_obLUnfilledWechatView.clear();
-    m_obLWechatAttachmentView.clear();
+    ForgetPages();
     m_obLWeChatAttachPhoto.clear();
     weChatAttachmentBoxList.clear();
 

@@ -97,6 +97,9 @@ public:
     // Deletes what a scan created: every viewer page and the scanning panel, and the rows and boxes
     // of the further WeChat accounts. The fixed rows stay.
     void FreeMemory();
+    // Nulls the viewer page pointers and empties the WeChat page lists (the pages themselves are
+    // deleted by FreeMemory or were never made).
+    void ForgetPages();
     // The page has become current: it counts as shown, Erase Now is no longer pending, and a
     // scanning panel deleted by FreeMemory is built again and shown.
     void InitShowEventData() override;

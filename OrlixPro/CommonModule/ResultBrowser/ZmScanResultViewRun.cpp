@@ -29,12 +29,10 @@ void getDataPacket(QList<SMS_SESSION> **out)
     *out = &MessageCopy();
 }
 
-void ZmScanResultView::FreeMemory()
+void ZmScanResultView::ForgetPages()
 {
-    // Every viewer page and the scanning panel are children of the right pane and nothing else is,
-    // so deleting the pane's child widgets deletes exactly what a scan created there.
-    const QList<QWidget *> pages = ui->widget_2->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
-    qDeleteAll(pages);
+    m_pWechatView = nullptr;
+    m_pWechatAttachmentView = nullptr;
     m_pMessageView = nullptr;
     m_pMsgAttachmentView = nullptr;
     m_pContactView = nullptr;
@@ -54,12 +52,19 @@ void ZmScanResultView::FreeMemory()
     m_pKikView = nullptr;
     m_pKikAttachmentView = nullptr;
     m_pWhatsAppAttachmentView = nullptr;
-    m_pWechatView = nullptr;
     m_pScanningData = nullptr;
     m_obLWechatView.clear();
     m_obLUnfilledWechatView.clear();
-    m_pWechatAttachmentView = nullptr;
     m_obLWechatAttachmentView.clear();
+}
+
+void ZmScanResultView::FreeMemory()
+{
+    // Every viewer page and the scanning panel are children of the right pane and nothing else is,
+    // so deleting the pane's child widgets deletes exactly what a scan created there.
+    const QList<QWidget *> pages = ui->widget_2->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    qDeleteAll(pages);
+    ForgetPages();
     // A row chosen to open by itself may be one of the rows taken below; it no longer opens.
     m_pAutoOpenRow = nullptr;
 
