@@ -40,12 +40,14 @@ MainView::MainView(QWidget *parent)
     , ui(new Ui::MainView)
     , m_nLockPollIntervalMs(ThreadForLockState::kDefaultIntervalMs)
 {
+    // The flags are set before the form adds children: changing a window's flags re-parents it,
+    // which visits every child.
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     ui->setupUi(this);
     ApplyFormFontSizes(this);
     m_pThis = this;
 
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     ui->widgetTitle->setEnabledMouseDrag(this, QPoint(5, 5), true);
     ui->widgetBase->setAttribute(Qt::WA_TranslucentBackground);
 
@@ -141,7 +143,8 @@ void MainView::InitViewImage()
     const QString root = gSkin.GetImagePath();
     ui->widgetTitle->setBackgroundImage(root + QStringLiteral("title_bg_white.png"));
     ui->lbLogo->setImages(root + QStringLiteral("/orlix_icon_22.png"));
-    setWindowIcon(QIcon(root + QStringLiteral("logo_orlix.png")));
+    // Set once the window is shown: reading the icon would load Qt's image plugins first.
+    QTimer::singleShot(0, this, [this, root] { setWindowIcon(QIcon(root + QStringLiteral("logo_orlix.png"))); });
     ui->btnClose->setImages(root + QStringLiteral("exit_normal.png"), root + QStringLiteral("exit_hover.png"),
                             root + QStringLiteral("exit_hover.png"), QString());
     ui->btnMini->setImages(root + QStringLiteral("minimize_normal.png"), root + QStringLiteral("minimize_hover.png"),

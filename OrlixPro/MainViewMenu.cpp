@@ -35,6 +35,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -53,9 +54,15 @@ QString siteAddress(const char *path)
 // opens from a button at the right end of the title strip.
 void MainView::InitMenu()
 {
-    m_pMenuBar = new QMenuBar(nullptr);
-    m_pHelpMenu = m_pMenuBar->addMenu(tr("Help"));
+    // The menu bar (the application's own menu bar on macOS) is made once the window is shown: a
+    // menu bar loads the style's pictures, for which the first window would wait. The window owns
+    // the menu, which the Help button opens.
+    m_pHelpMenu = new QMenu(tr("Help"), this);
     m_pHelpMenu->setObjectName(QStringLiteral("menuHelp"));
+    QTimer::singleShot(0, this, [this] {
+        m_pMenuBar = new QMenuBar(nullptr);
+        m_pMenuBar->addMenu(m_pHelpMenu);
+    });
 
     // One switch for all lookups: a key missing from the link file keeps the previous entry's
     // value, and a missing file leaves every entry shown.

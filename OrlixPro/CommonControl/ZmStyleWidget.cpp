@@ -18,13 +18,18 @@ void ZmStyleWidget::setEnabledMouseDrag(QWidget *target, QPoint offset, bool ena
 
 void ZmStyleWidget::setBackgroundImage(const QString &path)
 {
+    // The picture is read when it is first painted: reading the first picture of the process loads
+    // Qt's image plugins, which would hold back showing the first window.
     m_strBackgroundPath = path;
-    m_background = QPixmap(path);
+    m_background = QPixmap();
+    m_bBackgroundRead = false;
 }
 
 void ZmStyleWidget::setBackgroundImage(const QPixmap &pixmap)
 {
+    m_strBackgroundPath.clear();
     m_background = pixmap;
+    m_bBackgroundRead = true;
 }
 
 void ZmStyleWidget::slotClosePWidget()
@@ -64,6 +69,10 @@ void ZmStyleWidget::mouseReleaseEvent(QMouseEvent *event)
 void ZmStyleWidget::paintEvent(QPaintEvent *event)
 {
     Q_UNUSED(event)
+    if (!m_bBackgroundRead) {
+        m_background = QPixmap(m_strBackgroundPath);
+        m_bBackgroundRead = true;
+    }
     QPainter painter(this);
     painter.drawPixmap(rect(), m_background);
 }

@@ -34,6 +34,7 @@ private:
     QPoint m_pressPos;
     bool m_bPressed = false;
     QPixmap m_background;
+    bool m_bBackgroundRead = true;
     QPointer<QWidget> m_pTarget; // not owned; may close and die first
     QString m_strBackgroundPath;
 };

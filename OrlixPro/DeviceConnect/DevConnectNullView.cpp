@@ -5,6 +5,7 @@
 #include "UI_Framework/FormFont.h"
 
 #include <QMovie>
+#include <QTimer>
 
 DevConnectNullView::DevConnectNullView(QWidget *parent)
     : CCustomWidget(parent)
@@ -25,9 +26,13 @@ void DevConnectNullView::InitImage()
 {
     const QString root = gSkin.GetImagePath();
     ui->labelImageMini->setImages(root + QStringLiteral("question_mark.png"));
-    auto *movie = new QMovie(root + QStringLiteral("device_not_connect.gif"), QByteArray(), ui->label_img);
-    ui->label_img->setMovie(movie);
-    movie->start();
+    // The animation starts once the window is shown: reading a GIF loads the image plugins, for
+    // which the first window would wait.
+    QTimer::singleShot(0, this, [this, root] {
+        auto *movie = new QMovie(root + QStringLiteral("device_not_connect.gif"), QByteArray(), ui->label_img);
+        ui->label_img->setMovie(movie);
+        movie->start();
+    });
 }
 
 void DevConnectNullView::slotDeviceTip(const QString &link)

@@ -1,14 +1,22 @@
 #include "StartUp.h"
 
+#include "MainView.h"
+
 #include "Controller/Task.h"
 #include "Global_Class/AppGlobals.h"
 #include "Platform/PListFormat.h"
 #include "Plistparser/PListSerializer.h"
 #include "TestDirFixture.h"
 #include "UI_Framework/CSkin.h"
+#include "UI_Framework/FontSubstitution.h"
 
 #include <QDir>
+#include <QApplication>
 #include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMovie>
 #include <QSettings>
 #include <QTest>
 #include <QTranslator>
@@ -20,6 +28,8 @@ class TestStartUp : public QObject
     Q_OBJECT
 
 private slots:
+    // First: it needs a process that has read no picture yet.
+    void firstWindowReadsNoPictureBeforeShown();
     void screenRule_data();
     void screenRule();
     void localeTable_data();
@@ -33,6 +43,55 @@ private slots:
     void loadTranslatorWithoutApplication();
     void skinDefaults();
 };
+
+namespace {
+
+bool ImagePluginLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
+}
+
+} // namespace
+
+// Reading the first picture of the process loads every image plugin; the first window is shown
+// before that, and what it put off (the animation, the title strip's picture, the window icon,
+// the menu bar) is there once the event loop runs.
+void TestStartUp::firstWindowReadsNoPictureBeforeShown()
+{
+    TestDirFixture dir;
+    InstallFontSubstitutions();
+    InitSkinDefaults();
+    QVERIFY(!ImagePluginLoaded());
+    {
+        MainView window;
+        window.show();
+        QVERIFY(!ImagePluginLoaded());
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *animation = window.findChild<QLabel *>(QStringLiteral("label_img"));
+        QVERIFY(animation);
+        QTRY_VERIFY(animation->movie());
+        QVERIFY(animation->movie()->isValid());
+        QCOMPARE(animation->movie()->state(), QMovie::Running);
+        QVERIFY(!window.windowIcon().isNull());
+        QMenuBar *bar = nullptr;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *candidate = qobject_cast<QMenuBar *>(widget)) {
+                bar = candidate;
+            }
+        }
+        QVERIFY(bar);
+        QCOMPARE(bar->actions(), QList<QAction *>{window.HelpMenu()->menuAction()});
+        const QImage title = window.findChild<QWidget *>(QStringLiteral("widgetTitle"))->grab().toImage();
+        const QImage picture(gSkin.GetImagePath() + QStringLiteral("title_bg_white.png"));
+        QVERIFY(!picture.isNull());
+        // The picture's bottom line, which the widget's own white would not show.
+        QCOMPARE(picture.height(), title.height());
+        QCOMPARE(title.pixelColor(title.width() / 2, title.height() - 1),
+                 picture.pixelColor(picture.width() / 2, picture.height() - 1));
+    }
+    QVERIFY(ImagePluginLoaded());
+}
 
 void TestStartUp::screenRule_data()
 {

@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -157,6 +158,8 @@ private slots:
     void titleBarDragsItsWindow_data();
     void titleBarDragsItsWindow();
     void titleBarCloseButtonClosesTarget();
+    void backgroundShowsLastPictureSet_data();
+    void backgroundShowsLastPictureSet();
     void dragDisabledStillCloses();
 
     void linkHoverSwapsOnlyDecoration_data();
@@ -586,6 +589,45 @@ void TestToolkitWidgets::titleBarCloseButtonClosesTarget()
     QTest::mouseClick(close, Qt::LeftButton);
     QVERIFY(!window.isVisible());
     QCOMPARE(title->BackgroundPath(), gSkin.GetImagePath() + "/title_bg.png");
+}
+
+void TestToolkitWidgets::backgroundShowsLastPictureSet_data()
+{
+    QTest::addColumn<QStringList>("steps"); // "red" and "blue" name files, "green" a pixmap
+    QTest::addColumn<QColor>("painted");
+    QTest::newRow("file") << QStringList{QStringLiteral("red")} << QColor(Qt::red);
+    QTest::newRow("file replaced before painting") << QStringList{QStringLiteral("red"), QStringLiteral("blue")}
+                                                   << QColor(Qt::blue);
+    QTest::newRow("pixmap after file") << QStringList{QStringLiteral("red"), QStringLiteral("green")}
+                                       << QColor(Qt::green);
+    QTest::newRow("file after pixmap") << QStringList{QStringLiteral("green"), QStringLiteral("blue")}
+                                       << QColor(Qt::blue);
+}
+
+// A file's picture is read when the widget is first painted; whichever picture was set last shows.
+void TestToolkitWidgets::backgroundShowsLastPictureSet()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QColor, painted);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    for (const QString &name : {QStringLiteral("red"), QStringLiteral("blue")}) {
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(QColor(name));
+        QVERIFY(picture.save(dir.filePath(name + QStringLiteral(".png"))));
+    }
+    ZmStyleWidget bar;
+    bar.resize(40, 20);
+    for (const QString &step : steps) {
+        if (step == QLatin1String("green")) {
+            QPixmap pixmap(8, 8);
+            pixmap.fill(Qt::green);
+            bar.setBackgroundImage(pixmap);
+        } else {
+            bar.setBackgroundImage(dir.filePath(step + QStringLiteral(".png")));
+        }
+    }
+    QCOMPARE(bar.grab().toImage().pixelColor(20, 10), painted);
 }
 
 void TestToolkitWidgets::dragDisabledStillCloses()
