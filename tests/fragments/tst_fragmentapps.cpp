@@ -3,6 +3,7 @@
 #include "CommonControl/ZmMessageBox.h"
 #include "CommonControl/ZmProgressBarGif.h"
 #include "CommonControl/ZmTabControlWidget.h"
+#include "CommonModule/ErasePages/CEraseDataWid.h"
 #include "CommonModule/ErasePages/EraseDataView.h"
 #include "Controller/Controller.h"
 #include "Controller/TaskCallback.h"
@@ -23,6 +24,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMutexLocker>
 #include <QScrollBar>
 #include <QSettings>
@@ -205,6 +208,8 @@ private slots:
     void stopQuestion_data();
     void stopQuestion();
     void reInitShowsOneMinute();
+    void erasePageShowsTheAppTilesWhole_data();
+    void erasePageShowsTheAppTilesWhole();
 
     void screenshots();
 
@@ -718,6 +723,57 @@ void TestFragmentApps::reInitShowsOneMinute()
     auto *panel = child<ZmProgressBarGif>(&page, "widget_3");
     QCOMPARE(labelText(panel, "label_time"), QStringLiteral("About 1 Minute(s)"));
     QVERIFY(panel->IsProcessTimerRunning());
+}
+
+void TestFragmentApps::erasePageShowsTheAppTilesWhole_data()
+{
+    QTest::addColumn<bool>("shownBefore");
+    QTest::addColumn<QStringList>("apps");
+    QTest::newRow("first run, one app") << false << QStringList{"WhatsApp"};
+    QTest::newRow("first run, two rows of apps") << false << QStringList{"WhatsApp", "WeChat", "Kik", "Viber"};
+    QTest::newRow("later run, one app") << true << QStringList{"WhatsApp"};
+}
+
+// The run goes from the fill page to the erase page, whose panel has just been filled with the
+// ticked apps while hidden: from the moment the page is shown, before any further layout pass, the
+// grid is as tall as its entries and shows each of them whole.
+void TestFragmentApps::erasePageShowsTheAppTilesWhole()
+{
+    QFETCH(bool, shownBefore);
+    QFETCH(QStringList, apps);
+    QMap<QString, bool> selected;
+    for (const QString &app : apps) {
+        selected.insert(app, true);
+    }
+    m_view->SwitchModel(eEraseFragmentDataModel);
+    auto *pages = m_model->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    auto *erase = qobject_cast<EraseDataView *>(pages->widget(4));
+    QVERIFY(erase);
+    if (shownBefore) {
+        erase->ResetFragmentData(eEraseFragmentDataModel, &selected);
+        m_model->SwitchPage(4);
+        QTRY_VERIFY(erase->isVisible());
+    }
+    m_model->SwitchPage(7);
+    auto *panel = erase->findChild<CEraseDataWid *>();
+    QVERIFY(panel);
+    erase->ResetFragmentData(eEraseFragmentDataModel, &selected);
+
+    m_model->SwitchPage(4);
+
+    QWidget *grid = child<QGridLayout>(panel, "gridLayout")->parentWidget();
+    const QList<QLabel *> entries = grid->findChildren<QLabel *>();
+    QCOMPARE(entries.size(), 3 * apps.size());
+    for (QLabel *entry : entries) {
+        QVERIFY2(grid->rect().contains(entry->geometry()),
+                 qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 in a grid %6 high")
+                                .arg(entry->text().isEmpty() ? QStringLiteral("a picture") : entry->text())
+                                .arg(entry->x())
+                                .arg(entry->y())
+                                .arg(entry->width())
+                                .arg(entry->height())
+                                .arg(grid->height())));
+    }
 }
 
 void TestFragmentApps::screenshots()

@@ -1,8 +1,8 @@
 // The result browser through one scan, inside the main window against the simulated device: the
 // backup reports (failure box, the load postings per mode, progress), the scan-over tests, the
 // show and hide hooks, Erase Now, Back, Stop in both phases, the presentation of the result and the
-// reset for the next scan. With ORLIX_SCREENSHOT_DIR set, the result of a scan that found nothing
-// is saved there.
+// reset for the next scan, and the chat pane of a conversation opened while the scan runs. With
+// ORLIX_SCREENSHOT_DIR set, the result of a scan that found nothing is saved there.
 
 #include "CommonModule/ResultBrowser/ZmScanResultView.h"
 
@@ -26,8 +26,10 @@
 #include "UI_Framework/CSkin.h"
 #include "UI_Framework/FontSubstitution.h"
 
+#include "../viewers/StubBrowser.h"
 #include "BrowserModels.h"
 #include "BrowserTree.h"
+#include "RecordBuilders.h"
 #include "ScreenShot.h"
 #include "TestDirFixture.h"
 #include "WorkerMessages.h"
@@ -37,6 +39,7 @@
 
 #include <QLabel>
 #include <QProgressBar>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QSignalSpy>
 #include <QTest>
@@ -107,6 +110,34 @@ QWidget *currentPage(int eraseType)
     return modelOf(eraseType)->findChild<QStackedWidget *>()->currentWidget();
 }
 
+// While it lives, records what is wrong with the top of a text-message chat pane each time the
+// pane's visible part is drawn (empty when nothing is), oldest first.
+class PaneFrames : public QObject
+{
+public:
+    PaneFrames() { qApp->installEventFilter(this); }
+    ~PaneFrames() override { qApp->removeEventFilter(this); }
+
+    QStringList faults;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *viewport = qobject_cast<QWidget *>(watched);
+        auto *pane = viewport ? qobject_cast<QScrollArea *>(viewport->parentWidget()) : nullptr;
+        if (event->type() == QEvent::Paint && pane && pane->viewport() == viewport
+            && pane->objectName() == QLatin1String("table_Detail")) {
+            for (QWidget *page = pane; page; page = page->parentWidget()) {
+                if (qobject_cast<MessageView *>(page)) {
+                    faults << ViewerProbe::PaneTopFault<MyMessageControl>(page, "label_2");
+                    break;
+                }
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 class TestResultScan : public QObject
@@ -149,6 +180,8 @@ private slots:
     void scanRunsInTheWindow();
     void leavingAShownResultAsks_data();
     void leavingAShownResultAsks();
+    void firstConversationWhileAnalysingStartsBelowTheCaption_data();
+    void firstConversationWhileAnalysingStartsBelowTheCaption();
 
 private:
     // The result browser of the mode's model in the main window, its model made current and the
@@ -853,6 +886,49 @@ void TestResultScan::leavingAShownResultAsks()
     QCOMPARE(shown.at(0).text,
              QStringLiteral("If you leave, the scanning result won't be saved. Are you sure you want to leave?"));
     QCOMPARE(m_main->GetCurrentModelIndex(), answer == ZmMessageBox::eYes ? int(eOneKeyClearModel) : 2 + eraseType);
+}
+
+void TestResultScan::firstConversationWhileAnalysingStartsBelowTheCaption_data()
+{
+    QTest::addColumn<int>("eraseType");
+    QTest::addColumn<int>("messages");
+    // From a conversation shorter than the pane to one longer than a page.
+    for (int messages : {5, 9, 14, 20, 30}) {
+        QTest::addRow("private data, %d messages", messages) << 1 << messages;
+    }
+    QTest::newRow("deleted files, 14 messages") << 0 << 14;
+}
+
+// While the scan still runs, a category row that has reported opens its page, made and filled before
+// it is shown (the first such row opens by itself). The first picture of the text messages' chat
+// pane already shows every bubble whole, the column's spacing below the caption.
+void TestResultScan::firstConversationWhileAnalysingStartsBelowTheCaption()
+{
+    QFETCH(int, eraseType);
+    QFETCH(int, messages);
+    ZmScanResultView *view = makeView(eraseType);
+    QVERIFY(view);
+    QList<SMS_MESSAGE> list;
+    for (int n = 0; n < messages; ++n) {
+        SMS_MESSAGE message = RecordBuilders::Message(QStringLiteral("message %1").arg(n), n % 3 == 0);
+        message.bIsDeleted = eraseType == 0;
+        list.append(message);
+    }
+    Data().m_obLSmsSession = {
+        RecordBuilders::Conversation(7, QStringLiteral("+15550100"), QStringLiteral("Liam"), list)};
+    view->m_bLoadTaskPosted = true;
+    view->m_bMsgFinished = true;
+    view->FreshTreeData(true);
+    QTreeWidgetItem *row = rowWithKey(*view, QStringLiteral("Message"));
+    QVERIFY(row);
+    PaneFrames frames;
+
+    clickRow(*view, row);
+
+    QTRY_VERIFY(!frames.faults.isEmpty());
+    QVERIFY(!ScanIsOverFlag);
+    QVERIFY(view->m_pMessageView && view->m_pMessageView->isVisible());
+    QVERIFY2(frames.faults.first().isEmpty(), qPrintable(frames.faults.first()));
 }
 
 QTEST_MAIN(TestResultScan)

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -130,6 +131,8 @@ private slots:
     void selectAllThenOneGroup();
     void accountIndexFilter();
     void eraseTypeZeroPage();
+    void dayGroupsInTheBrowserPane_data();
+    void dayGroupsInTheBrowserPane();
     void screenshot();
 
 private:
@@ -652,6 +655,69 @@ void TestPhotoPage::eraseTypeZeroPage()
     }
     QTest::mouseClick(view.groups().first()->tiles().first()->findChild<ZmStyleLabel *>(), Qt::LeftButton);
     QVERIFY(list.first().bIsChecked);
+}
+
+void TestPhotoPage::dayGroupsInTheBrowserPane_data()
+{
+    QTest::addColumn<QList<int>>("days"); // tiles per day, newest day first
+    QTest::newRow("two full rows, then a short one") << QList<int>{10, 4};
+    QTest::newRow("one full row, then one tile") << QList<int>{5, 1};
+    QTest::newRow("one tile, then two") << QList<int>{1, 2};
+}
+
+// In the result browser's pane, where five tiles and their spacing just fit a day group: every day
+// puts its tiles on the same steps, full rows and short ones alike, and each day group is as tall
+// as its header and its rows of tiles, whatever room the page has below them.
+void TestPhotoPage::dayGroupsInTheBrowserPane()
+{
+    QFETCH(QList<int>, days);
+    QList<PHOTO_INFO> list;
+    for (int day = 0; day < days.size(); ++day) {
+        list += Day(QStringLiteral("2026-01-%1").arg(20 - day), days.at(day));
+    }
+    // The browser's pane, of the main window's fixed size, and the page placed in it as the
+    // browser places it.
+    QWidget window;
+    window.resize(639, 477);
+    auto *pane = new QWidget(&window);
+    pane->setGeometry(window.rect());
+    auto *paneLayout = new QHBoxLayout(pane);
+    paneLayout->setContentsMargins(0, 0, 0, 0);
+    auto *view = new PhotoView(1, &list, pane);
+    view->setGeometry(pane->rect());
+    paneLayout->addWidget(view);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(view->width(), 639);
+    QCOMPARE(view->groups().size(), days.size());
+
+    QVector<int> lefts;
+    QVector<int> steps;
+    for (ImagePreviewControls *group : view->groups()) {
+        QCOMPARE(group->tiles().size(), days.at(view->groups().indexOf(group)));
+        int bottom = 0;
+        const QList<EraseImageControls *> &tiles = group->tiles();
+        for (int i = 0; i < tiles.size(); ++i) {
+            const QRect tile(tiles.at(i)->mapTo(group, QPoint()), tiles.at(i)->size());
+            bottom = qMax(bottom, tile.bottom());
+            if (i % 5 == 0) {
+                lefts << tile.left();
+            } else {
+                steps << tile.left() - tiles.at(i - 1)->mapTo(group, QPoint()).x();
+            }
+        }
+        QCOMPARE(group->rect().bottom(), bottom);
+    }
+    const auto listed = [](const QVector<int> &values) {
+        QStringList texts;
+        for (int value : values) {
+            texts << QString::number(value);
+        }
+        return texts.join(QStringLiteral(", "));
+    };
+    QVERIFY2(lefts == QVector<int>(lefts.size(), lefts.first()), qPrintable("row starts " + listed(lefts)));
+    QVERIFY(!steps.isEmpty());
+    QVERIFY2(steps == QVector<int>(steps.size(), steps.first()), qPrintable("tile steps " + listed(steps)));
 }
 
 void TestPhotoPage::screenshot()

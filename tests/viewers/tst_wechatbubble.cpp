@@ -136,6 +136,10 @@ private slots:
     void boxesAndClicks();
     void fileIcon_data();
     void fileIcon();
+    void fileNameOnOneLine_data();
+    void fileNameOnOneLine();
+    void tailTouchesItsBubble_data();
+    void tailTouchesItsBubble();
     void appMessageText_data();
     void appMessageText();
     void transferAmount_data();
@@ -541,6 +545,86 @@ void TestWeChatBubble::fileIcon()
     QCOMPARE(Shown(document), SkinImage(icon));
     QCOMPARE(document->size(), QSize(188, 66));
     QCOMPARE(Child<QLabel>(&bubble, "label_receiveFileName")->text(), fileName);
+}
+
+void TestWeChatBubble::fileNameOnOneLine_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<bool>("whole");
+
+    QTest::newRow("short") << "a.pdf" << true;
+    QTest::newRow("words, wider than the name's room") << "Quarterly report 2024.pdf" << false;
+    QTest::newRow("one long word") << "Quarterly_report_2024_final.docx" << false;
+    QTest::newRow("ideographs") << QString::fromUtf8("季度报告二零二四年最终版本.xlsx") << false;
+}
+
+// A file card's name that its room cannot hold is shortened to one line: the name as shown needs no
+// more than the label's width, and the label breaks it into no second line.
+void TestWeChatBubble::fileNameOnOneLine()
+{
+    QFETCH(QString, fileName);
+    QFETCH(bool, whole);
+    for (int direction : {0, 1}) {
+        auto message = Message(100049, direction, fileName);
+        message->strText6 = fileName;
+        WeChatContentShow bubble(message.data(), nullptr, QStringLiteral("key"));
+        bubble.setWeChatDocumentShow(message.data());
+        auto *name = Child<QLabel>(&bubble, "label_receiveFileName");
+        const QFontMetrics metrics = name->fontMetrics();
+        QCOMPARE(name->text() == fileName, whole);
+        QVERIFY2(metrics.horizontalAdvance(name->text()) <= name->width(), qPrintable(name->text()));
+        const QRect wrapped = metrics.boundingRect(QRect(0, 0, name->width(), 1000), Qt::TextWordWrap, name->text());
+        const QRect oneLine = metrics.boundingRect(QRect(0, 0, 10000, 1000), Qt::TextSingleLine, name->text());
+        QVERIFY2(wrapped.height() == oneLine.height(), qPrintable(name->text()));
+    }
+}
+
+void TestWeChatBubble::tailTouchesItsBubble_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<bool>("deleted");
+
+    for (int direction : {0, 1}) {
+        const char *side = direction == 0 ? "sent" : "received";
+        QTest::addRow("text, %s", side) << 1 << direction << false;
+        QTest::addRow("link card, %s", side) << 49 << direction << false;
+        QTest::addRow("emoji, %s", side) << 47 << direction << false;
+        QTest::addRow("deleted link card, %s", side) << 49 << direction << true;
+    }
+}
+
+// The small tail of a text, link card or emoji bubble touches the bubble's outer edge, and the
+// bubble's check box stands clear of it on the inner side.
+void TestWeChatBubble::tailTouchesItsBubble()
+{
+    QFETCH(int, kind);
+    QFETCH(int, direction);
+    QFETCH(bool, deleted);
+    auto message = Message(kind, direction, QStringLiteral("Link title"));
+    message->bIsDeleted = deleted;
+    message->vXmlItems.push_back(Item(QStringLiteral("Link title")));
+    WeChatContentShow bubble(message.data(), nullptr, QStringLiteral("key"));
+    const QString side = QString::number(direction);
+    if (kind == 1) {
+        bubble.SetWeChatTextData(message->strText1, side, false);
+    } else if (kind == 49) {
+        bubble.SetAccountTextData(message.data());
+    } else {
+        bubble.SetWeChatEmjoi(message.data());
+    }
+    bubble.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bubble));
+    const QRect content = Child<QLabel>(&bubble, "label_content")->geometry();
+    const QRect tail = Child<QLabel>(&bubble, direction == 0 ? "label_send" : "label_receive")->geometry();
+    QVERIFY(!Shown(Child<QLabel>(&bubble, direction == 0 ? "label_send" : "label_receive")).isNull());
+    QCOMPARE(direction == 0 ? tail.left() : tail.right() + 1, direction == 0 ? content.right() + 1 : content.left());
+    QVERIFY(tail.top() >= content.top() && tail.bottom() <= content.bottom());
+    auto *box = Child<QCheckBox>(&bubble, direction == 0 ? "checkBox_2" : "checkBox");
+    QCOMPARE(box->isVisible(), !deleted);
+    if (!deleted) {
+        QVERIFY(direction == 0 ? box->geometry().right() < content.left() : box->geometry().left() > content.right());
+    }
 }
 
 void TestWeChatBubble::appMessageText_data()

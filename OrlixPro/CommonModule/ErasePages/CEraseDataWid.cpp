@@ -110,6 +110,11 @@ void CEraseDataWid::InitGridLayout(ModelIndex index, QMap<QString, bool> *select
             qDebug() << "*******display app. name:" << it.key() << "icon name:" << it.value();
         }
     }
+    // The panel is filled while its page is hidden, where the grid does not lay itself out, so the
+    // panel would place the grid at the height it had empty until further layout passes. The
+    // panel's layout is renewed now, so the entries stand whole from the page's first picture.
+    ui->widget->updateGeometry();
+    layout()->invalidate();
 }
 
 void CEraseDataWid::SetItem(QString key, QString image, int row, int column)

@@ -25,7 +25,9 @@ EraseImageControls::EraseImageControls(PHOTO_INFO *record, int eraseType, QWidge
     , m_nEraseType(eraseType)
 {
     setObjectName(QStringLiteral("EraseImageControls"));
-    setFixedSize(120, 102);
+    // As wide as five tiles and their spacing allow in a day group of the browser's pane: the
+    // thumbnail, its box and its badge take the left 100 pixels.
+    setFixedSize(110, 102);
     m_pLabel->setObjectName(QStringLiteral("label"));
     m_pLabel->setGeometry(0, 0, 100, 100);
     m_pLabel->setFixedSize(100, 100);

@@ -84,8 +84,10 @@ ImagePreviewControls::ImagePreviewControls(QList<PHOTO_INFO> *list, const QStrin
     m_pGrid->setObjectName(QStringLiteral("gridLayout"));
     m_pGrid->setSpacing(8);
     m_pGrid->setContentsMargins(10, 10, 0, 0);
+    // The tiles keep their size and spacing at the top left of a wider or taller area, so a full
+    // row stands on the same steps as a short one.
+    m_pGrid->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     outer->addWidget(tileArea);
-    outer->addItem(new QSpacerItem(20, 257, QSizePolicy::Minimum, QSizePolicy::Expanding));
 
     if (m_nEraseType == 0) {
         m_pDateBox->hide();

@@ -156,6 +156,9 @@ void PhotoView::build(bool smallIndicators)
 void PhotoView::InitCtrl()
 {
     m_pContentLayout = new QVBoxLayout(m_pContents);
+    // The day groups stand at their own height one under the other; the room below the last one
+    // stays empty rather than making the groups taller than their tiles.
+    m_pContentLayout->addStretch();
     m_pScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     if (m_nEraseType == 0) {
         m_pSelectAllBar->setMinimumHeight(0);
@@ -227,7 +230,8 @@ ImagePreviewControls *PhotoView::addGroup(int day)
     // A new group starts Checked.
     ++m_nGroupsChecked;
     m_obLPreviewControls.append(group);
-    m_pContentLayout->addWidget(group, 0, Qt::AlignTop);
+    // Above the closing stretch.
+    m_pContentLayout->insertWidget(m_obLPreviewControls.size() - 1, group, 0, Qt::AlignTop);
     return group;
 }
 

@@ -7,6 +7,7 @@
 #include "UI_Framework/FormFont.h"
 
 #include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QPixmap>
 
 #include <utility>
@@ -32,6 +33,8 @@ const char kReceivedTail[] = "wechatReceive.png";
 const int kTextWidth = 166;
 const int kTextPadding = 20;
 const int kCardTextThreshold = 120;
+// The width of a file card's name, which stands left of the card's document picture.
+const int kFileNameWidth = 100;
 // The transfer card's white lower strip, below its coloured part.
 const int kTransferStripTop = 52;
 const int kTransferStripHeight = 19;
@@ -172,6 +175,18 @@ QCheckBox *WeChatContentShow::OwnBox() const
     return m_pMessage->nDirection != 0 ? ui->checkBox : ui->checkBox_2;
 }
 
+void WeChatContentShow::JoinTailToBubble()
+{
+    // The tail is drawn to continue the bubble, so it stands right at the bubble's edge; the row's
+    // spacing stays between the bubble and its check box.
+    QHBoxLayout *row = ui->horizontalLayout_body;
+    const int spacing = row->spacing();
+    row->setSpacing(0);
+    QCheckBox *box = OwnBox();
+    const int boxIndex = row->indexOf(box);
+    row->insertSpacing(box == ui->checkBox_2 ? boxIndex + 1 : boxIndex, spacing);
+}
+
 void WeChatContentShow::ShowTextBubble(const QString &text, bool sent, const char *sentStyle,
                                        const char *receivedStyle)
 {
@@ -188,6 +203,7 @@ void WeChatContentShow::ShowTextBubble(const QString &text, bool sent, const cha
         ui->label_content->setStyleSheet(QLatin1String(receivedStyle));
     }
     SetSentSide(sent);
+    JoinTailToBubble();
 }
 
 void WeChatContentShow::SetWeChatTextData(QString text, QString direction, bool)
@@ -354,6 +370,7 @@ void WeChatContentShow::SetWeChatEmjoi(WeChatSMSBase *message)
         ui->label_receive->setPixmap(SkinPixmap(Image(kReceivedTail)));
         ui->label_content->setStyleSheet(QLatin1String(kReceivedEmoji));
     }
+    JoinTailToBubble();
     ui->label_content->PostEmojiDownload(message);
 }
 
@@ -447,11 +464,13 @@ void WeChatContentShow::setWeChatDocumentShow(WeChatSMSInfo *message)
     name->setFont(gSkin.GetFontStyle(CSkin::eFont14));
     name->setStyleSheet(QStringLiteral("color:#666666;"));
     name->setWordWrap(true);
-    name->setFixedWidth(100);
+    name->setFixedWidth(kFileNameWidth);
     name->setAttribute(Qt::WA_TranslucentBackground);
     ui->label_sendFileName->hide();
+    // A name as wide as the label or wider is shortened in the middle to the label's width: it
+    // stays on one line instead of breaking after its ellipsis.
     name->setText(
-        ElideFrom(name->fontMetrics(), message->strText1, kCardTextThreshold, kCardTextThreshold, Qt::ElideMiddle));
+        ElideFrom(name->fontMetrics(), message->strText1, kFileNameWidth, kFileNameWidth, Qt::ElideMiddle));
 
     // The first kind named in the file name wins.
     using Show = void (WeChatContentShow::*)(const int &, const bool &);

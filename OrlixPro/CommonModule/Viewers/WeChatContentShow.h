@@ -92,6 +92,8 @@ private:
     void ShowInBox(const QImage &picture, const QSize &box);
     void SetSentSide(bool sent);
     void ShowTextBubble(const QString &text, bool sent, const char *sentStyle, const char *receivedStyle);
+    // Sets the tail of a text-like bubble (text, app message, emoji) against the bubble's edge.
+    void JoinTailToBubble();
     QCheckBox *OwnBox() const;
     void ReportToOwner();
 

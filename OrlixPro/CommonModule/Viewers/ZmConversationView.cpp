@@ -462,6 +462,10 @@ void ZmConversationView::KeepTopBubbleWhole()
         const int top = kStackHeight + column.bottom() - full;
         QVector<int> tops;
         for (QWidget *page : qAsConst(m_obLPages)) {
+            // A page made while the pane is hidden keeps the bubble places its layout gave it at
+            // the size it had before it was placed, until it is shown: they are renewed here for
+            // its size, so that the tops read below are the ones it will show.
+            page->layout()->setGeometry(page->contentsRect());
             for (QWidget *bubble : page->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
                 if (!bubble->isHidden()) {
                     tops.append(bubble->mapTo(m_pPageStack, QPoint()).y());
