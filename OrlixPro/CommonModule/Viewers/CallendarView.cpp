@@ -38,9 +38,9 @@ QString ShownTime(const QString &time)
 
 } // namespace
 
-QString ChangeStr(const QString &text)
+QString ChangeStr(const QString &text, const QWidget *widget)
 {
-    const QFontMetrics metrics(FormFont(QStringLiteral("Segoe UI"), 9));
+    const QFontMetrics metrics(QToolTip::font(), widget);
     QString result;
     QString line;
     for (int i = 0; i < text.size(); ++i) {
@@ -234,12 +234,12 @@ bool CallendarView::ShowCellToolTip(const QPoint &globalPos)
         return false;
     }
     const QString text = item->text();
-    const int textWidth = QFontMetrics(QToolTip::font()).horizontalAdvance(text);
+    const int textWidth = QFontMetrics(QToolTip::font(), table).horizontalAdvance(text);
     QPalette palette = QToolTip::palette();
     palette.setColor(QPalette::Inactive, QPalette::ToolTipBase, Qt::white);
     palette.setColor(QPalette::Inactive, QPalette::ToolTipText, QColor(72, 72, 72));
     QToolTip::setPalette(palette);
     const QPoint position = TipPosition(globalPos, table->mapFromGlobal(globalPos).x(), table->width(), textWidth);
-    QToolTip::showText(position, WrappedToolTip(ChangeStr(text)));
+    QToolTip::showText(position, WrappedToolTip(ChangeStr(text, table)));
     return true;
 }
