@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QToolTip>
+#include <QTranslator>
 
 #include <memory>
 
@@ -137,6 +138,8 @@ private slots:
     void tipPosition();
     void calendarCellToolTips();
     void calendarFitsThePane();
+    void calendarShortTitlesTakeOneLine_data();
+    void calendarShortTitlesTakeOneLine();
 
     void contactHeaderStartsChecked_data();
     void contactHeaderStartsChecked();
@@ -768,6 +771,51 @@ void TestEventContactCache::calendarFitsThePane()
     }
 }
 
+void TestEventContactCache::calendarShortTitlesTakeOneLine_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QString();
+    QTest::newRow("German") << QStringLiteral("German");
+}
+
+// The demo device's events in the browser's pane: their short titles and places are read on one
+// line each; the start and end columns keep no more room than their dates need.
+void TestEventContactCache::calendarShortTitlesTakeOneLine()
+{
+    QFETCH(QString, language);
+    QTranslator translator;
+    if (!language.isEmpty()) {
+        QVERIFY(translator.load(QStringLiteral(ORLIX_BIN_DIR "/%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&translator);
+    }
+    const QStringList titles{QStringLiteral("Dentist"),       QStringLiteral("Team meeting"),
+                             QStringLiteral("Geburtstag Oma"), QStringLiteral("Flight LH 400"),
+                             QStringLiteral("Yoga"),           QStringLiteral("会議")};
+    const QStringList places{QStringLiteral("Hauptstraße 5"), QStringLiteral("Room 3.14"), QString(),
+                             QStringLiteral("FRA Terminal 1"), QStringLiteral("Studio"), QStringLiteral("東京本社")};
+    for (int i = 0; i < 18; ++i) {
+        CALENDAR event = Event(800 + i, titles.at(i % titles.size()), places.at(i % places.size()));
+        event.strStartDate = QStringLiteral("01/16/2026 07:40");
+        event.strEndDate = QStringLiteral("01/16/2026 08:40");
+        m_events << event;
+    }
+    auto *view = new CallendarView(1, &m_events, nullptr);
+    m_view.reset(view);
+    view->resize(641, 417);
+    view->LoadStartData();
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    QTableWidget *t = table();
+    QVERIFY(t->horizontalHeader()->length() <= t->viewport()->width());
+    for (int row = 0; row < m_events.size(); ++row) {
+        for (int column : {2, 3}) {
+            const QTableWidgetItem *item = t->item(row, column);
+            QVERIFY(item);
+            QVERIFY2(oneLineOverflow(t, item).isEmpty(), qPrintable(oneLineOverflow(t, item)));
+        }
+    }
+}
+
 void TestEventContactCache::calendarFillsLazily()
 {
     for (int i = 0; i < 120; ++i) {
@@ -787,7 +835,7 @@ void TestEventContactCache::calendarFillsLazily()
     t->verticalScrollBar()->setValue(1);
     QCOMPARE(builtRows(t).size(), 102);
     QCOMPARE(t->item(101, 2)->text(), QStringLiteral("Event 101"));
-    QVERIFY(t->columnWidth(4) >= 130);
+    QVERIFY2(cellTextOverflow(t, 101, 4, 1).isEmpty(), qPrintable(cellTextOverflow(t, 101, 4, 1)));
     QCOMPARE(t->columnWidth(5), t->columnWidth(4));
 }
 

@@ -16,8 +16,6 @@ namespace
 
 // The hidden record id column.
 const int kIdColumnWidth = 90;
-// The narrowest the start and end columns are; they grow to their text.
-const int kDateColumnWidth = 130;
 const int kTitleElideWidth = 60;
 
 // A wrapped tip shown as written: each line escaped, lines joined by breaks.
@@ -122,8 +120,9 @@ void CallendarView::InitMiddleTable()
     FitColumns();
 }
 
-// Start and end are read whole on one line: their columns grow to what the table's font needs.
-// Title and location share the room that is left, in up to two lines that the rows are high
+// Start and end are read whole on one line: their columns take what their dates and labels need
+// in the table's and the header's fonts, and no more, so that title and location share all the
+// room that is left (short titles stay on one line), in up to two lines that the rows are high
 // enough for; the tool tip and the detail pane show them whole.
 void CallendarView::FitColumns()
 {
@@ -134,7 +133,7 @@ void CallendarView::FitColumns()
             dates << record.strStartDate << record.strEndDate;
         }
     }
-    const int dateWidth = ColumnWidthFor(dates, 1, kDateColumnWidth);
+    const int dateWidth = ColumnWidthFor(dates, 1, qMax(HeaderWidthFor(4), HeaderWidthFor(5)));
     table->setColumnWidth(0, kBoxColumnWidth);
     table->setColumnWidth(1, kIdColumnWidth);
     table->setColumnWidth(4, dateWidth);
