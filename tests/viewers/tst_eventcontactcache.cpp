@@ -774,15 +774,20 @@ void TestEventContactCache::calendarFitsThePane()
 void TestEventContactCache::calendarShortTitlesTakeOneLine_data()
 {
     QTest::addColumn<QString>("language");
-    QTest::newRow("English") << QString();
-    QTest::newRow("German") << QStringLiteral("German");
+    QTest::addColumn<bool>("timesKnown");
+    QTest::newRow("English") << QString() << true;
+    QTest::newRow("German") << QStringLiteral("German") << true;
+    QTest::newRow("English, no times") << QString() << false;
+    QTest::newRow("German, no times") << QStringLiteral("German") << false;
 }
 
 // The demo device's events in the browser's pane: their short titles and places are read on one
-// line each; the start and end columns keep no more room than their dates need.
+// line each, and so are their times (or the word shown for a missing time), in columns that keep
+// no more room than those need.
 void TestEventContactCache::calendarShortTitlesTakeOneLine()
 {
     QFETCH(QString, language);
+    QFETCH(bool, timesKnown);
     QTranslator translator;
     if (!language.isEmpty()) {
         QVERIFY(translator.load(QStringLiteral(ORLIX_BIN_DIR "/%1.qm").arg(language)));
@@ -795,8 +800,8 @@ void TestEventContactCache::calendarShortTitlesTakeOneLine()
                              QStringLiteral("FRA Terminal 1"), QStringLiteral("Studio"), QStringLiteral("東京本社")};
     for (int i = 0; i < 18; ++i) {
         CALENDAR event = Event(800 + i, titles.at(i % titles.size()), places.at(i % places.size()));
-        event.strStartDate = QStringLiteral("01/16/2026 07:40");
-        event.strEndDate = QStringLiteral("01/16/2026 08:40");
+        event.strStartDate = timesKnown ? QStringLiteral("01/16/2026 07:40") : QStringLiteral("unknown");
+        event.strEndDate = timesKnown ? QStringLiteral("01/16/2026 08:40") : QStringLiteral("unknown");
         m_events << event;
     }
     auto *view = new CallendarView(1, &m_events, nullptr);
@@ -808,7 +813,7 @@ void TestEventContactCache::calendarShortTitlesTakeOneLine()
     QTableWidget *t = table();
     QVERIFY(t->horizontalHeader()->length() <= t->viewport()->width());
     for (int row = 0; row < m_events.size(); ++row) {
-        for (int column : {2, 3}) {
+        for (int column : {2, 3, 4, 5}) {
             const QTableWidgetItem *item = t->item(row, column);
             QVERIFY(item);
             QVERIFY2(oneLineOverflow(t, item).isEmpty(), qPrintable(oneLineOverflow(t, item)));

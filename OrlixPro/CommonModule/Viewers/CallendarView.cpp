@@ -130,7 +130,7 @@ void CallendarView::FitColumns()
     QStringList dates;
     if (m_pDataList) {
         for (const CALENDAR &record : qAsConst(*m_pDataList)) {
-            dates << record.strStartDate << record.strEndDate;
+            dates << ShownTime(record.strStartDate) << ShownTime(record.strEndDate);
         }
     }
     const int dateWidth = ColumnWidthFor(dates, 1, qMax(HeaderWidthFor(4), HeaderWidthFor(5)));
