@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QTreeWidgetItemIterator>
 
 namespace {
 
@@ -108,5 +109,32 @@ void ZmStyleTreeWidget::FitViewportToWholeRows()
     if (margin != margins.bottom()) {
         margins.setBottom(margin);
         setViewportMargins(margins);
+    }
+}
+
+void ZmStyleTreeWidget::updateEditorGeometries()
+{
+    QTreeWidget::updateEditorGeometries();
+    KeepItemWidgetsInTheirRows();
+}
+
+void ZmStyleTreeWidget::KeepItemWidgetsInTheirRows()
+{
+    // The style puts an item widget inside the item margins of its cell; a widget with a minimum
+    // height above that room keeps its top there and reaches into the row below, where it is cut
+    // at the viewport's edge and shows under the top edge once its own row is scrolled away.
+    for (QTreeWidgetItemIterator it(this); *it; ++it) {
+        for (int column = 0; column < columnCount(); ++column) {
+            QWidget *widget = itemWidget(*it, column);
+            if (!widget) {
+                continue;
+            }
+            const QRect cell = visualItemRect(*it);
+            QRect geometry = widget->geometry();
+            if (cell.isValid() && !cell.contains(geometry)) {
+                geometry.moveTop(cell.top() + (cell.height() - geometry.height()) / 2);
+                widget->setGeometry(geometry);
+            }
+        }
     }
 }

@@ -40,7 +40,8 @@ protected:
 
 // The category tree of the scan result browser: a QTreeWidget with the styled vertical scroll bar.
 // Its viewport ends below the last row that fits whole, so no row is ever cut at the bottom edge;
-// the few pixels left over stay blank.
+// the few pixels left over stay blank. An item widget taller than its cell's room inside the item
+// margins is centred in its row instead of hanging below it.
 class ZmStyleTreeWidget : public QTreeWidget
 {
     Q_OBJECT
@@ -50,7 +51,9 @@ public:
 protected:
     void updateGeometries() override;
     void scrollContentsBy(int dx, int dy) override;
+    void updateEditorGeometries() override;
 
 private:
     void FitViewportToWholeRows();
+    void KeepItemWidgetsInTheirRows();
 };

@@ -150,6 +150,8 @@ private slots:
     void restartNotice();
     void restoreFailure_data();
     void restoreFailure();
+    void statusLineClearsTheStrip_data();
+    void statusLineClearsTheStrip();
     void watchdogWarnsAndKeepsRunning();
     void leavingResetsTheLook();
     void noticesOfAStoppedRunAreIgnored_data();
@@ -785,6 +787,53 @@ void TestEraseExecPages::restartNotice()
     QCOMPARE(pages.restart->Watchdog()->interval(), DeviceRestartView::kRestartTimeoutMs);
     QVERIFY(!pages.restart->Watchdog()->isSingleShot());
     QVERIFY(!isShown(child<ZmProgressBarGif>(pages.restart, "widget_3"), "progressBar"));
+}
+
+void TestEraseExecPages::statusLineClearsTheStrip_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("restoreType");
+    QTest::addColumn<int>("value");
+    QTest::newRow("erasing") << 4 << -1 << 0;
+    QTest::newRow("restoring, 42 %") << 5 << 75 << 42;
+    QTest::newRow("restarting") << 5 << 27 << 0;
+}
+
+// The status line above the progress strip has the whole line of its font, descenders included,
+// above the strip: no letter touches or runs into it.
+void TestEraseExecPages::statusLineClearsTheStrip()
+{
+    QFETCH(int, page);
+    QFETCH(int, restoreType);
+    QFETCH(int, value);
+    const Pages pages = install(eErasePrivateDataModel);
+    pages.model->SwitchPage(page);
+    if (restoreType >= 0) {
+        emit CTaskCallback::GetInstance()->signalRestoreDevData(restoreType, value);
+    }
+    DeviceRestartView *view = page == 4 ? pages.erase : pages.restart;
+    auto *text = child<QLabel>(view, "labelInfo_2");
+    auto *panel = child<ZmProgressBarGif>(view, "widget_3");
+    QVERIFY(text && panel);
+    QRect strip;
+    for (const char *name : {"label_gif", "progressBar"}) {
+        auto *bar = child<QWidget>(panel, name);
+        QVERIFY(bar);
+        if (bar->isVisible()) {
+            strip |= QRect(bar->mapTo(view, QPoint()), bar->size());
+        }
+    }
+    QVERIFY(strip.isValid());
+    const QFontMetrics metrics = text->fontMetrics();
+    const QRect box = text->contentsRect();
+    QVERIFY2(box.height() >= metrics.lineSpacing(), qPrintable(QString::number(box.height())));
+    // The label centres its line: the last pixel row of its descenders, in the page.
+    const int baseline = box.top() + (box.height() - metrics.height()) / 2 + metrics.ascent();
+    const int lastTextRow = text->mapTo(view, QPoint(0, baseline + metrics.descent() - 1)).y();
+    QVERIFY2(lastTextRow + 1 < strip.top(),
+             qPrintable(QStringLiteral("the text reaches row %1, the strip starts at %2")
+                            .arg(lastTextRow)
+                            .arg(strip.top())));
 }
 
 void TestEraseExecPages::restoreFailure_data()

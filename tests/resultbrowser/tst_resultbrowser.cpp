@@ -1511,7 +1511,8 @@ void TestResultBrowser::treeShowsWholeRows_data()
 
 // At every scroll position, from the top to the end, each row in the tree's viewport is there whole:
 // none is cut at the bottom edge, and scrolled to the end the last row is in view. The viewport
-// loses less than one row of the tree's height.
+// loses less than one row of the tree's height. A row's category picture with its tick stays inside
+// its row, so no picture is cut at the viewport's edge and none of a row scrolled away shows.
 void TestResultBrowser::treeShowsWholeRows()
 {
     QFETCH(int, eraseType);
@@ -1540,6 +1541,26 @@ void TestResultBrowser::treeShowsWholeRows()
                                     .arg(shown.bottom())));
         }
         QVERIFY2(shown.height() > full - tallest, qPrintable(QString::number(shown.height())));
+        for (int row = 0; row < tree->topLevelItemCount(); ++row) {
+            QTreeWidgetItem *item = tree->topLevelItem(row);
+            CStrangeCheckbox *box = boxOf(view, item);
+            QVERIFY(box);
+            const QRect badge = box->geometry();
+            if (!box->isVisibleTo(tree->viewport()) || !badge.intersects(shown)) {
+                continue;
+            }
+            const QRect rect = tree->visualItemRect(item);
+            QVERIFY2(rect.contains(badge) && shown.contains(badge),
+                     qPrintable(QStringLiteral("scrolled to %1: row %2 at %3..%4, its picture at %5..%6, "
+                                               "viewport ends at %7")
+                                    .arg(value)
+                                    .arg(row)
+                                    .arg(rect.top())
+                                    .arg(rect.bottom())
+                                    .arg(badge.top())
+                                    .arg(badge.bottom())
+                                    .arg(shown.bottom())));
+        }
     }
     QTreeWidgetItem *last = tree->topLevelItem(tree->topLevelItemCount() - 1);
     QVERIFY(tree->viewport()->rect().contains(tree->visualItemRect(last)));

@@ -5,6 +5,7 @@
 
 #include <QFontMetrics>
 #include <QList>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextDocument>
@@ -35,6 +36,41 @@ inline void clickBox(QWidget *box)
     QVERIFY(image);
     QVERIFY(image->isVisible());
     QTest::mouseClick(image, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+}
+
+// The rect in which the style lays out the item's text (beside its icon, when it has one), as the
+// table paints the item. It is as wide as the text's longest line: narrower than the whole text
+// when the text wraps.
+inline QRect itemTextRect(const QTableWidget *table, const QTableWidgetItem *item)
+{
+    struct OptionOf : QStyledItemDelegate
+    {
+        using QStyledItemDelegate::initStyleOption;
+    } delegate;
+    QStyleOptionViewItem option;
+    option.initFrom(table->viewport());
+    option.rect = table->visualItemRect(item);
+    option.font = table->font();
+    option.decorationSize = table->iconSize();
+    option.decorationPosition = QStyleOptionViewItem::Left;
+    option.features |= QStyleOptionViewItem::WrapText;
+    delegate.initStyleOption(&option, table->model()->index(item->row(), item->column()));
+    return table->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, table);
+}
+
+// Empty when the style shows the item's text on one line in its cell; else what does not fit.
+inline QString oneLineOverflow(const QTableWidget *table, const QTableWidgetItem *item)
+{
+    const int needed = QFontMetrics(table->font(), table).horizontalAdvance(item->text());
+    const QRect laidOut = itemTextRect(table, item);
+    if (needed <= laidOut.width() && table->visualItemRect(item).contains(laidOut)) {
+        return QString();
+    }
+    return QStringLiteral("\"%1\" needs %2 px on one line, it is laid out %3 px wide in a cell of %4")
+        .arg(item->text())
+        .arg(needed)
+        .arg(laidOut.width())
+        .arg(table->visualItemRect(item).width());
 }
 
 // The plain text a tool tip shows.

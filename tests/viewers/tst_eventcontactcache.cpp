@@ -15,7 +15,6 @@
 #include "CommonModule/Viewers/CallendarView.h"
 #include "CommonModule/Viewers/ContactView.h"
 #include "CommonModule/Viewers/SafariCache.h"
-#include "UI_Framework/FormFont.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -26,6 +25,7 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QToolTip>
+#include <QTranslator>
 
 #include <memory>
 
@@ -69,16 +69,29 @@ ZmStyleCheckBoxDH *headerBox(const QTableWidget *table)
     return boxes.size() == 1 ? boxes.first() : nullptr;
 }
 
-int tipWidth(const QString &text)
+// The width of text in a tool tip shown over widget.
+int tipWidth(const QString &text, const QWidget *widget)
 {
-    return QFontMetrics(FormFont(QStringLiteral("Segoe UI"), 9)).horizontalAdvance(text);
+    return QFontMetrics(QToolTip::font(), widget).horizontalAdvance(text);
 }
 
-// The shortest run of c wider than one tip line.
-QString overflowingRun(QChar c)
+// The label of the tool tip on screen; null when none shows.
+QLabel *shownTipLabel()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (window->inherits("QTipLabel") && window->isVisible()) {
+            return qobject_cast<QLabel *>(window);
+        }
+    }
+    return nullptr;
+}
+
+// The shortest run of c wider than one line of a tip shown over widget.
+QString overflowingRun(QChar c, const QWidget *widget)
 {
     QString run;
-    while (tipWidth(run) <= kTipLineWidth) {
+    while (tipWidth(run, widget) <= kTipLineWidth) {
         run += c;
     }
     return run;
@@ -125,6 +138,8 @@ private slots:
     void tipPosition();
     void calendarCellToolTips();
     void calendarFitsThePane();
+    void calendarShortTitlesTakeOneLine_data();
+    void calendarShortTitlesTakeOneLine();
 
     void contactHeaderStartsChecked_data();
     void contactHeaderStartsChecked();
@@ -274,7 +289,8 @@ void TestEventContactCache::changeStr_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
-    const QString run = overflowingRun(QLatin1Char('m'));
+    const QWidget over;
+    const QString run = overflowingRun(QLatin1Char('m'), &over);
     QTest::newRow("empty") << QString() << QString();
     QTest::newRow("short") << QStringLiteral("Lunch") << QStringLiteral("Lunch");
     // The character that pushes a line past the width stays on it.
@@ -288,12 +304,13 @@ void TestEventContactCache::changeStr()
 {
     QFETCH(QString, text);
     QFETCH(QString, expected);
-    QCOMPARE(ChangeStr(text), expected);
+    const QWidget over;
+    QCOMPARE(ChangeStr(text, &over), expected);
     // Every line but the last is just wider than the width.
-    const QStringList lines = ChangeStr(text).split(QLatin1Char('\n'));
+    const QStringList lines = ChangeStr(text, &over).split(QLatin1Char('\n'));
     for (int i = 0; i + 1 < lines.size(); ++i) {
-        QVERIFY(tipWidth(lines.at(i)) > kTipLineWidth);
-        QVERIFY(tipWidth(lines.at(i).chopped(1)) <= kTipLineWidth);
+        QVERIFY(tipWidth(lines.at(i), &over) > kTipLineWidth);
+        QVERIFY(tipWidth(lines.at(i).chopped(1), &over) <= kTipLineWidth);
     }
 }
 
@@ -321,7 +338,8 @@ void TestEventContactCache::tipPosition()
 
 void TestEventContactCache::calendarCellToolTips()
 {
-    const QString longLocation = overflowingRun(QLatin1Char('w')) + QStringLiteral("tail");
+    const QWidget over;
+    const QString longLocation = overflowingRun(QLatin1Char('w'), &over) + QStringLiteral("tail");
     m_events << Event(1, QStringLiteral("<img src='x.png'> & co"), longLocation) << Event(2, QStringLiteral("Gym"));
     auto *view = show(new CallendarView(1, &m_events, nullptr));
     m_view.reset(view);
@@ -334,10 +352,18 @@ void TestEventContactCache::calendarCellToolTips()
     QCOMPARE(QToolTip::palette().color(QPalette::Inactive, QPalette::ToolTipBase), QColor(Qt::white));
     QCOMPARE(QToolTip::palette().color(QPalette::Inactive, QPalette::ToolTipText), QColor(72, 72, 72));
 
-    // A long text comes in lines.
+    // A long text comes in lines, each (but for the character that ended it) within one tip line in
+    // the font the tip is drawn with.
     tip = cellToolTip(t, 0, 3);
-    QCOMPARE(shownToolTip(tip), ChangeStr(longLocation));
+    QCOMPARE(shownToolTip(tip), ChangeStr(longLocation, t));
     QVERIFY(shownToolTip(tip).contains(QLatin1Char('\n')));
+    const QLabel *tipLabel = shownTipLabel();
+    QVERIFY(tipLabel);
+    const QFontMetrics drawn = tipLabel->fontMetrics();
+    for (const QString &line : shownToolTip(tip).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        QVERIFY2(drawn.horizontalAdvance(line.chopped(1)) <= kTipLineWidth,
+                 qPrintable(QStringLiteral("%1: %2 px").arg(line).arg(drawn.horizontalAdvance(line))));
+    }
 
     // The check column, the header and the space below the rows show nothing.
     QVERIFY(cellToolTip(t, 1, 0).isEmpty());
@@ -745,6 +771,56 @@ void TestEventContactCache::calendarFitsThePane()
     }
 }
 
+void TestEventContactCache::calendarShortTitlesTakeOneLine_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("timesKnown");
+    QTest::newRow("English") << QString() << true;
+    QTest::newRow("German") << QStringLiteral("German") << true;
+    QTest::newRow("English, no times") << QString() << false;
+    QTest::newRow("German, no times") << QStringLiteral("German") << false;
+}
+
+// The demo device's events in the browser's pane: their short titles and places are read on one
+// line each, and so are their times (or the word shown for a missing time), in columns that keep
+// no more room than those need.
+void TestEventContactCache::calendarShortTitlesTakeOneLine()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, timesKnown);
+    QTranslator translator;
+    if (!language.isEmpty()) {
+        QVERIFY(translator.load(QStringLiteral(ORLIX_BIN_DIR "/%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&translator);
+    }
+    const QStringList titles{QStringLiteral("Dentist"),       QStringLiteral("Team meeting"),
+                             QStringLiteral("Geburtstag Oma"), QStringLiteral("Flight LH 400"),
+                             QStringLiteral("Yoga"),           QStringLiteral("会議")};
+    const QStringList places{QStringLiteral("Hauptstraße 5"), QStringLiteral("Room 3.14"), QString(),
+                             QStringLiteral("FRA Terminal 1"), QStringLiteral("Studio"), QStringLiteral("東京本社")};
+    for (int i = 0; i < 18; ++i) {
+        CALENDAR event = Event(800 + i, titles.at(i % titles.size()), places.at(i % places.size()));
+        event.strStartDate = timesKnown ? QStringLiteral("01/16/2026 07:40") : QStringLiteral("unknown");
+        event.strEndDate = timesKnown ? QStringLiteral("01/16/2026 08:40") : QStringLiteral("unknown");
+        m_events << event;
+    }
+    auto *view = new CallendarView(1, &m_events, nullptr);
+    m_view.reset(view);
+    view->resize(641, 417);
+    view->LoadStartData();
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    QTableWidget *t = table();
+    QVERIFY(t->horizontalHeader()->length() <= t->viewport()->width());
+    for (int row = 0; row < m_events.size(); ++row) {
+        for (int column : {2, 3, 4, 5}) {
+            const QTableWidgetItem *item = t->item(row, column);
+            QVERIFY(item);
+            QVERIFY2(oneLineOverflow(t, item).isEmpty(), qPrintable(oneLineOverflow(t, item)));
+        }
+    }
+}
+
 void TestEventContactCache::calendarFillsLazily()
 {
     for (int i = 0; i < 120; ++i) {
@@ -764,7 +840,7 @@ void TestEventContactCache::calendarFillsLazily()
     t->verticalScrollBar()->setValue(1);
     QCOMPARE(builtRows(t).size(), 102);
     QCOMPARE(t->item(101, 2)->text(), QStringLiteral("Event 101"));
-    QVERIFY(t->columnWidth(4) >= 130);
+    QVERIFY2(cellTextOverflow(t, 101, 4, 1).isEmpty(), qPrintable(cellTextOverflow(t, 101, 4, 1)));
     QCOMPARE(t->columnWidth(5), t->columnWidth(4));
 }
 

@@ -21,6 +21,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextDocument>
+#include <QTranslator>
 
 #include <memory>
 
@@ -71,6 +72,8 @@ private slots:
     void callRowShowsNameNumberAndAvatar();
     void callTextsFitTheirCells_data();
     void callTextsFitTheirCells();
+    void callNamesTakeOneLine_data();
+    void callNamesTakeOneLine();
     void cookieBoxesHiddenAndBrowserWritesAll_data();
     void cookieBoxesHiddenAndBrowserWritesAll();
     void cookieRowText();
@@ -526,6 +529,61 @@ void TestTableViewers::callTextsFitTheirCells()
     }
     // The name keeps room beside its avatar.
     QVERIFY(t->columnWidth(2) >= 26 + 60);
+}
+
+void TestTableViewers::callNamesTakeOneLine_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QString();
+    QTest::newRow("German") << QStringLiteral("German");
+}
+
+// The demo device's calls in the browser's pane, every call type among them: each caller's name is
+// read on one line beside the avatar, in English and with the longer German type texts.
+void TestTableViewers::callNamesTakeOneLine()
+{
+    QFETCH(QString, language);
+    QTranslator translator;
+    if (!language.isEmpty()) {
+        QVERIFY(translator.load(QStringLiteral(ORLIX_BIN_DIR "/%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&translator);
+    }
+    const QStringList names{QStringLiteral("Anna Schmidt"),      QStringLiteral("Zoë Müller"),
+                            QStringLiteral("José García"),       QStringLiteral("李 娜"),
+                            QStringLiteral("Søren Østergaard"),  QStringLiteral("Ολυμπία Παπαδοπούλου"),
+                            QStringLiteral("Иван Петров"),       QStringLiteral("佐藤 健"),
+                            QStringLiteral("Chloé Lefèvre"),     QStringLiteral("Mohammed Al-Farsi"),
+                            QStringLiteral("Björn Åkesson"),     QStringLiteral("Ana Conceição"),
+                            QStringLiteral("Emma Johnson"),      QStringLiteral("Liam O'Brien"),
+                            QStringLiteral("Noah Williams"),     QStringLiteral("Olivia Brown"),
+                            QStringLiteral("김 민준"),           QStringLiteral("Łukasz Wiśniewski")};
+    const int types[] = {0, 1, 9, 17, 64, 65, 3};
+    for (int i = 0; i < names.size(); ++i) {
+        const QString number = QStringLiteral("+1 (555) 01%1").arg(i, 2, 10, QLatin1Char('0'));
+        CALL_LOG_SESSION call = Call(400 + i, names.at(i), number, types[i % 7], QStringLiteral("01/04/2026 07:40:00"));
+        call.strDuration = QStringLiteral("01:02:05");
+        m_calls << call;
+    }
+    createViewer(Kind::CallLog, 1);
+    m_view->resize(641, 417);
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    m_view->LoadStartData();
+    QTableWidget *t = table();
+    QVERIFY(t->horizontalHeader()->length() <= t->viewport()->width());
+    for (int row = 0; row < m_calls.size(); ++row) {
+        const QTableWidgetItem *name = t->item(row, 2);
+        QVERIFY(name);
+        QVERIFY2(oneLineOverflow(t, name).isEmpty(), qPrintable(oneLineOverflow(t, name)));
+    }
+    // The number column keeps its label and numbers whole.
+    const QHeaderView *header = t->horizontalHeader();
+    QVERIFY(QFontMetrics(header->font(), header).horizontalAdvance(t->horizontalHeaderItem(3)->text())
+            <= t->columnWidth(3) - 6);
+    for (int row = 0; row < m_calls.size(); ++row) {
+        const QString overflow = cellTextOverflow(t, row, 3, 1);
+        QVERIFY2(overflow.isEmpty(), qPrintable(overflow));
+    }
 }
 
 void TestTableViewers::cookieBoxesHiddenAndBrowserWritesAll_data()

@@ -12,8 +12,10 @@
 namespace
 {
 
-// The narrowest each column is; number, date, type and duration grow to their text.
-const int kCallColumnWidths[] = { ZmRecordTableView::kBoxColumnWidth, 10, 146, 130, 130, 100, 60 };
+// The narrowest each column is; number, date, type and duration grow to their text. The number
+// column is held to its label and numbers alone (0 here): its designed 130 px left the name too
+// little room for a name of two words.
+const int kCallColumnWidths[] = { ZmRecordTableView::kBoxColumnWidth, 10, 146, 0, 130, 100, 60 };
 
 } // namespace
 
@@ -72,8 +74,8 @@ void CallLogView::InitMiddleTable()
     table->horizontalHeader()->setFixedHeight(40);
     table->setItemDelegate(new ZmLineDelegate(table));
     table->setFont(FormFont(QStringLiteral("Avenir"), 12));
-    FitColumns();
     InitHead();
+    FitColumns();
     CreateHeadCheckBox();
     ApplyEraseType();
     ConnectTable();
@@ -142,7 +144,7 @@ void CallLogView::FitColumns()
     table->setColumnWidth(0, kCallColumnWidths[0]);
     table->setColumnWidth(1, kCallColumnWidths[1]);
     table->setColumnWidth(2, kCallColumnWidths[2]);
-    table->setColumnWidth(3, ColumnWidthFor(phones, 1, kCallColumnWidths[3]));
+    table->setColumnWidth(3, ColumnWidthFor(phones, 1, qMax(kCallColumnWidths[3], HeaderWidthFor(3))));
     table->setColumnWidth(4, ColumnWidthFor(dates, 2, kCallColumnWidths[4]));
     table->setColumnWidth(5, ColumnWidthFor(types, 2, kCallColumnWidths[5]));
     table->setColumnWidth(6, ColumnWidthFor(durations, 1, kCallColumnWidths[6]));

@@ -16,8 +16,6 @@ namespace
 
 // The hidden record id column.
 const int kIdColumnWidth = 90;
-// The narrowest the start and end columns are; they grow to their text.
-const int kDateColumnWidth = 130;
 const int kTitleElideWidth = 60;
 
 // A wrapped tip shown as written: each line escaped, lines joined by breaks.
@@ -38,9 +36,9 @@ QString ShownTime(const QString &time)
 
 } // namespace
 
-QString ChangeStr(const QString &text)
+QString ChangeStr(const QString &text, const QWidget *widget)
 {
-    const QFontMetrics metrics(FormFont(QStringLiteral("Segoe UI"), 9));
+    const QFontMetrics metrics(QToolTip::font(), widget);
     QString result;
     QString line;
     for (int i = 0; i < text.size(); ++i) {
@@ -122,8 +120,9 @@ void CallendarView::InitMiddleTable()
     FitColumns();
 }
 
-// Start and end are read whole on one line: their columns grow to what the table's font needs.
-// Title and location share the room that is left, in up to two lines that the rows are high
+// Start and end are read whole on one line: their columns take what their dates and labels need
+// in the table's and the header's fonts, and no more, so that title and location share all the
+// room that is left (short titles stay on one line), in up to two lines that the rows are high
 // enough for; the tool tip and the detail pane show them whole.
 void CallendarView::FitColumns()
 {
@@ -131,10 +130,10 @@ void CallendarView::FitColumns()
     QStringList dates;
     if (m_pDataList) {
         for (const CALENDAR &record : qAsConst(*m_pDataList)) {
-            dates << record.strStartDate << record.strEndDate;
+            dates << ShownTime(record.strStartDate) << ShownTime(record.strEndDate);
         }
     }
-    const int dateWidth = ColumnWidthFor(dates, 1, kDateColumnWidth);
+    const int dateWidth = ColumnWidthFor(dates, 1, qMax(HeaderWidthFor(4), HeaderWidthFor(5)));
     table->setColumnWidth(0, kBoxColumnWidth);
     table->setColumnWidth(1, kIdColumnWidth);
     table->setColumnWidth(4, dateWidth);
@@ -234,12 +233,12 @@ bool CallendarView::ShowCellToolTip(const QPoint &globalPos)
         return false;
     }
     const QString text = item->text();
-    const int textWidth = QFontMetrics(QToolTip::font()).horizontalAdvance(text);
+    const int textWidth = QFontMetrics(QToolTip::font(), table).horizontalAdvance(text);
     QPalette palette = QToolTip::palette();
     palette.setColor(QPalette::Inactive, QPalette::ToolTipBase, Qt::white);
     palette.setColor(QPalette::Inactive, QPalette::ToolTipText, QColor(72, 72, 72));
     QToolTip::setPalette(palette);
     const QPoint position = TipPosition(globalPos, table->mapFromGlobal(globalPos).x(), table->width(), textWidth);
-    QToolTip::showText(position, WrappedToolTip(ChangeStr(text)));
+    QToolTip::showText(position, WrappedToolTip(ChangeStr(text, table)));
     return true;
 }

@@ -48,9 +48,11 @@ private:
     const QScopedPointer<Ui::CallendarView> ui;
 };
 
-// Width of a calendar tool-tip line, measured in "Segoe UI" 9 pt.
+// Width of a calendar tool-tip line, measured in the tool-tip font (QToolTip::font()).
 constexpr int kTipLineWidth = 392;
 
-// text broken into lines for a tool tip: characters are added to a line until it is wider than
-// kTipLineWidth; the character that makes it too wide ends that line, followed by "\n".
-QString ChangeStr(const QString &text);
+// text broken into lines for a tool tip shown over widget: characters are added to a line until it
+// is wider than kTipLineWidth; the character that makes it too wide ends that line, followed by
+// "\n". Lines are measured in the tool-tip font at the resolution of widget's screen, as the tip
+// draws them there, so each fits the width the tip is made for.
+QString ChangeStr(const QString &text, const QWidget *widget);

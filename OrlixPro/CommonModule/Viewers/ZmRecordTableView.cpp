@@ -147,6 +147,14 @@ int ZmRecordTableView::ColumnWidthFor(const QStringList &texts, int lines, int m
     return qMax(minimum, width + kCellPadding);
 }
 
+int ZmRecordTableView::HeaderWidthFor(int column) const
+{
+    const QHeaderView *header = m_pTable->horizontalHeader();
+    const QTableWidgetItem *label = m_pTable->horizontalHeaderItem(column);
+    const int text = label ? QFontMetrics(header->font(), header).horizontalAdvance(label->text()) : 0;
+    return text + kCellPadding;
+}
+
 int ZmRecordTableView::RowHeightFor(int lines, int minimum) const
 {
     const QFontMetrics metrics(m_pTable->font(), m_pTable);

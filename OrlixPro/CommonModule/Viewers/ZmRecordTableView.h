@@ -80,6 +80,9 @@ protected:
     // The width a column needs to show each of texts in at most `lines` lines (1 or 2; two lines
     // break at a blank), cell margins included, and never less than minimum.
     int ColumnWidthFor(const QStringList &texts, int lines, int minimum) const;
+    // The width column needs to show its header label on one line in the header's font, margins
+    // included (the margins alone while it has no label).
+    int HeaderWidthFor(int column) const;
     // A row height that holds `lines` lines of the table's font, and never less than minimum.
     int RowHeightFor(int lines, int minimum) const;
 
