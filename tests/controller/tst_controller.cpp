@@ -14,7 +14,7 @@
 #include <SimControl.h>
 
 #include <QSemaphore>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -8,7 +8,7 @@
 #include "FakePhone.h"
 #include "TestDirFixture.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <atomic>
 #include <memory>

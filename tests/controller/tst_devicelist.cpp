@@ -4,8 +4,9 @@
 #include <SimControl.h>
 
 #include <QMutex>
+#include <QRegularExpression>
 #include <QThread>
-#include <QtTest>
+#include <QTest>
 
 namespace
 {

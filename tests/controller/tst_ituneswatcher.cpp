@@ -1,7 +1,7 @@
 #include "Controller/checkItunesThread.h"
 #include "Platform/ProcessControl.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace
 {

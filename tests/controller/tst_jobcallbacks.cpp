@@ -7,7 +7,7 @@
 #include "FakePhone.h"
 #include "TestDirFixture.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -13,7 +13,7 @@
 #include <SimControl.h>
 
 #include <QDirIterator>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -7,8 +7,9 @@
 
 #include <QMutex>
 #include <QSemaphore>
+#include <QSignalSpy>
 #include <QStringList>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

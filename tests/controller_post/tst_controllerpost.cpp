@@ -14,7 +14,7 @@
 #include <SimPrivateControl.h>
 
 #include <QMutex>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <memory>

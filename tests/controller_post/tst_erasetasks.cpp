@@ -11,7 +11,7 @@
 #include <SimControl.h>
 #include <SimPrivateControl.h>
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -10,7 +10,7 @@
 #include <SimControl.h>
 #include <SimPrivateControl.h>
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

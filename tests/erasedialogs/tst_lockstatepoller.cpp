@@ -7,7 +7,7 @@
 
 #include <QMutex>
 #include <QMutexLocker>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

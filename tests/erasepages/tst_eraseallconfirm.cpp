@@ -26,7 +26,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTranslator>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <memory>

@@ -14,7 +14,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QUrlQuery>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -38,7 +38,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTranslator>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -28,7 +28,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <functional>

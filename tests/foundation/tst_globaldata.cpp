@@ -2,7 +2,7 @@
 
 #include <ScanItems.h>
 
-#include <QtTest>
+#include <QTest>
 
 class TestGlobalData : public QObject
 {

@@ -2,7 +2,7 @@
 #include "Global_Class/CommonTools.h"
 #include "Global_Class/Records.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <random>

@@ -3,7 +3,7 @@
 #include <QElapsedTimer>
 #include <QSemaphore>
 #include <QThread>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 #include <vector>

@@ -33,7 +33,7 @@
 #include <QStackedWidget>
 #include <QStyleOptionButton>
 #include <QTableWidget>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <memory>

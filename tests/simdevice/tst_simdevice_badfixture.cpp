@@ -1,6 +1,7 @@
 #include "SimTestSupport.h"
 
-#include <QtTest>
+#include <QRegularExpression>
+#include <QTest>
 
 class TestSimDeviceBadFixture : public QObject
 {

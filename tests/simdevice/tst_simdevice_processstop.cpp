@@ -2,7 +2,7 @@
 #include "SimTestSupport.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <thread>
 
