@@ -505,6 +505,7 @@ void TestEventContactCache::contactTextsUseTheirColumns_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("whole");
     QTest::newRow("a name with room is whole") << QStringLiteral("Ana Conceição") << true;
+    QTest::newRow("the demo's longest name is whole") << QStringLiteral("Ολυμπία Παπαδοπούλου") << true;
     QTest::newRow("a long name is cut to its column")
         << QStringLiteral("Dr. Maximilian Oberhausen-Schneider von Hohenlohe") << false;
 }
@@ -525,6 +526,12 @@ void TestEventContactCache::contactTextsUseTheirColumns()
     QVERIFY(26 + metrics.horizontalAdvance(t->item(0, 3)->text()) + 6 <= t->columnWidth(3));
     QVERIFY(metrics.horizontalAdvance(t->item(0, 4)->text()) + 6 <= t->columnWidth(4));
     QCOMPARE(t->item(0, 5)->text(), QStringLiteral("+1 (555) 0105"));
+    // The email column, which shows nothing and gives the names their room, keeps its whole heading
+    // in the browser's pane.
+    view->resize(641, 417);
+    const QFontMetrics heading(t->horizontalHeader()->font(), t->horizontalHeader());
+    QTRY_VERIFY(heading.horizontalAdvance(t->horizontalHeaderItem(6)->text()) + 6
+                <= t->horizontalHeader()->sectionSize(6));
 }
 
 // ---- Safari cache ----

@@ -13,7 +13,9 @@
 namespace
 {
 
-const int kContactColumnWidths[] = { 60, 20, 24, 136, 160, 150, 160 };
+// The name column holds the demo contacts' longest names whole; the email column, which shows
+// nothing, stretches over what is left.
+const int kContactColumnWidths[] = { 60, 20, 24, ContactView::kNameColumnWidth, 160, 150, 160 };
 
 // Cut as the cells draw it.
 QString elided(const QTableWidget *table, const QString &text, int width)

@@ -23,9 +23,10 @@ public:
     ~ContactView() override;
 
     // Limits of the name, company and phone cells, measured in the table's font: the room their
-    // columns (136, 160 and 150 px) leave beside the avatar and the cell margins. Texts at least
+    // columns (190, 160 and 150 px) leave beside the avatar and the cell margins. Texts at least
     // this wide are cut to fit.
-    static constexpr int kNameWidth = 136 - 26 - 16;
+    static constexpr int kNameColumnWidth = 190;
+    static constexpr int kNameWidth = kNameColumnWidth - 26 - 16;
     static constexpr int kCompanyWidth = 160 - 16;
     static constexpr int kPhoneWidth = 150 - 16;
 
