@@ -124,15 +124,18 @@ void ZmStyleTreeWidget::KeepItemWidgetsInTheirRows()
     // height above that room keeps its top there and reaches into the row below, where it is cut
     // at the viewport's edge and shows under the top edge once its own row is scrolled away.
     for (QTreeWidgetItemIterator it(this); *it; ++it) {
+        const QRect row = visualItemRect(*it);
+        if (!row.isValid()) {
+            continue;
+        }
         for (int column = 0; column < columnCount(); ++column) {
             QWidget *widget = itemWidget(*it, column);
             if (!widget) {
                 continue;
             }
-            const QRect cell = visualItemRect(*it);
             QRect geometry = widget->geometry();
-            if (cell.isValid() && !cell.contains(geometry)) {
-                geometry.moveTop(cell.top() + (cell.height() - geometry.height()) / 2);
+            if (!row.contains(geometry)) {
+                geometry.moveTop(row.top() + (row.height() - geometry.height()) / 2);
                 widget->setGeometry(geometry);
             }
         }

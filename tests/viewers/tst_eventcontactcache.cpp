@@ -161,9 +161,12 @@ private slots:
     void screens();
 
 private:
-    template<class View> View *show(View *view)
+    // The result browser's right pane.
+    static constexpr QSize kPane{641, 417};
+
+    template<class View> View *show(View *view, QSize size = QSize(667, 492))
     {
-        view->resize(667, 492);
+        view->resize(size);
         view->LoadStartData();
         view->show();
         if (!QTest::qWaitForWindowExposed(view)) {
@@ -528,7 +531,7 @@ void TestEventContactCache::contactTextsUseTheirColumns()
     QCOMPARE(t->item(0, 5)->text(), QStringLiteral("+1 (555) 0105"));
     // The email column, which shows nothing and gives the names their room, keeps its whole heading
     // in the browser's pane.
-    view->resize(641, 417);
+    view->resize(kPane);
     const QFontMetrics heading(t->horizontalHeader()->font(), t->horizontalHeader());
     QTRY_VERIFY(heading.horizontalAdvance(t->horizontalHeaderItem(6)->text()) + 6
                 <= t->horizontalHeader()->sectionSize(6));
@@ -754,12 +757,9 @@ void TestEventContactCache::calendarFitsThePane()
         event.strEndDate = QStringLiteral("01/17/2026 08:40");
         m_events << event;
     }
-    auto *view = new CallendarView(1, &m_events, nullptr);
+    auto *view = show(new CallendarView(1, &m_events, nullptr), kPane);
     m_view.reset(view);
-    view->resize(641, 417);
-    view->LoadStartData();
-    view->show();
-    QVERIFY(QTest::qWaitForWindowExposed(view));
+    QVERIFY(view);
     QTableWidget *t = table();
     QVERIFY(t->horizontalHeader()->length() <= t->viewport()->width());
     QVERIFY(!t->horizontalScrollBar()->isVisible());
@@ -811,12 +811,9 @@ void TestEventContactCache::calendarShortTitlesTakeOneLine()
         event.strEndDate = timesKnown ? QStringLiteral("01/16/2026 08:40") : QStringLiteral("unknown");
         m_events << event;
     }
-    auto *view = new CallendarView(1, &m_events, nullptr);
+    auto *view = show(new CallendarView(1, &m_events, nullptr), kPane);
     m_view.reset(view);
-    view->resize(641, 417);
-    view->LoadStartData();
-    view->show();
-    QVERIFY(QTest::qWaitForWindowExposed(view));
+    QVERIFY(view);
     QTableWidget *t = table();
     QVERIFY(t->horizontalHeader()->length() <= t->viewport()->width());
     for (int row = 0; row < m_events.size(); ++row) {

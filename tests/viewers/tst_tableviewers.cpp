@@ -98,6 +98,18 @@ private:
         m_view->show();
         return QTest::qWaitForWindowExposed(m_view.get());
     }
+    // Shows the viewer in the browser's right pane, then fills it, so that it is filled at the
+    // width it is shown with; false when the window never showed.
+    bool openViewerInPane()
+    {
+        m_view->resize(641, 417);
+        m_view->show();
+        if (!QTest::qWaitForWindowExposed(m_view.get())) {
+            return false;
+        }
+        m_view->LoadStartData();
+        return true;
+    }
     QTableWidget *table() const { return m_view->findChild<ZmStyleTableWidget *>(); }
     ZmStyleCheckBoxDH *headerBox() const
     {
@@ -512,10 +524,7 @@ void TestTableViewers::callTextsFitTheirCells()
                         QStringLiteral("+1 (555) 01%1").arg(10 + i), types[i % 6], QStringLiteral("01/04/2026 07:40:00"));
     }
     createViewer(Kind::CallLog, eraseType);
-    m_view->resize(641, 417);
-    m_view->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
-    m_view->LoadStartData();
+    QVERIFY(openViewerInPane());
     QTableWidget *t = table();
     QVERIFY(t->horizontalHeader()->length() <= t->viewport()->width());
     QVERIFY(!t->horizontalScrollBar()->isVisible());
@@ -565,10 +574,7 @@ void TestTableViewers::callNamesTakeOneLine()
         m_calls << call;
     }
     createViewer(Kind::CallLog, 1);
-    m_view->resize(641, 417);
-    m_view->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
-    m_view->LoadStartData();
+    QVERIFY(openViewerInPane());
     QTableWidget *t = table();
     QVERIFY(t->horizontalHeader()->length() <= t->viewport()->width());
     for (int row = 0; row < m_calls.size(); ++row) {
