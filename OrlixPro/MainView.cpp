@@ -7,6 +7,7 @@
 #include "CommonModule/ErasePages/EraseSafeConfirm.h"
 #include "CommonModule/ResultBrowser/ZmScanResultView.h"
 #include "Controller/Controller.h"
+#include "Controller/CtrlDevManager.h"
 #include "Controller/TaskCallback.h"
 #include "DeviceConnect/DeviceConnectModel.h"
 #include "EraseFragmentData/ZmFragmentAppView.h"
@@ -92,6 +93,9 @@ int MainView::GetCurrentModelIndex()
 void MainView::SetRestrartingFlag(bool restarting)
 {
     m_bIsRestarting = restarting;
+    if (m_pThis) {
+        m_pThis->RefreshTabs();
+    }
 }
 
 void MainView::InitExProgram()
@@ -110,6 +114,9 @@ void MainView::InitExProgram()
     // after the window is on screen: starting the device library would hold back the first frame.
     // Devices attached by then are announced when it starts.
     CController *controller = CController::GetInstance();
+    // A new window has connected no device yet: the devices listed are announced anew.
+    controller->GetCtrlDevManager()->ClearDeviceInUse();
+    controller->GetCtrlDevManager()->SetRunHoldsDevice(false);
     controller->SetViewConnectCallback(CTaskCallback::OnConnect, this);
     controller->SetViewDisconnectCallback(CTaskCallback::OnDisconnect, this);
     QTimer::singleShot(0, this, [] { CController::GetInstance()->StartControllerListen(); });
@@ -188,10 +195,10 @@ void MainView::InitControlWidget()
         } else {
             tabs->AddFunctionTabButtonB(tabTable[i].text, normal, normal, selected, selected, normal);
         }
-        tabs->SetEnableStatus(i, false);
     }
     tabs->AddVerticalSpacer();
     tabs->SetDefaultDownBtn(0);
+    RefreshTabs();
     tabs->setFont(gSkin.GetFontStyle(CSkin::eFont18));
     connect(tabs, &ZmTabControlWidget::signalTabButtonSwitch, this, &MainView::SwitchModel);
 }
@@ -231,6 +238,14 @@ void MainView::InitConnection()
 
 bool MainView::eventFilter(QObject *watched, QEvent *event)
 {
+    // A page that locks the tabs while shown gives the lock back when the program hides it (a hide
+    // that comes from the window system, the window minimised, keeps it).
+    if (watched == m_pTabLockPage && event->type() == QEvent::Hide && !event->spontaneous()) {
+        m_pTabLockPage->removeEventFilter(this);
+        m_pTabLockPage = nullptr;
+        RefreshTabs();
+        return false;
+    }
     if (watched == ui->widgetTitle && event->type() == QEvent::MouseButtonPress
         && QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
@@ -298,21 +313,74 @@ void MainView::SwitchModel(int nIndex)
         }
     }
     ui->widgetMain->setCurrentIndex(nIndex);
+    // The feature left gives back the lock its work held: that work was stopped with the device.
+    if (m_nTabLockModel != nIndex) {
+        m_nTabLockModel = -1;
+    }
     if (auto *model = qobject_cast<ZmModel *>(ui->widgetMain->currentWidget())) {
         model->SwitchPage(0);
     }
+    RefreshTabs();
 }
 
 void MainView::SetControlWidgetEnabled(bool enable)
 {
+    SetTabsLocked(GetCurrentModelIndex(), !enable);
+}
+
+void MainView::SetTabsLocked(int modelIndex, bool locked)
+{
+    MainView *window = m_pThis;
+    if (!window) {
+        return;
+    }
+    if (locked && modelIndex == window->GetCurrentModelIndex()) {
+        window->m_nTabLockModel = modelIndex;
+    } else if (!locked && modelIndex == window->m_nTabLockModel) {
+        window->m_nTabLockModel = -1;
+    }
+    window->RefreshTabs();
+}
+
+void MainView::LockTabsWhileShown(QWidget *page)
+{
+    MainView *window = m_pThis;
+    if (!window || !page || !page->isVisible() || window->m_pTabLockPage == page) {
+        return;
+    }
+    if (window->m_pTabLockPage) {
+        window->m_pTabLockPage->removeEventFilter(window);
+    }
+    window->m_pTabLockPage = page;
+    page->installEventFilter(window);
+    window->RefreshTabs();
+}
+
+bool MainView::RunHoldsPhone() const
+{
+    return m_nTabLockModel >= 0 || m_bIsRestarting;
+}
+
+void MainView::SetPhoneConnected(bool connected)
+{
+    m_bPhoneConnected = connected;
+    if (!connected) {
+        // Nothing runs on a phone that is gone or not yet connected.
+        m_nTabLockModel = -1;
+    }
+    RefreshTabs();
+}
+
+void MainView::RefreshTabs()
+{
     ZmTabControlWidget *tabs = ui->widgetLeft;
+    const bool locked = TabsLocked();
     const int current = tabs->GetCurrentTabButton();
     for (int i = 0; i < tabs->GetTabControlBtnNum(); ++i) {
-        if (i != current || enable) {
-            tabs->SetEnableStatus(i, enable);
-        }
+        tabs->SetEnableStatus(i, m_bPhoneConnected && (!locked || i == current));
     }
     tabs->SetDefaultDownBtn(current);
+    CController::GetInstance()->GetCtrlDevManager()->SetRunHoldsDevice(RunHoldsPhone());
 }
 
 void MainView::paintEvent(QPaintEvent *event)

@@ -43,9 +43,24 @@ public:
     static MainView *GetMainView();
     // The visible model, a ModelIndex value.
     int GetCurrentModelIndex();
-    // Locks the tabs while a job runs (the current tab stays usable) or unlocks all of them.
+    // The tab bar is decided in one place, here: no tab is enabled while no phone is connected, and
+    // while a feature holds the lock only its own tab is. enable false: the feature shown takes the
+    // lock for its running work; true: gives it back.
     void SetControlWidgetEnabled(bool enable);
+    // The features' access to the lock: the feature at modelIndex takes it while its work runs (only
+    // while it is the feature shown, so a late report of a hidden feature never locks the tabs) and
+    // gives it back when the work ends, fails or is stopped; a feature that does not hold it gives
+    // nothing back. Leaving the feature gives it back too. Without a main window (a page built alone)
+    // nothing happens.
+    static void SetTabsLocked(int modelIndex, bool locked);
+    // page holds the lock for as long as it is shown, and gives it back when it is hidden.
+    static void LockTabsWhileShown(QWidget *page);
+    // Whether a feature's work or a shown page holds the lock (the tabs show it only with a phone).
+    bool TabsLocked() const { return m_nTabLockModel >= 0 || m_pTabLockPage; }
     static void SetRestrartingFlag(bool restarting);
+    // Before the program restarts in another language: true when nothing runs on the phone, or the
+    // user agrees to stop it (the exit question's running-work text).
+    bool ConfirmLanguageRestart();
     // Starts the lock-state poller when none runs, and builds the device-locked tip (hidden) once.
     void LookLoop(QWidget *parent);
     // Test seam: the pause of the lock-state pollers this window starts from now on.
@@ -111,6 +126,8 @@ public slots:
 protected:
     void paintEvent(QPaintEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // The window system's close (Alt+F4, the task bar, a logout) takes the path of Exit.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void InitExProgram();
@@ -125,6 +142,23 @@ private:
     // all are asked first, then waited for within one bound of kStopWaitMs.
     void StopHelpers();
     void InitControlWidget();
+    // Sets every tab from the phone's state and the lock, and tells the device list whether a run
+    // holds the phone.
+    void RefreshTabs();
+    // A run holds the phone: a feature's work holds the lock, or an erase waits for its restarted phone.
+    bool RunHoldsPhone() const;
+    // The phone is gone or a new connection starts: no tab is enabled until a phone is connected.
+    void SetPhoneConnected(bool connected);
+    // A device job runs, or a run holds the phone.
+    bool DeviceWorkRuns() const;
+    // The exit question, warning of the running work while there is some; true on OK.
+    bool AskExitQuestion();
+    // Asks the exit question and, on OK, stops the helpers and starts Sweeplet; true when the
+    // program may quit.
+    bool ConfirmExit();
+    // Shows the connecting page and posts the connect job (a phone arrived, or one is still listed
+    // after the phone in use left).
+    void ConnectListedPhone();
     void InitModel();
     void InitConnection();
     // True when the model at index shows a result the user would lose by leaving it.
@@ -172,4 +206,12 @@ private:
     // While restarting, a locked device is connected again once the poller reports it unlocked.
     bool m_bConnectWhenUnlocked = false;
     int m_nLockPollIntervalMs;
+    // A phone is connected (its connect job reported it), and no new connection has started since.
+    bool m_bPhoneConnected = false;
+    // The feature whose work holds the tab lock, -1 when none does.
+    int m_nTabLockModel = -1;
+    // A page that holds the tab lock while it is shown.
+    QPointer<QWidget> m_pTabLockPage;
+    // The program closes the window itself (exit confirmed, language change): no question then.
+    bool m_bClosingConfirmed = false;
 };

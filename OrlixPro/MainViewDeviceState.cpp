@@ -10,6 +10,7 @@
 #include "CommonModule/ErasePages/EraseSafeConfirm.h"
 #include "CommonModule/ErasePages/EraseTabPage.h"
 #include "Controller/Controller.h"
+#include "Controller/CtrlDevManager.h"
 #include "DeviceConnect/DeviceConnectModel.h"
 #include "EraseAllData/EraseAllDataProcessView.h"
 #include "EraseAllData/EraseTipDialog.h"
@@ -58,9 +59,14 @@ Model *builtModelAt(QStackedWidget *stack, int index)
 
 void MainView::SlotDevConnectToPC()
 {
-    // While an erase run waits for its rebooted device, its restart page stays visible; the device
-    // is back, so its watchdog stops.
+    CCtrlDevManager *devices = CController::GetInstance()->GetCtrlDevManager();
+    // While an erase run waits for its rebooted device, its restart page stays visible. Only the
+    // run's own device is its return (another one plugged in meanwhile waits); once it is back,
+    // the watchdog stops.
     if (m_bIsRestarting) {
+        if (!devices->GetDeviceInUse().pBaseDevice) {
+            return;
+        }
         if (DeviceRestartView *page = restartPageOf(GetCurrentModelIndex())) {
             page->StopTimer();
         }
@@ -75,8 +81,18 @@ void MainView::SlotDevConnectToPC()
         }
         return;
     }
+    // Work running on the connected phone goes on undisturbed by another phone's arrival.
+    if (m_bPhoneConnected && DeviceWorkRuns()) {
+        return;
+    }
+    ConnectListedPhone();
+}
+
+void MainView::ConnectListedPhone()
+{
     // Plugging the device in again asks anew, also after a trust prompt the user closed.
     m_bTrustPromptDismissed = false;
+    SetPhoneConnected(false);
     SwitchModel(eDeviceConnectModel);
     if (auto *connection = qobject_cast<DeviceConnectModel *>(ui->widgetMain->widget(eDeviceConnectModel))) {
         connection->ShowConnectingPage();
@@ -91,7 +107,6 @@ void MainView::SlotDevDisconnectFromPC()
 
 void MainView::SlotGetDeviceState(int nConnectType, void *device)
 {
-    Q_UNUSED(device)
     switch (nConnectType) {
     case 0:
         // A job of a device that is gone reports nothing more; the next arrival connects afresh.
@@ -101,10 +116,16 @@ void MainView::SlotGetDeviceState(int nConnectType, void *device)
         EndTrustPromptOvertaken();
         // A removal while restarting is part of the reboot: pages and jobs stay as they are, and
         // the wait for the device starts afresh.
-        if (!m_bIsRestarting) {
-            ShowDeviceRemoved();
-        } else if (DeviceRestartView *page = restartPageOf(GetCurrentModelIndex())) {
-            page->Startimer();
+        if (m_bIsRestarting) {
+            if (DeviceRestartView *page = restartPageOf(GetCurrentModelIndex())) {
+                page->Startimer();
+            }
+            break;
+        }
+        ShowDeviceRemoved();
+        // Another phone still plugged in is connected now, as if it had just arrived.
+        if (CController::GetInstance()->GetCtrlDevManager()->GetDeviceCount() > 0) {
+            ConnectListedPhone();
         }
         break;
     case 1:
@@ -140,6 +161,9 @@ void MainView::SlotGetDeviceState(int nConnectType, void *device)
         m_bConnectWhenUnlocked = false;
         m_bTrustPromptDismissed = false;
         EndTrustPromptOvertaken();
+        // From now on every job goes to this device, found by its identifier, whichever other
+        // device is plugged in or listed before it.
+        CController::GetInstance()->GetCtrlDevManager()->SetDeviceInUse(static_cast<IBaseDevice *>(device));
         CController::GetInstance()->GetIOSDeviceDetailInfo();
         if (m_bIsRestarting) {
             ResumeAfterRestart();
@@ -152,6 +176,9 @@ void MainView::SlotGetDeviceState(int nConnectType, void *device)
         m_bConnectWhenUnlocked = false;
         // The error replaces an open trust prompt; its poll would only repeat the error.
         EndTrustPromptOvertaken();
+        if (!m_bIsRestarting) {
+            SetPhoneConnected(false);
+        }
         ShowConnectionError();
         break;
     default:
@@ -224,15 +251,13 @@ void MainView::StopLockPoller(int waitMs)
 void MainView::ShowDeviceRemoved()
 {
     ZmTabControlWidget *tabs = ui->widgetLeft;
+    CController::GetInstance()->GetCtrlDevManager()->ClearDeviceInUse();
+    SetPhoneConnected(false);
     SwitchModel(eDeviceConnectModel);
     if (auto *connection = qobject_cast<DeviceConnectModel *>(ui->widgetMain->widget(eDeviceConnectModel))) {
         connection->SwitchPage(0);
         emit SignalSwitchToDiscView();
     }
-    for (int i = 0; i < tabs->GetTabControlBtnNum(); ++i) {
-        tabs->SetEnableStatus(i, false);
-    }
-    tabs->SetDefaultDownBtn(0);
     CController::GetInstance()->PostCancalAllTask();
     for (int i = 0; i < tabs->GetTabControlBtnNum(); ++i) {
         if (auto *model = builtModelAt<ZmModel>(ui->widgetMain, i)) {
@@ -249,7 +274,7 @@ void MainView::ShowDeviceConnected()
         quick->ResetTotalSize();
         quick->SwitchPage(0);
     }
-    SetControlWidgetEnabled(true);
+    SetPhoneConnected(true);
     if (auto *eraseAll = builtModelAt<ZmEraseAllDataModel>(ui->widgetMain, eEraseAllDataModel)) {
         eraseAll->EraseAllDataGetDeviceInfo();
     }
@@ -309,7 +334,7 @@ void MainView::ShowConnectionError()
 // its fill pass or its finished page.
 void MainView::ResumeAfterRestart()
 {
-    m_bIsRestarting = false;
+    SetRestrartingFlag(false);
     // A rebooted device is normally locked: the tip stays up until it is unlocked.
     LookLoop(this);
     switch (GetCurrentModelIndex()) {

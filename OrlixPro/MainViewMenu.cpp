@@ -30,6 +30,7 @@
 #include "UI_Framework/CSkin.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QMenu>
@@ -316,6 +317,7 @@ void MainView::AddProgramThreads(StopGroup &threads)
 void MainView::SlotLanguageChange()
 {
     StopHelpers();
+    m_bClosingConfirmed = true;
     LanguageSelectView::newProcess();
 }
 
@@ -328,23 +330,56 @@ void MainView::SlotAbout()
 
 void MainView::SlotClose()
 {
+    if (ConfirmExit()) {
+        m_bClosingConfirmed = true;
+        close();
+    }
+}
+
+void MainView::closeEvent(QCloseEvent *event)
+{
+    // A close the program makes itself (Exit confirmed, a language change) is not asked again.
+    if (!m_bClosingConfirmed && !ConfirmExit()) {
+        event->ignore();
+        return;
+    }
+    m_bClosingConfirmed = true;
+    event->accept();
+}
+
+bool MainView::DeviceWorkRuns() const
+{
+    return RunHoldsPhone() || !CController::GetInstance()->IsWorkerIdle();
+}
+
+bool MainView::AskExitQuestion()
+{
     // Exiting stops the running work: during an erase, a restore or a restart that may harm the phone.
-    const bool working = m_bIsRestarting || !CController::GetInstance()->IsWorkerIdle();
-    const QString question = working
+    const QString question = DeviceWorkRuns()
         ? tr("Work on your device is still running and will be stopped if you exit. If you stop when erasing, it may "
              "damage your device. Are you sure you want to exit the program?")
         : tr("Are you sure you want to exit the program?");
     ZmMessageBox box(question, QString(), ZmMessageBox::eOK | ZmMessageBox::eCancel, this);
     box.exec();
-    if (box.GetClickedBtn() != ZmMessageBox::eOK) {
-        return;
+    return box.GetClickedBtn() == ZmMessageBox::eOK;
+}
+
+bool MainView::ConfirmExit()
+{
+    if (!AskExitQuestion()) {
+        return false;
     }
     // Sweeplet removes the backup cache. It starts after the device threads have stopped, so a backup
     // still running at exit cannot write the cache again after the sweep; a thread stuck past the
     // bound does not keep it from starting.
     StopHelpers();
     ProcessLauncher::startBesideExecutable(QStringLiteral("Sweeplet"));
-    close();
+    return true;
+}
+
+bool MainView::ConfirmLanguageRestart()
+{
+    return !DeviceWorkRuns() || AskExitQuestion();
 }
 
 void MainView::SlotCloseiTunesTip()

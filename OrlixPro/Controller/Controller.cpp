@@ -148,7 +148,7 @@ DeviceDetailInfo CController::GetIOSDeviceDetailInfo()
 {
     CGlobalData *global = CGlobalData::GetInstance();
     DeviceDetailInfo &record = global->m_obDeviceDetailInfo;
-    const DEVICE_IDENTITY device = m_pCtrlDevManager->GetDeviceFromList(0);
+    const DEVICE_IDENTITY device = m_pCtrlDevManager->GetDeviceInUse();
     if (!device.pIDevice) {
         // Reset the whole record: an earlier device's key left here would send the next history
         // write into that device's group.
@@ -180,7 +180,7 @@ DeviceDetailInfo CController::GetIOSDeviceDetailInfo()
 
 bool CController::TestDevLockState()
 {
-    const DEVICE_IDENTITY device = m_pCtrlDevManager->GetDeviceFromList(0);
+    const DEVICE_IDENTITY device = m_pCtrlDevManager->GetDeviceInUse();
     if (!device.pIDevice) {
         qDebug() << "deviceInfo.pIDevice = NULL, reture false";
         return false;
@@ -198,7 +198,7 @@ bool CController::TestDevFindMyiPhoneState()
 {
     qDebug() << "20181022called, timeStart:"
              << QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss:zzz"));
-    const DEVICE_IDENTITY device = m_pCtrlDevManager->GetDeviceFromList(0);
+    const DEVICE_IDENTITY device = m_pCtrlDevManager->GetDeviceInUse();
     if (!device.pIDevice) {
         qDebug() << "20181022NULL == deviceInfo.pIDevice";
         return false;
@@ -214,13 +214,13 @@ bool CController::TestDevFindMyiPhoneState()
 
 bool CController::TestDevBackupEncryptionState()
 {
-    const DEVICE_IDENTITY device = m_pCtrlDevManager->GetDeviceFromList(0);
+    const DEVICE_IDENTITY device = m_pCtrlDevManager->GetDeviceInUse();
     return device.pIDevice && device.pIDevice->backupEncryptIsOpen();
 }
 
 bool CController::DecryptDevBackup(const QString &password)
 {
-    const DEVICE_IDENTITY device = m_pCtrlDevManager->GetDeviceFromList(0);
+    const DEVICE_IDENTITY device = m_pCtrlDevManager->GetDeviceInUse();
     if (!device.pIDevice) {
         return false;
     }

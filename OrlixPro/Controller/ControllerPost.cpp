@@ -27,18 +27,18 @@ unsigned logAddress(const void *device)
     return static_cast<unsigned>(reinterpret_cast<quintptr>(device));
 }
 
-// The device rule: every posting function works only on entry 0 of the device list, and only when
+// The device rule: every posting function works only on the device in use, and only when
 // the library offers its work interface.
 bool hasDeviceInUse(CCtrlDevManager *devices)
 {
-    return devices->GetDeviceFromList(0).pIDevice != nullptr;
+    return devices->GetDeviceInUse().pIDevice != nullptr;
 }
 
 } // namespace
 
 bool CController::PostConnectDevTask()
 {
-    const DEVICE_IDENTITY device = m_pCtrlDevManager->GetDeviceFromList(0);
+    const DEVICE_IDENTITY device = m_pCtrlDevManager->GetDeviceInUse();
     UtilityTool::WriteToLogFile("===================CController::PostConnectDevTask() IBaseDevice:%08x",
                                 logAddress(device.pBaseDevice));
     if (!device.pIDevice) {

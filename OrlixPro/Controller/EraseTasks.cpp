@@ -21,7 +21,7 @@ using Ids = std::vector<unsigned long long>;
 template<typename Manager>
 Manager *categoryManager(void (IPrivateDataManager::*getter)(Manager **))
 {
-    const DEVICE_IDENTITY device = CController::GetInstance()->GetCtrlDevManager()->GetDeviceFromList(0);
+    const DEVICE_IDENTITY device = CController::GetInstance()->GetCtrlDevManager()->GetDeviceInUse();
     if (!device.pIDevice) {
         return nullptr;
     }

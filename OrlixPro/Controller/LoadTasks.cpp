@@ -8,7 +8,7 @@ namespace {
 
 bool hasDevice()
 {
-    return CController::GetInstance()->GetCtrlDevManager()->GetDeviceFromList(0).pIDevice != nullptr;
+    return CController::GetInstance()->GetCtrlDevManager()->GetDeviceInUse().pIDevice != nullptr;
 }
 
 } // namespace

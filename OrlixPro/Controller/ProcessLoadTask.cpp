@@ -459,7 +459,7 @@ bool CProcessLoadTask::Started(const char *file, int line, const char *className
 
 IPhonePrivacyClean *CProcessLoadTask::DeviceInUse() const
 {
-    IPhonePrivacyClean *device = CController::GetInstance()->GetCtrlDevManager()->GetDeviceFromList(0).pIDevice;
+    IPhonePrivacyClean *device = CController::GetInstance()->GetCtrlDevManager()->GetDeviceInUse().pIDevice;
     if (!device) {
         // The device went away after the load was posted; a scan page waits for every report.
         Report();

@@ -16,10 +16,10 @@
 namespace
 {
 
-// The device every job works on: entry 0 of the device list, copied now.
+// The device every job works on (see CCtrlDevManager::GetDeviceInUse), copied now.
 DEVICE_IDENTITY deviceInUse()
 {
-    return CController::GetInstance()->GetCtrlDevManager()->GetDeviceFromList(0);
+    return CController::GetInstance()->GetCtrlDevManager()->GetDeviceInUse();
 }
 
 using CleanManagerGetter = void (IPhonePrivacyClean::*)(IOneKeyCleanManager **);

@@ -125,9 +125,7 @@ void EraseAllDataView::slotErase()
     if (!DeviceDialog::Exec(box) || box.GetClickedBtn() != ZmMessageBox::eYes) {
         return;
     }
-    if (MainView *view = MainView::GetMainView()) {
-        view->SetControlWidgetEnabled(false);
-    }
+    MainView::SetTabsLocked(eEraseAllDataModel, true);
     CController::GetInstance()->PostBackupDevDataTask();
     emit onErase(2);
     ui->lineEdit->clear();

@@ -45,9 +45,7 @@ bool eraseAllCurrent()
 
 void setControlsEnabled(bool enabled)
 {
-    if (MainView *window = MainView::GetMainView()) {
-        window->SetControlWidgetEnabled(enabled);
-    }
+    MainView::SetTabsLocked(eEraseAllDataModel, !enabled);
 }
 
 } // namespace

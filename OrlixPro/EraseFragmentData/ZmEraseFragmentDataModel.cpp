@@ -127,9 +127,7 @@ bool fragmentsCurrent()
 
 void setControlsEnabled(bool enabled)
 {
-    if (MainView *window = MainView::GetMainView()) {
-        window->SetControlWidgetEnabled(enabled);
-    }
+    MainView::SetTabsLocked(eEraseFragmentDataModel, !enabled);
 }
 
 } // namespace
@@ -457,11 +455,12 @@ void ZmEraseFragmentDataModel::slotFragmentBackupCallback(int type, int value)
         emit signalUpdateBackupData(value);
         return;
     }
+    // Stopped or failed, the analysis runs no more: the tabs come back at once.
     SwitchPage(kStartPage);
+    setControlsEnabled(true);
     if (value == kBackupCancelled) {
         return;
     }
-    setControlsEnabled(true);
     ZmScanResultView::ShowAnalysisFailure(value, this);
 }
 

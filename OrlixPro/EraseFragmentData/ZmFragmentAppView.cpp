@@ -159,9 +159,7 @@ void ZmFragmentAppView::slotClickedBackBtn()
     if (!DeviceDialog::ExecOnPage(box, this) || box.GetClickedBtn() != ZmMessageBox::eYes) {
         return;
     }
-    if (MainView *window = MainView::GetMainView()) {
-        window->SetControlWidgetEnabled(true);
-    }
+    MainView::SetTabsLocked(eEraseFragmentDataModel, false);
     emit signalClickedBack(0);
 }
 

@@ -483,9 +483,7 @@ void AppManagerView::SLOT_UninstallCheckedApp()
     SetTicksEnabled(false);
     m_pUninstall->SetCustomButtonEnable(false);
     m_pBack->SetCustomButtonEnable(false);
-    if (MainView *main = MainView::GetMainView()) {
-        main->SetControlWidgetEnabled(false);
-    }
+    MainView::SetTabsLocked(eOneKeyClearModel, true);
     CController::GetInstance()->PostOneKeyClearTask(16);
 }
 

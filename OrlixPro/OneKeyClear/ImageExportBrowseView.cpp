@@ -392,9 +392,7 @@ bool ImageExportBrowseView::StartTask(int task)
     if (!any) {
         return false;
     }
-    if (MainView *main = MainView::GetMainView()) {
-        main->SetControlWidgetEnabled(false);
-    }
+    MainView::SetTabsLocked(eOneKeyClearModel, true);
     CController::GetInstance()->PostOneKeyClearTask(task);
     return true;
 }

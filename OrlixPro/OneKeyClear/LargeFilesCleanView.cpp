@@ -578,9 +578,7 @@ bool LargeFilesCleanView::PrepareTask()
     }
     UntickHiddenRecords();
     // The feature cannot be left while its task runs.
-    if (MainView *main = MainView::GetMainView()) {
-        main->SetControlWidgetEnabled(false);
-    }
+    MainView::SetTabsLocked(eOneKeyClearModel, true);
     return true;
 }
 

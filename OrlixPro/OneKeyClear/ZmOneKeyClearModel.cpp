@@ -65,9 +65,7 @@ const int kJunkKinds[] = { 32, 64, 128, 256, 512 };
 
 void setTabsEnabled(bool enabled)
 {
-    if (MainView *main = MainView::GetMainView()) {
-        main->SetControlWidgetEnabled(enabled);
-    }
+    MainView::SetTabsLocked(eOneKeyClearModel, !enabled);
 }
 
 bool isJunkKind(int flag)

@@ -23,9 +23,7 @@ const qlonglong kViewReturnCode = -101;
 
 void unlockTabs()
 {
-    if (MainView *main = MainView::GetMainView()) {
-        main->SetControlWidgetEnabled(true);
-    }
+    MainView::SetTabsLocked(eOneKeyClearModel, false);
 }
 } // namespace
 

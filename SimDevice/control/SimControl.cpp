@@ -285,6 +285,12 @@ std::vector<std::string> startedJobs()
     return SimHub::instance()->startedJobs();
 }
 
+std::vector<std::string> startedJobsOf(int index)
+{
+    SimPhone *phone = phoneAt(index);
+    return phone ? SimHub::instance()->startedJobsOf(phone) : std::vector<std::string>();
+}
+
 void clearStartedJobs()
 {
     SimHub::instance()->clearStartedJobs();

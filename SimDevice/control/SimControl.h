@@ -116,8 +116,10 @@ void setBackupProcessUsed(bool used);
 int64_t backupProcessId();
 bool stopBackupProcess();
 
-// Job operations in the order their jobs started running, e.g. "Scan:largeFiles".
+// Job operations in the order their jobs started running, e.g. "Scan:largeFiles": of every device,
+// or of the device at index.
 std::vector<std::string> startedJobs();
+std::vector<std::string> startedJobsOf(int index);
 void clearStartedJobs();
 // The device job running on the calling thread (Job::Count outside one; private-data jobs are not
 // device jobs). A recorder asks it to tell which item type a notification's data points to.

@@ -293,16 +293,32 @@ int64_t SimHub::backupProcess()
     return m_backupPid.load();
 }
 
-void SimHub::recordJobStart(const std::string &label)
+void SimHub::recordJobStart(const std::string &label, const SimPhone *phone)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_startedJobs.push_back(label);
+    m_startedJobs.emplace_back(phone, label);
 }
 
 std::vector<std::string> SimHub::startedJobs()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_startedJobs;
+    std::vector<std::string> labels;
+    for (const auto &started : m_startedJobs) {
+        labels.push_back(started.second);
+    }
+    return labels;
+}
+
+std::vector<std::string> SimHub::startedJobsOf(const SimPhone *phone)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<std::string> labels;
+    for (const auto &started : m_startedJobs) {
+        if (started.first == phone) {
+            labels.push_back(started.second);
+        }
+    }
+    return labels;
 }
 
 void SimHub::clearStartedJobs()

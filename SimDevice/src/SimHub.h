@@ -53,8 +53,10 @@ public:
     void setBackupProcess(int64_t pid);
     int64_t backupProcess();
 
-    void recordJobStart(const std::string &label);
+    // A job of phone started running; the record keeps both, in start order.
+    void recordJobStart(const std::string &label, const SimPhone *phone);
     std::vector<std::string> startedJobs();
+    std::vector<std::string> startedJobsOf(const SimPhone *phone);
     void clearStartedJobs();
 
 private:
@@ -94,6 +96,6 @@ private:
     std::atomic<int> m_stepOverride{-1};
     std::atomic<int64_t> m_backupPid{0};
     std::atomic<bool> m_useBackupProcess{true};
-    std::vector<std::string> m_startedJobs;
+    std::vector<std::pair<const SimPhone *, std::string>> m_startedJobs;
     std::thread m_thread;
 };

@@ -354,7 +354,7 @@ SimPhone::SimPhone(SimHub *hub, const SimDeviceSetup &setup)
     , m_appManager(this)
     , m_wholeDeviceManager(this)
     , m_privateStore(SimPrivateHooks{
-          [hub](const std::string &label) { hub->recordJobStart(label); },
+          [hub, this](const std::string &label) { hub->recordJobStart(label, this); },
           [this](const char *app, int64_t bytes) { releasePrivateBytes(app, bytes); },
           [this] {
               int stepMs = 0;
@@ -518,8 +518,8 @@ ITask *SimPhone::makeJob(SimJobKind kind, const std::string &label, std::functio
         return nullptr;
     }
     SimHub *hub = m_hub;
-    return m_taskArena.make([hub, kind, label, body] {
-        hub->recordJobStart(label);
+    return m_taskArena.make([hub, this, kind, label, body] {
+        hub->recordJobStart(label, this);
         const int outer = t_runningJob;
         t_runningJob = kind;
         body();

@@ -80,12 +80,20 @@ QString listed(const CCtrlDevManager &manager)
 }
 
 // Runs the notices ("+A" arrival, "-A" removal) the way the library does: on a thread of its own.
+// Between them, "use A" makes A the device in use (its connect job reported it connected), "hold"
+// and "free" say whether a run holds that device.
 void deliverOnForeignThread(CCtrlDevManager *manager, const QStringList &notices)
 {
     QThread *library = QThread::create([manager, notices] {
         CCtrlDevConnNotifyCallback callback;
         for (const QString &notice : notices) {
-            callback.AppleDevCallback(notice.at(0) == QLatin1Char('+') ? 1 : 0, device(notice.at(1)), manager);
+            if (notice.startsWith(QLatin1String("use "))) {
+                manager->SetDeviceInUse(device(notice.at(4)));
+            } else if (notice == QLatin1String("hold") || notice == QLatin1String("free")) {
+                manager->SetRunHoldsDevice(notice == QLatin1String("hold"));
+            } else {
+                callback.AppleDevCallback(notice.at(0) == QLatin1Char('+') ? 1 : 0, device(notice.at(1)), manager);
+            }
         }
     });
     library->start();
@@ -103,6 +111,9 @@ private slots:
     void init();
     void arrivalsAndRemovals_data();
     void arrivalsAndRemovals();
+    void runKeepsItsDevice_data();
+    void runKeepsItsDevice();
+    void deviceInUseFoundByIdentifier();
     void outOfRangeGivesEmptyPair_data();
     void outOfRangeGivesEmptyPair();
     void firstHandlerAndFirstContextWin();
@@ -128,8 +139,8 @@ void TestDeviceList::arrivalsAndRemovals_data()
         << QStringList { "+A", "+B", "-A" } << "B" << QStringList { "disconnect A" };
     QTest::newRow("second removed: the device in use is not disturbed")
         << QStringList { "+A", "+B", "-B" } << "A" << QStringList {};
-    QTest::newRow("duplicate arrival listed twice, one removal takes the earlier")
-        << QStringList { "+A", "+A", "-A" } << "A" << QStringList { "disconnect A" };
+    QTest::newRow("duplicate arrival listed once, its removal leaves none")
+        << QStringList { "+A", "+A", "-A" } << "" << QStringList { "disconnect A" };
     QTest::newRow("unknown removal while a device is in use") << QStringList { "+A", "-C" } << "A" << QStringList {};
     QTest::newRow("unknown removal with no device listed")
         << QStringList { "-C" } << "" << QStringList { "disconnect C" };
@@ -162,6 +173,69 @@ void TestDeviceList::arrivalsAndRemovals()
     QCOMPARE(removals, removalsReported);
     // The library gave no work interface for these handles: listed anyway, with a null interface.
     QVERIFY(!manager.GetDeviceFromList(0).pIDevice);
+}
+
+void TestDeviceList::runKeepsItsDevice_data()
+{
+    QTest::addColumn<QStringList>("notices");
+    QTest::addColumn<QString>("listedAfter");
+    QTest::addColumn<QStringList>("announced");
+    QTest::addColumn<QString>("inUse");
+
+    QTest::newRow("no device in use: entry 0") << QStringList { "+A", "+B" } << "AB"
+                                               << QStringList { "connect A", "connect B" } << "A";
+    QTest::newRow("nothing runs: another device is announced")
+        << QStringList { "+A", "use A", "+B" } << "AB" << QStringList { "connect A", "connect B" } << "A";
+    QTest::newRow("a run holds A: B comes and goes unannounced")
+        << QStringList { "+A", "use A", "hold", "+B", "-B" } << "A" << QStringList { "connect A" } << "A";
+    QTest::newRow("A restarts while B is plugged in: A is still the device in use, behind B")
+        << QStringList { "+A", "use A", "hold", "+B", "-A", "+A" } << "BA"
+        << QStringList { "connect A", "disconnect A", "connect A" } << "A";
+    QTest::newRow("A away: no device is in use, B is not taken")
+        << QStringList { "+A", "use A", "hold", "+B", "-A" } << "B" << QStringList { "connect A", "disconnect A" }
+        << "";
+    QTest::newRow("B in use: A's removal is not announced, B's is")
+        << QStringList { "+A", "+B", "use B", "-A", "-B" } << "" << QStringList { "connect A", "connect B", "disconnect B" }
+        << "";
+}
+
+// The device in use stays the one the window connected, whatever else is plugged in or listed
+// before it; while a run holds it, other devices come and go unannounced.
+void TestDeviceList::runKeepsItsDevice()
+{
+    QFETCH(QStringList, notices);
+    QFETCH(QString, listedAfter);
+    QFETCH(QStringList, announced);
+    QFETCH(QString, inUse);
+
+    CCtrlDevManager manager;
+    manager.SetViewConnectCallback(&recordConnect, &g_context);
+    manager.SetViewDisconnectCallback(&recordDisconnect, &g_context);
+    deliverOnForeignThread(&manager, notices);
+
+    QCOMPARE(listed(manager), listedAfter);
+    QCOMPARE(viewCalls(), announced);
+    const DEVICE_IDENTITY device = manager.GetDeviceInUse();
+    QCOMPARE(device.pBaseDevice ? letterOf(device.pBaseDevice) : QString(), inUse);
+}
+
+// A device back from its restart may come with a new handle: its identifier makes it the device in
+// use again, and another device's identifier does not.
+void TestDeviceList::deviceInUseFoundByIdentifier()
+{
+    CCtrlDevManager manager;
+    manager.AddDeviceToList(device('A'), nullptr, QStringLiteral("phone-1"));
+    manager.SetDeviceInUse(device('A'));
+    QVERIFY(manager.RemoveDeviceFromList(device('A')));
+    manager.AddDeviceToList(device('B'), nullptr, QStringLiteral("phone-2"));
+    QVERIFY(!manager.GetDeviceInUse().pBaseDevice);
+    manager.AddDeviceToList(device('C'), nullptr, QStringLiteral("phone-1"));
+    QCOMPARE(manager.GetDeviceInUse().pBaseDevice, device('C'));
+    QCOMPARE(manager.GetDeviceInUse().strDeviceId, QStringLiteral("phone-1"));
+    QCOMPARE(manager.GetDeviceFromList(0).pBaseDevice, device('B'));
+    QVERIFY(!manager.RemoveDeviceFromList(device('B')));
+    manager.ClearDeviceInUse();
+    QCOMPARE(manager.GetDeviceInUse().pBaseDevice, device('C'));
 }
 
 void TestDeviceList::outOfRangeGivesEmptyPair_data()

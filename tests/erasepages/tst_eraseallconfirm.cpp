@@ -227,6 +227,8 @@ void TestEraseAllConfirm::continueOrCancel()
     SimControl::attach(0);
     QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel));
     QTRY_VERIFY(allTabsEnabled(m_view.get()));
+    // The page belongs to the feature the window shows.
+    m_view->SwitchModel(eEraseAllDataModel);
     SimControl::clearStartedJobs();
     QSignalSpy erase(m_page, &EraseAllDataView::onErase);
 

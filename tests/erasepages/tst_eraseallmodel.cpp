@@ -98,10 +98,8 @@ void TestEraseAllModel::init()
     QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
     m_model = ZmEraseAllDataModel::GetInstance();
     QVERIFY(m_model);
-    m_view->SetControlWidgetEnabled(true);
-    auto *tabs = mainWindowTabs(m_view.get());
-    QTest::mouseClick(tabs->GetTabBtnPointer(eEraseAllDataModel), Qt::LeftButton);
-    QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eEraseAllDataModel));
+    m_view->SwitchModel(eEraseAllDataModel);
+    QCOMPARE(m_view->GetCurrentModelIndex(), int(eEraseAllDataModel));
 }
 
 void TestEraseAllModel::cleanup()
@@ -154,7 +152,7 @@ void TestEraseAllModel::backupFailure()
     ZmMessageBox::SetNextAnswer(ZmMessageBox::eOK);
     CTaskCallback::OnBackupDevDataTask(CALLBACK_BACKUP_FAILED, code);
 
-    QVERIFY(allTabsEnabled(m_view.get()));
+    QVERIFY(!m_view->TabsLocked());
     const QList<ModalScript::Shown> shown = ModalScript::ShownDialogs();
     if (textStart.isEmpty()) {
         QCOMPARE(page(), 4);
@@ -189,7 +187,7 @@ void TestEraseAllModel::eraseStepFailure()
     QFETCH(int, code);
     startRun(1);
     CTaskCallback::OnBackupDevDataTask(CALLBACK_BACKUP_FINISHED, 0);
-    QVERIFY(!anyTabEnabled(m_view.get(), eEraseAllDataModel));
+    QVERIFY(m_view->TabsLocked());
     const QList<ModalScript::Shown> shown
         = answerNextBox(ZmMessageBox::eOK, [&] { CTaskCallback::OnEraseAllTask(flag, type, code); });
     QCOMPARE(shown.size(), 1);
@@ -198,7 +196,7 @@ void TestEraseAllModel::eraseStepFailure()
                                            "and try it again. (Error code: %1)")
                                 .arg(code));
     QCOMPARE(page(), 0);
-    QVERIFY(allTabsEnabled(m_view.get()));
+    QVERIFY(!m_view->TabsLocked());
 }
 
 void TestEraseAllModel::restoreFailure()
@@ -214,7 +212,7 @@ void TestEraseAllModel::restoreFailure()
     QCOMPARE(shown[0].title, QStringLiteral("Data Erasing Failed"));
     QVERIFY(shown[0].text.endsWith(QStringLiteral("(Error code: -35)")));
     QCOMPARE(page(), 0);
-    QVERIFY(allTabsEnabled(m_view.get()));
+    QVERIFY(!m_view->TabsLocked());
     QVERIFY(!MainView::m_bIsRestarting);
 }
 
@@ -271,7 +269,7 @@ void TestEraseAllModel::restartPage()
     QCOMPARE(m_model->m_pRestartView, pageAt<EraseAllDataProcessView>(7));
     QVERIFY(m_model->m_pRestartView->IsRestartTimerRunning());
     QCOMPARE(labelText(m_model->m_pRestartView, "labelNoteText"), nextStep);
-    QVERIFY(!anyTabEnabled(m_view.get(), eEraseAllDataModel));
+    QVERIFY(m_view->TabsLocked());
     // The run's own pass count stays the one it started with.
     QCOMPARE(m_model->m_nFillPassesLeft, 2 - runLevel);
 }
@@ -328,7 +326,7 @@ void TestEraseAllModel::fillEnd()
     }
     CTaskCallback::OnFillDataTask(type, -10);
     QCOMPARE(page(), finalPage);
-    QVERIFY(allTabsEnabled(m_view.get()));
+    QVERIFY(!m_view->TabsLocked());
 }
 
 // A run without fill passes never shows fill progress; a stray report must not divide by its zero
@@ -351,7 +349,7 @@ void TestEraseAllModel::fillStopIgnoresLaterReports()
     CTaskCallback::OnFillDataTask(CALLBACK_ITEM_DONE, 60);
     clickAnswering(ZmMessageBox::eOK, child<QPushButton>(pageAt<FillDataProcessView>(8), "pushButton_stop"));
     QCOMPARE(page(), 10);
-    QVERIFY(allTabsEnabled(m_view.get()));
+    QVERIFY(!m_view->TabsLocked());
 
     CTaskCallback::OnFillDataTask(CALLBACK_ITEM_DONE, 80);
     CTaskCallback::OnFillDataTask(CALLBACK_CONNECTED, 100);
@@ -390,7 +388,7 @@ void TestEraseAllModel::backupStop_data()
 // shows the stopped page, and a backup that finished anyway erases nothing. The grace's end neither
 // kills the backup helper again (it would break a later job) nor moves a run that has left the
 // progress page; a newer run is not stopped by an older Stop, and a removed device has ended the
-// run (its tabs stay locked).
+// run (no tab is usable without it).
 void TestEraseAllModel::backupStop()
 {
     QFETCH(QString, meanwhile);
@@ -430,7 +428,9 @@ void TestEraseAllModel::backupStop()
         seen << change.at(0).toInt();
     }
     QCOMPARE(seen, pages);
-    QCOMPARE(allTabsEnabled(m_view.get()), tabsOn);
+    // Without the phone no tab is usable; with it, the tabs come back once the run is stopped.
+    const bool removed = meanwhile.startsWith(QLatin1String("removed"));
+    QCOMPARE(removed ? anyTabEnabled(m_view.get()) : !m_view->TabsLocked(), tabsOn);
     QVERIFY(ModalScript::ShownDialogs().size() == 1); // the stop question only
     QCOMPARE(m_processes.stoppedNames.size(), backupKills);
     QCOMPARE(labelText(progress, "labelInfo_2"), status);
@@ -504,7 +504,7 @@ void TestEraseAllModel::otherModelCurrent()
     QCOMPARE(fillPercent(), QStringLiteral("0 %"));
     QVERIFY(ModalScript::ShownDialogs().isEmpty());
     QVERIFY(!MainView::m_bIsRestarting);
-    QVERIFY(!allTabsEnabled(m_view.get()));
+    QVERIFY(m_view->TabsLocked());
 }
 
 QTEST_MAIN(TestEraseAllModel)

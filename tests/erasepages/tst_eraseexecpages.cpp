@@ -169,7 +169,8 @@ private slots:
 private:
     QStackedWidget *stack() const;
     ZmTabControlWidget *tabs() const;
-    bool allTabsEnabled() const;
+    // No page or work holds the tab lock (the tabs show it only with a phone connected).
+    bool tabsUnlocked() const;
     static int currentPage(ZmModel *model);
     static int startedJobs(const char *operation);
     void connectDevice();
@@ -238,14 +239,9 @@ ZmTabControlWidget *TestEraseExecPages::tabs() const
     return m_view->findChild<ZmTabControlWidget *>(QStringLiteral("widgetLeft"));
 }
 
-bool TestEraseExecPages::allTabsEnabled() const
+bool TestEraseExecPages::tabsUnlocked() const
 {
-    for (int i = 0; i < tabs()->GetTabControlBtnNum(); ++i) {
-        if (!tabs()->GetTabBtnPointer(i)->isEnabled()) {
-            return false;
-        }
-    }
-    return true;
+    return !m_view->TabsLocked();
 }
 
 int TestEraseExecPages::currentPage(ZmModel *model)
@@ -416,9 +412,9 @@ void TestEraseExecPages::stoppedPageEnablesTabsAndGoesHome()
     for (int round = 0; round < 2; ++round) {
         pages.model->SwitchPage(4);
         m_view->SetControlWidgetEnabled(false);
-        QVERIFY(!allTabsEnabled());
+        QVERIFY(!tabsUnlocked());
         pages.model->SwitchPage(7);
-        QVERIFY(allTabsEnabled());
+        QVERIFY(tabsUnlocked());
 
         auto *home = child<QPushButton>(pages.stopped, "pushButton");
         QVERIFY(home);
@@ -701,7 +697,7 @@ void TestEraseExecPages::stop()
     QCOMPARE(g_nCallbackCancelGeneration.load(), generation + (yes ? 1 : 0));
     QCOMPARE(bool(CController::GetInstance()->m_nCancelTaskFlag.load() & 2), yes && restore);
     QCOMPARE(m_processes.stoppedNames, (yes && restore ? QStringList {kBackupProcess} : QStringList()));
-    QCOMPARE(allTabsEnabled(), yes);
+    QCOMPARE(tabsUnlocked(), yes);
     if (yes && index == eEraseFragmentDataModel) {
         QCOMPARE(currentPage(pages.model), 5);
         QCOMPARE(labelText(view, "labelInfo_2"), QStringLiteral("Cancelling, please wait a moment ..."));
@@ -877,7 +873,7 @@ void TestEraseExecPages::restoreFailure()
     QCOMPARE(shown.first().text, message);
     QCOMPARE(shown.first().buttons, int(ZmMessageBox::eOK));
     QCOMPARE(currentPage(pages.model), nextPage);
-    QVERIFY(allTabsEnabled());
+    QVERIFY(tabsUnlocked());
     QVERIFY(!MainView::m_bIsRestarting);
 }
 

@@ -16,7 +16,6 @@
 #include "MainView.h"
 #include "UI_Framework/ZmModel.h"
 
-#include "MainWindowTabs.h"
 #include "PageHost.h"
 #include "TestDirFixture.h"
 #include "WorkerMessages.h"
@@ -245,11 +244,11 @@ void TestFillPassPage::passEnd()
     if (pageAfterFirstEnd == 6) {
         QCOMPARE(percentText(page), before);
         QCOMPARE(panelBar(page)->value(), 40);
-        QVERIFY(!anyTabEnabled(m_view.get(), eEraseDeletedDataModel));
+        QVERIFY(m_view->TabsLocked());
         notify(kPassFinished, 100);
     }
     QCOMPARE(currentPage(), 9);
-    QVERIFY(allTabsEnabled(m_view.get()));
+    QVERIFY(!m_view->TabsLocked());
     QVERIFY(ModalScript::ShownDialogs().isEmpty());
 }
 
@@ -275,7 +274,7 @@ void TestFillPassPage::failureShowsTheCodeThenFailurePage()
     QCOMPARE(shown[0].title, QStringLiteral("warning"));
     QCOMPARE(shown[0].buttons, int(ZmMessageBox::eOK));
     QCOMPARE(currentPage(), 8);
-    QVERIFY(allTabsEnabled(m_view.get()));
+    QVERIFY(!m_view->TabsLocked());
     QCOMPARE(startedFills(), 0);
 }
 
@@ -306,7 +305,7 @@ void TestFillPassPage::stop()
     QCOMPARE(shown[0].text, QLatin1String(kStopQuestion));
     QCOMPARE(shown[0].buttons, int(ZmMessageBox::eOK | ZmMessageBox::eCancel));
     QCOMPARE(bool(CController::GetInstance()->m_nCancelTaskFlag.load() & 4), stopped);
-    QCOMPARE(allTabsEnabled(m_view.get()), stopped);
+    QCOMPARE(!m_view->TabsLocked(), stopped);
     QCOMPARE(requests.count(), stopped ? 1 : 0);
     QCOMPARE(currentPage(), stopped ? 7 : 6);
     if (!stopped) {

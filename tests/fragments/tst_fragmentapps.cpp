@@ -216,7 +216,8 @@ private slots:
 private:
     QStackedWidget *stack() const { return m_view->findChild<QStackedWidget *>(QStringLiteral("widgetMain")); }
     ZmTabControlWidget *tabs() const { return m_view->findChild<ZmTabControlWidget *>(QStringLiteral("widgetLeft")); }
-    bool allTabsEnabled() const;
+    // No page or work holds the tab lock (the tabs show it only with a phone connected).
+    bool tabsUnlocked() const;
     int currentPage() const;
     void connectDevice();
     // Makes the fragments model the current model and shows its analysis page (1), as a scan that
@@ -266,14 +267,9 @@ void TestFragmentApps::cleanup()
     m_dir.reset();
 }
 
-bool TestFragmentApps::allTabsEnabled() const
+bool TestFragmentApps::tabsUnlocked() const
 {
-    for (int i = 0; i < tabs()->GetTabControlBtnNum(); ++i) {
-        if (!tabs()->GetTabBtnPointer(i)->isEnabled()) {
-            return false;
-        }
-    }
-    return true;
+    return !m_view->TabsLocked();
 }
 
 int TestFragmentApps::currentPage() const
@@ -368,7 +364,7 @@ void TestFragmentApps::firstPass()
     QCOMPARE(box->isEnabled(), shown > 0);
     QCOMPARE(box->isChecked(), shown != 0);
     QCOMPARE(labelText(tile(m_grid, id), "lbAppName"), QStringLiteral("%1(%2)").arg(app).arg(shown));
-    QVERIFY(!allTabsEnabled());
+    QVERIFY(!tabsUnlocked());
 }
 
 void TestFragmentApps::twoScansGiveSeventeenEntriesEach()
@@ -515,7 +511,7 @@ void TestFragmentApps::lockedDeviceCancelEndsTheMeasurement()
     m_model->LoadFragmentApp();
     CController::GetInstance()->PostLoadAppSizeTask(kApps);
     QTRY_COMPARE(currentPage(), 0);
-    QVERIFY(allTabsEnabled());
+    QVERIFY(tabsUnlocked());
     QCOMPARE(ModalScript::ShownDialogs().size(), 1);
 
     SimControl::setLocked(false);
@@ -645,7 +641,7 @@ void TestFragmentApps::back()
     install();
     firstPass(Sizes {{"WhatsApp", 5000000}}, {});
     m_model->SwitchPage(2);
-    QVERIFY(!allTabsEnabled());
+    QVERIFY(!tabsUnlocked());
     ModalScript::PushAnswer(answer);
     QTest::mouseClick(child<ZmCustomNOButton>(m_grid, "pushButton_back"), Qt::LeftButton);
 
@@ -653,7 +649,7 @@ void TestFragmentApps::back()
     QCOMPARE(ModalScript::ShownDialogs().first().text,
              QStringLiteral("If you go back, the scanning result won't be saved. Are you sure you want to go back?"));
     QCOMPARE(currentPage(), page);
-    QCOMPARE(allTabsEnabled(), page == 0);
+    QCOMPARE(tabsUnlocked(), page == 0);
     QCOMPARE(appEntries().at(0).bIsChecked, true);
 }
 

@@ -2,23 +2,36 @@
 
 #include "CommonControl/ModalScript.h"
 #include "CommonControl/ZmMessageBox.h"
+#include "CommonModule/Dialogs/LanguageSelectView.h"
 #include "Controller/Controller.h"
+#include "Controller/CtrlDefine.h"
 #include "Global_Class/StopGroup.h"
 #include "Network/HeadDownload.h"
 #include "Network/NetWorkManager.h"
 #include "Platform/ProcessControl.h"
+#include "Platform/PListFormat.h"
 #include "Platform/ProcessLauncher.h"
+#include "Plistparser/PListSerializer.h"
 #include "SimControl.h"
 #include "StartUp.h"
 #include "TestDirFixture.h"
 #include "UI_Framework/FontSubstitution.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
+#include <QSettings>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -34,9 +47,10 @@ bool jobStarted(const char *operation)
 
 } // namespace
 
-// Exit from the Help menu with every kind of background thread running and the task worker inside
-// a backup. Exiting stops the device threads for the rest of the process, so this program has one
-// exit only.
+// Every way out of the program with every kind of background thread running and the task worker
+// inside a backup: Exit from the Help menu, the window system's close (Alt+F4, the task bar, a
+// logout) and a language change. Each stops the device threads for the rest of the process, so each
+// test function runs in a program run of its own (one ctest entry per function).
 class TestExit : public QObject
 {
     Q_OBJECT
@@ -44,9 +58,20 @@ class TestExit : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
-    void exitStopsAllThreadsTogetherThenStartsSweeplet();
+    void exitFromTheMenu();
+    void closeFromTheWindowSystem();
+    void languageChangeWhileWorkRuns();
 
 private:
+    // The window with the demo device connected and the task worker inside a backup that needs about
+    // 1.5 s more: it ends inside the exit's bound, but only after the exit has begun.
+    void startWork(MainView &view, int stepMs = 75);
+    // Another such backup, once the worker is idle and the copy of an earlier one is gone.
+    void startBackup();
+    // Runs the exit and checks that every thread was asked, then waited for, all in one round, after
+    // the running backup had written its copy; the programs started meanwhile are returned.
+    void exitStopsAllThreadsTogether(const std::function<void()> &exit);
+
     std::unique_ptr<TestDirFixture> m_dir;
     QList<ProcessLauncher::Launch> m_launches;
     ProcessControl::Double m_processes;
@@ -65,6 +90,12 @@ void TestExit::initTestCase()
     QVERIFY(conf.open(QIODevice::WriteOnly));
     const QByteArray text = "[General]\nUpdateBaseUrl=http://127.0.0.1:1/verinfo?\n";
     QCOMPARE(conf.write(text), qint64(text.size()));
+    // Two languages to choose from; the program runs in English.
+    QFile languages(m_dir->appDir() + QStringLiteral("/language.ini"));
+    QVERIFY(languages.open(QIODevice::WriteOnly));
+    const QByteArray list = "[Language]\nEnglish=English\nGerman=Deutsch\n";
+    QCOMPARE(languages.write(list), qint64(list.size()));
+    QVERIFY(PListSerializer::WriteLanguageToPList(QVariantMap{{QStringLiteral("CurrentLanguage"), QStringLiteral("English")}}));
 }
 
 void TestExit::cleanupTestCase()
@@ -76,28 +107,36 @@ void TestExit::cleanupTestCase()
     m_dir.reset();
 }
 
-void TestExit::exitStopsAllThreadsTogetherThenStartsSweeplet()
+void TestExit::startWork(MainView &view, int stepMs)
 {
     SimControl::reset();
     SimControl::setBackupProcessUsed(false);
     SimControl::clearStartedJobs();
-    MainView view;
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     QTRY_COMPARE(view.GetCurrentModelIndex(), int(eOneKeyClearModel));
     QCOMPARE(m_launches.size(), 1); // the crash reporter
 
-    // The lock poller pauses, both download workers wait for work, and the task worker runs a
-    // backup that needs about 1.5 s more: it ends inside the exit's bound, but only after the exit
-    // has begun.
+    // The lock poller pauses, both download workers wait for work, and the task worker runs a backup.
     view.SetLockPollInterval(60000);
     view.LookLoop(&view);
     CNetWorkManager::GetInitance();
     CHeadDownload::GetInitance();
-    SimControl::setStepDelay(75);
+    SimControl::setStepDelay(stepMs);
+    startBackup();
+}
+
+void TestExit::startBackup()
+{
+    QTRY_VERIFY(CController::GetInstance()->IsWorkerIdle());
+    QVERIFY(QDir(m_dir->filePath(QStringLiteral("Corvane_backup_cache"))).removeRecursively());
+    SimControl::clearStartedJobs();
     CController::GetInstance()->PostBackupDevDataTask();
     QTRY_VERIFY(jobStarted("Backup"));
+}
 
+void TestExit::exitStopsAllThreadsTogether(const std::function<void()> &exit)
+{
     const QString manifest = m_dir->filePath(QLatin1String(manifestPath));
     QStringList steps;
     QList<int> launchesAtStep;
@@ -117,18 +156,107 @@ void TestExit::exitStopsAllThreadsTogetherThenStartsSweeplet()
 
     QElapsedTimer clock;
     clock.start();
-    ZmMessageBox::SetNextAnswer(ZmMessageBox::eOK);
-    view.SlotClose();
+    exit();
     qInfo("exit with the task worker inside a backup took %lld ms", clock.elapsed());
 
     QCOMPARE(steps, QStringList({"request lock poller", "request device threads", "request downloads",
                                  "wait lock poller", "wait device threads", "wait downloads"}));
     QVERIFY2(!cacheAtFirstRequest, "the backup had ended before the exit began");
     QVERIFY(cacheAfterDeviceWait);
-    // Sweeplet starts after every wait, once the backup can no longer write the cache again.
+    // Nothing is started before every wait is over, once the backup can no longer write the cache.
     QCOMPARE(launchesAtStep, QList<int>({1, 1, 1, 1, 1, 1}));
+}
+
+// Exit asks once (the window's own close does not ask again), stops every thread, then starts
+// Sweeplet.
+void TestExit::exitFromTheMenu()
+{
+    MainView view;
+    startWork(view);
+    exitStopsAllThreadsTogether([&view] {
+        ZmMessageBox::SetNextAnswer(ZmMessageBox::eOK);
+        view.SlotClose();
+    });
+    QCOMPARE(ModalScript::ShownDialogs().size(), 1);
+    QVERIFY(ModalScript::ShownDialogs().first().text.contains(QStringLiteral("will be stopped")));
     QCOMPARE(m_launches.size(), 2);
     QCOMPARE(m_launches[1].program, m_dir->appDir() + QStringLiteral("/Sweeplet"));
+    QVERIFY(!view.isVisible());
+}
+
+// The window system's close takes the path of Exit: Cancel keeps the program and its work running;
+// OK stops every thread and starts Sweeplet.
+void TestExit::closeFromTheWindowSystem()
+{
+    MainView view;
+    startWork(view);
+    const auto closeFromOutside = [&view] {
+        QCloseEvent close;
+        QCoreApplication::sendEvent(view.windowHandle(), &close);
+    };
+    ZmMessageBox::SetNextAnswer(ZmMessageBox::eCancel);
+    closeFromOutside();
+    QCOMPARE(ModalScript::ShownDialogs().size(), 1);
+    QVERIFY(ModalScript::ShownDialogs().last().text.contains(QStringLiteral("will be stopped")));
+    QVERIFY(view.isVisible());
+    QVERIFY(!CController::GetInstance()->IsWorkerIdle());
+    QCOMPARE(m_launches.size(), 1);
+
+    exitStopsAllThreadsTogether([&] {
+        ZmMessageBox::SetNextAnswer(ZmMessageBox::eOK);
+        closeFromOutside();
+    });
+    QCOMPARE(ModalScript::ShownDialogs().size(), 2);
+    QCOMPARE(m_launches.size(), 2);
+    QCOMPARE(m_launches[1].program, m_dir->appDir() + QStringLiteral("/Sweeplet"));
+    QVERIFY(!view.isVisible());
+}
+
+// A language change while a device job runs asks the running-work question first; Cancel keeps the
+// stored language and the work; OK stops every thread and starts the program again without asking
+// again on the way out, and without Sweeplet.
+void TestExit::languageChangeWhileWorkRuns()
+{
+    // The first backup runs until it is cancelled, however long the question takes.
+    MainView view;
+    startWork(view, 1000);
+    const auto chooseGerman = [&view](int answer) {
+        bool driven = false;
+        QTimer::singleShot(0, &view, [&driven, answer] {
+            auto *dialog = qobject_cast<LanguageSelectView *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            auto *combo = dialog->findChild<QComboBox *>(QStringLiteral("comboBox"));
+            QVERIFY(combo);
+            combo->setCurrentIndex(combo->findText(QStringLiteral("Deutsch")));
+            ZmMessageBox::SetNextAnswer(answer);
+            QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("pushButtonOk")), Qt::LeftButton);
+            if (dialog->isVisible()) {
+                dialog->close();
+            }
+            driven = true;
+        });
+        view.SlotLanguage();
+        QVERIFY(driven);
+    };
+
+    chooseGerman(ZmMessageBox::eCancel);
+    QCOMPARE(ModalScript::ShownDialogs().size(), 1);
+    QVERIFY(ModalScript::ShownDialogs().last().text.contains(QStringLiteral("will be stopped")));
+    QCOMPARE(QSettings(PListSerializer::LanguagePListPath(), PListFormat::format()).value(QStringLiteral("CurrentLanguage")),
+             QVariant(QStringLiteral("English")));
+    QVERIFY(view.isVisible());
+    QVERIFY(!CController::GetInstance()->IsWorkerIdle());
+    QCOMPARE(m_launches.size(), 1);
+
+    CController::GetInstance()->CancelTask(TASK_TYPE_BACKUP);
+    SimControl::setStepDelay(75);
+    startBackup();
+    exitStopsAllThreadsTogether([&] { chooseGerman(ZmMessageBox::eOK); });
+    QCOMPARE(ModalScript::ShownDialogs().size(), 2);
+    QCOMPARE(QSettings(PListSerializer::LanguagePListPath(), PListFormat::format()).value(QStringLiteral("CurrentLanguage")),
+             QVariant(QStringLiteral("German")));
+    QCOMPARE(m_launches.size(), 2);
+    QCOMPARE(m_launches[1].program, QCoreApplication::applicationFilePath());
     QVERIFY(!view.isVisible());
 }
 

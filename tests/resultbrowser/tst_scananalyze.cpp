@@ -15,7 +15,6 @@
 #include "UI_Framework/ZmModel.h"
 
 #include "../erasepages/PageHost.h"
-#include "MainWindowTabs.h"
 #include "TestDirFixture.h"
 #include "WorkerMessages.h"
 
@@ -234,7 +233,7 @@ void TestScanAnalyze::stopCancelsTheBackupAndReturnsHome_data()
     QTest::addColumn<int>("finalPage");
 
     QTest::newRow("page stays: start page after the delay") << Meanwhile::Nothing << 0;
-    QTest::newRow("page left: the return still comes") << Meanwhile::PageLeft << 0;
+    QTest::newRow("page left: its return moves nobody") << Meanwhile::PageLeft << 2;
     QTest::newRow("a newer scan shows the page: it stays") << Meanwhile::ShownAgain << 1;
 }
 
@@ -257,7 +256,7 @@ void TestScanAnalyze::stopCancelsTheBackupAndReturnsHome()
     QCOMPARE(CController::GetInstance()->m_nCancelTaskFlag.load() & 1, 1);
     QCOMPARE(requests.count(), 0);
     QVERIFY(page->IsReturning());
-    QVERIFY(!anyTabEnabled(m_view.get(), eEraseFragmentDataModel));
+    QVERIFY(m_view->TabsLocked());
 
     if (meanwhile == Meanwhile::PageLeft) {
         m_model->SwitchPage(0);
@@ -270,14 +269,14 @@ void TestScanAnalyze::stopCancelsTheBackupAndReturnsHome()
         QTRY_COMPARE(requests.count(), 1);
         QCOMPARE(requests[0][0].toInt(), 0);
         QCOMPARE(currentPage(), 0);
-        QVERIFY(allTabsEnabled(m_view.get()));
+        QVERIFY(!m_view->TabsLocked());
         // The panel is back on its bar at 1 %.
         QVERIFY(panelBar(page)->isVisibleTo(page));
         QCOMPARE(panelPercent(page), QStringLiteral("1%"));
     } else {
         QVERIFY(!page->IsReturning());
         QCOMPARE(requests.count(), 0);
-        QCOMPARE(currentPage(), 1);
+        QCOMPARE(currentPage(), finalPage);
     }
 }
 

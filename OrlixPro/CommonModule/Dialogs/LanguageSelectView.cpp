@@ -1,6 +1,7 @@
 #include "LanguageSelectView.h"
 #include "ui_LanguageSelectView.h"
 
+#include "MainView.h"
 #include "CommonControl/ZmMessageBox.h"
 #include "Platform/AppPaths.h"
 #include "Platform/PListFormat.h"
@@ -163,6 +164,12 @@ void LanguageSelectView::SlotWriteText()
     // No language to store, or the current one: nothing changes and nothing restarts.
     if (chosen.isEmpty() || chosen == m_strCurrentKey) {
         close();
+        return;
+    }
+    // The program restarts into the new language: work running on the phone is not stopped unasked,
+    // and a restart the user declines leaves the stored language as it was.
+    MainView *window = MainView::GetMainView();
+    if (window && !window->ConfirmLanguageRestart()) {
         return;
     }
     const QVariantMap map{{QLatin1String(kCurrentLanguage), chosen}};

@@ -185,10 +185,10 @@ void CompleteEraseView::SlotEraseConducting(int type, int value)
             m_bSecondPass = true;
             return;
         }
-        MainView::GetMainView()->SetControlWidgetEnabled(true);
+        MainView::SetTabsLocked(m_nModelIndex, false);
         emit SignalSwitchPage(EndPage());
     } else {
-        MainView::GetMainView()->SetControlWidgetEnabled(true);
+        MainView::SetTabsLocked(m_nModelIndex, false);
         ZmMessageBox box(tr("Sorry, Fill failed!(Error code: %1)").arg(value), tr("warning"), ZmMessageBox::eOK,
                          this);
         // A device that left meanwhile has already taken the feature back to its start page.
@@ -218,8 +218,6 @@ void CompleteEraseView::OnFillDataStopBtn()
     }
     m_bStopped = true;
     CController::GetInstance()->CancelTask(TASK_TYPE_FILL);
-    if (MainView *window = MainView::GetMainView()) {
-        window->SetControlWidgetEnabled(true);
-    }
+    MainView::SetTabsLocked(m_nModelIndex, false);
     emit SignalSwitchPage(kStoppedPage);
 }

@@ -251,9 +251,7 @@ void DeviceRestartView::OnRestartStopBtn()
         m_bRunEnded = true;
     }
     CController::GetInstance()->PostCancalAllTask();
-    if (MainView *window = MainView::GetMainView()) {
-        window->SetControlWidgetEnabled(true);
-    }
+    MainView::SetTabsLocked(m_nModelIndex, false);
     if (m_nModelIndex == eEraseFragmentDataModel) {
         ui->widget_3->SetResatrtGif(gSkin.GetImagePath() + QStringLiteral("cache_clean_processBar.gif"));
         ui->labelInfo_2->setText(tr("Cancelling, please wait a moment ..."));
@@ -266,6 +264,9 @@ void DeviceRestartView::OnRestartStopBtn()
 
 void DeviceRestartView::SlotRestoreReturn()
 {
+    if (!isVisible()) {
+        return;
+    }
     emit SignalSwitchPage(6);
 }
 
@@ -313,7 +314,7 @@ void DeviceRestartView::slotResatrProcess(int type, int value)
         m_timer->start(m_nRestartTimeoutMs);
         return;
     }
-    window->SetControlWidgetEnabled(true);
+    MainView::SetTabsLocked(m_nModelIndex, false);
     ZmMessageBox box(QString(), tr("Data Erasing Failed"), ZmMessageBox::eOK, this);
     box.changeText(RestoreFailureText(value));
     // A device that left meanwhile has already taken the feature back to its start page.
@@ -369,6 +370,10 @@ void DeviceRestartView::StopTimer()
 
 void DeviceRestartView::SlotTimeoutDone()
 {
+    // The warning is about the restart this page shows.
+    if (!isVisible()) {
+        return;
+    }
     ZmMessageBox box(tr("Connection timeout! Please disconnect your device and reconnect it. Then unlock your device "
                         "and click \"OK\" to continue. "),
                      tr("Warning"), ZmMessageBox::eOK, this);

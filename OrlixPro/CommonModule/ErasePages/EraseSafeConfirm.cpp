@@ -165,9 +165,8 @@ void EraseSafeConfirm::OnLinkLevel()
 void EraseSafeConfirm::InitShowEventData()
 {
     ui->lineEdit->show();
-    if (MainView *view = MainView::GetMainView()) {
-        view->SetControlWidgetEnabled(false);
-    }
+    // The tabs stay locked while the confirmation is shown; Erase Now locks them for the run.
+    MainView::LockTabsWhileShown(this);
     onConfirmSettingLevel(MainView::s_iSetLevel);
 }
 
@@ -240,7 +239,7 @@ void EraseSafeConfirm::OnClickedEraseNowBtn()
     if (model == eEraseDeletedDataModel || model == eErasePrivateDataModel) {
         PostEraseRun(model);
     } else if (model == eEraseFragmentDataModel) {
-        view->SetControlWidgetEnabled(false);
+        MainView::SetTabsLocked(model, true);
         emit SignalSwitchPage(7);
     } else {
         ZmMessageBox error(tr("Error index when posting task:%1").arg(model), tr("Test"), ZmMessageBox::eOK);
@@ -250,7 +249,7 @@ void EraseSafeConfirm::OnClickedEraseNowBtn()
 
 void EraseSafeConfirm::PostEraseRun(int model)
 {
-    MainView::GetMainView()->SetControlWidgetEnabled(false);
+    MainView::SetTabsLocked(model, true);
     DeviceRestartView *progress = nullptr;
     int mode = 0;
     if (model == eEraseDeletedDataModel) {

@@ -155,7 +155,7 @@ void EraseTabPage::slotNext()
         emit SignalSwitchPage(1);
     } else {
         emit SignalSwitchPage(2);
-        mainView->SetControlWidgetEnabled(false);
+        MainView::SetTabsLocked(m_nModelIndex, true);
         CController::GetInstance()->PostBackupDevDataTask();
     }
 }

@@ -109,9 +109,11 @@ void ScanAnalyzeView::OnClickedAnalyzeStopBtn()
 
 void ScanAnalyzeView::SlotReturnHome()
 {
-    if (MainView *window = MainView::GetMainView()) {
-        window->SetControlWidgetEnabled(true);
+    // A page that is no longer shown moves nobody.
+    if (!isVisible()) {
+        return;
     }
+    MainView::SetTabsLocked(m_nModelIndex, false);
     ui->widget_3->setProgressBarTime(1);
     emit SignalSwitchPage(0);
 }
@@ -125,6 +127,8 @@ void ScanAnalyzeView::InitShowEventData()
 
 void ScanAnalyzeView::InitHideEventData()
 {
+    // The return after a Stop only moves a user still on this page.
+    m_returnTimer.stop();
     ui->widget_3->setProgressBarTime(1);
     ui->labelInfo_2->setText(tr("Loading data, please wait..."));
     ui->pushButton_2->show();

@@ -277,10 +277,7 @@ void ZmScanResultView::InitHideEventData()
 
 void ZmScanResultView::SetTabsEnabled(bool enabled)
 {
-    // A page built without the main window (tests of the page alone) has no tabs.
-    if (MainView *mainView = MainView::GetMainView()) {
-        mainView->SetControlWidgetEnabled(enabled);
-    }
+    MainView::SetTabsLocked(m_nModelIndex, !enabled);
 }
 
 bool ZmScanResultView::IsCurrentModel() const

@@ -130,6 +130,10 @@ void ZmScanResultView::SlotReturnHome()
 
 void ZmScanResultView::SlotChickStopTask()
 {
+    // Only the stopped scan still shown is ended here: a page left meanwhile cancels nobody's work.
+    if (!isVisible()) {
+        return;
+    }
     CController::GetInstance()->CancelTask(0);
     CController::GetInstance()->PostCancalAllTask();
     SlotReturnHome();
