@@ -96,6 +96,12 @@ void attach(int index)
     }
 }
 
+bool attached(int index)
+{
+    SimPhone *phone = phoneAt(index);
+    return phone && phone->isAttached();
+}
+
 void detach(int index)
 {
     if (SimPhone *phone = phoneAt(index)) {

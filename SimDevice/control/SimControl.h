@@ -71,6 +71,7 @@ void attach(int index = 0);
 void detach(int index = 0);
 void announceArrival(int index = 0); // a second arrival notice without a removal
 void reboot(int index = 0);          // leaves, comes back locked after the restart delays
+bool attached(int index = 0);
 void waitForNotices();               // returns once every notice due by now has been delivered
 
 // Device state.

@@ -10,7 +10,6 @@
 #include "CommonModule/ErasePages/DeviceRestartView.h"
 #include "CommonModule/ResultBrowser/ScanAnalyzeView.h"
 #include "Controller/Controller.h"
-#include "Controller/CtrlDevManager.h"
 #include "EraseAllData/EraseAllDataView.h"
 #include "EraseAllData/ZmEraseAllDataModel.h"
 #include "EraseFragmentData/ZmEraseFragmentDataModel.h"
@@ -425,9 +424,8 @@ void TestRunPhone::secondPhoneDuringRecordErase()
     } else if (stage == QLatin1String("restore")) {
         QTRY_VERIFY_WITH_TIMEOUT(jobsOf(0).contains(QStringLiteral("Restore:1")), kRunTimeoutMs);
     } else if (stage == QLatin1String("restart")) {
-        QTRY_VERIFY_WITH_TIMEOUT(MainView::m_bIsRestarting && SimControl::deviceCount() > 0
-                                     && CController::GetInstance()->GetCtrlDevManager()->GetDeviceCount() == 0,
-                                 kRunTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(MainView::m_bIsRestarting && !SimControl::attached(0), kRunTimeoutMs);
+        SimControl::waitForNotices();
     } else {
         QTRY_VERIFY_WITH_TIMEOUT(jobsOf(0).contains(QStringLiteral("FillData")), kRunTimeoutMs);
     }
@@ -468,10 +466,8 @@ void TestRunPhone::secondPhoneDuringEraseAll()
     QStackedWidget *pages = pagesOf(eEraseAllDataModel);
     QTRY_VERIFY_WITH_TIMEOUT(jobsOf(0).contains(QStringLiteral("EraseStep1")), kRunTimeoutMs);
     SimControl::attach(m_secondPhone);
-    QTRY_VERIFY_WITH_TIMEOUT(MainView::m_bIsRestarting
-                                 && CController::GetInstance()->GetCtrlDevManager()->GetDeviceInUse().pBaseDevice
-                                     == nullptr,
-                             kRunTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(MainView::m_bIsRestarting && !SimControl::attached(0), kRunTimeoutMs);
+    SimControl::waitForNotices();
     QCOMPARE(view()->GetCurrentModelIndex(), int(eEraseAllDataModel));
     SimControl::attach(0);
 
