@@ -34,6 +34,7 @@
 #include "OneKeyClear/OneKeyCleanResultView.h"
 #include "OneKeyClear/ZmCustomWidget.h"
 #include "Photos/ImageListGraphicsView.h"
+#include "Platform/UrlOpener.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -43,6 +44,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QJsonObject>
 #include <QPointer>
 #include <QTableWidget>
@@ -140,6 +142,7 @@ const char *const kConnectionPages[] = {
 
 const char *const kDialogs[] = {
     "dialog-about",
+    "messagebox-about-link-not-opened",
     "dialog-language",
     "dialog-security-level",
     "dialog-backup-password",
@@ -1153,6 +1156,17 @@ void ScreenshotPages::dialogs()
     MainView *view = m_window.view();
     onNextModal(QStringLiteral("dialog-about"), QString());
     view->SlotAbout();
+    {
+        // A link of the About box that no browser opens: the box with the address to copy.
+        CAbout about(view);
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        onNextModal(QStringLiteral("messagebox-about-link-not-opened"), QStringLiteral("pushButton_ok"));
+        UrlOpener::failNext();
+        auto *support = about.findChild<QLabel *>(QStringLiteral("labelSupportLink"));
+        QVERIFY(support);
+        emit support->linkActivated(CAbout::SupportAddress(g_sAppLanguage));
+    }
     onNextModal(QStringLiteral("dialog-language"), QString());
     view->SlotLanguage();
     onNextModal(QStringLiteral("dialog-security-level"), QString());
