@@ -39,6 +39,9 @@ private slots:
 
 private:
     static QStringList anchors(const QString &html);
+    // Installs the language's built translation in translator (none for English) and makes it the
+    // program's language.
+    static void useLanguage(const QString &language, QTranslator &translator);
     QLabel *label(CAbout &about, const char *name);
 
     std::unique_ptr<TestDirFixture> m_dir;
@@ -73,6 +76,15 @@ QStringList TestAbout::anchors(const QString &html)
         }
     }
     return hrefs;
+}
+
+void TestAbout::useLanguage(const QString &language, QTranslator &translator)
+{
+    if (language == QLatin1String("German")) {
+        QVERIFY(translator.load(QStringLiteral(ORLIX_BIN_DIR "/German.qm")));
+        QCoreApplication::installTranslator(&translator);
+    }
+    g_sAppLanguage = language;
 }
 
 QLabel *TestAbout::label(CAbout &about, const char *name)
@@ -190,11 +202,7 @@ void TestAbout::textsFitInBothLanguages()
     QFETCH(QString, language);
     InstallFontSubstitutions();
     QTranslator translator;
-    if (language == QLatin1String("German")) {
-        QVERIFY(translator.load(QStringLiteral(ORLIX_BIN_DIR "/German.qm")));
-        QCoreApplication::installTranslator(&translator);
-    }
-    g_sAppLanguage = language;
+    useLanguage(language, translator);
     CAbout about;
     QCoreApplication::removeTranslator(&translator);
     about.show();
@@ -246,11 +254,7 @@ void TestAbout::linkFailureShowsTheAddressWhole()
     InstallFontSubstitutions();
     InitSkinDefaults();
     QTranslator translator;
-    if (language == QLatin1String("German")) {
-        QVERIFY(translator.load(QStringLiteral(ORLIX_BIN_DIR "/German.qm")));
-        QCoreApplication::installTranslator(&translator);
-    }
-    g_sAppLanguage = language;
+    useLanguage(language, translator);
     CAbout about;
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
