@@ -126,6 +126,12 @@ int ZmMessageBox::exec()
 
 void ZmMessageBox::showEvent(QShowEvent *event)
 {
+    // The form is as high as a short message needs; a longer text (such as an address on a line of
+    // its own below the message) makes the box taller, so that its last line shows whole.
+    const int missing = ui->label->heightForWidth(ui->label->width()) - ui->label->height();
+    if (missing > 0) {
+        resize(width(), height() + missing);
+    }
     if (QWidget *owner = parentWidget()) {
         QPoint point = owner->mapToGlobal(QPoint((owner->width() - width()) / 2, (owner->height() - height()) / 2));
         const QRect desktop = QApplication::desktop()->geometry();

@@ -77,22 +77,24 @@ void ZmProgressBarGif::initData()
 
 void ZmProgressBarGif::setGif(QString path)
 {
-    ShowCountdownGif(path, DeviceEstimateMinutes());
+    ShowCountdownGif(path, DeviceEstimateMinutes(), false);
 }
 
+// The fixed estimate starts a run of its own: its minutes count from now, not from a minute an
+// earlier run began.
 void ZmProgressBarGif::setTaskExecuteGif(QString path)
 {
-    ShowCountdownGif(path, 5);
+    ShowCountdownGif(path, 5, true);
 }
 
-void ZmProgressBarGif::ShowCountdownGif(const QString &path, int minutes)
+void ZmProgressBarGif::ShowCountdownGif(const QString &path, int minutes, bool freshMinute)
 {
     ui->progressBar->hide();
     ui->label->hide();
     ui->label_gif->show();
     ui->label_time->show();
-    if (!m_countdownTimer.isActive()) {
-        m_countdownTimer.start(kMinute);
+    if (freshMinute || !m_countdownTimer.isActive()) {
+        m_countdownTimer.start(m_nMinuteMs);
     }
     PlayMovie(path);
     m_nCountdownMinutes = minutes;

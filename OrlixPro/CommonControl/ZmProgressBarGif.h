@@ -41,14 +41,17 @@ public:
     bool IsCountdownRunning() const { return m_countdownTimer.isActive(); }
     int ProcessMinutes() const { return m_nProcessMinutes; }
     bool IsProcessTimerRunning() const { return m_processTimer.isActive(); }
+    // Test seam: the countdown's minute in milliseconds, for the countdowns started from now on.
+    void SetMinuteInterval(int ms) { m_nMinuteMs = ms; }
 
 public slots:
     void slotProcessTimer();
     void SlotTimeoutdone();
 
 private:
-    // Shows the animation with a countdown that starts at minutes.
-    void ShowCountdownGif(const QString &path, int minutes);
+    // Shows the animation with a countdown that starts at minutes; its minute timer starts afresh
+    // when freshMinute is true or it is not running.
+    void ShowCountdownGif(const QString &path, int minutes, bool freshMinute);
     void ShowMinutes(int minutes);
     void PlayMovie(const QString &path);
 
@@ -56,6 +59,7 @@ private:
     int m_nIntervalMinutes = 1;
     int m_nProcessMinutes = 60;
     int m_nCountdownMinutes = 60;
+    int m_nMinuteMs = 60000;
     QTimer m_processTimer;
     QTimer m_countdownTimer;
 };

@@ -3,6 +3,7 @@
 #include "UI_Framework/ZmModel.h"
 
 class DeviceRestartView;
+class EraseAllDataFailureView;
 class EraseSafeConfirm;
 class EraseTabPage;
 class ZmScanResultView;
@@ -24,6 +25,7 @@ public:
     DeviceRestartView *pDeviceRestartView = nullptr; // page 5
     ZmScanResultView *pScanDeleteFileResultView = nullptr; // page 2
     DeviceRestartView *pDeviceEraseView = nullptr; // page 4
+    EraseAllDataFailureView *pEraseFailureView = nullptr; // page 8
 
 protected:
     // Builds the feature's ten pages in stack order, each (but the analysis page, which this

@@ -200,9 +200,9 @@ void ZmEraseFragmentDataModel::InitModel()
     connect(m_pFillView, &CompleteEraseView::SignalSwitchPage, this, &ZmEraseFragmentDataModel::slotFillStop);
     AddWidget(kFillPage, m_pFillView);
 
-    auto *failed = new EraseAllDataFailureView(this);
-    connect(failed, &EraseAllDataFailureView::SignalSwitchPage, this, &ZmModel::SwitchPage);
-    AddWidget(kFailedPage, failed);
+    m_pFailedView = new EraseAllDataFailureView(this);
+    connect(m_pFailedView, &EraseAllDataFailureView::SignalSwitchPage, this, &ZmModel::SwitchPage);
+    AddWidget(kFailedPage, m_pFailedView);
 
     auto *finished = new EraseAllDataFinishedView(this);
     finished->setLabelText(tr("Selected data have been erased completely."));
@@ -485,6 +485,8 @@ void ZmEraseFragmentDataModel::slotStartErase(int)
     m_pFillView->SetInitLable();
     pDeviceRestartView->InitUpdateWid();
     m_nFillTotal = m_nFillLeft = pEraseSafeConfirm->m_nFillTimes;
+    // The failure page names the fill among what may not have been erased only when this run fills.
+    m_pFailedView->initEraseFailureView(m_nFillTotal > 0);
     if (m_nFillLeft > 0) {
         CController::GetInstance()->PostFillDataTask();
         SwitchPage(kFillPage);

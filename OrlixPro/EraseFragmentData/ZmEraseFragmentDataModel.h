@@ -12,6 +12,7 @@
 
 class CompleteEraseView;
 class DeviceRestartView;
+class EraseAllDataFailureView;
 class EraseDataView;
 class EraseSafeConfirm;
 class EraseTabPage;
@@ -115,6 +116,7 @@ private:
     ScanAnalyzeView *m_pAnalyzeView = nullptr;
     EraseDataView *m_pEraseView = nullptr;
     CompleteEraseView *m_pFillView = nullptr;
+    EraseAllDataFailureView *m_pFailedView = nullptr;
 
     int m_nFillTotal = 1;
     int m_nFillLeft = 1;

@@ -73,6 +73,7 @@ void ZmErasePrivateDataModel::InitModel()
     auto *failed = new EraseAllDataFailureView(this);
     connect(failed, &EraseAllDataFailureView::SignalSwitchPage, this, &ZmModel::SwitchPage);
     AddWidget(8, failed);
+    pEraseFailureView = failed;
 
     auto *finished = new EraseAllDataFinishedView(this);
     finished->setLabelText(tr("Selected files have been erased thoroughly."));

@@ -3,6 +3,7 @@
 #include "UI_Framework/ZmModel.h"
 
 class DeviceRestartView;
+class EraseAllDataFailureView;
 class EraseSafeConfirm;
 class EraseTabPage;
 class ZmScanResultView;
@@ -24,6 +25,7 @@ public:
     DeviceRestartView *pDeviceRestartView = nullptr; // page 5
     ZmScanResultView *pScanPrivateFileResultView = nullptr; // page 2
     DeviceRestartView *pDeviceEraseView = nullptr; // page 4
+    EraseAllDataFailureView *pEraseFailureView = nullptr; // page 8
     // The same pages as pDeviceRestartView and pEraseSafeConfirm, under the names other pages use.
     DeviceRestartView *m_pDeviceRestartView = nullptr; // page 5
     EraseSafeConfirm *m_pEraseSafeConfirm = nullptr; // page 3

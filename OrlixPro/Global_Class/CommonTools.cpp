@@ -68,6 +68,30 @@ const TimeConfigKey timeConfigKeys[] = {
     {"LastDevUsedSpaceSize", &tagLCInfo::strLastDevUsedSpaceSize},
 };
 
+// The group of a device in the two history files. A settings group cannot hold a "/" (it would
+// open a subgroup) nor be empty, so such an identifier is stored percent-encoded behind a prefix;
+// an identifier that itself starts with the prefix is encoded too, which keeps the mapping
+// one-to-one. Every other identifier is its own group name, as in the files written so far.
+const char encodedGroupPrefix[] = "%id:";
+
+QString groupOfDeviceKey(const QString &key)
+{
+    const QLatin1String prefix(encodedGroupPrefix);
+    if (!key.isEmpty() && !key.contains(QLatin1Char('/')) && !key.startsWith(prefix)) {
+        return key;
+    }
+    return prefix + QString::fromLatin1(key.toUtf8().toPercentEncoding());
+}
+
+QString deviceKeyOfGroup(const QString &group)
+{
+    const QLatin1String prefix(encodedGroupPrefix);
+    if (!group.startsWith(prefix)) {
+        return group;
+    }
+    return QString::fromUtf8(QByteArray::fromPercentEncoding(group.mid(prefix.size()).toUtf8()));
+}
+
 template<typename Record, typename Key, size_t KeyCount>
 void readGroups(const QString &fileName, QString Record::*groupField, const Key (&keys)[KeyCount],
                 std::vector<Record> &records)
@@ -76,7 +100,7 @@ void readGroups(const QString &fileName, QString Record::*groupField, const Key 
     Record working(QStringLiteral("0"));
     const QStringList groups = settings.childGroups();
     for (const QString &group : groups) {
-        working.*groupField = group;
+        working.*groupField = deviceKeyOfGroup(group);
         settings.beginGroup(group);
         for (const Key &key : keys) {
             working.*(key.field) = settings.value(QLatin1String(key.name), QVariant()).toString();
@@ -90,7 +114,7 @@ template<typename Record, typename Key, size_t KeyCount>
 void writeGroup(QSettings &settings, const Record &record, QString Record::*groupField,
                 const Key (&keys)[KeyCount])
 {
-    settings.beginGroup(record.*groupField);
+    settings.beginGroup(groupOfDeviceKey(record.*groupField));
     for (const Key &key : keys) {
         settings.setValue(QLatin1String(key.name), record.*(key.field));
     }

@@ -5,6 +5,7 @@
 #include "Platform/AppPaths.h"
 #include "UI_Framework/CSkin.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -24,6 +25,16 @@ bool IsWritable(const QString &folder)
 {
     return QFileInfo(folder).isWritable();
 }
+
+// Where the dialog opens: the backup folder, made first when it does not exist yet (as on a fresh
+// home), else the application's folder when the backup folder cannot be written.
+QString StartFolder(const QString &backup, const ExportFolderChoice::WriteTest &writable)
+{
+    if (!QFileInfo(backup).isDir()) {
+        QDir().mkpath(backup);
+    }
+    return writable(backup) ? backup : AppPaths::appDir();
+}
 } // namespace
 
 bool ExportFolderChoice::Choose(QWidget *parent)
@@ -41,7 +52,7 @@ bool ExportFolderChoice::Choose(QWidget *parent)
     // replaced meanwhile is no longer the one the files were listed on.
     const ConnectionGuard guard;
     const QString backup = gSkin.GetBackupPath();
-    const QString start = writable(backup) ? backup : AppPaths::appDir();
+    const QString start = StartFolder(backup, writable);
     const QString folder = chooser(parent, tr("Open Directory"), start,
         QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (folder.isEmpty() || !guard.Held()) {

@@ -494,6 +494,9 @@ void TestDeletedFilesRun::recordEraseFailure()
     QCOMPARE(held(Category::Messages), messages);
     QCOMPARE(held(Category::Contacts), (failing < 0 ? contacts : Held {0, contacts.existing}));
     QCOMPARE(child<QLabel>(pages()->widget(8), "label_title")->text(), QStringLiteral("Operation error"));
+    // The fill is named among what may not have been erased only when the run had fill passes.
+    QCOMPARE(child<QLabel>(pages()->widget(8), "label_warnning3")->isVisible(), passes > 0);
+    QVERIFY(child<QLabel>(pages()->widget(8), "label_5")->isVisible());
     QVERIFY(allTabsEnabled(view()));
     QVERIFY(!MainView::m_bIsRestarting);
     QVERIFY(m_window.runDialogs().isEmpty());

@@ -432,6 +432,9 @@ void TestFragmentsRun::appEraseFailure()
     QCOMPARE(page(), 8);
     QCOMPARE(eraseRunJobs(), jobs);
     QCOMPARE(child<QLabel>(pages()->widget(8), "label_title")->text(), QStringLiteral("Operation error"));
+    // The fill is named among what may not have been erased only when the run had fill passes.
+    QCOMPARE(child<QLabel>(pages()->widget(8), "label_warnning3")->isVisible(), level < 2);
+    QVERIFY(child<QLabel>(pages()->widget(8), "label_5")->isVisible());
     QVERIFY(allTabsEnabled(m_view.get()));
     QVERIFY(!MainView::m_bIsRestarting);
     QVERIFY(runDialogs().isEmpty());

@@ -5,6 +5,7 @@
 // result, and what stops, failures and a removed device do to each job of a run.
 
 #include "CommonControl/CStrangeCheckbox.h"
+#include "CommonModule/ErasePages/CEraseDataWid.h"
 #include "CommonModule/ErasePages/DeviceRestartView.h"
 #include "CommonModule/Viewers/CImageShowWid.h"
 #include "CommonModule/Viewers/MessageView.h"
@@ -105,6 +106,7 @@ private slots:
     void fullRun();
     void stopDuringTheBackupLeavesTheScan();
     void stoppedScanErasesNothingOfAnEarlierOne();
+    void boxClearedWhileTheResultWaitsStaysClear();
     void leavingTheTabWithAResultAsks_data();
     void leavingTheTabWithAResultAsks();
     void interruptedRun_data();
@@ -598,6 +600,87 @@ void TestPrivateDataRun::stoppedScanErasesNothingOfAnEarlierOne()
     scan();
     endScan();
     QCOMPARE(found().value(QStringLiteral("wechat")), weChatBefore);
+}
+
+// The loads have all reported and the result waits to be presented: in the note page the user
+// clears every note. The presented result shows the note box clear, as its records are; the run
+// posts no note erase, the erasing page does not list notes, and a rescan finds every note again.
+void TestPrivateDataRun::boxClearedWhileTheResultWaitsStaysClear()
+{
+    ZmScanResultView *browser = m_feature.browser;
+    QTest::mouseClick(mainWindowTabs(m_window.view())->GetTabBtnPointer(eErasePrivateDataModel), Qt::LeftButton);
+    QTRY_COMPARE(m_window.view()->GetCurrentModelIndex(), int(eErasePrivateDataModel));
+    // The wait ends only when the test shortens it.
+    browser->SetResultWaitInterval(3600000);
+    QTest::mouseClick(child<ZmCustomNOButton>(m_feature.start, "pushButton_scan"), Qt::LeftButton);
+    QCOMPARE(page(), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(browser->m_bAllTaskFinished, kRunTimeoutMs);
+    QTRY_VERIFY(ScanIsOverFlag);
+    QVERIFY(!browser->m_bResultPresented);
+    const QStringList notes = found().value(QStringLiteral("notes"));
+    QVERIFY(notes.size() > 1);
+
+    QTreeWidget *tree = treeOf(*browser);
+    QTreeWidgetItem *noteRow = rowWithKey(*browser, QStringLiteral("Note"));
+    QVERIFY(noteRow && !noteRow->isDisabled());
+    tree->scrollToItem(noteRow);
+    const int labelX = tree->columnViewportPosition(2) + tree->columnWidth(2) / 2;
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(labelX, tree->visualItemRect(noteRow).center().y()));
+    QVERIFY(browser->m_pNoteView && browser->m_pNoteView->isVisible());
+    QTableWidget *table = browser->m_pNoteView->findChild<QTableWidget *>();
+    QVERIFY(table);
+    QTRY_COMPARE(builtRows(table).size(), notes.size());
+    for (int row : builtRows(table)) {
+        table->scrollToItem(table->item(row, 2));
+        clickBox(rowBox(table, row));
+    }
+    const auto tickedNotes = [] {
+        QMutexLocker locker(&Data().ListMutex());
+        return int(std::count_if(Data().m_obLNoteSession.cbegin(), Data().m_obLNoteSession.cend(),
+                                 [](const STNoteSession &note) { return note.bIsChecked; }));
+    };
+    QCOMPARE(tickedNotes(), 0);
+    QCOMPARE(browser->noteBox->checkState(), Qt::Unchecked);
+    QVERIFY(!browser->m_bResultPresented);
+
+    browser->SetResultWaitInterval(0);
+    QTRY_VERIFY(browser->m_bResultPresented);
+    QCOMPARE(browser->noteBox->checkState(), Qt::Unchecked);
+    QCOMPARE(browser->msgBox->checkState(), Qt::Checked);
+    QCOMPARE(tickedNotes(), 0);
+
+    // What the erasing page lists as being erased.
+    QStringList listed;
+    connect(pages(), &QStackedWidget::currentChanged, this, [this, &listed](int index) {
+        if (index != 4) {
+            return;
+        }
+        for (QLabel *label : pages()->widget(4)->findChild<CEraseDataWid *>()->findChildren<QLabel *>()) {
+            if (label->objectName().isEmpty() && !label->text().isEmpty()) {
+                listed << label->text();
+            }
+        }
+    });
+    auto *erase = child<ZmCustomNOButton>(browser, "btnEraseNow");
+    QVERIFY(erase->isEnabled());
+    QTest::mouseClick(erase, Qt::LeftButton);
+    QCOMPARE(page(), 3);
+    m_window.confirm(m_feature, 2);
+    QTRY_VERIFY_WITH_TIMEOUT(page() == 9, kRunTimeoutMs);
+    disconnect(pages(), &QStackedWidget::currentChanged, this, nullptr);
+    const QStringList operations = eraseOperations();
+    QVERIFY(operations.contains(QStringLiteral("Messages:DeleteSeletedRecode")));
+    QVERIFY2(!operations.contains(QStringLiteral("Notes:DeleteSeletedRecode")),
+             qPrintable(operations.join(QLatin1Char(' '))));
+    QVERIFY(listed.contains(QStringLiteral("Message")));
+    QVERIFY2(!listed.contains(QStringLiteral("Note")), qPrintable(listed.join(QLatin1String(", "))));
+
+    QTest::mouseClick(child<QPushButton>(pages()->widget(9), "pushButton_done"), Qt::LeftButton);
+    QCOMPARE(page(), 0);
+    scan();
+    endScan();
+    QCOMPARE(found().value(QStringLiteral("notes")), notes);
 }
 
 void TestPrivateDataRun::leavingTheTabWithAResultAsks_data()

@@ -8,8 +8,10 @@
 
 #include <QFile>
 #include <QSettings>
+#include <QMap>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 class TestCommonTools : public QObject
@@ -42,6 +44,10 @@ private slots:
     void historyKeepsGroupsNotWritten();
     void historyWriteFailureReported();
     void timeConfigRoundTrip();
+    void deviceKeys_data();
+    void deviceKeys();
+    void deviceKeysStayApart();
+    void existingFilesReadAsBefore();
 
     void cacheSize_data();
     void cacheSize();
@@ -363,6 +369,138 @@ void TestCommonTools::timeConfigRoundTrip()
     QCOMPARE(read[0].strLastDevUsedSpaceSize, QString("10737418240"));
     QCOMPARE(read[1].strDeviceKey, QString("DeviceB"));
     QCOMPARE(read[1].strAllCleanSize, QString("0"));
+}
+
+void TestCommonTools::deviceKeys_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("ownGroup"); // stored under a group of its own name
+
+    QTest::newRow("ordinary identifier") << "00008030-001A2B3C4D5E802E" << true;
+    QTest::newRow("mixed case") << "a1B2-C3d4" << true;
+    QTest::newRow("backslash") << "dev\\1" << true;
+    QTest::newRow("percent sign") << "50%-dev" << true;
+    QTest::newRow("non-ASCII letters") << "Gerät-1" << true;
+    QTest::newRow("slash") << "dev/1" << false;
+    QTest::newRow("path of several slashes") << "../../../Dev" << false;
+    QTest::newRow("doubled slash") << "a//b" << false;
+    QTest::newRow("leading and trailing slash") << "/dev/" << false;
+    QTest::newRow("slash and backslash") << "a/b\\c" << false;
+    QTest::newRow("slash and non-ASCII letters") << "Gerät/1" << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("begins like an encoded name") << "%id:dev" << false;
+}
+
+// Both history files keep every device under a name that reads back as its identifier: the
+// values come back with it, no identifier spills into subgroups, and the connected device finds
+// its record whatever the letter case of its identifier.
+void TestCommonTools::deviceKeys()
+{
+    QFETCH(QString, key);
+    QFETCH(bool, ownGroup);
+    const qint64 gib = 1073741824LL;
+
+    tagLCInfo record(key);
+    record.strAllCleanSize = "4096";
+    record.strLastDevUsedSpaceSize = QString::number(10 * gib);
+    tagLCInfo neighbour("dev-2");
+    neighbour.strAllCleanSize = "1";
+    QVERIFY(CommonTools::WriteTimeConfig({neighbour, record}));
+    std::vector<tagLCInfo> times;
+    CommonTools::ReadTimeConfig(times);
+    QCOMPARE(times.size(), size_t(2));
+    const auto time = std::find_if(times.cbegin(), times.cend(),
+                                   [&key](const tagLCInfo &read) { return read.strDeviceKey == key; });
+    QVERIFY(time != times.cend());
+    QCOMPARE(time->strAllCleanSize, QString("4096"));
+    QCOMPARE(time->strLastDevUsedSpaceSize, QString::number(10 * gib));
+
+    DEV_HISTORY_RECORD sizes(key);
+    sizes.strKikSpaceSize = "111";
+    QVERIFY(CommonTools::WriteDevHistoryRecord({sizes, DEV_HISTORY_RECORD("dev-2")}));
+    std::vector<DEV_HISTORY_RECORD> history;
+    CommonTools::ReadDevHistoryRecord(history);
+    QCOMPARE(history.size(), size_t(2));
+    const auto size = std::find_if(history.cbegin(), history.cend(),
+                                   [&key](const DEV_HISTORY_RECORD &read) { return read.strGroupName == key; });
+    QVERIFY(size != history.cend());
+    QCOMPARE(size->strKikSpaceSize, QString("111"));
+
+    for (const char *file : {"CleanSizeConfig.ini", "clean.ini"}) {
+        QSettings raw(AppPaths::besideExecutable(QLatin1String(file)), QSettings::IniFormat);
+        const QStringList groups = raw.childGroups();
+        QCOMPARE(groups.size(), 2);
+        QCOMPARE(groups.contains(key), ownGroup);
+        QVERIFY(raw.childKeys().isEmpty());
+    }
+
+    // 2 GiB more in use than the record says, looked up in upper case.
+    DeviceDetailInfo &device = CGlobalData::GetInstance()->m_obDeviceDetailInfo;
+    device.strDeviceID = key.toUpper();
+    device.nTotalSize = 64 * gib;
+    device.nFreeSize = 52 * gib;
+    QCOMPARE(CommonTools::getCacheSize(), quint64(2 * gib / 40));
+}
+
+// Identifiers that differ only where a group could not hold them, and one written like another's
+// stored name, keep records of their own.
+void TestCommonTools::deviceKeysStayApart()
+{
+    const QStringList keys = {"a/b", "a//b", "a\\b", "ab", "%id:a%2Fb", "%id:", "", "/"};
+    std::vector<tagLCInfo> written;
+    for (int i = 0; i < keys.size(); ++i) {
+        tagLCInfo record(keys.at(i));
+        record.strAllCleanSize = QString::number(i);
+        written.push_back(record);
+    }
+    QVERIFY(CommonTools::WriteTimeConfig(written));
+    std::vector<tagLCInfo> read;
+    CommonTools::ReadTimeConfig(read);
+    QMap<QString, QString> sizes;
+    for (const tagLCInfo &record : read) {
+        sizes.insert(record.strDeviceKey, record.strAllCleanSize);
+    }
+    QCOMPARE(int(read.size()), keys.size());
+    for (int i = 0; i < keys.size(); ++i) {
+        QCOMPARE(sizes.value(keys.at(i)), QString::number(i));
+    }
+}
+
+// Files written before keep their meaning: every group reads back as the identifier it names, and
+// writing the records back leaves the group names as they were.
+void TestCommonTools::existingFilesReadAsBefore()
+{
+    const QByteArray times = "[00008030-ABC]\nAllCleanSize=1\n[MixedCase]\nAllCleanSize=2\n"
+                             "[50%25]\nAllCleanSize=3\n[dev%5C1]\nAllCleanSize=4\n[%25id]\nAllCleanSize=5\n";
+    writeFile(AppPaths::besideExecutable("CleanSizeConfig.ini"), times);
+    writeFile(AppPaths::besideExecutable("clean.ini"), "[00008030-ABC]\nKikSpaceSize=7\n[MixedCase]\nKikSpaceSize=8\n");
+    const QMap<QString, QString> expected = {
+        {"00008030-ABC", "1"}, {"MixedCase", "2"}, {"50%", "3"}, {"dev\\1", "4"}, {"%id", "5"}};
+
+    std::vector<tagLCInfo> read;
+    CommonTools::ReadTimeConfig(read);
+    QMap<QString, QString> sizes;
+    for (const tagLCInfo &record : read) {
+        sizes.insert(record.strDeviceKey, record.strAllCleanSize);
+    }
+    QCOMPARE(sizes, expected);
+    std::vector<DEV_HISTORY_RECORD> history;
+    CommonTools::ReadDevHistoryRecord(history);
+    QCOMPARE(history.size(), size_t(2));
+    QCOMPARE(history[0].strGroupName, QString("00008030-ABC"));
+    QCOMPARE(history[0].strKikSpaceSize, QString("7"));
+    QCOMPARE(history[1].strGroupName, QString("MixedCase"));
+
+    const auto groups = [](const char *file) {
+        return QSettings(AppPaths::besideExecutable(QLatin1String(file)), QSettings::IniFormat).childGroups();
+    };
+    const QStringList timeGroups = groups("CleanSizeConfig.ini");
+    const QStringList historyGroups = groups("clean.ini");
+    QCOMPARE(timeGroups.size(), expected.size());
+    QVERIFY(CommonTools::WriteTimeConfig(read));
+    QVERIFY(CommonTools::WriteDevHistoryRecord(history));
+    QCOMPARE(groups("CleanSizeConfig.ini"), timeGroups);
+    QCOMPARE(groups("clean.ini"), historyGroups);
 }
 
 void TestCommonTools::cacheSize_data()

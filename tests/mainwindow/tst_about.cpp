@@ -1,15 +1,19 @@
 #include "CommonModule/Dialogs/CAbout.h"
 
+#include "CommonControl/ZmMessageBox.h"
 #include "Global_Class/AppGlobals.h"
 #include "Platform/UrlOpener.h"
+#include "StartUp.h"
 #include "TestDirFixture.h"
 #include "UI_Framework/FontSubstitution.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTimer>
 #include <QTranslator>
 
 #include <memory>
@@ -30,9 +34,14 @@ private slots:
     void opensWebLinksOnly();
     void textsFitInBothLanguages_data();
     void textsFitInBothLanguages();
+    void linkFailureShowsTheAddressWhole_data();
+    void linkFailureShowsTheAddressWhole();
 
 private:
     static QStringList anchors(const QString &html);
+    // Installs the language's built translation in translator (none for English) and makes it the
+    // program's language.
+    static void useLanguage(const QString &language, QTranslator &translator);
     QLabel *label(CAbout &about, const char *name);
 
     std::unique_ptr<TestDirFixture> m_dir;
@@ -67,6 +76,15 @@ QStringList TestAbout::anchors(const QString &html)
         }
     }
     return hrefs;
+}
+
+void TestAbout::useLanguage(const QString &language, QTranslator &translator)
+{
+    if (language == QLatin1String("German")) {
+        QVERIFY(translator.load(QStringLiteral(ORLIX_BIN_DIR "/German.qm")));
+        QCoreApplication::installTranslator(&translator);
+    }
+    g_sAppLanguage = language;
 }
 
 QLabel *TestAbout::label(CAbout &about, const char *name)
@@ -184,11 +202,7 @@ void TestAbout::textsFitInBothLanguages()
     QFETCH(QString, language);
     InstallFontSubstitutions();
     QTranslator translator;
-    if (language == QLatin1String("German")) {
-        QVERIFY(translator.load(QStringLiteral(ORLIX_BIN_DIR "/German.qm")));
-        QCoreApplication::installTranslator(&translator);
-    }
-    g_sAppLanguage = language;
+    useLanguage(language, translator);
     CAbout about;
     QCoreApplication::removeTranslator(&translator);
     about.show();
@@ -219,6 +233,62 @@ void TestAbout::textsFitInBothLanguages()
         above = box.bottom() + (name == QLatin1String("labelDesc2") ? 6 : 0);
         previous = name;
     }
+}
+
+void TestAbout::linkFailureShowsTheAddressWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("link");
+    QTest::newRow("support, English") << "English" << "labelSupportLink";
+    QTest::newRow("home, English") << "English" << "labelHomeLink";
+    QTest::newRow("notice, English") << "English" << "labelThirdPartyLink";
+    QTest::newRow("support, German") << "German" << "labelSupportLink";
+}
+
+// A link that no browser opens gives a box with the address on a line of its own below the
+// message, for the user to copy: every line of it shows whole, down to the address's descenders.
+void TestAbout::linkFailureShowsTheAddressWhole()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, link);
+    InstallFontSubstitutions();
+    InitSkinDefaults();
+    QTranslator translator;
+    useLanguage(language, translator);
+    CAbout about;
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QLabel *links = label(about, qPrintable(link));
+    QVERIFY(links);
+    const QString address = anchors(links->text()).value(0);
+    QVERIFY(!address.isEmpty());
+
+    QString shown;
+    int height = 0;
+    int needed = 0;
+    bool inside = false;
+    bool done = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *box = qobject_cast<ZmMessageBox *>(QApplication::activeModalWidget());
+        if (box) {
+            auto *text = box->findChild<QLabel *>(QStringLiteral("label"));
+            shown = text->text();
+            height = text->height();
+            needed = text->heightForWidth(text->width());
+            inside = box->rect().contains(QRect(text->mapTo(box, QPoint(0, 0)), text->size()));
+            box->close();
+        }
+        done = true;
+    });
+    UrlOpener::failNext();
+    emit links->linkActivated(address);
+    QTRY_VERIFY(done);
+    QCoreApplication::removeTranslator(&translator);
+
+    QVERIFY2(shown.endsWith(QLatin1Char('\n') + address), qPrintable(shown));
+    QVERIFY2(height >= needed,
+             qPrintable(QStringLiteral("the text is %1 px high but needs %2").arg(height).arg(needed)));
+    QVERIFY(inside);
 }
 
 QTEST_MAIN(TestAbout)

@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
@@ -142,6 +143,8 @@ private slots:
     void folderChoice_data();
     void folderChoice();
     void folderDialogStartsInAppFolderWhenBackupNotWritable();
+    void folderDialogStartsInTheBackupFolder_data();
+    void folderDialogStartsInTheBackupFolder();
     void hiddenTicksAreDroppedBeforeTheTask_data();
     void hiddenTicksAreDroppedBeforeTheTask();
     void back_data();
@@ -619,6 +622,49 @@ void TestLargeFilesPage::folderDialogStartsInAppFolderWhenBackupNotWritable()
     ExportFolderChoice::SetNextWriteTest([backup](const QString &path) { return path != backup; });
     QVERIFY(!ExportFolderChoice::Choose(m_page.get()));
     QCOMPARE(start, AppPaths::appDir());
+    QCOMPARE(gSkin.GetBackupPath(), backup);
+}
+
+void TestLargeFilesPage::folderDialogStartsInTheBackupFolder_data()
+{
+    QTest::addColumn<QString>("before"); // "missing", "folder", or "file in the way" of its parent
+    QTest::addColumn<bool>("startsThere");
+    QTest::newRow("fresh home: made, then the start") << "missing" << true;
+    QTest::newRow("existing folder") << "folder" << true;
+    QTest::newRow("cannot be made: the application's folder") << "file in the way" << false;
+}
+
+// The export's folder dialog opens at the backup folder, which a fresh home does not have yet: it is
+// made first. Only a backup folder that cannot be made sends the dialog to the application's folder.
+void TestLargeFilesPage::folderDialogStartsInTheBackupFolder()
+{
+    QFETCH(QString, before);
+    QFETCH(bool, startsThere);
+    const QString backup = gSkin.GetBackupPath();
+    QVERIFY(backup.startsWith(m_dir->path()));
+    QVERIFY(!QFileInfo::exists(backup));
+    if (before == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(backup));
+    } else if (before == QLatin1String("file in the way")) {
+        const QString parent = QFileInfo(QDir::cleanPath(backup)).path();
+        QVERIFY(QDir().mkpath(QFileInfo(parent).path()));
+        QFile blocker(parent);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    }
+    load({ record("/a.MOV", 2 * kMiB) });
+    QTest::mouseClick(m_page->TitleCheckBox(), Qt::LeftButton);
+    ChooserCall call;
+    ExportFolderChoice::SetNextChooser([&call](QWidget *, const QString &, const QString &start, QFileDialog::Options) {
+        ++call.calls;
+        call.start = start;
+        return QString();
+    });
+
+    QTest::mouseClick(button(*m_page, "pushButton_exportOnly"), Qt::LeftButton);
+
+    QCOMPARE(call.calls, 1);
+    QCOMPARE(call.start, startsThere ? backup : AppPaths::appDir());
+    QCOMPARE(QFileInfo(backup).isDir(), startsThere);
     QCOMPARE(gSkin.GetBackupPath(), backup);
 }
 

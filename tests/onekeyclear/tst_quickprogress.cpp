@@ -48,6 +48,7 @@ private slots:
     void savedSizeText_data();
     void savedSizeText();
     void nextCompressionStartsAtOne();
+    void nextCleanCountsItsOwnMinutes();
     void stopCancelsFirst_data();
     void stopCancelsFirst();
 };
@@ -218,6 +219,26 @@ void TestQuickProgress::nextCompressionStartsAtOne()
     QCOMPARE(shown(view).percent, 1);
     view.SetExportData(1);
     QCOMPARE(shown(view).percent, 20);
+}
+
+// A clean stopped before its first progress report leaves its countdown running; the next clean
+// starts at 5 minutes on a minute of its own, so its first minute is a whole one and not what was
+// left of the earlier clean's.
+void TestQuickProgress::nextCleanCountsItsOwnMinutes()
+{
+    TaskExecuteView view(nullptr, eJunkCleanProcess);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    auto *bar = view.findChild<ZmProgressBarGif *>(QStringLiteral("widgetPro"));
+    QVERIFY(bar);
+    view.RestartEstimate();
+    QVERIFY(bar->IsCountdownRunning());
+    QCOMPARE(bar->Countdown(), 5);
+
+    bar->SetMinuteInterval(10);
+    view.RestartEstimate();
+    QCOMPARE(bar->Countdown(), 5);
+    QTRY_VERIFY(bar->Countdown() < 5);
 }
 
 void TestQuickProgress::stopCancelsFirst_data()

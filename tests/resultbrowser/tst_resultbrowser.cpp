@@ -32,6 +32,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -351,7 +352,8 @@ private slots:
     void scanningPanelComesBackForTheNextScan();
     void rowLooksFollowTheLoadedLists_data();
     void rowLooksFollowTheLoadedLists();
-    void refreshChecksABoxTheUserCleared();
+    void refreshKeepsWhatTheUserMadeOfABox_data();
+    void refreshKeepsWhatTheUserMadeOfABox();
     void emptyRefreshResetsEveryRow();
     void weChatRowNames_data();
     void weChatRowNames();
@@ -864,17 +866,47 @@ void TestResultBrowser::rowLooksFollowTheLoadedLists()
     QVERIFY(!treeOf(view)->currentItem());
 }
 
-// A refresh puts a non-empty category's box back to Checked, whatever the user made of it.
-void TestResultBrowser::refreshChecksABoxTheUserCleared()
+void TestResultBrowser::refreshKeepsWhatTheUserMadeOfABox_data()
 {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("state"); // reached by a click on the box (0) or a viewer's report (1)
+    QTest::addColumn<int>("ticked"); // records left ticked of three; -1: no record carries a tick
+    QTest::newRow("photos cleared by a click") << "Photo & Video" << int(Qt::Unchecked) << 0;
+    QTest::newRow("photos partly ticked in the viewer") << "Photo & Video" << int(Qt::PartiallyChecked) << 1;
+    QTest::newRow("bookmarks cleared by a click") << "Bookmark" << int(Qt::Unchecked) << -1;
+}
+
+// A refresh of a category that already reported (a late report, or the result's presentation)
+// leaves its box as the user made it, and its records with it: a box shows what its records hold.
+void TestResultBrowser::refreshKeepsWhatTheUserMadeOfABox()
+{
+    QFETCH(QString, key);
+    QFETCH(int, state);
+    QFETCH(int, ticked);
     ZmScanResultView view(0, eEraseDeletedDataModel);
-    fillCategory(view, QStringLiteral("Photo & Video"), 3, true);
+    fillCategory(view, key, 3, true);
     ScanIsOverFlag = true;
     view.FreshTreeData(true);
-    QTest::mouseClick(view.photoBox, Qt::LeftButton);
-    QCOMPARE(view.photoBox->checkState(), Qt::Unchecked);
+    CStrangeCheckbox *box = boxOf(view, rowWithKey(view, key));
+    QCOMPARE(box->checkState(), Qt::Checked);
+    CGlobalData *data = CGlobalData::GetInstance();
+    if (state == Qt::Unchecked) {
+        QTest::mouseClick(box, Qt::LeftButton);
+    } else {
+        data->m_obLPhotoInfo[1].bIsChecked = false;
+        data->m_obLPhotoInfo[2].bIsChecked = false;
+        view.synchronizePhotoCheckSlot(state);
+    }
+    QCOMPARE(box->checkState(), Qt::CheckState(state));
+
     view.FreshTreeData(true);
-    QCOMPARE(view.photoBox->checkState(), Qt::Checked);
+
+    QCOMPARE(box->checkState(), Qt::CheckState(state));
+    if (ticked >= 0) {
+        QCOMPARE(int(std::count_if(data->m_obLPhotoInfo.cbegin(), data->m_obLPhotoInfo.cend(),
+                                   [](const PHOTO_INFO &photo) { return photo.bIsChecked; })),
+                 ticked);
+    }
 }
 
 // FreshTreeData(false) with full lists, all loads reported and account rows present: every row

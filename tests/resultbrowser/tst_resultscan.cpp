@@ -171,6 +171,8 @@ private slots:
     void eraseNowAfterAStopFollowsTheBoxes_data();
     void eraseNowAfterAStopFollowsTheBoxes();
     void resultIsPresentedOnce();
+    void boxesClearedDuringTheWaitStayClear_data();
+    void boxesClearedDuringTheWaitStayClear();
     void emptyResultShowsTheNoDataPicture();
     void resetDuringTheWaitLeavesACleanPage_data();
     void resetDuringTheWaitLeavesACleanPage();
@@ -730,6 +732,61 @@ void TestResultScan::resultIsPresentedOnce()
     emit view->SignalScanOver();
     QCoreApplication::processEvents();
     QCOMPARE(child<QLabel>(*view, "labelInfo_4")->text(), QStringLiteral("kept"));
+}
+
+void TestResultScan::boxesClearedDuringTheWaitStayClear_data()
+{
+    QTest::addColumn<QStringList>("cleared");
+    QTest::addColumn<bool>("eraseNow");
+    QTest::newRow("the messages: the notes are still ticked") << QStringList{"Message"} << true;
+    QTest::newRow("messages and notes: nothing is ticked") << QStringList{"Message", "Note"} << false;
+}
+
+// While the result waits to be presented the viewers report categories cleared: the presented
+// result shows those boxes clear and the others ticked, and Erase Now is on only while a box is.
+void TestResultScan::boxesClearedDuringTheWaitStayClear()
+{
+    QFETCH(QStringList, cleared);
+    QFETCH(bool, eraseNow);
+    auto view = makeView(1);
+    QVERIFY(view);
+    Data().m_obLSmsSession = {SMS_SESSION(), SMS_SESSION()};
+    Data().m_obLNoteSession = {STNoteSession(), STNoteSession()};
+    view->m_bMsgFinished = true;
+    view->m_bNoteFinished = true;
+    view->m_nRecordCount = 4;
+    view->FreshTreeData(true);
+    QCOMPARE(view->msgBox->checkState(), Qt::Checked);
+    QCOMPARE(view->noteBox->checkState(), Qt::Checked);
+    view->SetResultWaitInterval(3600000);
+    view->m_bAllTaskFinished = true;
+    emit view->SignalScanOver();
+    QVERIFY(ScanIsOverFlag);
+    QVERIFY(!view->m_bResultPresented);
+
+    if (cleared.contains(QStringLiteral("Message"))) {
+        for (SMS_SESSION &session : Data().m_obLSmsSession) {
+            session.bIsChecked = false;
+        }
+        view->synchronizeMsgCheckSlot(Qt::Unchecked);
+    }
+    if (cleared.contains(QStringLiteral("Note"))) {
+        for (STNoteSession &note : Data().m_obLNoteSession) {
+            note.bIsChecked = false;
+        }
+        view->synchronizeNotesCheckSlot(Qt::Unchecked);
+    }
+    view->SetResultWaitInterval(0);
+    QTRY_VERIFY(view->m_bResultPresented);
+
+    QCOMPARE(view->msgBox->checkState(), Qt::Unchecked);
+    QCOMPARE(view->noteBox->checkState(), cleared.contains(QStringLiteral("Note")) ? Qt::Unchecked : Qt::Checked);
+    QCOMPARE(child<ZmCustomNOButton>(*view, "btnEraseNow")->isEnabled(), eraseNow);
+    // A box ticked again brings Erase Now back.
+    treeOf(*view)->scrollToItem(rowWithKey(*view, QStringLiteral("Message")));
+    QTest::mouseClick(view->msgBox, Qt::LeftButton);
+    QCOMPARE(view->msgBox->checkState(), Qt::Checked);
+    QVERIFY(child<ZmCustomNOButton>(*view, "btnEraseNow")->isEnabled());
 }
 
 // A scan that found nothing: Erase Now off, "0 records detected.", the no-data picture with its

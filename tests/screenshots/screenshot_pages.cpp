@@ -1,6 +1,6 @@
 // Walks the demo iPhone through every feature in the real main window and saves a picture of every
-// page a user can reach, named by feature and page, into ORLIX_SCREENSHOT_DIR. With
-// ORLIX_SCREENSHOT_LANGUAGE=German the built German.qm is installed first. Each walk starts from a
+// page a user can reach, named by feature and page, into ORLIX_SCREENSHOT_DIR. The built .qm of
+// ORLIX_SCREENSHOT_LANGUAGE (English when unset, or German) is installed first. Each walk starts from a
 // fresh window; a page that cannot be reached is named at the end and the run goes on with the
 // next walk. The exit status is 0 only when every page was written.
 
@@ -34,6 +34,7 @@
 #include "OneKeyClear/OneKeyCleanResultView.h"
 #include "OneKeyClear/ZmCustomWidget.h"
 #include "Photos/ImageListGraphicsView.h"
+#include "Platform/UrlOpener.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -43,6 +44,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QJsonObject>
 #include <QPointer>
 #include <QTableWidget>
@@ -140,6 +142,7 @@ const char *const kConnectionPages[] = {
 
 const char *const kDialogs[] = {
     "dialog-about",
+    "messagebox-about-link-not-opened",
     "dialog-language",
     "dialog-security-level",
     "dialog-backup-password",
@@ -266,12 +269,15 @@ private:
 void ScreenshotPages::initTestCase()
 {
     QVERIFY2(!qEnvironmentVariableIsEmpty("ORLIX_SCREENSHOT_DIR"), "ORLIX_SCREENSHOT_DIR names the folder");
-    if (qgetenv("ORLIX_SCREENSHOT_LANGUAGE") == "German") {
-        m_translator = std::make_unique<QTranslator>();
-        QVERIFY(m_translator->load(QStringLiteral(ORLIX_BIN_DIR "/German.qm")));
-        QVERIFY(QCoreApplication::installTranslator(m_translator.get()));
-        g_sAppLanguage = QStringLiteral("German");
+    // The language's translation is installed as the program installs it, English.qm included.
+    QString language = QString::fromLocal8Bit(qgetenv("ORLIX_SCREENSHOT_LANGUAGE"));
+    if (language.isEmpty()) {
+        language = QStringLiteral("English");
     }
+    m_translator = std::make_unique<QTranslator>();
+    QVERIFY(m_translator->load(QStringLiteral(ORLIX_BIN_DIR "/") + language + QStringLiteral(".qm")));
+    QVERIFY(QCoreApplication::installTranslator(m_translator.get()));
+    g_sAppLanguage = language;
     Window::initTestCase(&m_processes);
     CCtrlOneKeyScanCallback::SetAppPauseMs(0);
     // Named up front, so that a walk that cannot even start still has its pages reported.
@@ -1153,6 +1159,17 @@ void ScreenshotPages::dialogs()
     MainView *view = m_window.view();
     onNextModal(QStringLiteral("dialog-about"), QString());
     view->SlotAbout();
+    {
+        // A link of the About box that no browser opens: the box with the address to copy.
+        CAbout about(view);
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        onNextModal(QStringLiteral("messagebox-about-link-not-opened"), QStringLiteral("pushButton_ok"));
+        UrlOpener::failNext();
+        auto *support = about.findChild<QLabel *>(QStringLiteral("labelSupportLink"));
+        QVERIFY(support);
+        emit support->linkActivated(CAbout::SupportAddress(g_sAppLanguage));
+    }
     onNextModal(QStringLiteral("dialog-language"), QString());
     view->SlotLanguage();
     onNextModal(QStringLiteral("dialog-security-level"), QString());

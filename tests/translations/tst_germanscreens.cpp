@@ -155,9 +155,13 @@ private slots:
     void messageTextKeepsItsMargins();
     void pageTexts_data();
     void pageTexts();
+    void erasedItemNames_data();
+    void erasedItemNames();
 
 private:
     void installGerman();
+    // Installs <language>.qm from beside the program, as the start-up does for that language.
+    void installLanguage(const QString &language);
 
     std::unique_ptr<TestDirFixture> m_dir;
     std::unique_ptr<QTranslator> m_translator;
@@ -194,10 +198,15 @@ void TestGermanScreens::cleanup()
 
 void TestGermanScreens::installGerman()
 {
+    installLanguage(QStringLiteral("German"));
+}
+
+void TestGermanScreens::installLanguage(const QString &language)
+{
     m_translator = std::make_unique<QTranslator>();
-    QVERIFY(m_translator->load(QStringLiteral(ORLIX_BIN_DIR "/German.qm")));
+    QVERIFY(m_translator->load(QStringLiteral(ORLIX_BIN_DIR "/") + language + QStringLiteral(".qm")));
     QVERIFY(QCoreApplication::installTranslator(m_translator.get()));
-    g_sAppLanguage = QStringLiteral("German");
+    g_sAppLanguage = language;
 }
 
 void TestGermanScreens::helpMenuAndExitBox()
@@ -416,6 +425,38 @@ void TestGermanScreens::pageTexts_data()
                                    << QStringList{"Sie können bis zu <font color='#f7961f'>2.00MB</font> sparen",
                                                   "Sie können bis zu <font color='#f7961f'>0.00Byte</font> sparen",
                                                   "Sie können bis zu <font color='#f7961f'>0.00Byte</font> sparen"};
+}
+
+void TestGermanScreens::erasedItemNames_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("English") << "English"
+                             << QStringList{"Message Attachments", "Note Attachments", "WhatsApp Attachments"};
+    QTest::newRow("German") << "German" << QStringList{"Nachrichtenanhänge", "Notizanhänge", "WhatsApp-Anhänge"};
+}
+
+// The erased-items grid names the three attachment kinds in words of the language, never by the
+// erase map's keys.
+void TestGermanScreens::erasedItemNames()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, names);
+    installLanguage(language);
+    CEraseDataWid panel;
+    QMap<QString, bool> selected{{QStringLiteral("MsgAttach"), true},
+                                 {QStringLiteral("NoteAttach"), true},
+                                 {QStringLiteral("WhatsAppAttach"), true}};
+    panel.InitGridLayout(eErasePrivateDataModel, &selected);
+    auto *grid = panel.findChild<QGridLayout *>(QStringLiteral("gridLayout"));
+    QVERIFY(grid);
+    QStringList shown;
+    for (int column = 0; column < 3; ++column) {
+        QLayoutItem *item = grid->itemAtPosition(0, 4 * column + 2);
+        QVERIFY(item && qobject_cast<QLabel *>(item->widget()));
+        shown << qobject_cast<QLabel *>(item->widget())->text();
+    }
+    QCOMPARE(shown, names);
 }
 
 void TestGermanScreens::pageTexts()

@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -139,6 +140,7 @@ class TestTranslationFiles : public QObject
 private slots:
     void everyTextHasFinishedGerman();
     void germanKeepsPlaceholdersAndLinks();
+    void germanSpellsTheScanResultOneWay();
     void lupdateFindsNoMissingText_data();
     void lupdateFindsNoMissingText();
 };
@@ -195,6 +197,33 @@ void TestTranslationFiles::germanKeepsPlaceholdersAndLinks()
         }
     }
     QVERIFY2(broken.isEmpty(), qPrintable(broken.join('\n')));
+}
+
+// The questions before a scan result is given up name it in one spelling: written one way here and
+// another way there it reads as two different things.
+void TestTranslationFiles::germanSpellsTheScanResultOneWay()
+{
+    QString error;
+    const QVector<TsMessage> german = readTs(tsPath(QStringLiteral("German.ts")), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+
+    static const QRegularExpression scanResult(QStringLiteral("scan-?ergebnis"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    QMap<QString, QStringList> spellings;
+    for (const TsMessage &message : german) {
+        for (const QString &form : message.forms) {
+            for (auto it = scanResult.globalMatch(form); it.hasNext();) {
+                spellings[it.next().captured()] << message.describe();
+            }
+        }
+    }
+    QVERIFY(!spellings.isEmpty());
+    QStringList found;
+    for (auto it = spellings.cbegin(); it != spellings.cend(); ++it) {
+        found << QStringLiteral("\"%1\" in %2").arg(it.key(), it.value().join(QStringLiteral(", ")));
+    }
+    QVERIFY2(spellings.size() == 1, qPrintable(found.join('\n')));
+    QCOMPARE(spellings.firstKey(), QStringLiteral("Scan-Ergebnis"));
 }
 
 void TestTranslationFiles::lupdateFindsNoMissingText_data()

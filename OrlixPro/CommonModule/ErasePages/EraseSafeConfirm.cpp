@@ -7,6 +7,7 @@
 #include "CommonModule/ErasePages/ConfirmationWord.h"
 #include "CommonControl/ZmProgressBarGif.h"
 #include "CommonModule/ErasePages/DeviceRestartView.h"
+#include "CommonModule/ErasePages/EraseAllDataFailureView.h"
 #include "CommonModule/ResultBrowser/ZmScanResultView.h"
 #include "Controller/Controller.h"
 #include "EraseAllData/EraseTipDialog.h"
@@ -251,6 +252,7 @@ void EraseSafeConfirm::PostEraseRun(int model)
 {
     MainView::SetTabsLocked(model, true);
     DeviceRestartView *progress = nullptr;
+    EraseAllDataFailureView *failure = nullptr;
     int mode = 0;
     if (model == eEraseDeletedDataModel) {
         mode = 1;
@@ -271,6 +273,7 @@ void EraseSafeConfirm::PostEraseRun(int model)
         PostEraseWechatAttachmentTask(mode);
         if (ZmEraseDeletedFilesModel *deleted = ZmEraseDeletedFilesModel::GetInstance()) {
             progress = deleted->pDeviceEraseView;
+            failure = deleted->pEraseFailureView;
         }
     } else {
         PostEraseMsgTask(mode);
@@ -293,11 +296,16 @@ void EraseSafeConfirm::PostEraseRun(int model)
         PostEraseKikAttachmentTask();
         if (ZmErasePrivateDataModel *privateData = ZmErasePrivateDataModel::GetInstance()) {
             progress = privateData->pDeviceEraseView;
+            failure = privateData->pEraseFailureView;
         }
     }
     // Each task holds its own copy of the identifiers, so the browser may empty the lists now.
     if (ZmScanResultView *view = ResultView(mode)) {
         view->InitWhileLeave();
+    }
+    // The failure page names the fill among what may not have been erased only when this run fills.
+    if (failure) {
+        failure->initEraseFailureView(m_nFillTimes > 0);
     }
     if (progress) {
         progress->ResetData(&m_mapEraseType);

@@ -381,7 +381,9 @@ void ZmScanResultView::PresentResult()
     m_bResultPresented = true;
     FreshTreeData(true);
     ui->btnBack->SetCustomButtonEnable(true);
-    ui->btnEraseNow->SetCustomButtonEnable(m_nRecordCount > 0);
+    // Erase Now follows the boxes: a box may have been cleared while the result waited.
+    ui->btnEraseNow->SetCustomButtonEnable(false);
+    CheckEraseBtnIsSetDisabled();
     // A scan that found nothing says so with its 0.
     ui->label_SizeCount->setText(QString::number(m_nRecordCount));
     ui->label_SizeCount->show();

@@ -433,6 +433,7 @@ void ZmScanResultView::FreshTreeText(QTreeWidgetItem *item, bool bCount)
 
     // Each change of a row makes the tree measure its rows again: only what differs is written.
     const bool disabled = count < 1;
+    const bool wasFilled = !item->isDisabled();
     if (item->isDisabled() != disabled) {
         item->setDisabled(disabled);
     }
@@ -444,7 +445,13 @@ void ZmScanResultView::FreshTreeText(QTreeWidgetItem *item, bool bCount)
         }
     } else {
         if (box) {
-            box->setCheckState(Qt::Checked);
+            // A row that turns filled has its records just loaded, all ticked. A row filled before
+            // keeps its box: the box's clicks and the viewers' reports keep it showing its
+            // records, so a box cleared while the result waits to be presented stays clear, as
+            // its records do.
+            if (!wasFilled) {
+                box->setCheckState(Qt::Checked);
+            }
             box->setEnabled(true);
             box->SetBackgroundImage(m_strImagePath + picture);
             box->setEnabled(ScanIsOverFlag);

@@ -231,7 +231,7 @@
     </message>
     <message>
         <source>MsgAttach</source>
-        <translation type="unfinished"></translation>
+        <translation>Message Attachments</translation>
     </message>
     <message>
         <source>Note</source>
@@ -239,7 +239,7 @@
     </message>
     <message>
         <source>NoteAttach</source>
-        <translation type="unfinished"></translation>
+        <translation>Note Attachments</translation>
     </message>
     <message>
         <source>Photo &amp; Video</source>
@@ -303,7 +303,7 @@
     </message>
     <message>
         <source>Whats AppAttach</source>
-        <translation type="unfinished"></translation>
+        <translation>WhatsApp Attachments</translation>
     </message>
     <message>
         <source>YouTube</source>

@@ -2594,7 +2594,7 @@ Anhänge-%1</translation>
     </message>
     <message>
         <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
-        <translation>Wenn Sie zurückgehen, wird das Scanergebnis nicht gespeichert. Möchten Sie wirklich zurückgehen?</translation>
+        <translation>Wenn Sie zurückgehen, wird das Scan-Ergebnis nicht gespeichert. Möchten Sie wirklich zurückgehen?</translation>
     </message>
     <message>
         <source>Warning</source>
