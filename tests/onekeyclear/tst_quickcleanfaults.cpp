@@ -66,6 +66,8 @@ private:
     // device can still do.
     void startJobWithStuckItem(const QString &action, int *doable);
     void chooseFolder();
+    // German: the built German.qm is installed in translator; English keeps the source texts.
+    void useLanguage(QTranslator *translator, const QString &language);
 
     std::unique_ptr<TestDirFixture> m_dir;
     std::unique_ptr<MainView> m_view;
@@ -151,6 +153,15 @@ void TestQuickCleanFaults::chooseFolder()
     QVERIFY(QDir().mkpath(folder));
     ExportFolderChoice::SetNextChooser(
         [folder](QWidget *, const QString &, const QString &, QFileDialog::Options) { return folder; });
+}
+
+void TestQuickCleanFaults::useLanguage(QTranslator *translator, const QString &language)
+{
+    if (language == QLatin1String("German")) {
+        QVERIFY(translator->load(QStringLiteral(ORLIX_BIN_DIR "/German.qm")));
+        QCoreApplication::installTranslator(translator);
+        g_sAppLanguage = language;
+    }
 }
 
 void TestQuickCleanFaults::failingJobs_data()
@@ -263,10 +274,10 @@ void TestQuickCleanFaults::failureForm()
     QFETCH(QString, title);
     QFETCH(QString, language);
     QTranslator translator;
-    if (language == QLatin1String("German")) {
-        QVERIFY(translator.load(QStringLiteral(ORLIX_BIN_DIR "/German.qm")));
-        QCoreApplication::installTranslator(&translator);
-        g_sAppLanguage = language;
+    useLanguage(&translator, language);
+    const auto untranslate = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    if (QTest::currentTestFailed()) {
+        return;
     }
     QuickCleanWindow::start(m_view, m_model);
     m_model->SetCacheWaitInterval(0);
@@ -310,7 +321,6 @@ void TestQuickCleanFaults::failureForm()
     QCOMPARE(CGlobalData::GetInstance()->DeviceDetail().nFreeSize, SimControl::freeBytes());
     saveScreenIfAsked(m_view.get(),
         QStringLiteral("failed-%1-%2.png").arg(QString(action).replace(' ', '-'), language.toLower()));
-    QCoreApplication::removeTranslator(&translator);
 }
 
 namespace {
@@ -472,12 +482,11 @@ void TestQuickCleanFaults::partFailure()
     QFETCH(bool, releases);
     QFETCH(QString, language);
     QTranslator translator;
-    if (language == QLatin1String("German")) {
-        QVERIFY(translator.load(QStringLiteral(ORLIX_BIN_DIR "/German.qm")));
-        QCoreApplication::installTranslator(&translator);
-        g_sAppLanguage = language;
-    }
+    useLanguage(&translator, language);
     const auto untranslate = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    if (QTest::currentTestFailed()) {
+        return;
+    }
     QuickCleanWindow::start(m_view, m_model);
     m_model->SetCacheWaitInterval(0);
     const qint64 freeBefore = SimControl::freeBytes();

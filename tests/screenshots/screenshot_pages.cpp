@@ -250,6 +250,9 @@ private:
     void chooseFolder(const QString &name);
     // From the home page: the photo scan to its result page.
     void photoScan();
+    // The device back to its fixture state, and the quick cleanup back on its home page from the
+    // finished page it shows.
+    void backHomeOnFreshDevice();
 
     // One scan feature (Erase Deleted Files, Erase Private Data) from its start page to its
     // finished page, its viewers on the way, then its stopped and failed pages.
@@ -438,6 +441,16 @@ void ScreenshotPages::photoScan()
 {
     QTest::mouseClick(homeButton("pushButton_Photos"), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(quickPage(), int(eImageScanResult), kWalkTimeoutMs);
+}
+
+void ScreenshotPages::backHomeOnFreshDevice()
+{
+    SimControl::reset();
+    SimControl::waitForNotices();
+    if (quickPage() != eOneKeyCleanHome) {
+        clickDone(quickPage());
+        QTRY_COMPARE(quickPage(), int(eOneKeyCleanHome));
+    }
 }
 
 // The connection pages: no device, a device being connected, the guide for an unknown device.
@@ -633,11 +646,9 @@ void ScreenshotPages::photoFailures()
                    {"quickcleanup-21b-photo-export-failed", SimControl::Job::ExportSelected, eImageExportFinished},
                    {"quickcleanup-20b-photo-delete-failed", SimControl::Job::ProcessSelected, eImageDeleteFinished}};
     for (const auto &action : actions) {
-        SimControl::reset();
-        SimControl::waitForNotices();
-        if (quickPage() != eOneKeyCleanHome) {
-            clickDone(quickPage());
-            QTRY_COMPARE(quickPage(), int(eOneKeyCleanHome));
+        backHomeOnFreshDevice();
+        if (QTest::currentTestFailed()) {
+            return;
         }
         photoScan();
         SimControl::setFailure(action.job, 7);
@@ -717,11 +728,9 @@ void ScreenshotPages::partFailures()
     OneKeyScanResult &lists = global->m_obOneKeyScanResult;
     const auto stick = [](const QString &path) { SimControl::setItemFailure(path.toStdString(), true); };
     for (const auto &action : actions) {
-        SimControl::reset();
-        SimControl::waitForNotices();
-        if (quickPage() != eOneKeyCleanHome) {
-            clickDone(quickPage());
-            QTRY_COMPARE(quickPage(), int(eOneKeyCleanHome));
+        backHomeOnFreshDevice();
+        if (QTest::currentTestFailed()) {
+            return;
         }
         const QString job = QLatin1String(action.job);
         QString stuck;
