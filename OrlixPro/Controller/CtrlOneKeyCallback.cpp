@@ -162,38 +162,24 @@ void CCtrlOneKeyClearCallback::ForgetDoneItem(const void *data) const
 
 int CCtrlOneKeyClearCallback::OnStateChange(CallBackType type, uint64_t, uint64_t, void *data)
 {
-    const bool removed = !m_bFinished && type == CALLBACK_ITEM_DONE && !(m_nFlag & ONE_KEY_PHOTO_COMPRESS);
+    const bool itemDone = !m_bFinished && type == CALLBACK_ITEM_DONE;
     if (IsCancelledByAll()) {
-        // An item the device took away as the Stop came is gone all the same: it leaves its list
-        // and its bytes count for the stopped run.
-        if (removed) {
-            ForgetDoneItem(data);
-            m_pfnReport(m_nFlag, type, data);
+        // An item the device removed or compressed as the Stop came is done all the same: it
+        // leaves its list and its bytes count for the stopped run.
+        if (itemDone) {
+            ReportDoneItem(data);
         }
         return -1;
     }
     if (m_bFinished) {
         return 0;
     }
-    if (removed) {
-        ForgetDoneItem(data);
+    if (itemDone) {
+        ReportDoneItem(data);
+        return 0;
     }
-    if (type == CALLBACK_ITEM_DONE || type == CALLBACK_ITEM_EXPORTED) {
-        if ((m_nFlag & ONE_KEY_PHOTO_COMPRESS) && type == CALLBACK_ITEM_DONE) {
-            // The compressed photo leaves the compression list; the receiver owns the new record.
-            auto *record = new ScanResultInfo;
-            if (data) {
-                CGlobalData::InfoTransferToViewType(*static_cast<CScanFileInfo *>(data), *record);
-            }
-            {
-                CGlobalData *global = CGlobalData::GetInstance();
-                QMutexLocker locker(&global->ListMutex());
-                global->m_obOneKeyScanResult.m_obLCompressPhotos.removeOne(*record);
-            }
-            m_pfnReport(m_nFlag, CALLBACK_ITEM_DONE, record);
-        } else {
-            m_pfnReport(m_nFlag, type, data);
-        }
+    if (type == CALLBACK_ITEM_EXPORTED) {
+        m_pfnReport(m_nFlag, type, data);
         return 0;
     }
     m_bFinished = true;
@@ -207,6 +193,26 @@ int CCtrlOneKeyClearCallback::OnStateChange(CallBackType type, uint64_t, uint64_
         m_pfnReport(m_nFlag, type == CALLBACK_JOB_FINISHED ? kCleanFinished : kCleanFailed, nullptr);
     }
     return 0;
+}
+
+void CCtrlOneKeyClearCallback::ReportDoneItem(void *data) const
+{
+    if (m_nFlag & ONE_KEY_PHOTO_COMPRESS) {
+        // The compressed photo leaves the compression list; the receiver owns the new record.
+        auto *record = new ScanResultInfo;
+        if (data) {
+            CGlobalData::InfoTransferToViewType(*static_cast<CScanFileInfo *>(data), *record);
+        }
+        {
+            CGlobalData *global = CGlobalData::GetInstance();
+            QMutexLocker locker(&global->ListMutex());
+            global->m_obOneKeyScanResult.m_obLCompressPhotos.removeOne(*record);
+        }
+        m_pfnReport(m_nFlag, CALLBACK_ITEM_DONE, record);
+        return;
+    }
+    ForgetDoneItem(data);
+    m_pfnReport(m_nFlag, CALLBACK_ITEM_DONE, data);
 }
 
 CCtrlLoadAppSizeCallback::CCtrlLoadAppSizeCallback(const QStringList &names, VOID_TASK_CALLBACK report)

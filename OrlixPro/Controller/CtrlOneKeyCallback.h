@@ -47,6 +47,9 @@ public:
 private:
     // The item the device reports done has left it: its record leaves the list that showed it.
     void ForgetDoneItem(const void *data) const;
+    // Takes the done item off its list and reports it: a compressed photo as a new record for the
+    // receiver, any other item as the library's record.
+    void ReportDoneItem(void *data) const;
 
     ONE_KEY_CLEAR_TASK_CALLBACK m_pfnReport;
     int m_nFlag;

@@ -401,12 +401,18 @@ void ImageCompressionFinshed::ShowOutcome(bool failed)
 
 void ImageCompressionFinshed::ShowAppOutcome(int removed, int failed)
 {
-    ShowOutcome(false);
     if (failed == 0) {
-        return;
+        ShowOutcome(false);
+    } else {
+        ShowPartOutcome(removed, failed);
     }
+}
+
+void ImageCompressionFinshed::ShowPartOutcome(int done, int failed)
+{
+    ShowOutcome(false);
     m_bFailed = true;
-    setResultText(tr("%1 app(s) removed, %2 failed.").arg(removed).arg(failed), tr("has been released!"));
+    m_pTitle->setText(PartTitle(done, failed));
     HideShare();
 }
 
@@ -423,6 +429,26 @@ QString ImageCompressionFinshed::FailureTitle() const
         return tr("Deletion failed!");
     default:
         return tr("Cleanup failed!");
+    }
+}
+
+QString ImageCompressionFinshed::PartTitle(int done, int failed) const
+{
+    switch (m_nPageIndex) {
+    case eJunkCleanFinished:
+        return tr("%1 file(s) removed, %2 failed.").arg(done).arg(failed);
+    case eImageCompressFinished:
+        return tr("%1 photo(s) compressed, %2 failed.").arg(done).arg(failed);
+    case eImageExportFinished:
+    case eLargeFilesExportFinished:
+        return tr("%1 file(s) exported, %2 failed.").arg(done).arg(failed);
+    case eImageDeleteFinished:
+    case eLargeFilesDeleteFinished:
+        return tr("%1 file(s) deleted, %2 failed.").arg(done).arg(failed);
+    case eAppUninstallFinished:
+        return tr("%1 app(s) removed, %2 failed.").arg(done).arg(failed);
+    default:
+        return FailureTitle();
     }
 }
 

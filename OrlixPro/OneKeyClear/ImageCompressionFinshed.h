@@ -36,9 +36,12 @@ public:
     // The page's success form, or its failure form: the stopped mark, no share row, no size line,
     // and a title that says the page's job failed.
     void ShowOutcome(bool failed);
-    // The app run's end: the success form when every app was removed, else the stopped mark and a
-    // title that counts the apps removed and those that stayed.
+    // The app run's end: the success form when every app was removed, else the part form.
     void ShowAppOutcome(int removed, int failed);
+    // A job that failed after doing part of its work: the page's own size line (what was
+    // released), the stopped mark, no share row, and a title that counts what was done and what
+    // failed. The temporary-files page has no list to count and keeps its failure title.
+    void ShowPartOutcome(int done, int failed);
     bool IsFailureForm() const { return m_bFailed; }
     void setExpendDir(QString dir);
     QString ExpendDir() const { return m_strExpendDir; }
@@ -76,6 +79,7 @@ private:
     void setPushButtonEnabled(bool enabled);
     void showPushButtonContinue();
     QString FailureTitle() const;
+    QString PartTitle(int done, int failed) const;
 
     const OneKeyClearPageIndex m_nPageIndex;
     bool m_bFormBuilt = false;

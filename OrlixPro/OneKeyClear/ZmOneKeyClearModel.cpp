@@ -28,6 +28,7 @@
 
 #include <ScanItems.h>
 
+#include <algorithm>
 #include <memory>
 
 bool g_bIsOneKeyScan = false;
@@ -49,6 +50,7 @@ const int kTaskLargeExportDelete = 8200;
 const int kTaskPhotoExport = 5120;
 const int kTaskPhotoExportDelete = 9216;
 const int kTaskPhotoScan = 1024;
+const int kTaskBackupAndDelete = 0x2000;
 // Clean reports: one item done, a photo exported before its compression, a task's end; the two
 // final statuses of an app removal.
 const int kItemDone = 18;
@@ -341,9 +343,11 @@ void ZmOneKeyClearModel::SlotOneKeyScanApp()
 
 void ZmOneKeyClearModel::slotCurrentChanged(int index)
 {
-    // A step's bytes are used up before its end leaves its page, and its reports count only while
-    // that page is shown: any page change starts a step afresh or abandons the one under way.
+    // A step's bytes are used up before its end leaves its page, and its reports count for it only
+    // while that page is shown: any page change starts a step afresh or abandons the one under way
+    // (a stopped run's later items count on their own, StoppedItemDone).
     m_ullReleaseSize = 0;
+    m_nItemsDone = 0;
     m_nAppsRemoved = 0;
     m_nAppsFailed = 0;
     // The temporary-files clean's end counts only while its pages are shown; without it page 8's
@@ -510,21 +514,22 @@ void ZmOneKeyClearModel::slotCacheClickedCancel(int page)
 {
     setTabsEnabled(true);
     // Once the clean has ended its bytes are measured after the wait (page 9 follows); before that,
-    // what the device removed up to the stop is what was released.
+    // what the device removed up to the stop is what was released. The run is over then: an end
+    // report it sent before the Stop is not measured on top of what this stop counts.
     const bool counted = m_bCacheCleanRunning;
     const quint64 removed = m_ullReleaseSize;
+    m_bCacheCleanRunning = false;
     SwitchPage(page);
-    ImageCompressionFinshed *stopped = FinishedPage(eCacheCleanStopped);
-    stopped->setViewData(counted ? removed : 0);
-    if (counted && removed > 0) {
-        m_ullReleaseSize = removed;
-        RecordReleased(removed);
+    FinishedPage(eCacheCleanStopped)->setViewData(counted ? removed : 0);
+    if (counted) {
+        RecordStopped(kTaskTempFiles, eCacheCleanStopped, removed);
     }
 }
 
 void ZmOneKeyClearModel::slotJunkClean(int page)
 {
-    m_bJunkCleanFailed = false;
+    m_nJunkFailedKinds = 0;
+    m_stopped = StoppedRun();
     m_pJunkCleanProcess->RestartEstimate();
     setTabsEnabled(false);
     SwitchPage(page);
@@ -535,18 +540,55 @@ void ZmOneKeyClearModel::slotJunkCleanStopped(int page)
     const quint64 removed = m_ullReleaseSize;
     setTabsEnabled(true);
     SwitchPage(page);
-    // Reports of items removed before the stop may still come; they add to this figure.
-    m_ullReleaseSize = removed;
     FinishedPage(eJunkCleanStopped)->setViewData(removed);
+    RecordStopped(kTaskJunkKinds, eJunkCleanStopped, removed);
+    RefreshJunkRows();
+}
+
+void ZmOneKeyClearModel::RecordStopped(int flags, OneKeyClearPageIndex page, quint64 removed)
+{
+    m_stopped.nFlags = flags;
+    m_stopped.page = page;
+    m_stopped.ullShown = removed;
+    m_stopped.nConnection = m_nConnection;
+    m_stopped.strDevice = CGlobalData::GetInstance()->DeviceDetail().strDeviceID;
     if (removed > 0) {
         RecordReleased(removed);
+    } else {
+        CController::GetInstance()->GetIOSDeviceDetailInfo();
     }
-    RefreshJunkRows();
+}
+
+void ZmOneKeyClearModel::StoppedItemDone(int nScanFlags, quint64 bytes)
+{
+    const bool covered = (nScanFlags & m_stopped.nFlags) != 0 && (nScanFlags & ~m_stopped.nFlags) == 0;
+    if (!covered || m_stopped.nConnection != m_nConnection) {
+        return;
+    }
+    // The bytes are the stopped run's phone's: nothing is counted once another phone (or none) is
+    // the one connected.
+    if (CController::GetInstance()->GetIOSDeviceDetailInfo().strDeviceID != m_stopped.strDevice) {
+        return;
+    }
+    m_stopped.ullShown += bytes;
+    FinishedPage(m_stopped.page)->setViewData(m_stopped.ullShown);
+    AddReleased(bytes);
+    // The item has left its list: the pages that show the list follow.
+    if (nScanFlags == kTaskPhotoCompress) {
+        m_pImageScanResult->InitResult();
+    } else {
+        emit signalScanReturn(nScanFlags);
+    }
 }
 
 void ZmOneKeyClearModel::RecordReleased(quint64 bytes)
 {
     CController::GetInstance()->GetIOSDeviceDetailInfo();
+    AddReleased(bytes);
+}
+
+void ZmOneKeyClearModel::AddReleased(quint64 bytes)
+{
     m_ullTotalReleaseSize += bytes;
     setLastClearInfo(m_ullTotalReleaseSize);
     m_pQuickScanResult->UpdateClearSize(bytes, 1);
@@ -628,6 +670,7 @@ void ZmOneKeyClearModel::setLastUsedSpace(const DeviceDetailInfo &device)
 
 void ZmOneKeyClearModel::slotClearCache(int page)
 {
+    m_stopped = StoppedRun();
     m_pCacheProcess->ResetTimer();
     m_llCacheFreeSize = CGlobalData::GetInstance()->DeviceDetail().nFreeSize;
     setTabsEnabled(false);
@@ -642,6 +685,7 @@ void ZmOneKeyClearModel::SlotInitExpressionImage(int page)
     m_nExportCount = 0;
     m_nCompressCount = 0;
     m_ullCompressSize = 0;
+    m_stopped = StoppedRun();
     // A run left without its end or a Stop (the device went away) never closed the finished page's
     // estimate: this run counts from 0.
     FinishedPage(eImageCompressFinished)->EndUpdate();
@@ -686,9 +730,8 @@ void ZmOneKeyClearModel::slotClickedCancel(int page)
     stopped->setExpendDir(m_strOpenDir);
     CController::GetInstance()->PostCancalAllTask();
     setTabsEnabled(true);
-    m_ullTotalReleaseSize += m_ullCompressSize;
-    CController::GetInstance()->GetIOSDeviceDetailInfo();
     stopped->setLargeFilesData(m_ullCompressSize);
+    RecordStopped(kTaskPhotoCompress, eImageCompressStopped, m_ullCompressSize);
     // The finished page's estimate of the stopped run ends here, so that the next run counts from 0.
     FinishedPage(eImageCompressFinished)->EndUpdate();
     SwitchPage(page);
@@ -703,11 +746,11 @@ bool ZmOneKeyClearModel::IsCleanFlowShown(int nScanFlags) const
     }
     const int current = m_pStackedWidget->currentIndex();
     if (isJunkKind(nScanFlags)) {
-        return current == eJunkCleanProcess || current == eJunkCleanStopped;
+        return current == eJunkCleanProcess;
     }
     switch (nScanFlags) {
     case kTaskTempFiles:
-        return m_bCacheCleanRunning && (current == eCacheCleanProcess || current == eCacheCleanStopped);
+        return m_bCacheCleanRunning && current == eCacheCleanProcess;
     case kTaskApps:
         return current == eAppScanResult;
     case kTaskPhotoCompress:
@@ -741,32 +784,23 @@ void ZmOneKeyClearModel::SlotClearCallBack(int nScanFlags, int nNtStatus, void *
         itemSize = nonNegative(static_cast<const CScanFileInfo *>(pData)->llSize);
     }
     if (!IsCleanFlowShown(nScanFlags)) {
+        // No run of this flag is under way on screen. An item done now belongs to a stopped run:
+        // its phone removed or compressed it as the Stop came. A stopped run's end changes nothing.
+        if (nNtStatus == kItemDone) {
+            StoppedItemDone(nScanFlags, nScanFlags == kTaskPhotoCompress ? itemSize * 75 / 100 : itemSize);
+        }
         return;
     }
     if (nScanFlags == kTaskApps) {
         AppRemoved(nNtStatus, app.get());
         return;
     }
-    const int current = m_pStackedWidget->currentIndex();
-    const int stoppedPage = isJunkKind(nScanFlags) ? eJunkCleanStopped
-        : nScanFlags == kTaskTempFiles             ? eCacheCleanStopped
-                                                   : -1;
     if (nNtStatus == kCleanEnded || nNtStatus == kCleanFailed) {
-        // A stopped junk clean has shown its result already.
-        if (current == eJunkCleanStopped) {
-            return;
-        }
         // The temporary-files clean keeps page 8 and the tabs locked for its wait, and a junk clean
         // until its last kind ends; their results unlock them.
         if (CleanTaskEnded(nScanFlags, nNtStatus == kCleanFailed)) {
             setTabsEnabled(true);
         }
-    } else if (current == stoppedPage) {
-        // Removed as the Stop came: released all the same.
-        m_ullReleaseSize += itemSize;
-        FinishedPage(OneKeyClearPageIndex(stoppedPage))->setViewData(m_ullReleaseSize);
-        RecordReleased(itemSize);
-        emit signalScanReturn(nScanFlags);
     } else {
         CleanItemDone(nScanFlags, nNtStatus, itemSize);
     }
@@ -835,6 +869,7 @@ void ZmOneKeyClearModel::CleanItemDone(int nScanFlags, int nNtStatus, quint64 it
         break;
     case kTaskLargeExport:
         m_ullReleaseSize += itemSize;
+        ++m_nItemsDone;
         ++m_nLargeExportCount;
         emit signalLargeExport(m_nLargeExportCount);
         break;
@@ -843,10 +878,12 @@ void ZmOneKeyClearModel::CleanItemDone(int nScanFlags, int nNtStatus, quint64 it
     case kTaskPhotoExport:
     case kTaskPhotoExportDelete:
         m_ullReleaseSize += itemSize;
+        ++m_nItemsDone;
         break;
     default:
         if (isJunkKind(nScanFlags)) {
             m_ullReleaseSize += itemSize;
+            ++m_nItemsDone;
         }
         break;
     }
@@ -855,20 +892,16 @@ void ZmOneKeyClearModel::CleanItemDone(int nScanFlags, int nNtStatus, quint64 it
 bool ZmOneKeyClearModel::CleanTaskEnded(int nScanFlags, bool failed)
 {
     if (isJunkKind(nScanFlags)) {
-        m_bJunkCleanFailed = m_bJunkCleanFailed || failed;
+        if (failed) {
+            m_nJunkFailedKinds |= nScanFlags;
+        }
         if (--m_pJunkScanResult->m_nCleanTaskCount > 0) {
             return false;
         }
         // Every kind may have lost items, the failed ones too: each row shows what stays.
         RefreshJunkRows();
-        ImageCompressionFinshed *finished = FinishedPage(eJunkCleanFinished);
-        finished->ShowOutcome(m_bJunkCleanFailed);
-        if (m_bJunkCleanFailed) {
-            CController::GetInstance()->GetIOSDeviceDetailInfo();
-        } else {
-            RecordReleased(m_ullReleaseSize);
-            finished->setViewData(m_ullReleaseSize);
-        }
+        ShowReleased(FinishedPage(eJunkCleanFinished), m_nJunkFailedKinds != 0, m_nItemsDone,
+            ItemsLeft(m_nJunkFailedKinds), m_ullReleaseSize);
         m_ullReleaseSize = 0;
         SwitchPage(eJunkCleanFinished);
         return true;
@@ -878,9 +911,9 @@ bool ZmOneKeyClearModel::CleanTaskEnded(int nScanFlags, bool failed)
         m_bCacheCleanRunning = false;
         m_pCacheProcess->StopTimer();
         if (failed) {
-            // Nothing to wait for: the device said the clean failed.
-            CController::GetInstance()->GetIOSDeviceDetailInfo();
-            FinishedPage(eCacheCleanFinished)->ShowOutcome(true);
+            // Nothing to wait for: the device said the clean failed. The files it reported removed
+            // before are what was released; the temporary files have no list of their own.
+            ShowReleased(FinishedPage(eCacheCleanFinished), true, m_nItemsDone, 0, m_ullReleaseSize);
             SwitchPage(eCacheCleanFinished);
             return true;
         }
@@ -896,13 +929,10 @@ bool ZmOneKeyClearModel::CleanTaskEnded(int nScanFlags, bool failed)
         SetOpenDir(QStringLiteral("/Compress"));
         ImageCompressionFinshed *finished = FinishedPage(eImageCompressFinished);
         finished->setExpendDir(m_strOpenDir);
-        finished->ShowOutcome(failed);
         finished->EndUpdate();
-        if (failed) {
-            CController::GetInstance()->GetIOSDeviceDetailInfo();
-        } else {
+        ShowReleased(finished, failed, m_nCompressCount, ItemsLeft(kTaskPhotoCompress), m_ullCompressSize);
+        if (!failed) {
             m_pImageScanResult->SetCompressData(m_ullCompressSize);
-            RecordReleased(m_ullCompressSize);
             finished->setResultText(tr("Congratulations! Compressed successfully."), tr("has been released!"));
         }
         m_ullCompressSize = 0;
@@ -910,44 +940,88 @@ bool ZmOneKeyClearModel::CleanTaskEnded(int nScanFlags, bool failed)
         return true;
     }
     case kTaskLargeExport:
-        TransferEnded(eLargeFilesExportFinished, QStringLiteral("/Large"), 0, false, failed);
-        return true;
     case kTaskLargeExportDelete:
-        TransferEnded(eLargeFilesDeleteFinished, QStringLiteral("/Large"), kTaskLargeFiles, true, failed);
-        return true;
     case kTaskPhotoExport:
-        TransferEnded(eImageExportFinished, QStringLiteral("/Export"), 0, false, failed);
-        return true;
     case kTaskPhotoExportDelete:
-        TransferEnded(eImageDeleteFinished, QStringLiteral("/Export"), kTaskPhotoScan, true, failed);
+        TransferEnded(nScanFlags, failed);
         return true;
     default:
         return true;
     }
 }
 
-void ZmOneKeyClearModel::TransferEnded(
-    OneKeyClearPageIndex finished, const QString &dir, int scanReturn, bool released, bool failed)
+void ZmOneKeyClearModel::TransferEnded(int nScanFlags, bool failed)
 {
+    const bool largeFiles = (nScanFlags & kTaskLargeFiles) != 0;
+    const bool deletes = (nScanFlags & kTaskBackupAndDelete) != 0;
+    const OneKeyClearPageIndex finished = largeFiles ? (deletes ? eLargeFilesDeleteFinished : eLargeFilesExportFinished)
+                                                     : (deletes ? eImageDeleteFinished : eImageExportFinished);
     ImageCompressionFinshed *page = FinishedPage(finished);
-    page->ShowOutcome(failed);
-    // Exports alone free nothing on the device. A deletion that failed part-way has still taken
-    // the deleted items off the lists, so the pages that show them are refreshed either way.
-    if (released) {
-        emit signalScanReturn(scanReturn);
-        if (failed) {
-            CController::GetInstance()->GetIOSDeviceDetailInfo();
-        } else {
-            RecordReleased(m_ullReleaseSize);
-        }
-    }
-    SetOpenDir(dir);
+    SetOpenDir(largeFiles ? QStringLiteral("/Large") : QStringLiteral("/Export"));
     page->setExpendDir(m_strOpenDir);
-    if (!failed) {
+    if (deletes) {
+        // A deletion that failed part-way has still taken the deleted items off the lists, so the
+        // pages that show them are refreshed either way.
+        emit signalScanReturn(largeFiles ? kTaskLargeFiles : kTaskPhotoScan);
+        ShowReleased(page, failed, m_nItemsDone, ItemsLeft(nScanFlags), m_ullReleaseSize);
+    } else if (failed && m_nItemsDone == 0) {
+        page->ShowOutcome(true);
+    } else {
+        // Exports alone free nothing on the device: the page counts the files copied.
+        if (failed) {
+            page->ShowPartOutcome(m_nItemsDone, qMax(0, ItemsLeft(nScanFlags) - m_nItemsDone));
+        } else {
+            page->ShowOutcome(false);
+        }
         page->setViewData(m_ullReleaseSize);
     }
     m_ullReleaseSize = 0;
     SwitchPage(finished);
+}
+
+void ZmOneKeyClearModel::ShowReleased(ImageCompressionFinshed *page, bool failed, int done, int left, quint64 bytes)
+{
+    if (failed && done == 0) {
+        page->ShowOutcome(true);
+        CController::GetInstance()->GetIOSDeviceDetailInfo();
+        return;
+    }
+    if (failed) {
+        page->ShowPartOutcome(done, left);
+    } else {
+        page->ShowOutcome(false);
+    }
+    RecordReleased(bytes);
+    page->setViewData(bytes);
+}
+
+int ZmOneKeyClearModel::ItemsLeft(int nScanFlags) const
+{
+    CGlobalData *global = CGlobalData::GetInstance();
+    QMutexLocker locker(&global->ListMutex());
+    OneKeyScanResult &lists = global->m_obOneKeyScanResult;
+    const auto ticked = [](const auto &list) {
+        return int(std::count_if(list.cbegin(), list.cend(), [](const auto &record) { return record.bIsChecked; }));
+    };
+    switch (nScanFlags) {
+    case kTaskPhotoCompress:
+        return lists.m_obLCompressPhotos.size();
+    case kTaskLargeExport:
+    case kTaskLargeExportDelete:
+        return ticked(lists.m_obLLargeFiles);
+    case kTaskPhotoExport:
+    case kTaskPhotoExportDelete:
+        return ticked(lists.m_obLExportPhotos);
+    default:
+        break;
+    }
+    int left = 0;
+    for (int kind : kJunkKinds) {
+        if ((nScanFlags & kind) != 0) {
+            left += lists.FileList(kind)->size();
+        }
+    }
+    return left;
 }
 
 void ZmOneKeyClearModel::FinishCacheClean(int token, qint64 freeBefore, int connection)
@@ -986,9 +1060,7 @@ void ZmOneKeyClearModel::FinishCacheClean(int token, qint64 freeBefore, int conn
     finished->ShowOutcome(false);
     const quint64 released = quint64(freeNow - freeBefore);
     finished->setViewData(released);
-    m_ullTotalReleaseSize += released;
-    setLastClearInfo(m_ullTotalReleaseSize);
-    m_pQuickScanResult->UpdateClearSize(released, 1);
+    AddReleased(released);
     finished->setResultText(tr("Congratulations! Cleanup completed."), tr("has been released!"));
     finished->SetLargeIcon(QStringLiteral("succeed_icon.gif"));
     setLastUsedSpace(device);

@@ -4,6 +4,7 @@
 #include "OneKeyClear/OneKeyClearPageIndex.h"
 #include "UI_Framework/ZmModel.h"
 
+#include <QString>
 #include <QtGlobal>
 
 #include <deque>
@@ -31,11 +32,15 @@ class ZmStyleScanProcessView;
 // return, the main window's return to page 0, a tab change after Stop) is abandoned: what it still
 // reports changes no page, no text and not the tab bar.
 //
-// Clean reports are handled likewise: a clean report counts only while the progress page of its
-// flow is on screen (the junk clean's page 5, the temporary-files pages 8 and 10, the compression
-// pages 13 and 14, the app manager while it removes, the transfer pages). A flow whose page was left
-// (Stop, then a scan or another flow) changes nothing more, not even the tab bar. The records a
-// report hands over are freed here, whether the report counts or not.
+// Clean reports are handled likewise: a clean report belongs to the run under way only while the
+// progress page of its flow is on screen (the junk clean's page 5, the temporary-files page 8, the
+// compression pages 13 and 14, the app manager while it removes, the transfer pages). A flow whose
+// page was left changes no page and not the tab bar. One rule holds for every stopped run (junk
+// clean, temporary files, compression): an item its phone reports done after the Stop left that
+// phone, so it counts in the total and the history and has left its list, as long as that phone
+// is still the one connected. A run that fails after part of its work counts that part the same
+// way, and its finished page says what was done and what failed. The records a report hands over
+// are freed here, whether the report counts or not.
 class ZmOneKeyClearModel : public ZmModel
 {
     Q_OBJECT
@@ -81,7 +86,8 @@ private slots:
     void slotClickedCancel(int page);
     // Clean on the junk page: page 5 is made ready for this run and the tabs are locked.
     void slotJunkClean(int page);
-    // Stop on page 5: the bytes removed so far are shown on page 7 and counted.
+    // Stop on page 5: the bytes removed so far are shown on page 7 and counted; what the device
+    // still reports removed is added (StoppedItemDone).
     void slotJunkCleanStopped(int page);
     // Export Only on the large-file list: page 25 made ready for this run, shown, and the export posted.
     void slotLargeFilesExport(int page);
@@ -90,6 +96,17 @@ protected:
     void InitModel() override;
 
 private:
+    // The last run that was stopped: the task flags it covers, its stopped page and the bytes that
+    // page shows, and the connection and phone it ran on.
+    struct StoppedRun
+    {
+        int nFlags = 0;
+        OneKeyClearPageIndex page = eOneKeyCleanHome;
+        quint64 ullShown = 0;
+        int nConnection = -1;
+        QString strDevice;
+    };
+
     // One posted scan: how many responses it is owed and received, and its progress page.
     struct ScanRun
     {
@@ -136,13 +153,27 @@ private:
     // The end report of a clean task, failed or not. True when the flow's run is over and the tabs
     // can be given back.
     bool CleanTaskEnded(int nScanFlags, bool failed);
-    // A transfer run (export, or export then delete) has ended: its finished page shows the bytes,
-    // or the failure.
-    void TransferEnded(OneKeyClearPageIndex finished, const QString &dir, int scanReturn, bool released, bool failed);
+    // A transfer run (export, or export then delete, of large files or photos) has ended: its
+    // finished page shows the outcome, and a deletion's bytes are recorded.
+    void TransferEnded(int nScanFlags, bool failed);
+    // The end of a run that releases space. A run that failed before doing anything shows the
+    // failure form and records nothing; one that failed part-way shows what it did (done) and what
+    // stayed (left), and what left the phone is shown and recorded as for a run that succeeded.
+    void ShowReleased(ImageCompressionFinshed *page, bool failed, int done, int left, quint64 bytes);
+    // The items of a failed run that are still listed: of the failed junk kinds (a mask), the
+    // photos to compress, or the ticked large files or photos of a transfer.
+    int ItemsLeft(int nScanFlags) const;
+    // A run was stopped on its stopped page: the bytes its phone removed so far are recorded, and
+    // items it reports done later count for it (StoppedItemDone).
+    void RecordStopped(int flags, OneKeyClearPageIndex page, quint64 removed);
+    // An item of the stopped run that its phone removed or compressed as the Stop came.
+    void StoppedItemDone(int nScanFlags, quint64 bytes);
     // Bytes a clean released: added to the connection's total, the history file and page 2. The
     // device record is read again, since its free space has changed. Called for runs that released
     // space only.
     void RecordReleased(quint64 bytes);
+    // The same, without reading the device record again.
+    void AddReleased(quint64 bytes);
     // Every junk row of page 4 from the lists as they are now.
     void RefreshJunkRows();
     // The wait after the end of the temporary-files clean run token is over: measures and records
@@ -179,15 +210,17 @@ private:
 
     // Bytes released since the device was connected.
     quint64 m_ullTotalReleaseSize = 0;
-    // Bytes released or exported by the clean step under way; 0 again whenever the stack changes page.
+    // Bytes released or exported by the clean step under way, and its items reported done (removed,
+    // exported or deleted); 0 again whenever the stack changes page.
     quint64 m_ullReleaseSize = 0;
+    int m_nItemsDone = 0;
     // The compression run: photos exported and compressed, and three quarters of their sizes.
     int m_nExportCount = 0;
     int m_nCompressCount = 0;
     quint64 m_ullCompressSize = 0;
     int m_nLargeExportCount = 0;
-    // Whether a kind of the junk clean under way failed; the app run's removals so far.
-    bool m_bJunkCleanFailed = false;
+    // The junk kinds of the clean under way that failed; the app run's removals so far.
+    int m_nJunkFailedKinds = 0;
     int m_nAppsRemoved = 0;
     int m_nAppsFailed = 0;
     // The device id followed by the folder of the last export, compression or deletion.
@@ -201,4 +234,5 @@ private:
     int m_nCacheWaitMs = 60000;
     // Device connections so far (ResetTotalSize): a measurement belongs to the connection it began in.
     int m_nConnection = 0;
+    StoppedRun m_stopped;
 };

@@ -238,6 +238,17 @@ void setUninstallFailure(const std::string &appId, int code, int index)
     });
 }
 
+void setItemFailure(const std::string &path, bool fails, int index)
+{
+    withState(index, [path, fails](SimDeviceState &, SimFaults &f) {
+        if (fails) {
+            f.stuckItems.insert(path);
+        } else {
+            f.stuckItems.erase(path);
+        }
+    });
+}
+
 void setConnectOutcomes(const std::vector<int> &types, int index)
 {
     withState(index, [types](SimDeviceState &, SimFaults &f) { f.connectOutcomes = types; });

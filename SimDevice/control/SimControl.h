@@ -98,6 +98,10 @@ void setFailure(Job job, int code, int index = 0);
 // The removal of the app with this id ends with its failure notification carrying code, and the
 // app stays (0 clears). Other apps are removed as usual.
 void setUninstallFailure(const std::string &appId, int code, int index = 0);
+// The quick-clean item with this path cannot be copied or removed (false clears): a clean,
+// compression, export or deletion that comes to it sends nothing for it, leaves it on the device,
+// goes on with the others and ends with its failure notification carrying 0.
+void setItemFailure(const std::string &path, bool fails, int index = 0);
 // The next connect jobs answer these notification types in turn (e.g. 21, 21, 14).
 void setConnectOutcomes(const std::vector<int> &types, int index = 0);
 // The device is removed once the job has sent that many notifications (-1: never).

@@ -1018,16 +1018,22 @@ void SimPhone::runClean(SimCleanKind kind, CCallBack *callback)
         run.notify(CALLBACK_JOB_FAILED, errorParam(run.failure()));
         return;
     }
+    // An item a test made stuck is passed over: it stays, gets no notification, and the job fails.
+    bool allRemoved = true;
     for (;;) {
         const CScanFileInfo *item = nullptr;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             auto &list = m_state.items[static_cast<int>(kind)];
-            if (list.empty()) {
+            const auto next = std::find_if(list.begin(), list.end(), [this](const CScanFileInfo *candidate) {
+                return m_faults.stuckItems.count(candidate->strPath) == 0;
+            });
+            if (next == list.end()) {
+                allRemoved = list.empty();
                 break;
             }
-            item = list.front();
-            list.erase(list.begin());
+            item = *next;
+            list.erase(next);
             m_state.liveFiles.retire(item);
             m_state.freeBytes = std::min(m_state.totalBytes, m_state.freeBytes + nonNegative(item->llSize));
         }
@@ -1041,7 +1047,7 @@ void SimPhone::runClean(SimCleanKind kind, CCallBack *callback)
         }
         run.pause();
     }
-    run.notify(CALLBACK_JOB_FINISHED);
+    run.notify(allRemoved ? CALLBACK_JOB_FINISHED : CALLBACK_JOB_FAILED);
 }
 
 void SimPhone::runSelected(SimCleanKind kind, bool removeOrCompress, const std::vector<CScanFileInfo> &selected,
@@ -1073,6 +1079,7 @@ void SimPhone::runSelected(SimCleanKind kind, bool removeOrCompress, const std::
     for (const CScanFileInfo &wanted : selected) {
         // Only items the device still holds are worked on; anything else is ignored.
         const CScanFileInfo *item = nullptr;
+        bool stuck = false;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             for (const CScanFileInfo *candidate : m_state.items[static_cast<int>(kind)]) {
@@ -1081,8 +1088,13 @@ void SimPhone::runSelected(SimCleanKind kind, bool removeOrCompress, const std::
                     break;
                 }
             }
+            stuck = m_faults.stuckItems.count(wanted.strPath) != 0;
         }
         if (!item) {
+            continue;
+        }
+        if (stuck) {
+            allWritten = false; // copied nowhere: no report, and it stays on the device
             continue;
         }
         QByteArray content;

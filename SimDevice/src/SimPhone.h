@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,7 @@ struct SimFaults
     std::array<int, kSimJobCount> detachAfter{};
     std::vector<int> connectOutcomes;
     std::map<std::string, int> uninstallFailure; // app id -> failure code of its removal
+    std::set<std::string> stuckItems;             // paths of quick-clean items that cannot be copied or removed
     int appScanLockRounds = 0;
     bool decryptQuirk = false;
     bool privacyCleanMissing = false;

@@ -29,12 +29,15 @@
 #include <QMutexLocker>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
 
 #include <ScanItems.h>
 
+#include <atomic>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -89,6 +92,41 @@ QString releasedShown(OneKeyCleanResultView *page)
     return QStringLiteral("<no label>");
 }
 
+// Holds the worker in the report that matches, once it has come count times: the device has done
+// that step and its report waits in the window's queue while the test acts on the window. The
+// worker goes on when the gate opens or goes.
+class WorkerGate
+{
+public:
+    WorkerGate(std::function<bool(int flag, int status)> matches, int count = 1)
+    {
+        m_connection = QObject::connect(CTaskCallback::GetInstance(), &CTaskCallback::signalOneKeyClearRespond,
+            &m_context,
+            [this, matches, count](int flag, int status, void *) {
+                if (matches(flag, status) && ++m_seen == count) {
+                    m_reached.release();
+                    m_open.acquire();
+                }
+            },
+            Qt::DirectConnection);
+    }
+    ~WorkerGate()
+    {
+        QObject::disconnect(m_connection);
+        open();
+    }
+    // Blocks the window's thread, which handles no event meanwhile, until the worker is held.
+    bool reached() { return m_reached.tryAcquire(1, 30000); }
+    void open() { m_open.release(); }
+
+private:
+    QObject m_context;
+    QMetaObject::Connection m_connection;
+    std::atomic<int> m_seen { 0 };
+    QSemaphore m_reached;
+    QSemaphore m_open;
+};
+
 QString deviceId()
 {
     return CGlobalData::GetInstance()->DeviceDetail().strDeviceID;
@@ -137,6 +175,8 @@ private slots:
     void stoppedCleanCountsRemoved_data();
     void stoppedCleanCountsRemoved();
     void stoppedJunkCleanThenScan();
+    void reportCrossingStop_data();
+    void reportCrossingStop();
     void temporaryFilesEnd_data();
     void temporaryFilesEnd();
     void removedDeviceDuringWait();
@@ -509,29 +549,130 @@ void TestQuickClean::stoppedCleanCountsRemoved()
     QCOMPARE(CGlobalData::GetInstance()->DeviceDetail().nFreeSize, SimControl::freeBytes());
 }
 
+// The device has removed every junk file when Stop is clicked, and Done and a quick scan follow
+// before its reports are handled: the stopped page shows nothing yet, but every byte that left the
+// phone is counted and recorded once they come, and the rescan lists what the device still holds.
 void TestQuickClean::stoppedJunkCleanThenScan()
 {
     startMainWindow();
     QTest::mouseClick(homeButton("pushButton_Junk"), Qt::LeftButton);
     QTRY_COMPARE(pages()->currentIndex(), int(eJunkScanResult));
     auto *junk = qobject_cast<JunkCleanScanResultView *>(pages()->widget(eJunkScanResult));
+    const qint64 before = SimControl::freeBytes();
     m_pagesShown.clear();
+    int kinds = 0;
+    for (int flag : { 32, 64, 128, 256, 512 }) {
+        kinds += junk->Row(flag)->GetCheckBoxState() ? 1 : 0;
+    }
+    QVERIFY(kinds > 0);
+    WorkerGate cleaned([](int flag, int status) { return flag >= 32 && flag <= 512 && status == 3599; }, kinds);
     junk->CleanButton()->click();
     QCOMPARE(pages()->currentIndex(), int(eJunkCleanProcess));
+    QVERIFY(cleaned.reached());
     auto *stop = pages()->widget(eJunkCleanProcess)->findChild<ZmCustomNOButton *>(QStringLiteral("pushButton"));
     QVERIFY(stop);
     QTest::mouseClick(stop, Qt::LeftButton);
     QCOMPARE(pages()->currentIndex(), int(eJunkCleanStopped));
     QCOMPARE(sizeShown(finishedPage(eJunkCleanStopped)), QStringLiteral("0.00Byte"));
-    // Done, and a quick scan at once: what the stopped clean still reports shows nothing.
     QTest::mouseClick(finishedPage(eJunkCleanStopped)->findChild<ZmCustomNOButton *>(QStringLiteral("pushButton_done")),
         Qt::LeftButton);
     QCOMPARE(pages()->currentIndex(), int(eOneKeyCleanHome));
+    cleaned.open();
     QTest::mouseClick(homeButton("pushButton"), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(pages()->currentIndex(), int(eQuickScanResult), 30000);
     QVERIFY(!m_pagesShown.contains(eJunkCleanFinished));
-    QCOMPARE(m_model->TotalReleaseSize(), quint64(0));
-    QCOMPARE(historyOfDevice().strDeviceKey, QStringLiteral("0"));
+    const quint64 removed = quint64(SimControl::freeBytes() - before);
+    QVERIFY(removed > 0);
+    QCOMPARE(m_model->TotalReleaseSize(), removed);
+    QCOMPARE(historyOfDevice().strAllCleanSize, QString::number(removed));
+    QCOMPARE(sizeShown(finishedPage(eJunkCleanStopped)), CommonTools::GetSizeText(removed, 2));
+    int listed = 0;
+    {
+        CGlobalData *global = CGlobalData::GetInstance();
+        QMutexLocker locker(&global->ListMutex());
+        for (int flag : { 32, 64, 128, 256, 512 }) {
+            listed += global->m_obOneKeyScanResult.FileList(flag)->size();
+        }
+    }
+    int onDevice = 0;
+    for (SimControl::Manager kind : { SimControl::Manager::UserStorageFiles, SimControl::Manager::PhotoCaches,
+             SimControl::Manager::DownloadedTempFiles, SimControl::Manager::CrashLogs,
+             SimControl::Manager::ITunesCaches }) {
+        onDevice += SimControl::itemCount(kind);
+    }
+    QCOMPARE(listed, onDevice);
+}
+
+void TestQuickClean::reportCrossingStop_data()
+{
+    QTest::addColumn<QString>("clean");
+    QTest::addColumn<int>("heldStatus"); // the report of the clean's flag during which Stop is clicked
+    QTest::addColumn<int>("lastStatus"); // the last report of the clean
+    QTest::addColumn<int>("progress");
+    QTest::addColumn<QString>("stopButton");
+    QTest::addColumn<int>("stopped");
+    QTest::newRow("a photo compressed as Stop comes")
+        << "photo compression" << 71 << 18 << int(eImageCompressExport) << "pushButton" << int(eImageCompressStopped);
+    QTest::newRow("the temporary-files clean ends as Stop comes")
+        << "temporary files" << 3599 << 3599 << int(eCacheCleanProcess) << "btnStop" << int(eCacheCleanStopped);
+}
+
+// The device does one more step of a clean while Stop is clicked, and reports it after the stopped
+// page shows: a photo exported is then compressed, or the temporary-files clean has ended. What
+// left the phone is counted once, recorded, shown on the stopped page and gone from the lists.
+void TestQuickClean::reportCrossingStop()
+{
+    QFETCH(QString, clean);
+    QFETCH(int, heldStatus);
+    QFETCH(int, lastStatus);
+    QFETCH(int, progress);
+    QFETCH(QString, stopButton);
+    QFETCH(int, stopped);
+    startMainWindow();
+    const int flag = clean == "photo compression" ? 2048 : 2;
+    SimControl::Manager kind = SimControl::Manager::Cache;
+    auto *result = qobject_cast<ImageCompressionScanReslut *>(pages()->widget(eImageScanResult));
+    if (clean == "photo compression") {
+        QTest::mouseClick(homeButton("pushButton_Photos"), Qt::LeftButton);
+        QTRY_COMPARE(pages()->currentIndex(), int(eImageScanResult));
+        kind = SimControl::Manager::PhotoCompress;
+    }
+    const qint64 before = SimControl::freeBytes();
+    bool lastHandled = false;
+    // Connected after the model: runs once the model has handled the report, and queues a check
+    // behind a measurement the model may start for it.
+    const QMetaObject::Connection last = connect(CTaskCallback::GetInstance(), &CTaskCallback::signalOneKeyClearRespond,
+        this, [this, flag, lastStatus, &lastHandled](int reported, int status, void *) {
+            if (reported == flag && status == lastStatus) {
+                QTimer::singleShot(0, this, [&lastHandled] { lastHandled = true; });
+            }
+        });
+    const auto disconnectLast = qScopeGuard([last] { disconnect(last); });
+    WorkerGate held([flag, heldStatus](int reported, int status) { return reported == flag && status == heldStatus; });
+    if (clean == "photo compression") {
+        emit result->onCompressView(eImageCompressExport);
+        QCOMPARE(CController::GetInstance()->PostOneKeyClearTask(2048), 1);
+    } else {
+        QTest::mouseClick(homeButton("pushButton_Temporary"), Qt::LeftButton);
+    }
+    QCOMPARE(pages()->currentIndex(), progress);
+    QVERIFY(held.reached());
+    clickAnswering(ZmMessageBox::eYes, pages()->widget(progress)->findChild<ZmCustomNOButton *>(stopButton));
+    QCOMPARE(pages()->currentIndex(), stopped);
+    held.open();
+    QTRY_VERIFY(lastHandled);
+    const quint64 removed = quint64(SimControl::freeBytes() - before);
+    QVERIFY(removed > 0);
+    QCOMPARE(m_model->TotalReleaseSize(), removed);
+    QCOMPARE(historyOfDevice().strAllCleanSize, QString::number(removed));
+    QCOMPARE(releasedShown(resultPage()), CommonTools::GetSizeText(removed, 2));
+    QCOMPARE(pages()->currentIndex(), stopped);
+    QCOMPARE(sizeShown(finishedPage(stopped)), CommonTools::GetSizeText(removed, 2));
+    if (clean == "photo compression") {
+        CGlobalData *global = CGlobalData::GetInstance();
+        QMutexLocker locker(&global->ListMutex());
+        QCOMPARE(global->m_obOneKeyScanResult.m_obLCompressPhotos.size(), SimControl::itemCount(kind));
+    }
 }
 
 void TestQuickClean::runTemporaryFilesClean(qint64 freeBefore, qint64 freeAfter, bool *tabsFreeAtEnd)
@@ -839,7 +980,7 @@ void TestQuickClean::stoppedCompression()
     QTest::mouseClick(homeButton("pushButton_Photos"), Qt::LeftButton);
     QTRY_COMPARE(pages()->currentIndex(), int(eImageScanResult));
     auto *result = qobject_cast<ImageCompressionScanReslut *>(pages()->widget(eImageScanResult));
-    const QString releasedBefore = releasedShown(resultPage());
+    const qint64 freeBefore = SimControl::freeBytes();
     SimControl::setStepDelay(30);
     emit result->onCompressView(eImageCompressExport);
     QCOMPARE(CController::GetInstance()->PostOneKeyClearTask(2048), 1);
@@ -847,12 +988,14 @@ void TestQuickClean::stoppedCompression()
     auto *stop = pages()->widget(eImageCompressProcess)->findChild<ZmCustomNOButton *>(QStringLiteral("pushButton"));
     QTest::mouseClick(stop, Qt::LeftButton);
     QCOMPARE(pages()->currentIndex(), int(eImageCompressStopped));
+    // What the photos compressed so far freed is counted, written to the history and shown on the
+    // stopped page and the quick-scan result page, as for every stopped clean.
+    QTRY_COMPARE(qint64(m_model->TotalReleaseSize()), SimControl::freeBytes() - freeBefore);
     const quint64 firstEstimate = m_model->TotalReleaseSize();
     QVERIFY(firstEstimate > 0);
     QCOMPARE(sizeShown(finishedPage(eImageCompressStopped)), CommonTools::GetSizeText(firstEstimate, 2));
-    // Added to the total, but neither written nor shown on the quick-scan result page.
-    QCOMPARE(historyOfDevice().strDeviceKey, QStringLiteral("0"));
-    QCOMPARE(releasedShown(resultPage()), releasedBefore);
+    QCOMPARE(historyOfDevice().strAllCleanSize, QString::number(firstEstimate));
+    QCOMPARE(releasedShown(resultPage()), CommonTools::GetSizeText(firstEstimate, 2));
     SimControl::setStepDelay(-1);
 
     // The next run's estimate starts from 0.

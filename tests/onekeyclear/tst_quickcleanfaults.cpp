@@ -14,6 +14,8 @@
 #include "OneKeyClear/ZmOneKeyClearModel.h"
 #include "Global_Class/CommonTools.h"
 #include "OneKeyClear/ImageCompressionFinshed.h"
+#include "OneKeyClear/ImageCompressionScanReslut.h"
+#include "OneKeyClear/ImageExportBrowseView.h"
 #include "ScreenShot.h"
 #include "SimControl.h"
 #include "TestDirFixture.h"
@@ -23,11 +25,14 @@
 #include <QDir>
 #include <QLabel>
 #include <QTranslator>
+#include <QPair>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 // Every device job of the quick-cleanup tab, other than the photo jobs, against the simulated demo
@@ -47,6 +52,8 @@ private slots:
     void failingJobs();
     void failureForm_data();
     void failureForm();
+    void partFailure_data();
+    void partFailure();
 
 private:
     QStackedWidget *pages() const;
@@ -54,6 +61,13 @@ private:
     bool otherTabsLocked() const;
     // Starts the job named by action from the home page.
     void startJob(const QString &action);
+    // Opens the list of the job named by action (every item ticked), makes one of its items an
+    // item the device cannot copy or remove, and starts the job; doable counts the items the
+    // device can still do.
+    void startJobWithStuckItem(const QString &action, int *doable);
+    void chooseFolder();
+    // German: the built German.qm is installed in translator; English keeps the source texts.
+    void useLanguage(QTranslator *translator, const QString &language);
 
     std::unique_ptr<TestDirFixture> m_dir;
     std::unique_ptr<MainView> m_view;
@@ -127,12 +141,26 @@ void TestQuickCleanFaults::startJob(const QString &action)
         const QRect cell = large->Table()->visualRect(large->Model()->index(0, 0));
         QTest::mouseClick(
             large->Table()->viewport(), Qt::LeftButton, Qt::NoModifier, cell.topLeft() + QPoint(33, 25));
-        const QString folder = m_dir->filePath(QStringLiteral("out"));
-        QVERIFY(QDir().mkpath(folder));
-        ExportFolderChoice::SetNextChooser(
-            [folder](QWidget *, const QString &, const QString &, QFileDialog::Options) { return folder; });
+        chooseFolder();
         const char *button = action == "large export" ? "pushButton_exportOnly" : "PushButtonNext";
         QTest::mouseClick(large->findChild<ZmCustomNOButton *>(QLatin1String(button)), Qt::LeftButton);
+    }
+}
+
+void TestQuickCleanFaults::chooseFolder()
+{
+    const QString folder = m_dir->filePath(QStringLiteral("out"));
+    QVERIFY(QDir().mkpath(folder));
+    ExportFolderChoice::SetNextChooser(
+        [folder](QWidget *, const QString &, const QString &, QFileDialog::Options) { return folder; });
+}
+
+void TestQuickCleanFaults::useLanguage(QTranslator *translator, const QString &language)
+{
+    if (language == QLatin1String("German")) {
+        QVERIFY(translator->load(QStringLiteral(ORLIX_BIN_DIR "/German.qm")));
+        QCoreApplication::installTranslator(translator);
+        g_sAppLanguage = language;
     }
 }
 
@@ -246,10 +274,10 @@ void TestQuickCleanFaults::failureForm()
     QFETCH(QString, title);
     QFETCH(QString, language);
     QTranslator translator;
-    if (language == QLatin1String("German")) {
-        QVERIFY(translator.load(QStringLiteral(ORLIX_BIN_DIR "/German.qm")));
-        QCoreApplication::installTranslator(&translator);
-        g_sAppLanguage = language;
+    useLanguage(&translator, language);
+    const auto untranslate = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    if (QTest::currentTestFailed()) {
+        return;
     }
     QuickCleanWindow::start(m_view, m_model);
     m_model->SetCacheWaitInterval(0);
@@ -293,7 +321,215 @@ void TestQuickCleanFaults::failureForm()
     QCOMPARE(CGlobalData::GetInstance()->DeviceDetail().nFreeSize, SimControl::freeBytes());
     saveScreenIfAsked(m_view.get(),
         QStringLiteral("failed-%1-%2.png").arg(QString(action).replace(' ', '-'), language.toLower()));
-    QCoreApplication::removeTranslator(&translator);
+}
+
+namespace {
+// The records of a job's list and the items the device holds of that list: the junk kinds, the
+// photos to compress, the large files or the photos to export. The temporary files have no list
+// before a quick scan: none is compared.
+QPair<int, int> listedAndOnDevice(const QString &action)
+{
+    CGlobalData *global = CGlobalData::GetInstance();
+    QMutexLocker locker(&global->ListMutex());
+    const OneKeyScanResult &lists = global->m_obOneKeyScanResult;
+    if (action == "junk clean") {
+        int listed = 0;
+        int onDevice = 0;
+        for (int flag : { 32, 64, 128, 256, 512 }) {
+            listed += global->m_obOneKeyScanResult.FileList(flag)->size();
+        }
+        for (SimControl::Manager kind : { SimControl::Manager::UserStorageFiles, SimControl::Manager::PhotoCaches,
+                 SimControl::Manager::DownloadedTempFiles, SimControl::Manager::CrashLogs,
+                 SimControl::Manager::ITunesCaches }) {
+            onDevice += SimControl::itemCount(kind);
+        }
+        return { listed, onDevice };
+    }
+    if (action == "compression") {
+        return { lists.m_obLCompressPhotos.size(), SimControl::itemCount(SimControl::Manager::PhotoCompress) };
+    }
+    if (action.startsWith("large")) {
+        return { lists.m_obLLargeFiles.size(), SimControl::itemCount(SimControl::Manager::LargeFiles) };
+    }
+    if (action.startsWith("photo")) {
+        return { lists.m_obLExportPhotos.size(), SimControl::itemCount(SimControl::Manager::Photo) };
+    }
+    return { 0, 0 };
+}
+
+template <class Record>
+int ticked(const QList<Record> &list)
+{
+    return int(std::count_if(list.cbegin(), list.cend(), [](const Record &record) { return record.bIsChecked; }));
+}
+} // namespace
+
+void TestQuickCleanFaults::startJobWithStuckItem(const QString &action, int *doable)
+{
+    CGlobalData *global = CGlobalData::GetInstance();
+    OneKeyScanResult &lists = global->m_obOneKeyScanResult;
+    const auto stick = [](const QString &path) { SimControl::setItemFailure(path.toStdString(), true); };
+    if (action == "junk clean") {
+        QTest::mouseClick(homeButton("pushButton_Junk"), Qt::LeftButton);
+        QTRY_COMPARE(pages()->currentIndex(), int(eJunkScanResult));
+        auto *junk = qobject_cast<JunkCleanScanResultView *>(pages()->widget(eJunkScanResult));
+        const struct
+        {
+            int flag;
+            SimControl::Manager kind;
+        } kinds[] = { { 32, SimControl::Manager::UserStorageFiles }, { 64, SimControl::Manager::PhotoCaches },
+            { 128, SimControl::Manager::DownloadedTempFiles }, { 256, SimControl::Manager::CrashLogs },
+            { 512, SimControl::Manager::ITunesCaches } };
+        for (const auto &kind : kinds) {
+            if (junk->Row(kind.flag)->GetCheckBoxState()) {
+                *doable += SimControl::itemCount(kind.kind);
+            }
+        }
+        // The first of the photo caches, a kind cleaned as the page opens.
+        QVERIFY(junk->Row(64)->GetCheckBoxState());
+        {
+            QMutexLocker locker(&global->ListMutex());
+            stick(lists.FileList(64)->first().strPath);
+        }
+        junk->CleanButton()->click();
+    } else if (action == "temporary files") {
+        // One of the demo iPhone's temporary files.
+        stick(QStringLiteral("/private/var/mobile/tmp/MediaCache.tmp"));
+        *doable = SimControl::itemCount(SimControl::Manager::Cache);
+        QTest::mouseClick(homeButton("pushButton_Temporary"), Qt::LeftButton);
+    } else if (action.startsWith("large")) {
+        QTest::mouseClick(homeButton("pushButton_Large"), Qt::LeftButton);
+        QTRY_COMPARE(pages()->currentIndex(), int(eLargeFilesScanResult));
+        auto *large = qobject_cast<LargeFilesCleanView *>(pages()->widget(eLargeFilesScanResult));
+        QTest::mouseClick(large->TitleCheckBox(), Qt::LeftButton);
+        {
+            QMutexLocker locker(&global->ListMutex());
+            *doable = ticked(lists.m_obLLargeFiles);
+            QVERIFY(lists.m_obLLargeFiles.at(1).bIsChecked);
+            stick(lists.m_obLLargeFiles.at(1).strPath);
+        }
+        chooseFolder();
+        const char *button = action == "large export" ? "pushButton_exportOnly" : "PushButtonNext";
+        QTest::mouseClick(large->findChild<ZmCustomNOButton *>(QLatin1String(button)), Qt::LeftButton);
+    } else {
+        QTest::mouseClick(homeButton("pushButton_Photos"), Qt::LeftButton);
+        QTRY_COMPARE(pages()->currentIndex(), int(eImageScanResult));
+        auto *result = qobject_cast<ImageCompressionScanReslut *>(pages()->widget(eImageScanResult));
+        chooseFolder();
+        if (action == "compression") {
+            {
+                QMutexLocker locker(&global->ListMutex());
+                *doable = lists.m_obLCompressPhotos.size();
+                stick(lists.m_obLCompressPhotos.at(1).strPath);
+            }
+            QTest::mouseClick(result->CompressButton(), Qt::LeftButton);
+        } else {
+            QTest::mouseClick(result->ExportButton(), Qt::LeftButton);
+            auto *browser = qobject_cast<ImageExportBrowseView *>(pages()->widget(eImageExportBrowse));
+            {
+                // The browser opens with every photo selected.
+                QMutexLocker locker(&global->ListMutex());
+                *doable = ticked(lists.m_obLExportPhotos);
+                QVERIFY(lists.m_obLExportPhotos.at(1).bIsChecked);
+                stick(lists.m_obLExportPhotos.at(1).strPath);
+            }
+            QTest::mouseClick(action == "photo export" ? browser->ExportOnlyButton() : browser->DeleteButton(),
+                Qt::LeftButton);
+        }
+    }
+    // The item made stuck is not done.
+    --*doable;
+}
+
+void TestQuickCleanFaults::partFailure_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("finished");
+    QTest::addColumn<QString>("title"); // %1: the items done
+    QTest::addColumn<bool>("releases");
+    QTest::addColumn<QString>("language");
+    const struct
+    {
+        const char *action;
+        OneKeyClearPageIndex finished;
+        const char *title;
+        bool releases;
+    } jobs[] = { { "junk clean", eJunkCleanFinished, "%1 file(s) removed, 1 failed.", true },
+        { "temporary files", eCacheCleanFinished, "Cleanup failed!", true },
+        { "compression", eImageCompressFinished, "%1 photo(s) compressed, 1 failed.", true },
+        { "large export", eLargeFilesExportFinished, "%1 file(s) exported, 1 failed.", false },
+        { "large back up and delete", eLargeFilesDeleteFinished, "%1 file(s) deleted, 1 failed.", true },
+        { "photo export", eImageExportFinished, "%1 file(s) exported, 1 failed.", false },
+        { "photo back up and delete", eImageDeleteFinished, "%1 file(s) deleted, 1 failed.", true } };
+    for (const auto &job : jobs) {
+        QTest::addRow("%s", job.action) << job.action << int(job.finished) << job.title << job.releases << "English";
+    }
+    QTest::newRow("large back up and delete, German")
+        << "large back up and delete" << int(eLargeFilesDeleteFinished)
+        << QString::fromUtf8("%1 Datei(en) gelöscht, 1 fehlgeschlagen.") << true << "German";
+    QTest::newRow("compression, German") << "compression" << int(eImageCompressFinished)
+                                         << "%1 Foto(s) komprimiert, 1 fehlgeschlagen." << true << "German";
+}
+
+// One item the device cannot copy or remove: the job does the others and then fails. Its finished
+// page says what was done and what failed and shows the bytes released; the total, the history
+// (which the home page shows) and the lists count exactly what left the phone.
+void TestQuickCleanFaults::partFailure()
+{
+    QFETCH(QString, action);
+    QFETCH(int, finished);
+    QFETCH(QString, title);
+    QFETCH(bool, releases);
+    QFETCH(QString, language);
+    QTranslator translator;
+    useLanguage(&translator, language);
+    const auto untranslate = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    QuickCleanWindow::start(m_view, m_model);
+    m_model->SetCacheWaitInterval(0);
+    const qint64 freeBefore = SimControl::freeBytes();
+    int done = 0;
+    startJobWithStuckItem(action, &done);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    QVERIFY(done > 0);
+    QTRY_COMPARE(pages()->currentIndex(), finished);
+    QTRY_VERIFY(!otherTabsLocked());
+    auto *page = qobject_cast<ImageCompressionFinshed *>(pages()->widget(finished));
+    QVERIFY(page->IsFailureForm());
+    QCOMPARE(page->findChild<QLabel *>(QStringLiteral("label_row1"))->text(), title.arg(done));
+    QVERIFY(!page->findChild<QWidget *>(QStringLiteral("m_facebookBtn"))->isVisible());
+    const quint64 released = quint64(SimControl::freeBytes() - freeBefore);
+    auto *size = page->findChild<QLabel *>(QStringLiteral("label_compression_size"));
+    std::vector<tagLCInfo> history;
+    CommonTools::ReadTimeConfig(history);
+    if (releases) {
+        QVERIFY(released > 0);
+        QVERIFY(size->isVisible());
+        QCOMPARE(size->text(), CommonTools::GetSizeText(released, 2));
+        QCOMPARE(history.size(), size_t(1));
+        QCOMPARE(history.front().strAllCleanSize, QString::number(released));
+    } else {
+        QCOMPARE(released, quint64(0));
+        QVERIFY(!size->isVisible());
+        QVERIFY(history.empty());
+    }
+    QCOMPARE(m_model->TotalReleaseSize(), released);
+    // What stayed on the device, the item that could not be done among it, is still listed.
+    const QPair<int, int> items = listedAndOnDevice(action);
+    QCOMPARE(items.first, items.second);
+    QCOMPARE(CGlobalData::GetInstance()->DeviceDetail().nFreeSize, SimControl::freeBytes());
+    saveScreenIfAsked(m_view.get(),
+        QStringLiteral("part-failed-%1-%2.png").arg(QString(action).replace(' ', '-'), language.toLower()));
+
+    // Done leads home, whose last-use line shows the history's total.
+    QTest::mouseClick(page->findChild<ZmCustomNOButton *>(QStringLiteral("pushButton_done")), Qt::LeftButton);
+    QTRY_COMPARE(pages()->currentIndex(), int(eOneKeyCleanHome));
+    QCOMPARE(pages()->widget(eOneKeyCleanHome)->findChild<QLabel *>(QStringLiteral("labelSize2"))->text(),
+        CommonTools::GetSizeText(released, 2));
 }
 
 QTEST_MAIN(TestQuickCleanFaults)

@@ -75,9 +75,11 @@ const char *const kQuickCleanupPages[] = {
     "quickcleanup-04-junk-result",
     "quickcleanup-05-junk-clean-progress",
     "quickcleanup-06-junk-clean-finished",
+    "quickcleanup-06b-junk-clean-part-failed",
     "quickcleanup-07-junk-clean-stopped",
     "quickcleanup-08-temporary-files-clearing",
     "quickcleanup-09-temporary-files-finished",
+    "quickcleanup-09b-temporary-files-part-failed",
     "quickcleanup-10-temporary-files-stopped",
     "quickcleanup-11-photo-scan-progress",
     "quickcleanup-12-photo-result",
@@ -85,21 +87,26 @@ const char *const kQuickCleanupPages[] = {
     "quickcleanup-14-compress-progress",
     "quickcleanup-15-compress-finished",
     "quickcleanup-15b-compress-failed",
+    "quickcleanup-15c-compress-part-failed",
     "quickcleanup-16-compress-stopped",
     "quickcleanup-17-photo-browser",
     "quickcleanup-18-photo-export-progress",
     "quickcleanup-19-photo-delete-progress",
     "quickcleanup-20-photo-delete-finished",
     "quickcleanup-20b-photo-delete-failed",
+    "quickcleanup-20c-photo-delete-part-failed",
     "quickcleanup-21-photo-export-finished",
     "quickcleanup-21b-photo-export-failed",
+    "quickcleanup-21c-photo-export-part-failed",
     "quickcleanup-22-large-files-scan-progress",
     "quickcleanup-23-large-files-none",
     "quickcleanup-24-large-files-list",
     "quickcleanup-25-large-files-export-progress",
     "quickcleanup-26-large-files-delete-progress",
     "quickcleanup-27-large-files-export-finished",
+    "quickcleanup-27b-large-files-export-part-failed",
     "quickcleanup-28-large-files-delete-finished",
+    "quickcleanup-28b-large-files-delete-part-failed",
     "quickcleanup-29-app-scan-progress",
     "quickcleanup-30-app-manager",
     "quickcleanup-30b-app-manager-removing",
@@ -198,6 +205,7 @@ private slots:
     void photoTransfers();
     void photoFailures();
     void largeFiles();
+    void partFailures();
     void noLargeFiles();
     void apps();
     void eraseAllRun();
@@ -245,6 +253,9 @@ private:
     void chooseFolder(const QString &name);
     // From the home page: the photo scan to its result page.
     void photoScan();
+    // The device back to its fixture state, and the quick cleanup back on its home page from the
+    // finished page it shows.
+    void backHomeOnFreshDevice();
 
     // One scan feature (Erase Deleted Files, Erase Private Data) from its start page to its
     // finished page, its viewers on the way, then its stopped and failed pages.
@@ -436,6 +447,16 @@ void ScreenshotPages::photoScan()
 {
     QTest::mouseClick(homeButton("pushButton_Photos"), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(quickPage(), int(eImageScanResult), kWalkTimeoutMs);
+}
+
+void ScreenshotPages::backHomeOnFreshDevice()
+{
+    SimControl::reset();
+    SimControl::waitForNotices();
+    if (quickPage() != eOneKeyCleanHome) {
+        clickDone(quickPage());
+        QTRY_COMPARE(quickPage(), int(eOneKeyCleanHome));
+    }
 }
 
 // The connection pages: no device, a device being connected, the guide for an unknown device.
@@ -631,11 +652,9 @@ void ScreenshotPages::photoFailures()
                    {"quickcleanup-21b-photo-export-failed", SimControl::Job::ExportSelected, eImageExportFinished},
                    {"quickcleanup-20b-photo-delete-failed", SimControl::Job::ProcessSelected, eImageDeleteFinished}};
     for (const auto &action : actions) {
-        SimControl::reset();
-        SimControl::waitForNotices();
-        if (quickPage() != eOneKeyCleanHome) {
-            clickDone(quickPage());
-            QTRY_COMPARE(quickPage(), int(eOneKeyCleanHome));
+        backHomeOnFreshDevice();
+        if (QTest::currentTestFailed()) {
+            return;
         }
         photoScan();
         SimControl::setFailure(action.job, 7);
@@ -693,6 +712,90 @@ void ScreenshotPages::largeFiles()
            QStringLiteral("quickcleanup-26-large-files-delete-progress"));
     QTRY_COMPARE_WITH_TIMEOUT(quickPage(), int(eLargeFilesDeleteFinished), kWalkTimeoutMs);
     shot(QStringLiteral("quickcleanup-28-large-files-delete-finished"));
+}
+
+// The finished pages of jobs that fail part-way: the device cannot copy or remove one item and
+// does the others.
+void ScreenshotPages::partFailures()
+{
+    const struct
+    {
+        const char *name;
+        const char *job;
+        OneKeyClearPageIndex finished;
+    } actions[] = {{"quickcleanup-06b-junk-clean-part-failed", "junk", eJunkCleanFinished},
+                   {"quickcleanup-09b-temporary-files-part-failed", "temporary", eCacheCleanFinished},
+                   {"quickcleanup-15c-compress-part-failed", "compress", eImageCompressFinished},
+                   {"quickcleanup-21c-photo-export-part-failed", "photo export", eImageExportFinished},
+                   {"quickcleanup-20c-photo-delete-part-failed", "photo delete", eImageDeleteFinished},
+                   {"quickcleanup-27b-large-files-export-part-failed", "large export", eLargeFilesExportFinished},
+                   {"quickcleanup-28b-large-files-delete-part-failed", "large delete", eLargeFilesDeleteFinished}};
+    CGlobalData *global = CGlobalData::GetInstance();
+    OneKeyScanResult &lists = global->m_obOneKeyScanResult;
+    const auto stick = [](const QString &path) { SimControl::setItemFailure(path.toStdString(), true); };
+    for (const auto &action : actions) {
+        backHomeOnFreshDevice();
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        const QString job = QLatin1String(action.job);
+        QString stuck;
+        if (job == QLatin1String("junk")) {
+            QTest::mouseClick(homeButton("pushButton_Junk"), Qt::LeftButton);
+            QTRY_COMPARE_WITH_TIMEOUT(quickPage(), int(eJunkScanResult), kWalkTimeoutMs);
+            {
+                QMutexLocker locker(&global->ListMutex());
+                stuck = lists.FileList(64)->first().strPath;
+            }
+            stick(stuck);
+            quickWidget<JunkCleanScanResultView>(eJunkScanResult)->CleanButton()->click();
+        } else if (job == QLatin1String("temporary")) {
+            stick(QStringLiteral("/private/var/mobile/tmp/MediaCache.tmp"));
+            QTest::mouseClick(homeButton("pushButton_Temporary"), Qt::LeftButton);
+        } else if (job.startsWith(QLatin1String("large"))) {
+            QTest::mouseClick(homeButton("pushButton_Large"), Qt::LeftButton);
+            QTRY_COMPARE_WITH_TIMEOUT(quickPage(), int(eLargeFilesScanResult), kWalkTimeoutMs);
+            auto *list = quickWidget<LargeFilesCleanView>(eLargeFilesScanResult);
+            QTest::mouseClick(list->TitleCheckBox(), Qt::LeftButton);
+            {
+                QMutexLocker locker(&global->ListMutex());
+                stuck = lists.m_obLLargeFiles.at(1).strPath;
+            }
+            stick(stuck);
+            chooseFolder(QStringLiteral("part-failed"));
+            auto *button = list->findChild<QAbstractButton *>(
+                job == QLatin1String("large export") ? QStringLiteral("pushButton_exportOnly")
+                                                     : QStringLiteral("PushButtonNext"));
+            QVERIFY(button);
+            QTest::mouseClick(button, Qt::LeftButton);
+        } else {
+            photoScan();
+            chooseFolder(QStringLiteral("part-failed"));
+            auto *result = quickWidget<ImageCompressionScanReslut>(eImageScanResult);
+            if (job == QLatin1String("compress")) {
+                {
+                    QMutexLocker locker(&global->ListMutex());
+                    stuck = lists.m_obLCompressPhotos.at(1).strPath;
+                }
+                stick(stuck);
+                QTest::mouseClick(result->CompressButton(), Qt::LeftButton);
+            } else {
+                QTest::mouseClick(result->ExportButton(), Qt::LeftButton);
+                QTRY_COMPARE(quickPage(), int(eImageExportBrowse));
+                {
+                    QMutexLocker locker(&global->ListMutex());
+                    stuck = lists.m_obLExportPhotos.at(1).strPath;
+                }
+                stick(stuck);
+                auto *browser = quickWidget<ImageExportBrowseView>(eImageExportBrowse);
+                QTest::mouseClick(job == QLatin1String("photo export") ? browser->ExportOnlyButton()
+                                                                       : browser->DeleteButton(),
+                                  Qt::LeftButton);
+            }
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(quickPage(), int(action.finished), kWalkTimeoutMs);
+        shot(QLatin1String(action.name));
+    }
 }
 
 // A device without large files: the page that says so.

@@ -159,6 +159,8 @@ private slots:
     void failureCodesOfOtherJobs_data();
     void failureCodesOfOtherJobs();
     void oneAppRemovalFails();
+    void oneItemFails_data();
+    void oneItemFails();
     void freeBytesSetByTest();
     void decryptBackup();
     void concurrentQueriesWhileAJobRuns();
@@ -1116,6 +1118,87 @@ void TestSimDevice::oneAppRemovalFails()
     run(apps->Uninstall(&callback, &app));
     QCOMPARE(callback.types(), std::vector<int> { 99 });
     QCOMPARE(SimControl::appCount(), appsBefore - 2);
+}
+
+void TestSimDevice::oneItemFails_data()
+{
+    QTest::addColumn<int>("flag");
+    QTest::addColumn<QString>("job");
+    QTest::newRow("clean of a junk kind") << 64 << QStringLiteral("clean");
+    QTest::newRow("clean of the temporary files") << 2 << QStringLiteral("clean");
+    QTest::newRow("compression") << 2048 << QStringLiteral("process");
+    QTest::newRow("back up and delete large files") << 8 << QStringLiteral("process");
+    QTest::newRow("export photos") << 1024 << QStringLiteral("export");
+}
+
+// One item the device cannot copy or remove: it gets no notification and stays, the others are
+// done as usual, and the job ends 98(0). Cleared, the item goes the next time.
+void TestSimDevice::oneItemFails()
+{
+    QFETCH(int, flag);
+    QFETCH(QString, job);
+    IOneKeyCleanManager *manager = cleanManager(privacyClean(), flag);
+    RecordingCallback scan;
+    run(manager->Scan(&scan));
+    std::vector<Notice> items = scan.notices();
+    items.pop_back(); // the final notification
+    const int count = int(items.size());
+    QVERIFY(count >= 3);
+    const Notice stuck = items[1];
+    SimControl::setItemFailure(stuck.path, true);
+    const int before = SimControl::itemCount(controlKind(flag));
+    const int64_t freeBefore = SimControl::freeBytes();
+    QTemporaryDir target(m_home.filePath(QStringLiteral("out-XXXXXX")));
+    manager->SetBackupPath(target.path().toStdString());
+    // Runs the row's job on the given scanned items (a clean takes the whole kind).
+    const auto runJob = [&](RecordingCallback &callback, const std::vector<Notice> &items) {
+        if (job == QLatin1String("clean")) {
+            run(manager->Clean(&callback));
+            return;
+        }
+        for (const Notice &notice : items) {
+            CScanFileInfo item = *static_cast<const CScanFileInfo *>(notice.data);
+            manager->AddSelectedItem(&item);
+        }
+        run(job == QLatin1String("process") ? manager->ProcessSelected(&callback) : manager->ExportSelected(&callback));
+    };
+    RecordingCallback callback;
+    runJob(callback, items);
+    const bool compress = flag == 2048;
+    std::vector<int> expected;
+    for (int i = 0; i < count - 1; ++i) {
+        if (compress) {
+            expected.push_back(71);
+        }
+        expected.push_back(18);
+    }
+    expected.push_back(98);
+    QCOMPARE(callback.types(), expected);
+    QCOMPARE(callback.notices().back().param1, int64_t(0));
+    int64_t released = 0;
+    for (const Notice &notice : callback.notices()) {
+        QVERIFY(notice.path != stuck.path);
+        if (notice.type == 18) {
+            released += compress ? notice.size - notice.size / 4 : notice.size;
+        }
+    }
+    const bool removes = job != QLatin1String("export");
+    QCOMPARE(SimControl::itemCount(controlKind(flag)), removes ? 1 : before);
+    QCOMPARE(SimControl::freeBytes(), removes ? freeBefore + released : freeBefore);
+    int copies = 0;
+    for (QDirIterator it(target.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext(); it.next()) {
+        ++copies;
+    }
+    QCOMPARE(copies, job == QLatin1String("clean") ? 0 : count - 1);
+
+    // Cleared, the item is done the next time.
+    SimControl::setItemFailure(stuck.path, false);
+    RecordingCallback again;
+    runJob(again, { stuck });
+    QCOMPARE(again.types(), compress ? std::vector<int>({ 71, 18, 99 }) : std::vector<int>({ 18, 99 }));
+    QCOMPARE(again.notices().back().type, 99);
+    QCOMPARE(again.notices().front().path, stuck.path);
+    QCOMPARE(SimControl::itemCount(controlKind(flag)), removes ? 0 : before);
 }
 
 void TestSimDevice::freeBytesSetByTest()

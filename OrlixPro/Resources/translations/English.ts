@@ -1203,6 +1203,22 @@
         <source>Cleanup failed!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 file(s) removed, %2 failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 photo(s) compressed, %2 failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 file(s) exported, %2 failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 file(s) deleted, %2 failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ImageCompressionScanReslut</name>

@@ -1203,6 +1203,22 @@
         <source>Cleanup failed!</source>
         <translation>Bereinigung fehlgeschlagen!</translation>
     </message>
+    <message>
+        <source>%1 file(s) removed, %2 failed.</source>
+        <translation>%1 Datei(en) entfernt, %2 fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>%1 photo(s) compressed, %2 failed.</source>
+        <translation>%1 Foto(s) komprimiert, %2 fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>%1 file(s) exported, %2 failed.</source>
+        <translation>%1 Datei(en) exportiert, %2 fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>%1 file(s) deleted, %2 failed.</source>
+        <translation>%1 Datei(en) gelöscht, %2 fehlgeschlagen.</translation>
+    </message>
 </context>
 <context>
     <name>ImageCompressionScanReslut</name>
