@@ -93,7 +93,6 @@ private slots:
     void slotWaitTime();
     void SlotCancelAllTask();
     void slotAppSizeLocked();
-    void slotDeviceRemoved();
 
 protected:
     void InitModel() override;
@@ -140,5 +139,4 @@ private:
     QStringList m_listAppNoDataIcon;
     // The unlock prompt of a measurement waiting for the device, while it is open.
     QPointer<ZmMessageBox> m_pLockBox;
-    bool m_bLockBoxDeviceGone = false;
 };
