@@ -44,6 +44,9 @@ private:
 bool DeviceDialog::Exec(QDialog &dialog)
 {
     const ConnectionGuard guard;
+    if (!guard.Held()) {
+        return false;
+    }
     CTaskCallback *bridge = CTaskCallback::GetInstance();
     const QMetaObject::Connection arrival
         = QObject::connect(bridge, &CTaskCallback::singalDevConnToPC, &dialog, &QDialog::reject);

@@ -10,7 +10,9 @@ namespace DeviceDialog {
 
 // Runs dialog modally. A device's arrival or removal while it is open closes it as cancelled (a
 // message box then reports no clicked button). True when it ended with the connection it was
-// opened on still in place; the caller acts on the answer only then.
+// opened on still in place; the caller acts on the answer only then. While a notice of an arrival
+// or removal is still on its way to the screens, the dialog is not shown and the result is false:
+// what the screen shows is already out of date.
 bool Exec(QDialog &dialog);
 
 // As Exec, for a question about the run that page shows (a Stop question): the dialog also closes
