@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class QDialog;
 class QWidget;
 
@@ -19,5 +21,12 @@ bool Exec(QDialog &dialog);
 // as cancelled when the program hides page, because the run ended or the device left. True when
 // page is still shown and the connection unchanged.
 bool ExecOnPage(QDialog &dialog, QWidget *page);
+
+// As ExecOnPage, for a question whose answer stops the stage of the run that stopButton stops: the
+// dialog also closes as cancelled when the program hides stopButton, because that stage is over
+// while the page stays. When it closed so and lateNotice is not empty, a box then tells the user
+// lateNotice (that the work goes on and can no longer be stopped). True when page and stopButton
+// are still shown and the connection unchanged.
+bool ExecStopQuestion(QDialog &dialog, QWidget *page, QWidget *stopButton, const QString &lateNotice = QString());
 
 } // namespace DeviceDialog
