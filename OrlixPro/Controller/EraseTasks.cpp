@@ -117,14 +117,10 @@ std::vector<CScanFileInfo *> livePhotos(IPhotoAndVideoManager *manager, const Id
     return live.pick(ids);
 }
 
-// The WeChat account whose identifier is account, or null (0, or no such account now).
-IWechatAccount *liveAccount(quint64 account)
+// The WeChat account of manager whose identifier is account, or null (0, or no such account now).
+IWechatAccount *liveAccount(IWechatAccountManager *manager, quint64 account)
 {
     if (account == 0) {
-        return nullptr;
-    }
-    IWechatAccountManager *manager = categoryManager(&IPrivateDataManager::GetWechatAccountManager);
-    if (!manager) {
         return nullptr;
     }
     const int count = manager->GetCount();
@@ -164,8 +160,17 @@ void logCreated(const char *prefix, const ITask *job)
                               .arg(QLatin1String(prefix), job ? QStringLiteral("Success") : QStringLiteral("Fail"));
 }
 
-// What a task without a job does when it runs: it gives its callback the final notification an
-// erase job ends with, so that the category reports (and a WeChat account counts down) as usual.
+// What a task without a job does when it runs: it gives its callback the notification an erase job
+// ends with, so that the category reports (and a WeChat account counts down) as usual. A task that
+// could not reach the phone's records (no device, manager or job) ends with a failure, so the run
+// does not end as if they were erased; one with nothing left to erase ends as done.
+std::function<void()> failureNotice(CCtrlEraseCallback *callback)
+{
+    return [callback] {
+        callback->OnStateChange(CALLBACK_JOB_FAILED, static_cast<uint64_t>(kJobNotMadeError), 0, nullptr);
+    };
+}
+
 std::function<void()> finalNotice(CCtrlEraseCallback *callback)
 {
     return [callback] { callback->OnStateChange(CALLBACK_JOB_FINISHED, 0, 0, nullptr); };
@@ -224,7 +229,7 @@ CEraseSMSDataTask::CEraseSMSDataTask(ERASE_TYPE type, const Ids &ids, VOID_TASK_
     auto *callback = new CCtrlEraseSMSDataCallback(report);
     ISmsManager *manager = categoryManager(&IPrivateDataManager::GetSmsManager);
     ITask *job = recordsJob<ISmsThread>(manager, type, ids, callback, "ssssssssssssss");
-    SetJobBody(callback, job, finalNotice(callback));
+    SetJobBody(callback, job, failureNotice(callback));
     m_pProcessTask->m_strTaskName = QStringLiteral("CEraseSMSDataTask");
 }
 
@@ -233,7 +238,7 @@ CEraseSMSAttachmentTask::CEraseSMSAttachmentTask(ERASE_TYPE type, const Ids &ids
     auto *callback = new CCtrlEraseSMSAttachmentCallback(report);
     ISmsManager *manager = categoryManager(&IPrivateDataManager::GetSmsManager);
     ITask *job = attachmentsJob<SMSAttachment>(manager, type, ids, callback, "CEraseSMSAttachmentTask");
-    SetJobBody(callback, job, finalNotice(callback));
+    SetJobBody(callback, job, failureNotice(callback));
     m_pProcessTask->m_strTaskName = QStringLiteral("CEraseSMSAttachmentTask");
 }
 
@@ -242,7 +247,7 @@ CEraseCallLogDataTask::CEraseCallLogDataTask(ERASE_TYPE type, const Ids &ids, VO
     auto *callback = new CCtrlEraseCallLogDataCallback(report);
     ICallLogManager *manager = categoryManager(&IPrivateDataManager::GetCallLogManager);
     ITask *job = recordsJob<CCalllog>(manager, type, ids, callback, "CEraseCallLogDataTask");
-    SetJobBody(callback, job, finalNotice(callback));
+    SetJobBody(callback, job, failureNotice(callback));
     m_pProcessTask->m_strTaskName = QStringLiteral("CEraseCallLogDataTask");
 }
 
@@ -251,7 +256,7 @@ CEraseNoteDataTask::CEraseNoteDataTask(ERASE_TYPE type, const Ids &ids, VOID_TAS
     auto *callback = new CCtrlEraseNoteDataCallback(report);
     INoteManager *manager = categoryManager(&IPrivateDataManager::GetNoteManager);
     ITask *job = recordsJob<CMemo>(manager, type, ids, callback, "CEraseNoteDataTask");
-    SetJobBody(callback, job, finalNotice(callback));
+    SetJobBody(callback, job, failureNotice(callback));
     m_pProcessTask->m_strTaskName = QStringLiteral("CEraseNoteDataTask");
 }
 
@@ -260,7 +265,7 @@ CEraseNoteAttachmentTask::CEraseNoteAttachmentTask(ERASE_TYPE type, const Ids &i
     auto *callback = new CCtrlEraseNoteAttachmentCallback(report);
     INoteManager *manager = categoryManager(&IPrivateDataManager::GetNoteManager);
     ITask *job = attachmentsJob<NoteAttachment>(manager, type, ids, callback, "CEraseNoteAttachmentTask");
-    SetJobBody(callback, job, finalNotice(callback));
+    SetJobBody(callback, job, failureNotice(callback));
     m_pProcessTask->m_strTaskName = QStringLiteral("CEraseNoteAttachmentTask");
 }
 
@@ -269,7 +274,7 @@ CEraseSafariHistoryDataTask::CEraseSafariHistoryDataTask(ERASE_TYPE type, const 
     auto *callback = new CCtrlEraseSafariHistoryDataCallback(report);
     ISafariHistoryManager *manager = categoryManager(&IPrivateDataManager::GetSafariHistoryManager);
     ITask *job = recordsJob<CSarfarHistory>(manager, type, ids, callback, "CEraseSafariHistoryDataTask");
-    SetJobBody(callback, job, finalNotice(callback));
+    SetJobBody(callback, job, failureNotice(callback));
     m_pProcessTask->m_strTaskName = QStringLiteral("CEraseSafariHistoryDataTask");
 }
 
@@ -278,7 +283,7 @@ CEraseSafariCookieDataTask::CEraseSafariCookieDataTask(ERASE_TYPE type, const Id
     auto *callback = new CCtrlEraseSafariCookieDataCallback(report);
     ISafariCookieManager *manager = categoryManager(&IPrivateDataManager::GetSafariCookieManager);
     ITask *job = recordsJob<CCookieContent>(manager, type, ids, callback, "CEraseSafariCookieDataTask");
-    SetJobBody(callback, job, finalNotice(callback));
+    SetJobBody(callback, job, failureNotice(callback));
     m_pProcessTask->m_strTaskName = QStringLiteral("CEraseSafariCookieDataTask");
 }
 
@@ -287,7 +292,7 @@ CEraseSafariCacheDataTask::CEraseSafariCacheDataTask(ERASE_TYPE type, const Ids 
     auto *callback = new CCtrlEraseSafariCacheDataCallback(report);
     ISafariCacheManager *manager = categoryManager(&IPrivateDataManager::GetSafariCacheManager);
     ITask *job = recordsJob<CacheGroupsModel>(manager, type, ids, callback, "CEraseSafariCacheDataTask");
-    SetJobBody(callback, job, finalNotice(callback));
+    SetJobBody(callback, job, failureNotice(callback));
     m_pProcessTask->m_strTaskName = QStringLiteral("CEraseSafariCacheDataTask");
 }
 
@@ -296,7 +301,7 @@ CEraseWhatsAppDataTask::CEraseWhatsAppDataTask(ERASE_TYPE type, const Ids &ids, 
     auto *callback = new CCtrlEraseWhatsAppDataCallback(report);
     IWhatsAppManager *manager = categoryManager(&IPrivateDataManager::GetWhatsAppManager);
     ITask *job = recordsJob<IWhatsAppSmsThread>(manager, type, ids, callback, "CEraseWhatsAppDataTask");
-    SetJobBody(callback, job, finalNotice(callback));
+    SetJobBody(callback, job, failureNotice(callback));
     m_pProcessTask->m_strTaskName = QStringLiteral("CEraseWhatsAppDataTask");
 }
 
@@ -307,7 +312,7 @@ CEraseWhatsAppAttachmentDataTask::CEraseWhatsAppAttachmentDataTask(ERASE_TYPE ty
     auto *callback = new CCtrlEraseWhatsAppAttachmentDataCallback(report);
     IWhatsAppManager *manager = categoryManager(&IPrivateDataManager::GetWhatsAppManager);
     ITask *job = attachmentsJob<CWhatsAppAttachment>(manager, type, ids, callback, "CEraseWhatsAppAttachmentDataTask");
-    SetJobBody(callback, job, finalNotice(callback));
+    SetJobBody(callback, job, failureNotice(callback));
     m_pProcessTask->m_strTaskName = QStringLiteral("CEraseWhatsAppAttachmentDataTask");
 }
 
@@ -323,7 +328,7 @@ CEraseViberDataTask::CEraseViberDataTask(ERASE_TYPE type, const Ids &ids, VOID_T
             job = manager->EraseDeletedRecords(liveRecords<IViberSmsThread>(manager, ids), callback);
         }
     }
-    SetJobBody(callback, job, finalNotice(callback));
+    SetJobBody(callback, job, failureNotice(callback));
     m_pProcessTask->m_strTaskName = QStringLiteral("CEraseViberDataTask");
 }
 
@@ -332,7 +337,7 @@ CEraseLineDataTask::CEraseLineDataTask(ERASE_TYPE type, const Ids &ids, VOID_TAS
     auto *callback = new CCtrlEraseLineDataCallback(report);
     ILineManager *manager = categoryManager(&IPrivateDataManager::GetLineManager);
     ITask *job = recordsJob<ILineSmsThread>(manager, type, ids, callback, "CEraseLineDataTask");
-    SetJobBody(callback, job, finalNotice(callback));
+    SetJobBody(callback, job, failureNotice(callback));
     m_pProcessTask->m_strTaskName = QStringLiteral("CEraseLineDataTask");
 }
 
@@ -341,7 +346,7 @@ CEraseKikDataTask::CEraseKikDataTask(ERASE_TYPE type, const Ids &ids, VOID_TASK_
     auto *callback = new CCtrlEraseKikDataCallback(report);
     IKikManager *manager = categoryManager(&IPrivateDataManager::GetKikManager);
     ITask *job = recordsJob<IKikSmsThread>(manager, type, ids, callback, "CEraseKikDataTask");
-    SetJobBody(callback, job, finalNotice(callback));
+    SetJobBody(callback, job, failureNotice(callback));
     m_pProcessTask->m_strTaskName = QStringLiteral("CEraseKikDataTask");
 }
 
@@ -350,7 +355,7 @@ CEraseKikAttachmentDataTask::CEraseKikAttachmentDataTask(ERASE_TYPE type, const 
     auto *callback = new CCtrlEraseKikAttachmentDataCallback(report);
     IKikManager *manager = categoryManager(&IPrivateDataManager::GetKikManager);
     ITask *job = attachmentsJob<CKikAttachment>(manager, type, ids, callback, "CEraseKikAttachmentDataTask");
-    SetJobBody(callback, job, finalNotice(callback));
+    SetJobBody(callback, job, failureNotice(callback));
     m_pProcessTask->m_strTaskName = QStringLiteral("CEraseKikAttachmentDataTask");
 }
 
@@ -366,7 +371,7 @@ CEraseCalendarDataTask::CEraseCalendarDataTask(ERASE_TYPE type, const Ids &ids, 
             job = manager->EraseDeletedRecords(liveRecords<CCalendar>(manager, ids), callback);
         }
     }
-    SetJobBody(callback, job, finalNotice(callback));
+    SetJobBody(callback, job, failureNotice(callback));
     m_pProcessTask->m_strTaskName = QStringLiteral("CEraseCalendarDataTask");
 }
 
@@ -378,7 +383,7 @@ CErasePhotoAndVideoDataTask::CErasePhotoAndVideoDataTask(ERASE_TYPE, const Ids &
         job = manager->DeleteSeletedRecode(livePhotos(manager, ids), callback);
         logCreated("CErasePhotoAndVideoDataTask", job);
     }
-    SetJobBody(callback, job, finalNotice(callback));
+    SetJobBody(callback, job, failureNotice(callback));
     m_pProcessTask->m_strTaskName = QStringLiteral("CErasePhotoAndVideoDataTask");
 }
 
@@ -390,7 +395,9 @@ CEraseWeChatDataTask::CEraseWeChatDataTask(ERASE_TYPE type,
 {
     auto *callback = new CCtrlEraseWeChatDataCallback(report, countdown);
     ITask *job = nullptr;
-    if (IWechatAccount *item = liveAccount(account)) {
+    IWechatAccountManager *manager = categoryManager(&IPrivateDataManager::GetWechatAccountManager);
+    IWechatAccount *item = manager ? liveAccount(manager, account) : nullptr;
+    if (item) {
         if (existing(type)) {
             job = item->DeleteSeletedRecode(liveRecords<IWechatThread>(item, ids), callback);
             logCreated("CEraseWeChatDataTask", job);
@@ -398,7 +405,8 @@ CEraseWeChatDataTask::CEraseWeChatDataTask(ERASE_TYPE type,
             job = item->EraseDeletedRecords(callback);
         }
     }
-    SetJobBody(callback, job, finalNotice(callback));
+    // An account no longer on the phone has nothing left to erase.
+    SetJobBody(callback, job, manager && !item ? finalNotice(callback) : failureNotice(callback));
     m_pProcessTask->m_strTaskName = QStringLiteral("CEraseWeChatDataTask");
 }
 
@@ -410,7 +418,9 @@ CEraseWeChatAttachmentDataTask::CEraseWeChatAttachmentDataTask(ERASE_TYPE type,
 {
     auto *callback = new CCtrlEraseWeChatAttachmentDataCallback(report, countdown);
     ITask *job = nullptr;
-    if (IWechatAccount *item = liveAccount(account)) {
+    IWechatAccountManager *manager = categoryManager(&IPrivateDataManager::GetWechatAccountManager);
+    IWechatAccount *item = manager ? liveAccount(manager, account) : nullptr;
+    if (item) {
         if (existing(type)) {
             job = item->DeleteSelectedAttachments(liveWeChatMessages(item, ids), callback);
             logCreated("CEraseWeChatAttachmentDataTask", job);
@@ -418,7 +428,8 @@ CEraseWeChatAttachmentDataTask::CEraseWeChatAttachmentDataTask(ERASE_TYPE type,
             job = item->EraseDeletedRecords(callback);
         }
     }
-    SetJobBody(callback, job, finalNotice(callback));
+    // An account no longer on the phone has nothing left to erase.
+    SetJobBody(callback, job, manager && !item ? finalNotice(callback) : failureNotice(callback));
     m_pProcessTask->m_strTaskName = QStringLiteral("CEraseWeChatAttachmentDataTask");
 }
 
@@ -427,7 +438,7 @@ CEraseContactDataTask::CEraseContactDataTask(VOID_TASK_CALLBACK report)
     auto *callback = new CCtrlEraseContactDataCallback(report);
     IAddressBookManager *manager = categoryManager(&IPrivateDataManager::GetAddressBookManager);
     ITask *job = remnantsJob(manager, callback);
-    SetJobBody(callback, job, finalNotice(callback));
+    SetJobBody(callback, job, failureNotice(callback));
     m_pProcessTask->m_strTaskName = QStringLiteral("CEraseContactDataTask");
 }
 
@@ -436,7 +447,7 @@ CEraseBooMarkDataTask::CEraseBooMarkDataTask(VOID_TASK_CALLBACK report)
     auto *callback = new CCtrlEraseBookMarkDataCallback(report);
     IBookMarkManager *manager = categoryManager(&IPrivateDataManager::GetBookMarkManager);
     ITask *job = remnantsJob(manager, callback);
-    SetJobBody(callback, job, finalNotice(callback));
+    SetJobBody(callback, job, failureNotice(callback));
     m_pProcessTask->m_strTaskName = QStringLiteral("CEraseBooMarkDataTask");
 }
 
@@ -445,6 +456,6 @@ CEraseVoiceMemoDataTask::CEraseVoiceMemoDataTask(VOID_TASK_CALLBACK report)
     auto *callback = new CCtrlEraseVoiceMemoDataCallback(report);
     IVoiceMemoManager *manager = categoryManager(&IPrivateDataManager::GetVoiceMemoManager);
     ITask *job = remnantsJob(manager, callback);
-    SetJobBody(callback, job, finalNotice(callback));
+    SetJobBody(callback, job, failureNotice(callback));
     m_pProcessTask->m_strTaskName = QStringLiteral("CEraseVoiceMemoDataTask");
 }

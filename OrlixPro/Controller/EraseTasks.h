@@ -18,9 +18,10 @@
 // handed back. Type ERASE_TYPE_EXISTING deletes the given records; any other value erases the
 // remnants of the category's deleted records.
 //
-// A task that gets no job (no device, no manager or account, no job object) still reports once,
-// when the worker runs it, through its callback, so that no screen waits for a category that never
-// reports.
+// A task that gets no job still reports once, when the worker runs it, through its callback, so that
+// no screen waits for a category that never reports. Without a device, a manager or a job object it
+// reports a failure (kJobNotMadeError) before its report: the records were not erased. A WeChat
+// account no longer on the phone has nothing left to erase, and its task reports as done.
 
 class CEraseSMSDataTask final : public CTask
 {

@@ -20,6 +20,11 @@ CTaskCallback *CTaskCallback::GetInstance()
         if (app && bridge->thread() != app->thread()) {
             bridge->moveToThread(app->thread());
         }
+        // The first receivers of the connection notices, so a notice counts as taken in before any
+        // screen acts on it (queued calls run in the order they were connected).
+        const auto handled = [] { CGlobalData::GetInstance()->ConnectionNoticeHandled(); };
+        connect(bridge, &CTaskCallback::singalDevConnToPC, bridge, handled);
+        connect(bridge, &CTaskCallback::singalDevDisconnFromPC, bridge, handled);
         m_pTaskCallback = bridge;
         return bridge;
     }();

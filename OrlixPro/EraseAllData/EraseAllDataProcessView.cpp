@@ -200,9 +200,13 @@ void EraseAllDataProcessView::slotStop()
                      tr("Warning"), ZmMessageBox::eOK | ZmMessageBox::eCancel, this);
     box.setIcon(QStringLiteral("/tip_warning.png"));
     box.setButtonText(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
-    // The question closes when the device comes or goes or the run leaves this page; a backup that
-    // ended while it was open (the erase runs now) is no longer there to stop either.
-    if (!DeviceDialog::ExecOnPage(box, this) || box.GetClickedBtn() != ZmMessageBox::eOK || m_bBackupOver) {
+    // The question closes when the device comes or goes or the run leaves this page, and when the
+    // backup ends while it is open: the erase runs then and can no longer be stopped, which the user
+    // is told.
+    if (!DeviceDialog::ExecStopQuestion(box, this, ui->pushButton_stop,
+                                        tr("The backup is complete and the erase has begun. It can no longer be "
+                                           "stopped."))
+        || box.GetClickedBtn() != ZmMessageBox::eOK) {
         return;
     }
     ui->labelInfo_2->setText(tr("Scanning, please wait..."));

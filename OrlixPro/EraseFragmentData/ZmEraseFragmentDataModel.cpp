@@ -1,5 +1,6 @@
 #include "ZmEraseFragmentDataModel.h"
 
+#include "CommonControl/DeviceDialog.h"
 #include "CommonControl/ZmMessageBox.h"
 #include "CommonModule/ErasePages/CompleteEraseView.h"
 #include "CommonModule/ErasePages/DeviceRestartView.h"
@@ -150,8 +151,6 @@ ZmEraseFragmentDataModel::ZmEraseFragmentDataModel(QWidget *parent)
     ConnectReport(bridge, &CTaskCallback::signalEraseKikData, &ZmEraseFragmentDataModel::slotEraseKikData);
     ConnectReport(bridge, &CTaskCallback::signalEraseJobFailed, &ZmEraseFragmentDataModel::slotEraseJobFailed);
     ConnectReport(bridge, &CTaskCallback::signalLoadAppSizeLocked, &ZmEraseFragmentDataModel::slotAppSizeLocked);
-    // A removal only answers the lock box, which exists once the pages do: it builds nothing.
-    connect(bridge, &CTaskCallback::singalDevDisconnFromPC, this, &ZmEraseFragmentDataModel::slotDeviceRemoved);
 }
 
 void ZmEraseFragmentDataModel::InitModel()
@@ -386,10 +385,18 @@ void ZmEraseFragmentDataModel::slotAppSizeLocked()
                      QString(), ZmMessageBox::eYes | ZmMessageBox::eNo, this);
     box.setButtonText(tr("OK"), tr("Cancel"), tr("OK"), tr("Cancel"));
     m_pLockBox = &box;
-    m_bLockBoxDeviceGone = false;
-    box.exec();
+    const bool held = DeviceDialog::Exec(box);
     m_pLockBox = nullptr;
-    if (m_bLockBoxDeviceGone) {
+    // A device came or went meanwhile: the phone waited for may be gone, and an unlock of another
+    // one is no answer, so the measurement ends. A scan still waiting for it ends as after Cancel
+    // (a cancelled measurement has no sizes to show); otherwise the window's device handling has
+    // already decided the page.
+    if (!held) {
+        CTaskCallback::SetAppSizeLockAnswer(CALLBACK_ANSWER_CANCEL);
+        if (!m_bAfterErase && fragmentsCurrent() && ScanAwaited()) {
+            SwitchPage(kStartPage);
+            setControlsEnabled(true);
+        }
         return;
     }
     if (box.GetClickedBtn() == ZmMessageBox::eYes) {
@@ -399,18 +406,6 @@ void ZmEraseFragmentDataModel::slotAppSizeLocked()
     CTaskCallback::SetAppSizeLockAnswer(CALLBACK_ANSWER_LOCK_GIVE_UP);
     SwitchPage(0);
     setControlsEnabled(true);
-}
-
-// A device that went away cannot be unlocked: the waiting measurement is told so and the prompt
-// closes.
-void ZmEraseFragmentDataModel::slotDeviceRemoved()
-{
-    if (!m_pLockBox) {
-        return;
-    }
-    m_bLockBoxDeviceGone = true;
-    CTaskCallback::SetAppSizeLockAnswer(CALLBACK_ANSWER_CANCEL);
-    m_pLockBox->reject();
 }
 
 void ZmEraseFragmentDataModel::AfterDelay(int ms, void (ZmEraseFragmentDataModel::*slot)())

@@ -94,7 +94,6 @@ private slots:
     void slotWaitTime();
     void SlotCancelAllTask();
     void slotAppSizeLocked();
-    void slotDeviceRemoved();
 
 protected:
     void InitModel() override;
@@ -142,5 +141,4 @@ private:
     QStringList m_listAppNoDataIcon;
     // The unlock prompt of a measurement waiting for the device, while it is open.
     QPointer<ZmMessageBox> m_pLockBox;
-    bool m_bLockBoxDeviceGone = false;
 };

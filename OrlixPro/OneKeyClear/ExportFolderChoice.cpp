@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 
 namespace {
 ExportFolderChoice::Chooser &NextChooser()
@@ -49,13 +50,16 @@ bool ExportFolderChoice::Choose(QWidget *parent)
     }
 
     // The folder is asked for the export of the connected phone's files: a phone unplugged or
-    // replaced meanwhile is no longer the one the files were listed on.
+    // replaced meanwhile, or before the click with its notice still on its way, is no longer the one
+    // the files were listed on. The page that asked may also have been left while the dialog was open.
     const ConnectionGuard guard;
+    const QPointer<QWidget> page(parent);
+    const bool pageShown = parent && parent->isVisible();
     const QString backup = gSkin.GetBackupPath();
     const QString start = StartFolder(backup, writable);
     const QString folder = chooser(parent, tr("Open Directory"), start,
         QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
-    if (folder.isEmpty() || !guard.Held()) {
+    if (folder.isEmpty() || !guard.Held() || (pageShown && !(page && page->isVisible()))) {
         return false;
     }
     if (!writable(folder)) {

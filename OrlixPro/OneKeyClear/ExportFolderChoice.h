@@ -22,8 +22,9 @@ public:
     // Shows the folder dialog, starting at the skin's backup folder (the application's folder when
     // that one is not writable). A cancelled dialog changes nothing; a folder without write access
     // gets a message and changes nothing, and so does a choice made after a device arrived or left
-    // while the dialog was open. Otherwise the folder plus "/" becomes the skin's backup
-    // folder and the result is true.
+    // (while the dialog was open, or before with its notice not yet taken in by the screens) or
+    // after the program hid parent, the page that asked. Otherwise the folder plus "/" becomes the
+    // skin's backup folder and the result is true.
     static bool Choose(QWidget *parent);
 
     // Test seams, each serving the next Choose() only: chooser answers in place of the dialog, and

@@ -156,6 +156,13 @@ void setBackupEncrypted(bool on, int index)
     withState(index, [on](SimDeviceState &s, SimFaults &) { s.backupEncrypted = on; });
 }
 
+bool backupEncrypted(int index)
+{
+    bool on = false;
+    withState(index, [&on](SimDeviceState &s, SimFaults &) { on = s.backupEncrypted; });
+    return on;
+}
+
 void setActivationState(const std::string &state, int index)
 {
     withState(index, [state](SimDeviceState &s, SimFaults &) { s.activationState = state; });

@@ -79,6 +79,7 @@ void setLocked(bool locked, int index = 0);
 void setTrusted(bool trusted, int index = 0);
 void setFindMyiPhone(bool on, int index = 0);
 void setBackupEncrypted(bool on, int index = 0);
+bool backupEncrypted(int index = 0);
 void setActivationState(const std::string &state, int index = 0);
 // A wrong password is then answered non-zero while the backup stays encrypted.
 void setDecryptAcceptsWithoutDecrypting(bool on, int index = 0);

@@ -11,6 +11,7 @@
 #include <SimControl.h>
 #include <SimPrivateControl.h>
 
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -104,6 +105,9 @@ Ids chosen(Kind kind, quint64 *account)
     return Ids{};
 }
 
+// Why a task gets no job.
+enum Fault { eNullJob, eNullCategoryManager, eNoPrivateData, eAccountZero, eAccountGone };
+
 CTask *makeTask(Kind kind, int typeValue, quint64 account, const Ids &ids)
 {
     const auto type = static_cast<ERASE_TYPE>(typeValue);
@@ -170,6 +174,7 @@ private slots:
     void identifiersOfNoLiveItemAreLeftOut();
     void taskWithoutJobStillReportsOnce_data();
     void taskWithoutJobStillReportsOnce();
+    void goneRecordsEraseAsDone();
     void createLineNamesTheOutcome();
     void cancelledBeforeRunAnswersCancel();
 
@@ -314,24 +319,29 @@ void TestEraseTasks::identifiersOfNoLiveItemAreLeftOut()
 }
 
 // A task that gets no job still reports once when it runs, so the screen waiting for the category
-// goes on.
+// goes on. When the phone's records could not be reached it reports a failure first, so the run
+// does not end as if they were erased; with nothing of the choice left on the phone it reports done.
 void TestEraseTasks::taskWithoutJobStillReportsOnce_data()
 {
     QTest::addColumn<int>("kind");
-    QTest::addColumn<int>("fault"); // 0 null job, 1 null category manager, 2 no private-data manager, 3 no account
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<bool>("failed");
 
-    QTest::newRow("messages, no job") << int(kSms) << 0;
-    QTest::newRow("messages, no manager") << int(kSms) << 1;
-    QTest::newRow("contacts, no private data") << int(kContact) << 2;
-    QTest::newRow("Viber remnants, no job") << int(kViber) << 0;
-    QTest::newRow("WeChat, account 0") << int(kWeChat) << 3;
-    QTest::newRow("WeChat attachments, no job") << int(kWeChatAttachment) << 0;
+    QTest::newRow("messages, no job") << int(kSms) << int(eNullJob) << true;
+    QTest::newRow("messages, no manager") << int(kSms) << int(eNullCategoryManager) << true;
+    QTest::newRow("contacts, no private data") << int(kContact) << int(eNoPrivateData) << true;
+    QTest::newRow("Viber remnants, no job") << int(kViber) << int(eNullJob) << true;
+    QTest::newRow("WeChat, account 0") << int(kWeChat) << int(eAccountZero) << false;
+    QTest::newRow("WeChat, account no longer on the phone") << int(kWeChat) << int(eAccountGone) << false;
+    QTest::newRow("WeChat, no account manager") << int(kWeChat) << int(eNullCategoryManager) << true;
+    QTest::newRow("WeChat attachments, no job") << int(kWeChatAttachment) << int(eNullJob) << true;
 }
 
 void TestEraseTasks::taskWithoutJobStillReportsOnce()
 {
     QFETCH(int, kind);
     QFETCH(int, fault);
+    QFETCH(bool, failed);
 
     quint64 account = 0;
     const Ids ids = chosen(static_cast<Kind>(kind), &account);
@@ -341,29 +351,51 @@ void TestEraseTasks::taskWithoutJobStillReportsOnce()
                                                             : SimControl::Category::WeChat;
     const int type = kind == kViber ? 0 : 1;
     switch (fault) {
-    case 0:
+    case eNullJob:
         SimControl::setNullPrivateJob(category,
                                       kind == kViber                ? SimControl::PrivateOp::EraseDeleted
                                       : kind == kWeChatAttachment   ? SimControl::PrivateOp::DeleteAttachments
                                                                    : SimControl::PrivateOp::DeleteSelected,
                                       true);
         break;
-    case 1:
+    case eNullCategoryManager:
         SimControl::setNullCategoryManager(category, true);
         break;
-    case 2:
+    case eNoPrivateData:
         SimControl::setNullManager(SimControl::Manager::PrivateData, true);
         break;
-    default:
+    case eAccountZero:
         account = 0;
+        break;
+    default:
+        account = 0x12345678abcdull;
         break;
     }
 
+    QSignalSpy failures(CTaskCallback::GetInstance(), &CTaskCallback::signalEraseJobFailed);
     std::unique_ptr<CTask> task(makeTask(static_cast<Kind>(kind), type, account, ids));
     QCOMPARE(g_reports, 0);
     task->ProcessTask();
     QCOMPARE(g_reports, 1);
     QVERIFY(SimControl::eraseLog().empty());
+    QCOMPARE(failures.count(), failed ? 1 : 0);
+    if (failed) {
+        QCOMPARE(failures.at(0).at(0).toInt(), kJobNotMadeError);
+    }
+}
+
+// Chosen records the phone no longer holds are off it already: the job runs with none of them and
+// the category reports done.
+void TestEraseTasks::goneRecordsEraseAsDone()
+{
+    QSignalSpy failures(CTaskCallback::GetInstance(), &CTaskCallback::signalEraseJobFailed);
+    CEraseSMSDataTask task(ERASE_TYPE_EXISTING, Ids{0x12345678abcdull}, &report);
+    task.ProcessTask();
+    const std::vector<SimControl::EraseRecord> log = SimControl::eraseLog();
+    QCOMPARE(log.size(), size_t(1));
+    QCOMPARE(log.front().given, size_t(0));
+    QCOMPARE(g_reports, 1);
+    QCOMPARE(failures.count(), 0);
 }
 
 void TestEraseTasks::createLineNamesTheOutcome()

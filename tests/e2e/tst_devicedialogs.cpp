@@ -1,19 +1,22 @@
 // Dialogs against a phone that changes while they are open, in the real main window with the
-// simulated demo iPhone: a question or folder choice answered after the phone was unplugged (and
-// another plugged in) posts nothing; a Stop question outlived by its run leaves the result; the
-// tab bar comes back after a stopped scan and looks locked while work runs; the exit question
-// warns while work runs.
+// simulated demo iPhone: a question or folder choice answered after the phone was unplugged and
+// plugged back in (or another plugged in), or asked while the notice of such a change was still on
+// its way, posts nothing; the backup password goes only to the phone it was asked for; a Stop
+// question closes by itself once its run can no longer be stopped; the tab bar comes back after a
+// stopped scan and looks locked while work runs; the exit question warns while work runs.
 
 #include "ScanRunFixture.h"
 #include "MessageBoxAnswer.h"
 
 #include "CommonControl/ZmStyleTableWidget.h"
 #include "CommonControl/ZmTabControlWidget.h"
+#include "CommonModule/Dialogs/CDecodingCheckDig.h"
 #include "CommonModule/ErasePages/DeviceRestartView.h"
 #include "CommonModule/ResultBrowser/ScanAnalyzeView.h"
 #include "Controller/Controller.h"
 #include "Controller/CtrlOneKeyCallback.h"
 #include "EraseAllData/EraseAllDataView.h"
+#include "EraseAllData/SafeLevelSettingDialog.h"
 #include "EraseAllData/ZmEraseAllDataModel.h"
 #include "EraseFragmentData/ZmEraseFragmentDataModel.h"
 #include "ErasePrivateData/ZmErasePrivateDataModel.h"
@@ -25,6 +28,7 @@
 #include "OneKeyClear/OneKeyClearPageIndex.h"
 #include "OneKeyClear/ZmOneKeyClearModel.h"
 #include "OneKeyClear/ZmStyleScanProcessView.h"
+#include "UI_Framework/CSkin.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -43,14 +47,29 @@ namespace {
 // The flows whose dialog leads to a device job.
 enum Flow { eAppRemoval, eLargeFilesExport, ePhotoExport, ePhotoCompression, ePrivateDataErase, eEraseAllData };
 
-// The Stop questions whose run can end while they are open.
-enum StopQuestion { eQuickScanStop, eFragmentsAnalysisStop, ePrivateDataScanStop };
+// When the connection changes: while the flow's dialog is open, or just before the click that asks,
+// with the notices not yet taken in by the window.
+enum Moment { eWhileOpen, eBeforeClick };
 
-QStringList jobsBesidesConnect()
+// The Stop questions whose stage can end while they are open.
+enum StopQuestion { eQuickScanStop, eFragmentsAnalysisStop, ePrivateDataScanStop, eEraseAllBackupStop, eRestoreStop };
+
+// Where the connection changes during the backup password rounds.
+enum PasswordChange { eWrongPasswordBox, eArrivalDuringDialog, eNoticeOnItsWayAtSubmit };
+
+const QString kWrongPassword = QStringLiteral("Password is not correct!");
+const QString kBackupOverNotice = QStringLiteral("The backup is complete and the erase has begun. It can no longer be "
+                                                 "stopped.");
+const QString kRestartNotice = QStringLiteral("Your device is restarting to finish the erase. It can no longer be "
+                                              "stopped.");
+
+QStringList shownTexts()
 {
-    QStringList jobs = startedJobs();
-    jobs.removeAll(QStringLiteral("Connect"));
-    return jobs;
+    QStringList texts;
+    for (const ModalScript::Shown &shown : ModalScript::ShownDialogs()) {
+        texts << shown.text;
+    }
+    return texts;
 }
 
 ZmMessageBox *openBox()
@@ -79,6 +98,11 @@ private slots:
 
     void answerAfterConnectionChangedPostsNothing_data();
     void answerAfterConnectionChangedPostsNothing();
+    void folderChosenAfterPageLeftPostsNothing_data();
+    void folderChosenAfterPageLeftPostsNothing();
+    void passwordGoesOnlyToItsPhone_data();
+    void passwordGoesOnlyToItsPhone();
+    void unlockPromptClosesOnArrival();
     void stopQuestionOutlivedByItsRun_data();
     void stopQuestionOutlivedByItsRun();
     void tabsBackAfterStoppedScan_data();
@@ -93,9 +117,11 @@ private:
         return quickModel()->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly);
     }
     void openQuickPage(const char *homeButton, int page);
-    // Opens the flow's page and triggers the dialog; change runs while the dialog is open.
-    void runFlow(Flow flow, const std::function<void()> &change);
-    // Unplugs the demo phone and, with secondPhone, plugs in another one like it.
+    // Opens the flow's page and triggers the dialog; change runs while the dialog is open, or at
+    // eBeforeClick right before the click that opens it.
+    void runFlow(Flow flow, const std::function<void()> &change, Moment moment = eWhileOpen);
+    // Unplugs the demo phone and plugs it back in, or with secondPhone plugs in another one like it
+    // instead. The window has not taken in the notices when this returns.
     void changeConnection(bool secondPhone);
     // Runs action from the event loop of the next message box that opens.
     void whenBoxOpens(const std::function<void(ZmMessageBox *)> &action);
@@ -168,9 +194,8 @@ void TestDeviceDialogs::changeConnection(bool secondPhone)
 {
     SimControl::clearStartedJobs();
     SimControl::detach(0);
-    if (secondPhone) {
-        SimControl::attach(m_secondPhone);
-    }
+    SimControl::waitForNotices();
+    SimControl::attach(secondPhone ? m_secondPhone : 0);
     SimControl::waitForNotices();
 }
 
@@ -188,23 +213,37 @@ void TestDeviceDialogs::whenBoxOpens(const std::function<void(ZmMessageBox *)> &
     m_boxWatch->start();
 }
 
-void TestDeviceDialogs::runFlow(Flow flow, const std::function<void()> &change)
+void TestDeviceDialogs::runFlow(Flow flow, const std::function<void()> &change, Moment moment)
 {
     const QString folder = QDir::temp().filePath(QStringLiteral("orlix-dialogs-export"));
     QVERIFY(QDir().mkpath(folder));
-    const auto chooseAfterChange = [change, folder](QWidget *, const QString &, const QString &,
+    const bool whileOpen = moment == eWhileOpen;
+    const auto chooseAfterChange = [change, folder, whileOpen](QWidget *, const QString &, const QString &,
                                        QFileDialog::Options) {
-        change();
+        if (whileOpen) {
+            change();
+        }
         return folder;
     };
-    // The question is answered Yes once the connection has changed, if it is still open then.
-    const auto answerAfterChange = [this, change] {
-        whenBoxOpens([change](ZmMessageBox *box) {
-            change();
+    // The question is answered Yes, once the connection has changed if it changes while it is open,
+    // if it is still open then.
+    const auto answerYes = [this, change, whileOpen] {
+        whenBoxOpens([change, whileOpen](ZmMessageBox *box) {
+            if (whileOpen) {
+                change();
+            }
             if (box->isVisible()) {
                 clickBoxButton(box, "pushButton_yes");
             }
         });
+    };
+    // The click that asks; it returns once the dialog it opens is closed.
+    const auto ask = [change, whileOpen](QAbstractButton *button) {
+        QVERIFY(button && button->isEnabled());
+        if (!whileOpen) {
+            change();
+        }
+        button->click();
     };
     switch (flow) {
     case eAppRemoval: {
@@ -212,9 +251,8 @@ void TestDeviceDialogs::runFlow(Flow flow, const std::function<void()> &change)
         auto *apps = qobject_cast<AppManagerView *>(quickPages()->widget(eAppScanResult));
         QTRY_VERIFY(apps->Table()->rowCount() >= 2);
         apps->RowBox(0)->CheckBox()->click();
-        answerAfterChange();
-        apps->RemoveButton()->click();
-        QTRY_VERIFY(m_boxHandled);
+        answerYes();
+        ask(apps->RemoveButton());
         break;
     }
     case eLargeFilesExport: {
@@ -222,9 +260,7 @@ void TestDeviceDialogs::runFlow(Flow flow, const std::function<void()> &change)
         auto *list = qobject_cast<LargeFilesCleanView *>(quickPages()->widget(eLargeFilesScanResult));
         QTest::mouseClick(list->TitleCheckBox(), Qt::LeftButton);
         ExportFolderChoice::SetNextChooser(chooseAfterChange);
-        auto *exportOnly = list->findChild<QPushButton *>(QStringLiteral("pushButton_exportOnly"));
-        QVERIFY(exportOnly && exportOnly->isEnabled());
-        exportOnly->click();
+        ask(list->findChild<QPushButton *>(QStringLiteral("pushButton_exportOnly")));
         break;
     }
     case ePhotoExport: {
@@ -235,15 +271,14 @@ void TestDeviceDialogs::runFlow(Flow flow, const std::function<void()> &change)
         auto *browser = qobject_cast<ImageExportBrowseView *>(quickPages()->widget(eImageExportBrowse));
         QTRY_VERIFY(browser->ExportOnlyButton()->isEnabled());
         ExportFolderChoice::SetNextChooser(chooseAfterChange);
-        browser->ExportOnlyButton()->click();
+        ask(browser->ExportOnlyButton());
         break;
     }
     case ePhotoCompression: {
         openQuickPage("pushButton_Photos", eImageScanResult);
         auto *result = qobject_cast<ImageCompressionScanReslut *>(quickPages()->widget(eImageScanResult));
-        QVERIFY(result->CompressButton()->isEnabled());
         ExportFolderChoice::SetNextChooser(chooseAfterChange);
-        result->CompressButton()->click();
+        ask(result->CompressButton());
         break;
     }
     case ePrivateDataErase: {
@@ -253,9 +288,8 @@ void TestDeviceDialogs::runFlow(Flow flow, const std::function<void()> &change)
         QTest::mouseClick(child<ZmCustomNOButton>(feature.browser, "btnEraseNow"), Qt::LeftButton);
         QCOMPARE(feature.page(), 3);
         QTest::keyClicks(child<QLineEdit>(feature.confirm, "lineEdit"), QStringLiteral("delete"));
-        answerAfterChange();
-        QTest::mouseClick(child<ZmCustomNOButton>(feature.confirm, "EraseNowBtn"), Qt::LeftButton);
-        QTRY_VERIFY(m_boxHandled);
+        answerYes();
+        ask(child<ZmCustomNOButton>(feature.confirm, "EraseNowBtn"));
         break;
     }
     case eEraseAllData: {
@@ -268,87 +302,253 @@ void TestDeviceDialogs::runFlow(Flow flow, const std::function<void()> &change)
         QTRY_COMPARE(pages->currentIndex(), 1);
         EraseAllDataView *confirm = model->m_pEraseAllDataSafe;
         QTest::keyClicks(child<QLineEdit>(confirm, "lineEdit"), QStringLiteral("delete"));
-        answerAfterChange();
-        QTest::mouseClick(child<ZmCustomNOButton>(confirm, "pushButton_erase"), Qt::LeftButton);
-        QTRY_VERIFY(m_boxHandled);
+        answerYes();
+        ask(child<ZmCustomNOButton>(confirm, "pushButton_erase"));
         break;
     }
     }
 }
+
+namespace {
+
+// The flows whose dialog leads to a device job, by row name.
+struct FlowRow
+{
+    const char *name;
+    Flow flow;
+    int model;
+};
+
+const FlowRow kFlows[] = {
+    {"remove apps", eAppRemoval, eOneKeyClearModel},
+    {"export large files", eLargeFilesExport, eOneKeyClearModel},
+    {"export photos", ePhotoExport, eOneKeyClearModel},
+    {"back up and compress photos", ePhotoCompression, eOneKeyClearModel},
+    {"erase private data", ePrivateDataErase, eErasePrivateDataModel},
+    {"erase all data", eEraseAllData, eEraseAllDataModel},
+};
+
+} // namespace
 
 void TestDeviceDialogs::answerAfterConnectionChangedPostsNothing_data()
 {
     QTest::addColumn<int>("flow");
     QTest::addColumn<int>("model");
     QTest::addColumn<bool>("secondPhone");
-    const struct
-    {
-        const char *name;
-        Flow flow;
-        int model;
-    } flows[] = {
-        {"remove apps", eAppRemoval, eOneKeyClearModel},
-        {"export large files", eLargeFilesExport, eOneKeyClearModel},
-        {"export photos", ePhotoExport, eOneKeyClearModel},
-        {"back up and compress photos", ePhotoCompression, eOneKeyClearModel},
-        {"erase private data", ePrivateDataErase, eErasePrivateDataModel},
-        {"erase all data", eEraseAllData, eEraseAllDataModel},
-    };
-    for (const auto &row : flows) {
-        QTest::newRow(qPrintable(QStringLiteral("%1, phone unplugged").arg(QLatin1String(row.name))))
-            << int(row.flow) << row.model << false;
-        QTest::newRow(qPrintable(QStringLiteral("%1, another phone plugged in").arg(QLatin1String(row.name))))
-            << int(row.flow) << row.model << true;
+    QTest::addColumn<int>("moment");
+    for (const FlowRow &row : kFlows) {
+        QTest::addRow("%s, phone unplugged and plugged back in", row.name)
+            << int(row.flow) << row.model << false << int(eWhileOpen);
+        QTest::addRow("%s, another phone plugged in", row.name) << int(row.flow) << row.model << true << int(eWhileOpen);
+        // The window still shows the phone that left: the click asks about a phone that is gone.
+        QTest::addRow("%s, notices on their way at the click", row.name)
+            << int(row.flow) << row.model << false << int(eBeforeClick);
     }
 }
 
+// The phone the dialog asked about left (and it or another one came): whatever the answer, no job
+// reaches the phone connected now, which is connected afresh.
 void TestDeviceDialogs::answerAfterConnectionChangedPostsNothing()
 {
     QFETCH(int, flow);
     QFETCH(int, model);
     QFETCH(bool, secondPhone);
+    QFETCH(int, moment);
     MainView *view = m_window.view();
-    runFlow(Flow(flow), [this, secondPhone] { changeConnection(secondPhone); });
+    runFlow(Flow(flow), [this, secondPhone] { changeConnection(secondPhone); }, Moment(moment));
     if (QTest::currentTestFailed()) {
         return;
     }
     auto *pages = qobject_cast<ZmModel *>(view->findChild<QStackedWidget *>(QStringLiteral("widgetMain"))->widget(model))
                       ->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly);
-    if (secondPhone) {
-        // The second phone is connected afresh and nothing else is run on it.
-        QTRY_VERIFY(startedJobs().contains(QStringLiteral("Connect")));
-        QTRY_COMPARE(view->GetCurrentModelIndex(), int(eOneKeyClearModel));
-        QTRY_VERIFY(allTabsEnabled(view));
-        QTRY_VERIFY(CController::GetInstance()->IsWorkerIdle());
-        QCOMPARE(startedJobs(), QStringList{QStringLiteral("Connect")});
-    } else {
-        QTRY_COMPARE(view->GetCurrentModelIndex(), int(eDeviceConnectModel));
-        QCoreApplication::processEvents();
-        QVERIFY(CController::GetInstance()->IsWorkerIdle());
-        QVERIFY(!anyTabEnabled(view));
-    }
+    QTRY_VERIFY(startedJobs().contains(QStringLiteral("Connect")));
+    QTRY_COMPARE(view->GetCurrentModelIndex(), int(eOneKeyClearModel));
+    QTRY_VERIFY(allTabsEnabled(view));
+    QTRY_VERIFY(CController::GetInstance()->IsWorkerIdle());
+    QCOMPARE(startedJobs(), QStringList{QStringLiteral("Connect")});
     QCOMPARE(pages->currentIndex(), 0);
-    QCOMPARE(jobsBesidesConnect(), QStringList());
+}
+
+void TestDeviceDialogs::folderChosenAfterPageLeftPostsNothing_data()
+{
+    QTest::addColumn<int>("flow");
+    for (const FlowRow &row : kFlows) {
+        if (row.flow == eLargeFilesExport || row.flow == ePhotoExport || row.flow == ePhotoCompression) {
+            QTest::newRow(row.name) << int(row.flow);
+        }
+    }
+}
+
+// The window moves to another feature while the folder dialog is open (the phone stays): the
+// folder chosen then starts nothing for the page that is gone.
+void TestDeviceDialogs::folderChosenAfterPageLeftPostsNothing()
+{
+    QFETCH(int, flow);
+    MainView *view = m_window.view();
+    const QString backupFolder = gSkin.GetBackupPath();
+    runFlow(Flow(flow), [view] {
+        SimControl::clearStartedJobs();
+        // Leaving the scan result is asked first.
+        ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
+        view->SwitchModel(eEraseAllDataModel);
+    });
+    QCOMPARE(view->GetCurrentModelIndex(), int(eEraseAllDataModel));
+    SimControl::waitForNotices();
+    QTRY_VERIFY(CController::GetInstance()->IsWorkerIdle());
+    QCoreApplication::processEvents();
+    QCOMPARE(startedJobs(), QStringList());
+    QCOMPARE(gSkin.GetBackupPath(), backupFolder);
+}
+
+void TestDeviceDialogs::passwordGoesOnlyToItsPhone_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::newRow("phone swapped while the wrong-password box is open") << int(eWrongPasswordBox);
+    QTest::newRow("another phone plugged in while the password dialog is open") << int(eArrivalDuringDialog);
+    QTest::newRow("phone swapped, notices on their way at the submit") << int(eNoticeOnItsWayAtSubmit);
+}
+
+// Both phones have an encrypted backup with the same password. The password typed after the phone
+// changed reaches neither of them, and no backup starts.
+void TestDeviceDialogs::passwordGoesOnlyToItsPhone()
+{
+    QFETCH(int, change);
+    MainView *view = m_window.view();
+    SimControl::setBackupEncrypted(true, 0);
+    SimControl::setBackupEncrypted(true, m_secondPhone);
+    const Feature feature = privateData();
+    QTest::mouseClick(mainWindowTabs(view)->GetTabBtnPointer(feature.index), Qt::LeftButton);
+    QCOMPARE(feature.page(), 0);
+
+    // Acts on each dialog of the rounds as it opens: a wrong password first, the connection change
+    // at the row's moment, and the right password to any dialog that still asks.
+    int passwordRounds = 0;
+    bool roundHandled = false;
+    QStringList boxes;
+    QTimer watch;
+    watch.setInterval(5);
+    connect(&watch, &QTimer::timeout, this, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *box = qobject_cast<ZmMessageBox *>(modal); box && box->isVisible()) {
+            boxes << box->Text();
+            if (change == eWrongPasswordBox) {
+                changeConnection(true);
+            }
+            clickBoxButton(box, "pushButton_ok");
+            return;
+        }
+        auto *dialog = qobject_cast<CDecodingCheckDig *>(modal);
+        if (!dialog || !dialog->isVisible() || roundHandled) {
+            return;
+        }
+        // A round ends with the dialog's finished(), before the next exec() shows it again.
+        roundHandled = true;
+        if (++passwordRounds == 1) {
+            connect(dialog, &QDialog::finished, dialog, [&roundHandled] { roundHandled = false; });
+        }
+        auto *field = child<QLineEdit>(dialog, "lineEdit");
+        auto *submit = child<ZmCustomNOButton>(dialog, "pushButton");
+        if (passwordRounds == 1 && change == eWrongPasswordBox) {
+            field->setText(QStringLiteral("wrong"));
+            submit->click();
+            return;
+        }
+        if (passwordRounds == 1 && change == eArrivalDuringDialog) {
+            SimControl::clearStartedJobs();
+            SimControl::attach(m_secondPhone);
+            SimControl::waitForNotices();
+            // The window takes the arrival in; the dialog is to close with it.
+            QCoreApplication::processEvents();
+            if (!dialog->isVisible()) {
+                return;
+            }
+        }
+        if (passwordRounds == 1 && change == eNoticeOnItsWayAtSubmit) {
+            changeConnection(true);
+        }
+        field->setText(QStringLiteral("demo1234"));
+        submit->click();
+    });
+    watch.start();
+    QTest::mouseClick(child<ZmCustomNOButton>(feature.start, "pushButton_scan"), Qt::LeftButton);
+    watch.stop();
+
+    QVERIFY(SimControl::backupEncrypted(0));
+    QVERIFY(SimControl::backupEncrypted(m_secondPhone));
+    QCOMPARE(passwordRounds, 1);
+    QCOMPARE(boxes, change == eWrongPasswordBox ? QStringList{kWrongPassword} : QStringList());
+    QTRY_COMPARE(view->GetCurrentModelIndex(), int(eOneKeyClearModel));
+    QTRY_VERIFY(CController::GetInstance()->IsWorkerIdle());
+    QCOMPARE(startedJobs(), QStringList{QStringLiteral("Connect")});
+    QCOMPARE(feature.page(), 0);
+}
+
+// The fragments' measurement finds the phone locked and asks to unlock it; another phone plugged in
+// meanwhile closes the prompt like every question about the phone: the measurement ends, and no
+// backup starts on either phone.
+void TestDeviceDialogs::unlockPromptClosesOnArrival()
+{
+    MainView *view = m_window.view();
+    ZmEraseFragmentDataModel *model = ZmEraseFragmentDataModel::GetInstance();
+    model->BuildPages();
+    QStackedWidget *pages = model->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    SimControl::setAppScanLockRounds(1000);
+    QTest::mouseClick(mainWindowTabs(view)->GetTabBtnPointer(eEraseFragmentDataModel), Qt::LeftButton);
+    bool closedByItself = false;
+    whenBoxOpens([this, &closedByItself](ZmMessageBox *box) {
+        SimControl::clearStartedJobs();
+        SimControl::attach(m_secondPhone);
+        SimControl::waitForNotices();
+        QCoreApplication::processEvents();
+        closedByItself = !box->isVisible();
+        if (!closedByItself) {
+            clickBoxButton(box, "pushButton_no");
+        }
+    });
+    QTest::mouseClick(child<ZmCustomNOButton>(pages->widget(0), "pushButton_scan"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(m_boxHandled, kRunTimeoutMs);
+    QVERIFY(closedByItself);
+    QVERIFY(ModalScript::ShownDialogs().isEmpty());
+    QTRY_VERIFY(CController::GetInstance()->IsWorkerIdle());
+    SimControl::setAppScanLockRounds(0);
+    QTRY_COMPARE(view->GetCurrentModelIndex(), int(eOneKeyClearModel));
+    QTRY_VERIFY(CController::GetInstance()->IsWorkerIdle());
+    QCoreApplication::processEvents();
+    QCOMPARE(startedJobs(), QStringList{QStringLiteral("Connect")});
+    QVERIFY(pages->currentIndex() != 2);
 }
 
 void TestDeviceDialogs::stopQuestionOutlivedByItsRun_data()
 {
     QTest::addColumn<int>("question");
-    QTest::newRow("quick scan") << int(eQuickScanStop);
-    QTest::newRow("fragments analysis") << int(eFragmentsAnalysisStop);
-    QTest::newRow("private data scan") << int(ePrivateDataScanStop);
+    QTest::addColumn<QString>("notice"); // what the user is told once the question closed by itself
+    QTest::newRow("quick scan") << int(eQuickScanStop) << QString();
+    QTest::newRow("fragments analysis") << int(eFragmentsAnalysisStop) << QString();
+    QTest::newRow("private data scan") << int(ePrivateDataScanStop) << QString();
+    QTest::newRow("erase all data, backup") << int(eEraseAllBackupStop) << kBackupOverNotice;
+    QTest::newRow("private data run, restore") << int(eRestoreStop) << kRestartNotice;
 }
 
-// The run ends while its Stop question is open; the question then has nothing to stop, and even a
-// Yes given afterwards leaves the finished result on screen.
+// The stage the Stop question is about ends while it is open: the question closes by itself, as
+// its answer could no longer stop anything, and where the run goes on on the same page (the erase
+// after the backup, the device's restart after the restore) the user is told so once. The run then
+// ends as it would have without the question.
 void TestDeviceDialogs::stopQuestionOutlivedByItsRun()
 {
     QFETCH(int, question);
+    QFETCH(QString, notice);
     MainView *view = m_window.view();
     SimControl::setStepDelay(5);
-    std::function<bool()> finished;
-    int resultPage = 0;
+    std::function<bool()> stageOver;
+    QWidget *stopButton = nullptr;
+    const char *answer = "pushButton_yes";
+    int endPage = 0;
     QStackedWidget *pages = nullptr;
+    QSignalSpy backupProgress(CTaskCallback::GetInstance(), &CTaskCallback::signalBackupDevData);
+    QSignalSpy restoreProgress(CTaskCallback::GetInstance(), &CTaskCallback::signalRestoreDevData);
+    QSignalSpy lastLoad(CTaskCallback::GetInstance(), &CTaskCallback::signalLoadWeChatData);
+    const Feature feature = privateData();
+    const Held messagesBefore = held(SimControl::Category::Messages);
     switch (StopQuestion(question)) {
     case eQuickScanStop: {
         auto *quickScan = quickPages()->widget(eOneKeyCleanHome)->findChild<QPushButton *>(QStringLiteral("pushButton"));
@@ -356,15 +556,9 @@ void TestDeviceDialogs::stopQuestionOutlivedByItsRun()
         QTest::mouseClick(quickScan, Qt::LeftButton);
         QCOMPARE(quickPages()->currentIndex(), int(eQuickScanProcess));
         pages = quickPages();
-        resultPage = eQuickScanResult;
-        whenBoxOpens([pages](ZmMessageBox *box) {
-            QTRY_COMPARE_WITH_TIMEOUT(pages->currentIndex(), int(eQuickScanResult), kRunTimeoutMs);
-            if (box->isVisible()) {
-                clickBoxButton(box, "pushButton_yes");
-            }
-        });
-        auto *progress = qobject_cast<ZmStyleScanProcessView *>(pages->widget(eQuickScanProcess));
-        QTest::mouseClick(progress->findChild<ZmCustomNOButton *>(QStringLiteral("btnStop")), Qt::LeftButton);
+        endPage = eQuickScanResult;
+        stageOver = [pages] { return pages->currentIndex() == eQuickScanResult; };
+        stopButton = pages->widget(eQuickScanProcess)->findChild<ZmCustomNOButton *>(QStringLiteral("btnStop"));
         break;
     }
     case eFragmentsAnalysisStop: {
@@ -379,44 +573,97 @@ void TestDeviceDialogs::stopQuestionOutlivedByItsRun()
         QTest::mouseClick(mainWindowTabs(view)->GetTabBtnPointer(eEraseFragmentDataModel), Qt::LeftButton);
         QTest::mouseClick(child<ZmCustomNOButton>(pages->widget(0), "pushButton_scan"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(startedJobs().contains(QStringLiteral("Backup")), kRunTimeoutMs);
-        resultPage = 2;
-        whenBoxOpens([pages](ZmMessageBox *box) {
-            QTRY_COMPARE_WITH_TIMEOUT(pages->currentIndex(), 2, kRunTimeoutMs);
-            if (box->isVisible()) {
-                clickBoxButton(box, "pushButton_yes");
-            }
-        });
-        QTest::mouseClick(child<QPushButton>(analyze, "pushButton_2"), Qt::LeftButton);
+        endPage = 2;
+        stageOver = [pages] { return pages->currentIndex() == 2; };
+        stopButton = child<QPushButton>(analyze, "pushButton_2");
         break;
     }
     case ePrivateDataScanStop: {
-        const Feature feature = privateData();
         feature.browser->SetResultWaitInterval(0);
         pages = feature.pages();
-        resultPage = 2;
+        endPage = 2;
         QTest::mouseClick(mainWindowTabs(view)->GetTabBtnPointer(feature.index), Qt::LeftButton);
-        QSignalSpy lastLoad(CTaskCallback::GetInstance(), &CTaskCallback::signalLoadWeChatData);
         QTest::mouseClick(child<ZmCustomNOButton>(feature.start, "pushButton_scan"), Qt::LeftButton);
         QCOMPARE(feature.page(), 2);
         auto *eraseNow = child<ZmCustomNOButton>(feature.browser, "btnEraseNow");
-        whenBoxOpens([&lastLoad, eraseNow](ZmMessageBox *box) {
-            QTRY_VERIFY_WITH_TIMEOUT(lastLoad.count() >= 1 && eraseNow->isEnabled(), kRunTimeoutMs);
-            if (box->isVisible()) {
-                clickBoxButton(box, "pushButton_yes");
-            }
-        });
-        QTest::mouseClick(child<QPushButton>(feature.browser, "pushButton_2"), Qt::LeftButton);
-        QTRY_VERIFY(m_boxHandled);
-        QVERIFY(eraseNow->isEnabled());
+        stageOver = [&lastLoad, eraseNow] { return lastLoad.count() >= 1 && eraseNow->isEnabled(); };
+        stopButton = child<QPushButton>(feature.browser, "pushButton_2");
+        break;
+    }
+    case eEraseAllBackupStop: {
+        ZmEraseAllDataModel *model = ZmEraseAllDataModel::GetInstance();
+        pages = model->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        QTest::mouseClick(mainWindowTabs(view)->GetTabBtnPointer(eEraseAllDataModel), Qt::LeftButton);
+        QTest::mouseClick(child<ZmCustomNOButton>(pages->widget(0), "pushButton_scan"), Qt::LeftButton);
+        QTRY_COMPARE(pages->currentIndex(), 1);
+        EraseAllDataView *confirm = model->m_pEraseAllDataSafe;
+        SafeLevelSettingDialog::SetNextAnswer(2); // Low: no fill pass
+        emit child<QLabel>(confirm, "label_level_link")->linkActivated(QStringLiteral("level"));
+        QTest::keyClicks(child<QLineEdit>(confirm, "lineEdit"), QStringLiteral("delete"));
+        // The backup runs long enough for Stop to be clicked while it does.
+        SimControl::setStepDelay(30);
+        clickAnswering(ZmMessageBox::eYes, child<ZmCustomNOButton>(confirm, "pushButton_erase"));
+        QCOMPARE(pages->currentIndex(), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(backupProgress.count() >= 2, kRunTimeoutMs);
+        answer = "pushButton_ok";
+        endPage = 11;
+        stopButton = child<QPushButton>(pages->widget(2), "pushButton_stop");
+        stageOver = [stopButton] { return stopButton->isHidden(); };
+        break;
+    }
+    case eRestoreStop: {
+        m_window.scan(feature);
+        QTRY_VERIFY(child<ZmCustomNOButton>(feature.browser, "btnEraseNow")->isEnabled());
+        QTest::mouseClick(child<ZmCustomNOButton>(feature.browser, "btnEraseNow"), Qt::LeftButton);
+        // The device stays a second between the restore's end and its restart, as a phone does.
+        SimControl::setRestartTimings(1000, 5, 5);
+        SimControl::setStepDelay(30);
+        m_window.confirm(feature, 2); // Low: no fill pass
+        pages = feature.pages();
+        QTRY_VERIFY_WITH_TIMEOUT(pages->currentIndex() == 5 && restoreProgress.count() >= 1, kRunTimeoutMs);
+        endPage = 9;
+        stopButton = child<QPushButton>(pages->widget(5), "pushButton_2");
+        stageOver = [stopButton] { return stopButton->isHidden(); };
         break;
     }
     }
+    QVERIFY(stopButton && stopButton->isVisible());
+    // When the stage is over, the question has closed by itself, or it is answered then.
+    bool stageEnded = false;
+    bool closedByItself = false;
+    whenBoxOpens([&](ZmMessageBox *box) {
+        stageEnded = QTest::qWaitFor(stageOver, kRunTimeoutMs);
+        closedByItself = !box->isVisible();
+        if (!closedByItself) {
+            clickBoxButton(box, answer);
+        } else if (!notice.isEmpty()) {
+            ZmMessageBox::SetNextAnswer(ZmMessageBox::eOK);
+        }
+    });
+    QTest::mouseClick(stopButton, Qt::LeftButton);
     QTRY_VERIFY(m_boxHandled);
+    QVERIFY(stageEnded);
+    QVERIFY(closedByItself);
+    QCOMPARE(shownTexts().filter(QStringLiteral("can no longer be stopped")),
+             notice.isEmpty() ? QStringList() : QStringList{notice});
+
+    QTRY_COMPARE_WITH_TIMEOUT(pages->currentIndex(), endPage, kRunTimeoutMs);
     SimControl::waitForNotices();
     QTRY_VERIFY(CController::GetInstance()->IsWorkerIdle());
     QCoreApplication::processEvents();
-    QCOMPARE(pages->currentIndex(), resultPage);
+    QCOMPARE(pages->currentIndex(), endPage);
     QTRY_VERIFY(allTabsEnabled(view));
+    QVERIFY(!MainView::m_bIsRestarting);
+    if (question == eEraseAllBackupStop) {
+        // Erased, as the user was told.
+        QCOMPARE(SimControl::appCount(), 0);
+        QCOMPARE(startedJobs().mid(0, 6),
+                 (QStringList{QStringLiteral("Backup"), QStringLiteral("EraseStep1"), QStringLiteral("EraseStep2"),
+                              QStringLiteral("EraseStep3"), QStringLiteral("EraseStep4"), QStringLiteral("Restore:0")}));
+    } else if (question == eRestoreStop) {
+        QVERIFY(held(SimControl::Category::Messages).existing < messagesBefore.existing);
+        QCOMPARE(startedJobs().filter(QStringLiteral("Connect")).size(), 1);
+    }
 }
 
 void TestDeviceDialogs::tabsBackAfterStoppedScan_data()

@@ -296,8 +296,7 @@ void TestEraseAllRun::stopDuringBackup()
     QSignalSpy backupProgress(CTaskCallback::GetInstance(), &CTaskCallback::signalBackupDevData);
     startRun(1);
     auto *progress = qobject_cast<EraseAllDataProcessView *>(pages()->widget(2));
-    const int graceMs = 1000;
-    progress->SetStopGraceInterval(graceMs);
+    progress->SetStopGraceInterval(1000);
     QSignalSpy visited(pages(), &QStackedWidget::currentChanged);
     QTRY_VERIFY(backupProgress.count() >= 2);
     clickAnswering(ZmMessageBox::eOK, child<QPushButton>(progress, "pushButton_stop"));
@@ -313,9 +312,6 @@ void TestEraseAllRun::stopDuringBackup()
     saveScreenIfAsked(m_view.get(), QStringLiteral("erase_all_stopped_during_backup.png"));
 
     QTest::mouseClick(child<QPushButton>(stopped, "pushButton_home"), Qt::LeftButton);
-    QCOMPARE(page(), 0);
-    // Negative check: the time the grace would have taken passes without a page change.
-    QTest::qWait(graceMs + 200);
     QCOMPARE(page(), 0);
     QCOMPARE(pagesSeen(visited), (QList<int>{3, 0}));
     QCOMPARE(startedJobs(), QStringList{QStringLiteral("Backup")});

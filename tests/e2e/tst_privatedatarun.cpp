@@ -725,7 +725,7 @@ void TestPrivateDataRun::leavingTheTabWithAResultAsks()
 namespace {
 
 enum Phase { eRecordErase, eRestore, eFill };
-enum Interruption { eStop, eRemoval, eFailure, eOneCategoryFails };
+enum Interruption { eStop, eRemoval, eFailure, eOneCategoryFails, eCategoryUnreachable, eNoJob };
 
 } // namespace
 
@@ -740,6 +740,9 @@ void TestPrivateDataRun::interruptedRun_data()
     // A failed record erase: the restore, the restart and the fill passes run, then the failure page.
     QTest::newRow("record erase, failure code") << int(eRecordErase) << int(eFailure) << 8;
     QTest::newRow("record erase, one category fails") << int(eRecordErase) << int(eOneCategoryFails) << 8;
+    // A category whose records cannot be reached was not erased either.
+    QTest::newRow("record erase, a category's manager gone") << int(eRecordErase) << int(eCategoryUnreachable) << 8;
+    QTest::newRow("record erase, the library gives no job") << int(eRecordErase) << int(eNoJob) << 8;
     QTest::newRow("restore, stopped") << int(eRestore) << int(eStop) << 7;
     QTest::newRow("restore, device removed") << int(eRestore) << int(eRemoval) << -1;
     QTest::newRow("restore, failure code") << int(eRestore) << int(eFailure) << 8;
@@ -775,6 +778,12 @@ void TestPrivateDataRun::interruptedRun()
     endScan();
     tick();
     eraseNow();
+    const Held notesBefore = held(Category::Notes);
+    if (interruption == eCategoryUnreachable) {
+        SimControl::setNullCategoryManager(Category::Notes, true);
+    } else if (interruption == eNoJob) {
+        SimControl::setNullPrivateJob(Category::Notes, SimControl::PrivateOp::DeleteSelected, true);
+    }
     if (interruption == eStop && phase == eRecordErase) {
         SimControl::setStepDelay(30);
         SimControl::setEraseProgressSteps(20);
@@ -824,6 +833,10 @@ void TestPrivateDataRun::interruptedRun()
         // The failed erase ends nothing early: the restore, the restart and both fill passes ran.
         QCOMPARE(eraseRunJobs(), jobsAfterErases(eraseOperations(), 2));
         QVERIFY(m_window.runDialogs().isEmpty());
+    }
+    if (interruption == eCategoryUnreachable || interruption == eNoJob) {
+        QCOMPARE(held(Category::Notes), notesBefore);
+        QVERIFY(!eraseOperations().join(QLatin1Char(' ')).contains(QStringLiteral("Notes:")));
     }
     // The page's own button leads back to the start page.
     const char *leave = endPage == 7 ? "pushButton" : endPage == 8 ? "pushButton_home" : "pushButton_done";

@@ -389,12 +389,15 @@ void TestEraseProgressPages::stopConfirmedAfterTheBackupEndedCancelsNothing_data
     QTest::newRow("run left the page") << WhileAsking::PageLeft << QStringLiteral("Scanning, please wait...");
 }
 
-// The question has an event loop of its own: progress goes on while it is open. An OK given after
-// the backup ended cancels nothing and reports no stop later.
+// The question has an event loop of its own: progress goes on while it is open. Once the backup has
+// ended (or the run left the page) it closes by itself, so an OK meant for it cancels nothing and
+// reports no stop later; at the backup's end the user is told that the erase can no longer be
+// stopped.
 void TestEraseProgressPages::stopConfirmedAfterTheBackupEndedCancelsNothing()
 {
     QFETCH(WhileAsking, whileAsking);
     QFETCH(QString, status);
+    const bool backupOver = whileAsking == WhileAsking::BackupReaches100;
 
     auto *view = new EraseAllDataProcessView;
     PageHost host(view);
@@ -404,19 +407,31 @@ void TestEraseProgressPages::stopConfirmedAfterTheBackupEndedCancelsNothing()
     QVERIFY(QTest::qWaitForWindowExposed(&host));
     QSignalSpy stopped(view, &EraseAllDataProcessView::SignalBackupStop);
 
-    AnswerOkAfter(view, [view, whileAsking] {
-        if (whileAsking == WhileAsking::BackupReaches100) {
+    bool closedByItself = false;
+    AnswerOkAfter(view, [view, backupOver, &closedByItself] {
+        auto *question = view->findChild<ZmMessageBox *>();
+        if (backupOver) {
+            // The notice that follows.
+            ZmMessageBox::SetNextAnswer(ZmMessageBox::eOK);
             view->slotScanDataProcess(100);
         } else {
             view->hide();
         }
+        closedByItself = question && !question->isVisible();
     });
     view->slotStop();
 
+    QVERIFY(closedByItself);
     QVERIFY(m_processes.stoppedNames.isEmpty());
     QVERIFY(!view->IsStopGraceRunning());
     QCOMPARE(stopped.count(), 0);
     QCOMPARE(labelText(view, "labelInfo_2"), status);
+    const QList<ModalScript::Shown> shown = ModalScript::ShownDialogs();
+    QCOMPARE(shown.size(), backupOver ? 1 : 0);
+    if (backupOver) {
+        QCOMPARE(shown.at(0).text,
+                 QStringLiteral("The backup is complete and the erase has begun. It can no longer be stopped."));
+    }
 }
 
 void TestEraseProgressPages::newRunDropsTheLastRunsGrace()

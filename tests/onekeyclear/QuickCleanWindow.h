@@ -39,6 +39,8 @@ inline void reset()
     SimControl::reset();
     SimControl::detach(0);
     SimControl::waitForNotices();
+    // The screens take the notices in: a question asked while one is still on its way is not shown.
+    QCoreApplication::processEvents();
     g_bIsOneKeyScan = false;
 }
 

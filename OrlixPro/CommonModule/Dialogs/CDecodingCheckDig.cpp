@@ -48,6 +48,12 @@ void CDecodingCheckDig::SlotButtonClicked(bool checked)
         box.exec();
         return;
     }
+    // A notice of another phone's arrival or of this one's removal may still be on its way: the
+    // password then goes to no phone at all.
+    if (!m_connection.Held()) {
+        reject();
+        return;
+    }
     // The library's answer is not used: the caller tests the encryption state again.
     CController::GetInstance()->DecryptDevBackup(password);
     accept();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommonControl/ZmFrameDialog.h"
+#include "Global_Class/GlobalData.h"
 
 #include <QScopedPointer>
 
@@ -13,6 +14,8 @@ class CDecodingCheckDig;
 // returns 1; whether it was right is for the caller to test. An empty field only warns. Escape
 // does nothing: the title bar's close button is the way to give up, and exec() then returns 0.
 // The typed text stays in the field between runs of the same dialog object and goes with it.
+// The password is for the phone connected when the dialog was made: once a device has come or gone
+// since, submitting closes the dialog as given up and hands nothing over.
 class CDecodingCheckDig : public ZmFrameDialog
 {
     Q_OBJECT
@@ -28,4 +31,5 @@ private slots:
 
 private:
     const QScopedPointer<Ui::CDecodingCheckDig> m_ui;
+    const ConnectionGuard m_connection;
 };

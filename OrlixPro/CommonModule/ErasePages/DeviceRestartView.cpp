@@ -239,9 +239,13 @@ void DeviceRestartView::OnRestartStopBtn()
                      tr("Warning"), ZmMessageBox::eYes | ZmMessageBox::eNo, this);
     box.setIcon(QStringLiteral("tip_warning.png"));
     box.setButtonText(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
-    // The restore may end, or the device restart, while the question is open: then there is
-    // nothing left to stop.
-    if (!DeviceDialog::ExecOnPage(box, this) || box.GetClickedBtn() != ZmMessageBox::eYes) {
+    // The erases or the restore may end, or the device start restarting, while the question is open:
+    // then there is nothing left to stop, and the question closes. A restart goes on on this page,
+    // so the user is told that it can no longer be stopped.
+    if (!DeviceDialog::ExecStopQuestion(box, this, ui->pushButton_2,
+                                        tr("Your device is restarting to finish the erase. It can no longer be "
+                                           "stopped."))
+        || box.GetClickedBtn() != ZmMessageBox::eYes) {
         return;
     }
     if (m_type == eRestartType) {

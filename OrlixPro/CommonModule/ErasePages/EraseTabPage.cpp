@@ -120,7 +120,8 @@ void EraseTabPage::slotNext()
     }
 
     // The dialogs of this click are about the device connected now; a device that leaves or comes
-    // while one is open ends the click (the window has moved on to the connection page).
+    // while one is open ends the click, and so does one that came or went between two of them: the
+    // password typed next would go to whichever phone is connected then.
     const ConnectionGuard connection;
     {
         // One dialog for the whole click, so that a retry shows what was typed before.
@@ -128,14 +129,17 @@ void EraseTabPage::slotNext()
         CController *controller = CController::GetInstance();
         bool encrypted = controller->TestDevBackupEncryptionState();
         while (encrypted) {
-            if (!DeviceDialog::Exec(passwordDialog) || passwordDialog.result() == QDialog::Rejected) {
+            if (!connection.Held() || !DeviceDialog::Exec(passwordDialog)
+                || passwordDialog.result() == QDialog::Rejected) {
                 return;
             }
             encrypted = controller->TestDevBackupEncryptionState();
             if (encrypted) {
                 ZmMessageBox box(tr("Password is not correct!"), QString(), 4, this);
                 box.setIcon(QStringLiteral("tip_warning.png"));
-                box.exec();
+                if (!DeviceDialog::Exec(box)) {
+                    return;
+                }
             }
         }
     }

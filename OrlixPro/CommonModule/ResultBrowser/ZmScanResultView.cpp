@@ -286,7 +286,7 @@ bool ZmScanResultView::IsCurrentModel() const
     return mainView && mainView->GetCurrentModelIndex() == m_nModelIndex;
 }
 
-bool ZmScanResultView::AskYes(const QString &text, const QString &title, bool warningIcon)
+bool ZmScanResultView::AskYes(const QString &text, const QString &title, bool warningIcon, QWidget *stopButton)
 {
     ZmMessageBox box(text, title, ZmMessageBox::eYes | ZmMessageBox::eNo, this);
     box.setButtonText(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
@@ -294,5 +294,5 @@ bool ZmScanResultView::AskYes(const QString &text, const QString &title, bool wa
         box.setIcon(QStringLiteral("tip_warning.png"));
     }
     // The scan may end, or the device leave, while the question is open: the answer is then void.
-    return DeviceDialog::ExecOnPage(box, this) && box.GetClickedBtn() == ZmMessageBox::eYes;
+    return DeviceDialog::ExecStopQuestion(box, this, stopButton) && box.GetClickedBtn() == ZmMessageBox::eYes;
 }

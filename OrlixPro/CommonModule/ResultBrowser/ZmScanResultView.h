@@ -433,8 +433,9 @@ private:
     int MakeWeChatAccountPages(int accounts);
     // The second half of slotAllTaskEnd, after the wait.
     void PresentResult();
-    // A Yes/No box; true when the user answered Yes.
-    bool AskYes(const QString &text, const QString &title, bool warningIcon);
+    // A Yes/No box; true when the user answered Yes. A question about stopping the scan passes the
+    // Stop button: once the scan is over (the button hidden) the question closes unanswered.
+    bool AskYes(const QString &text, const QString &title, bool warningIcon, QWidget *stopButton = nullptr);
     // The main window's feature tabs.
     void SetTabsEnabled(bool enabled);
 

@@ -89,7 +89,7 @@ void ZmScanResultView::OnClickedStopBtn()
     const QString question = m_bLoadTaskPosted
         ? tr("If you stop scanning, some data won't be detected. Are you sure to stop?")
         : tr("If you stop analyzing, no data can be scanned. Are you sure you want to stop?");
-    if (!AskYes(question, QString(), false)) {
+    if (!AskYes(question, QString(), false, ui->pushButton_2)) {
         return;
     }
     // The backup may have finished while the box was open: the phase is the one of now.

@@ -635,6 +635,10 @@
         <source>Next Process: Restart Device</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Your device is restarting to finish the erase. It can no longer be stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EraseAllDataFailureView</name>
@@ -758,6 +762,10 @@
     </message>
     <message>
         <source>Connection timeout! Please disconnect your device and reconnect it. Then unlock your device and click &quot;OK&quot; to continue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The backup is complete and the erase has begun. It can no longer be stopped.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

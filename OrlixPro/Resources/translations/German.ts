@@ -635,6 +635,10 @@
         <source>Next Process: Restart Device</source>
         <translation>Nächster Schritt: Gerät neu starten</translation>
     </message>
+    <message>
+        <source>Your device is restarting to finish the erase. It can no longer be stopped.</source>
+        <translation>Ihr Gerät wird neu gestartet, um das Löschen abzuschließen. Der Vorgang kann nicht mehr abgebrochen werden.</translation>
+    </message>
 </context>
 <context>
     <name>EraseAllDataFailureView</name>
@@ -759,6 +763,10 @@
     <message>
         <source>Connection timeout! Please disconnect your device and reconnect it. Then unlock your device and click &quot;OK&quot; to continue.</source>
         <translation>Zeitüberschreitung der Verbindung! Bitte trennen Sie Ihr Gerät und schließen Sie es wieder an. Entsperren Sie dann Ihr Gerät und klicken Sie auf „OK“, um fortzufahren.</translation>
+    </message>
+    <message>
+        <source>The backup is complete and the erase has begun. It can no longer be stopped.</source>
+        <translation>Die Sicherung ist abgeschlossen, das Löschen hat begonnen. Der Vorgang kann nicht mehr abgebrochen werden.</translation>
     </message>
 </context>
 <context>
