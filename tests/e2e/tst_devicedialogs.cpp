@@ -102,7 +102,8 @@ private slots:
     void folderChosenAfterPageLeftPostsNothing();
     void passwordGoesOnlyToItsPhone_data();
     void passwordGoesOnlyToItsPhone();
-    void unlockPromptClosesOnArrival();
+    void unlockPrompt_data();
+    void unlockPrompt();
     void stopQuestionOutlivedByItsRun_data();
     void stopQuestionOutlivedByItsRun();
     void tabsBackAfterStoppedScan_data();
@@ -483,11 +484,20 @@ void TestDeviceDialogs::passwordGoesOnlyToItsPhone()
     QCOMPARE(feature.page(), 0);
 }
 
-// The fragments' measurement finds the phone locked and asks to unlock it; another phone plugged in
-// meanwhile closes the prompt like every question about the phone: the measurement ends, and no
-// backup starts on either phone.
-void TestDeviceDialogs::unlockPromptClosesOnArrival()
+void TestDeviceDialogs::unlockPrompt_data()
 {
+    QTest::addColumn<bool>("secondPhone");
+    QTest::newRow("the run's phone unplugged and plugged back") << false;
+    QTest::newRow("another phone plugged in") << true;
+}
+
+// The fragments' measurement finds the phone locked and asks to unlock it. The run's phone leaving
+// and coming back closes the prompt like every question about the phone: the measurement ends and no
+// backup starts. Another phone plugged in meanwhile does not disturb the run: the prompt stays, and
+// its answer goes to the run's phone alone.
+void TestDeviceDialogs::unlockPrompt()
+{
+    QFETCH(bool, secondPhone);
     MainView *view = m_window.view();
     ZmEraseFragmentDataModel *model = ZmEraseFragmentDataModel::GetInstance();
     model->BuildPages();
@@ -495,9 +505,14 @@ void TestDeviceDialogs::unlockPromptClosesOnArrival()
     SimControl::setAppScanLockRounds(1000);
     QTest::mouseClick(mainWindowTabs(view)->GetTabBtnPointer(eEraseFragmentDataModel), Qt::LeftButton);
     bool closedByItself = false;
-    whenBoxOpens([this, &closedByItself](ZmMessageBox *box) {
+    whenBoxOpens([this, secondPhone, &closedByItself](ZmMessageBox *box) {
         SimControl::clearStartedJobs();
-        SimControl::attach(m_secondPhone);
+        if (secondPhone) {
+            SimControl::attach(m_secondPhone);
+        } else {
+            SimControl::detach(0);
+            SimControl::attach(0);
+        }
         SimControl::waitForNotices();
         QCoreApplication::processEvents();
         closedByItself = !box->isVisible();
@@ -507,10 +522,18 @@ void TestDeviceDialogs::unlockPromptClosesOnArrival()
     });
     QTest::mouseClick(child<ZmCustomNOButton>(pages->widget(0), "pushButton_scan"), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(m_boxHandled, kRunTimeoutMs);
-    QVERIFY(closedByItself);
+    QCOMPARE(closedByItself, !secondPhone);
     QVERIFY(ModalScript::ShownDialogs().isEmpty());
     QTRY_VERIFY(CController::GetInstance()->IsWorkerIdle());
     SimControl::setAppScanLockRounds(0);
+    if (secondPhone) {
+        // Declined, the measurement gives up on the run's phone: the start page, the tabs free.
+        QTRY_COMPARE(pages->currentIndex(), 0);
+        QCOMPARE(view->GetCurrentModelIndex(), int(eEraseFragmentDataModel));
+        QTRY_VERIFY(allTabsEnabled(view));
+        QCOMPARE(startedJobs(), QStringList());
+        return;
+    }
     QTRY_COMPARE(view->GetCurrentModelIndex(), int(eOneKeyClearModel));
     QTRY_VERIFY(CController::GetInstance()->IsWorkerIdle());
     QCoreApplication::processEvents();
