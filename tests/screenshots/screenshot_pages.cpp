@@ -264,6 +264,8 @@ private:
     void scanFeatureRun(const Feature &feature, const QString &prefix);
     void viewers(const Feature &feature, const QString &prefix);
     void fragmentsToConfirm(int level, bool shots);
+    // Plugs in a second phone like the demo one under another identity; its index, -1 on failure.
+    int plugInSecondPhone();
     QStackedWidget *fragmentPages() const;
     void tickSomething(ZmScanResultView *browser);
 
@@ -297,6 +299,7 @@ void ScreenshotPages::initTestCase()
     expect(kEraseAllPages);
     expect(kScanFeaturePages, QStringLiteral("deletedfiles-"));
     expect(kScanFeaturePages, QStringLiteral("privatedata-"));
+    expect(QStringLiteral("privatedata-04b-second-phone-plugged-in"));
     expect(kFragmentsPages);
     expect(kDialogs);
 }
@@ -1046,6 +1049,12 @@ void ScreenshotPages::scanFeatureRun(const Feature &feature, const QString &pref
     }
     QTRY_VERIFY_WITH_TIMEOUT(feature.page() == 4, kWalkTimeoutMs);
     shotWhile([&feature] { return feature.page() == 4; }, prefix + QStringLiteral("-04-erasing"));
+    // Another phone plugged in while the erase runs: the run and its page go on undisturbed.
+    const int secondPhone = prefix == QLatin1String("privatedata") ? plugInSecondPhone() : -1;
+    if (secondPhone >= 0) {
+        shotWhile([&feature] { return feature.page() == 4 || feature.page() == 5; },
+                  prefix + QStringLiteral("-04b-second-phone-plugged-in"));
+    }
     // Every category has its erase: the rest of them at full speed; the restore and the fill at
     // the pace again.
     SimControl::setStepDelay(-1);
@@ -1057,6 +1066,40 @@ void ScreenshotPages::scanFeatureRun(const Feature &feature, const QString &pref
     SimControl::setStepDelay(-1);
     QTRY_VERIFY_WITH_TIMEOUT(feature.page() == 9, kWalkTimeoutMs);
     shot(prefix + QStringLiteral("-09-finished"));
+    if (secondPhone >= 0) {
+        SimControl::detach(secondPhone);
+        SimControl::waitForNotices();
+    }
+}
+
+int ScreenshotPages::plugInSecondPhone()
+{
+    static int device = -1;
+    if (device < 0) {
+        QFile demo(QStringLiteral(ORLIX_SIM_FIXTURES "/demo-iphone.json"));
+        if (!demo.open(QIODevice::ReadOnly)) {
+            return -1;
+        }
+        QJsonObject fixture = QJsonDocument::fromJson(demo.readAll()).object();
+        QJsonObject identity = fixture.value(QStringLiteral("identity")).toObject();
+        identity.insert(QStringLiteral("name"), QStringLiteral("Second iPhone"));
+        identity.insert(QStringLiteral("deviceId"), QStringLiteral("second-phone"));
+        fixture.insert(QStringLiteral("identity"), identity);
+        // Left detached by every reset: the other walks connect only the demo device.
+        QJsonObject flags = fixture.value(QStringLiteral("flags")).toObject();
+        flags.insert(QStringLiteral("attached"), false);
+        fixture.insert(QStringLiteral("flags"), flags);
+        QString error;
+        device = SimControl::addDevice(QJsonDocument(fixture).toJson(), QStringLiteral("second-phone.json"), &error);
+        if (device < 0) {
+            qWarning().noquote() << "second phone:" << error;
+            return -1;
+        }
+    }
+    SimControl::attach(device);
+    SimControl::waitForNotices();
+    QCoreApplication::processEvents();
+    return device;
 }
 
 void ScreenshotPages::scanFeature(const Feature &feature, const QString &prefix, SimControl::Job failing,
