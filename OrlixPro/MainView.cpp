@@ -10,11 +10,11 @@
 #include "Controller/CtrlDevManager.h"
 #include "Controller/TaskCallback.h"
 #include "DeviceConnect/DeviceConnectModel.h"
-#include "EraseFragmentData/ZmFragmentAppView.h"
 #include "EraseAllData/LevelFile.h"
 #include "EraseAllData/ZmEraseAllDataModel.h"
 #include "EraseDeletedFiles/ZmEraseDeletedFilesModel.h"
 #include "EraseFragmentData/ZmEraseFragmentDataModel.h"
+#include "EraseFragmentData/ZmFragmentAppView.h"
 #include "ErasePrivateData/ZmErasePrivateDataModel.h"
 #include "Global_Class/AppGlobals.h"
 #include "Global_Class/CommonTools.h"
@@ -43,8 +43,8 @@ MainView::MainView(QWidget *parent)
 {
     // The flags are set before the form adds children: changing a window's flags re-parents it,
     // which visits every child.
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowMaximizeButtonHint);
     ui->setupUi(this);
     ApplyFormFontSizes(this);
     m_pThis = this;
@@ -182,8 +182,7 @@ void MainView::InitControlWidget()
         {tr("Erase All Data"), "tab_erase_all_data"},
         {french ? QStringLiteral("Effacer les\nFichiers Supprimés") : tr("Erase Deleted Files"),
          "tab_erase_deleted_files"},
-        {french ? QStringLiteral("Effacer les\nDonnées Privées") : tr("Erase Private Data"),
-         "tab_erase_private_data"},
+        {french ? QStringLiteral("Effacer les\nDonnées Privées") : tr("Erase Private Data"), "tab_erase_private_data"},
         {tr("Erase Private Fragments"), "tab_erase_fragements"},
     };
     for (int i = 0; i < 5; ++i) {

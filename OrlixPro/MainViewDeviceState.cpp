@@ -298,8 +298,9 @@ int MainView::ShowTrustPrompt()
     m_pTrustPrompt = prompt;
     prompt->SetTitle(tr("Notice"));
     prompt->SetLabelTitle(tr("Please unlock your device and trust the connection, then click OK."));
-    prompt->SetLabelFootText(tr("(Note: If \"Trust\" option doesn't appear or it has been accepted but your device is not "
-                                "connected, please reconnect your device.)"));
+    prompt->SetLabelFootText(
+        tr("(Note: If \"Trust\" option doesn't appear or it has been accepted but your device is not "
+           "connected, please reconnect your device.)"));
     prompt->setModal(true);
     m_trustPollTimer.start();
     const int answer = prompt->exec();

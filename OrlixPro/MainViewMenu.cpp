@@ -105,9 +105,8 @@ void MainView::InitMenu()
     m_pMenuButton->setStyleSheet(QStringLiteral("QPushButton{color: rgb(72, 72, 72); border: none; padding: 0 4px;}"
                                                 "QPushButton:hover{color: rgb(41, 144, 255);}"));
     ui->horizontalLayout_5->addWidget(m_pMenuButton);
-    connect(m_pMenuButton, &QPushButton::clicked, this, [this] {
-        m_pHelpMenu->popup(m_pMenuButton->mapToGlobal(QPoint(0, m_pMenuButton->height())));
-    });
+    connect(m_pMenuButton, &QPushButton::clicked, this,
+            [this] { m_pHelpMenu->popup(m_pMenuButton->mapToGlobal(QPoint(0, m_pMenuButton->height()))); });
 
     connect(CTaskCallback::GetInstance(), &CTaskCallback::signalsiTunesClose, this, &MainView::SlotCloseiTunesTip,
             Qt::UniqueConnection);
@@ -132,9 +131,9 @@ void MainView::CreateWatchDog()
 
 void MainView::SlotFeedback()
 {
-    const QStringList arguments{QString::fromLatin1(contactMail), QCoreApplication::applicationFilePath(),
-                                QString(), QString::fromLatin1(supportMail),
-                                AppSettings::text(AppSettings::FeedbackToken), QStringLiteral("1")};
+    const QStringList arguments{
+        QString::fromLatin1(contactMail), QCoreApplication::applicationFilePath(),       QString(),
+        QString::fromLatin1(supportMail), AppSettings::text(AppSettings::FeedbackToken), QStringLiteral("1")};
     UserOpen::program(QStringLiteral("Feedback"), arguments, tr("Feedback"), this);
 }
 
@@ -293,13 +292,14 @@ void MainView::StopHelpers()
     // All threads are asked at once and waited for within one bound, so a few stuck threads cost
     // the window one bound, not one each.
     StopGroup threads;
-    threads.add(QStringLiteral("lock poller"),
-                [this] {
-                    if (m_pLockStateThread) {
-                        m_pLockStateThread->stopImmediately();
-                    }
-                },
-                [this](QDeadlineTimer deadline) { return !m_pLockStateThread || m_pLockStateThread->wait(deadline); });
+    threads.add(
+        QStringLiteral("lock poller"),
+        [this] {
+            if (m_pLockStateThread) {
+                m_pLockStateThread->stopImmediately();
+            }
+        },
+        [this](QDeadlineTimer deadline) { return !m_pLockStateThread || m_pLockStateThread->wait(deadline); });
     AddProgramThreads(threads);
     threads.stop(kStopWaitMs);
 }
@@ -307,8 +307,9 @@ void MainView::StopHelpers()
 void MainView::AddProgramThreads(StopGroup &threads)
 {
     CController *controller = CController::GetInstance();
-    threads.add(QStringLiteral("device threads"), [controller] { controller->RequestStopThreads(); },
-                [controller](QDeadlineTimer deadline) { return controller->WaitForThreads(deadline); });
+    threads.add(
+        QStringLiteral("device threads"), [controller] { controller->RequestStopThreads(); },
+        [controller](QDeadlineTimer deadline) { return controller->WaitForThreads(deadline); });
     threads.add(QStringLiteral("downloads"), &CHeadDownload::RequestShutdown, &CHeadDownload::WaitForShutdown);
 }
 

@@ -15,15 +15,8 @@
 #include <QTranslator>
 
 const LocaleLanguage LocaleLanguageTable[9] = {
-    {"en_GB", "English"},
-    {"zh_CN", "Chinese"},
-    {"es_ES", "Spanish"},
-    {"it_IT", "Italian"},
-    {"fr_FR", "French"},
-    {"ja_JP", "Japanese"},
-    {"pt_PT", "Portuguese"},
-    {"nl_NL", "Dutch"},
-    {"de_DE", "German"},
+    {"en_GB", "English"},  {"zh_CN", "Chinese"},    {"es_ES", "Spanish"}, {"it_IT", "Italian"}, {"fr_FR", "French"},
+    {"ja_JP", "Japanese"}, {"pt_PT", "Portuguese"}, {"nl_NL", "Dutch"},   {"de_DE", "German"},
 };
 
 QByteArray FindLocaleLanguage(const QByteArray &locale)
@@ -42,8 +35,7 @@ bool IsCurrent4kScreen(int desktopWidth, int desktopHeight, int devicePixelRatio
     return qint64(side) * devicePixelRatio > 2500;
 }
 
-LanguageChoice ChooseLanguage(const QString &storedKey, const QByteArray &systemLocale,
-                              const QStringList &qmFileNames)
+LanguageChoice ChooseLanguage(const QString &storedKey, const QByteArray &systemLocale, const QStringList &qmFileNames)
 {
     const QString english = QStringLiteral("English.qm");
     LanguageChoice choice;

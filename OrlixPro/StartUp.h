@@ -29,7 +29,7 @@ bool IsCurrent4kScreen(int desktopWidth, int desktopHeight, int devicePixelRatio
 struct LanguageChoice
 {
     QString fileName; // "German.qm"
-    QString key; // the file's base name, "German"
+    QString key;      // the file's base name, "German"
     bool writeBack = false;
 };
 
@@ -37,8 +37,7 @@ struct LanguageChoice
 // the ".qm" files present in the application folder. A stored key wins; without one the locale
 // table decides and the result is stored; a file that is not present falls back to "English.qm",
 // which is stored too, so the next start does not look for the missing file again.
-LanguageChoice ChooseLanguage(const QString &storedKey, const QByteArray &systemLocale,
-                              const QStringList &qmFileNames);
+LanguageChoice ChooseLanguage(const QString &storedKey, const QByteArray &systemLocale, const QStringList &qmFileNames);
 
 // Chooses the language (the stored "CurrentLanguage", else the system locale, else English), loads
 // and installs translator from the application folder, and stores the chosen key in *language.

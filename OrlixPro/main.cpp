@@ -1,8 +1,8 @@
-#include "MainView.h"
-#include "StartUp.h"
 #include "Global_Class/AppGlobals.h"
 #include "Global_Class/StopGroup.h"
+#include "MainView.h"
 #include "Platform/AppPaths.h"
+#include "StartUp.h"
 #include "UI_Framework/CSkin.h"
 #include "UI_Framework/FontSubstitution.h"
 

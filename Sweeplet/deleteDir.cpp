@@ -64,7 +64,7 @@ void deleteDir()
     const std::string home = userHomeFolder();
     if (!home.empty()) {
         const std::time_t now = std::time(nullptr);
-        std::tm local {};
+        std::tm local{};
         localtime_r(&now, &local);
         sweepBackupCache(home, local, line);
     } else {
@@ -78,13 +78,17 @@ void deleteDir()
 
 bool is_dir(const char *path)
 {
-    struct stat info {};
+    struct stat info
+    {
+    };
     return path && lstat(path, &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 bool is_file(const char *path)
 {
-    struct stat info {};
+    struct stat info
+    {
+    };
     return path && lstat(path, &info) == 0 && S_ISREG(info.st_mode);
 }
 

@@ -21,11 +21,11 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableWidget>
-#include <QFile>
 
 #include <algorithm>
 #include <cstdio>
@@ -216,8 +216,8 @@ int main(int argc, char **argv)
         for (int i = 0; i < length; ++i) {
             list.append(Conversation(quint64(i) + 1, 2));
         }
-        const ScrollFigures step =
-            ScrollMs(&list, 7, [](QScrollBar *bar) { bar->triggerAction(QAbstractSlider::SliderPageStepAdd); });
+        const ScrollFigures step = ScrollMs(
+            &list, 7, [](QScrollBar *bar) { bar->triggerAction(QAbstractSlider::SliderPageStepAdd); });
         // A drag released at the end: the scroll bar jumps there.
         const ScrollFigures drag = ScrollMs(&list, length > 20000 ? 5 : 7, [](QScrollBar *bar) {
             bar->setSliderDown(true);

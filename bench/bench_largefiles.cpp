@@ -40,7 +40,7 @@ namespace {
 
 const int kRuns = 5;
 const int kThumbnails = 40;
-const char *const kTypes[] = { ".MOV", ".MP4", ".mov", ".MP3", ".ZIP", ".pak" };
+const char *const kTypes[] = {".MOV", ".MP4", ".mov", ".MP3", ".ZIP", ".pak"};
 
 QList<ScanResultInfo> files(int count, const QString &thumbnails)
 {
@@ -174,7 +174,7 @@ Figures measure(int count, const QString &thumbnails)
         QApplication::processEvents();
         filter.push_back(elapsedMs(timer));
     }
-    return { median(load), median(lockWait), median(filter), median(first), median(second), secondReads };
+    return {median(load), median(lockWait), median(filter), median(first), median(second), secondReads};
 }
 
 } // namespace
@@ -204,10 +204,10 @@ int main(int argc, char *argv[])
         const char *name;
         double small;
         double large;
-    } rows[] = { { "load (list + initCheckBox)", small.load, large.load },
-        { "filter (.MOV, > 10 MB)", small.filter, large.filter },
-        { "first full scroll", small.firstScroll, large.firstScroll },
-        { "second full scroll", small.secondScroll, large.secondScroll } };
+    } rows[] = {{"load (list + initCheckBox)", small.load, large.load},
+                {"filter (.MOV, > 10 MB)", small.filter, large.filter},
+                {"first full scroll", small.firstScroll, large.firstScroll},
+                {"second full scroll", small.secondScroll, large.secondScroll}};
     bool met = true;
     for (const auto &row : rows) {
         const double ratio = row.small > 0 ? row.large / row.small : 0;
@@ -215,9 +215,9 @@ int main(int argc, char *argv[])
         std::printf("%-26s %10.1f %10.1f %7.1fx\n", row.name, row.small, row.large, ratio);
     }
     std::printf("longest wait of a list writer during the load: %.2f ms (2 000), %.2f ms (20 000); goal <= 10 ms: %s\n",
-        small.lockWait, large.lockWait, large.lockWait <= 10 ? "met" : "NOT met");
+                small.lockWait, large.lockWait, large.lockWait <= 10 ? "met" : "NOT met");
     std::printf("thumbnail files read by a second scroll: %d (2 000), %d (20 000)\n", small.secondScrollReads,
-        large.secondScrollReads);
+                large.secondScrollReads);
     met = met && small.secondScrollReads == 0 && large.secondScrollReads == 0;
     std::printf("goal (20 000 at most 12x 2 000, no reads on a second scroll): %s\n", met ? "met" : "NOT met");
     return 0;

@@ -21,8 +21,8 @@
 
 #include "Controller/Controller.h"
 #include "Controller/CtrlDevManager.h"
-#include "Controller/ProcessLoadTasks.h"
 #include "Controller/LoaderHelpers.h"
+#include "Controller/ProcessLoadTasks.h"
 #include "Global_Class/GlobalData.h"
 
 #include <QCoreApplication>
@@ -32,9 +32,9 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -364,7 +364,7 @@ int messageCount(const QList<SMS_SESSION> &sessions)
     return count;
 }
 
-template<typename List>
+template <typename List>
 int chatMessageCount(const List &conversations)
 {
     int count = 0;
@@ -514,9 +514,8 @@ double dateTextSeconds(const char *name, Device &d)
     }
     // Calls and photos have their texts made newest first, cookies by creation, newest first.
     if (category != QLatin1String("messages") && category != QLatin1String("WeChat")) {
-        std::stable_sort(whole.begin(), whole.end(), [](qint64 a, qint64 b) {
-            return static_cast<quint32>(a) > static_cast<quint32>(b);
-        });
+        std::stable_sort(whole.begin(), whole.end(),
+                         [](qint64 a, qint64 b) { return static_cast<quint32>(a) > static_cast<quint32>(b); });
         std::vector<std::pair<double, double>> pairs;
         for (size_t i = 0; i + 1 < fractional.size(); i += 2) {
             pairs.emplace_back(fractional[i], fractional[i + 1]);

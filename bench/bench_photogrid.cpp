@@ -207,8 +207,8 @@ void largePictures(const QString &folder)
     if (paths.isEmpty()) {
         return;
     }
-    std::printf("4000 x 3000 JPEGs (%d written in %.1f s, %lld KiB each):\n", paths.size(),
-                writing.elapsed() / 1000.0, QFile(paths.first()).size() / 1024);
+    std::printf("4000 x 3000 JPEGs (%d written in %.1f s, %lld KiB each):\n", paths.size(), writing.elapsed() / 1000.0,
+                QFile(paths.first()).size() / 1024);
     Host host;
     ImageListGraphicsView view;
     view.resize(760, 600);

@@ -22,7 +22,8 @@
 
 namespace {
 
-struct Figures {
+struct Figures
+{
     std::vector<qint64> construct, step, pick, selectAll;
     int tiles = 0;
 };
@@ -100,8 +101,9 @@ int main(int argc, char **argv)
     const auto ratio = [](const std::vector<qint64> &a, const std::vector<qint64> &b) {
         return ViewerBench::MedianMs(b) / ViewerBench::MedianMs(a);
     };
-    std::printf("large / small: construction %.1fx, scroll step %.1fx, day pick %.1fx, select-all %.1fx (goal <= 12x)\n",
-                ratio(small.construct, large.construct), ratio(small.step, large.step),
-                ratio(small.pick, large.pick), ratio(small.selectAll, large.selectAll));
+    std::printf(
+        "large / small: construction %.1fx, scroll step %.1fx, day pick %.1fx, select-all %.1fx (goal <= 12x)\n",
+        ratio(small.construct, large.construct), ratio(small.step, large.step), ratio(small.pick, large.pick),
+        ratio(small.selectAll, large.selectAll));
     return 0;
 }

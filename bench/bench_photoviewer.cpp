@@ -111,8 +111,8 @@ int main(int argc, char *argv[])
     std::printf("InitData after RefreshCheckBoxInit, all ticked, 50 a day (best of 3):\n");
     const double small = timeInitData(1000);
     const double large = timeInitData(10000);
-    std::printf("  1 000 photos:  %8.2f ms\n  10 000 photos: %8.2f ms\n  10 000 / 1 000: %.2fx (goal <= 12x)\n",
-                small, large, large / small);
+    std::printf("  1 000 photos:  %8.2f ms\n  10 000 photos: %8.2f ms\n  10 000 / 1 000: %.2fx (goal <= 12x)\n", small,
+                large, large / small);
     scrollThrough();
     return 0;
 }

@@ -296,9 +296,8 @@ int main(int argc, char *argv[])
                                         : static_cast<ZmModel *>(ZmErasePrivateDataModel::GetInstance());
         EraseTabPage *start = eraseType == 0 ? ZmEraseDeletedFilesModel::GetInstance()->pEraseTabPage
                                              : ZmErasePrivateDataModel::GetInstance()->pEraseTabPage;
-        ZmScanResultView *browser = eraseType == 0
-            ? ZmEraseDeletedFilesModel::GetInstance()->pScanDeleteFileResultView
-            : ZmErasePrivateDataModel::GetInstance()->pScanPrivateFileResultView;
+        ZmScanResultView *browser = eraseType == 0 ? ZmEraseDeletedFilesModel::GetInstance()->pScanDeleteFileResultView
+                                                   : ZmErasePrivateDataModel::GetInstance()->pScanPrivateFileResultView;
         if (main.GetCurrentModelIndex() != 2 + eraseType) {
             // Leaving the other feature's result answers its question with Yes.
             ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
@@ -310,8 +309,8 @@ int main(int argc, char *argv[])
         clock.start();
         start->slotNext();
         auto *back = browser->findChild<ZmCustomNOButton *>(QStringLiteral("btnBack"));
-        const qint64 stall = longestStall(
-            [browser, back] { return browser->m_bAllTaskFinished && back->isEnabled(); }, 600000);
+        const qint64 stall = longestStall([browser, back] { return browser->m_bAllTaskFinished && back->isEnabled(); },
+                                          600000);
         std::printf("  %s: %s after %lld ms, %d records; longest GUI stall %lld ms (goal: at most 100 ms)\n",
                     eraseType == 0 ? "Erase Deleted Files" : "Erase Private Data",
                     browser->m_bAllTaskFinished ? "scan over" : "NOT OVER", static_cast<long long>(clock.elapsed()),

@@ -22,8 +22,7 @@
 #include <memory>
 #include <vector>
 
-namespace
-{
+namespace {
 
 const int kRuns = 7;
 const int kEntriesPerSite = 10;
@@ -85,11 +84,11 @@ void clickName(QTableWidget *table, int row)
 {
     const QPoint at = table->visualRect(table->model()->index(row, 2)).center();
     QWidget *viewport = table->viewport();
-    QMouseEvent press(
-        QEvent::MouseButtonPress, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
     QApplication::sendEvent(viewport, &press);
-    QMouseEvent release(
-        QEvent::MouseButtonRelease, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
     QApplication::sendEvent(viewport, &release);
     settle();
 }
@@ -137,13 +136,8 @@ int main(int argc, char **argv)
     const double last = timeOpenSite(&large, large.size() - 1, true, lastOpened);
     std::printf("Safari cache first fill   100 sites %7.2f ms  10000 sites/100000 entries %7.2f ms  ratio %5.2f "
                 "(goal <= 2)\n",
-        fillSmall,
-        fillLarge,
-        fillLarge / fillSmall);
-    std::printf("Safari cache open site    first %7.2f ms  last %7.2f ms  ratio %5.2f (goal <= 2)%s\n",
-        first,
-        last,
-        last / first,
-        firstOpened && lastOpened ? "" : "  (a click did not open its site)");
+                fillSmall, fillLarge, fillLarge / fillSmall);
+    std::printf("Safari cache open site    first %7.2f ms  last %7.2f ms  ratio %5.2f (goal <= 2)%s\n", first, last,
+                last / first, firstOpened && lastOpened ? "" : "  (a click did not open its site)");
     return 0;
 }

@@ -34,7 +34,7 @@
 namespace {
 
 const int kRuns = 3;
-const int kSizes[] = { 2000, 20000 };
+const int kSizes[] = {2000, 20000};
 
 // The demo iPhone with count generated photos, four a day, every one reusing an embedded picture.
 QByteArray Fixture(int count)
@@ -48,10 +48,12 @@ QByteArray Fixture(int count)
     QJsonArray photos;
     for (int i = 0; i < count; ++i) {
         const QString name = QStringLiteral("IMG_%1.JPG").arg(i, 5, 10, QLatin1Char('0'));
-        photos.append(QJsonObject { { QStringLiteral("name"), name },
-            { QStringLiteral("path"), QStringLiteral("/DCIM/%1APPLE/%2").arg(100 + i / 1000).arg(name) },
-            { QStringLiteral("size"), 2097152 + i }, { QStringLiteral("time"), 814924739 - (i / 4) * 86400 - i % 4 },
-            { QStringLiteral("image"), QStringLiteral("photo%1").arg(i % 6) } });
+        photos.append(
+            QJsonObject{{QStringLiteral("name"), name},
+                        {QStringLiteral("path"), QStringLiteral("/DCIM/%1APPLE/%2").arg(100 + i / 1000).arg(name)},
+                        {QStringLiteral("size"), 2097152 + i},
+                        {QStringLiteral("time"), 814924739 - (i / 4) * 86400 - i % 4},
+                        {QStringLiteral("image"), QStringLiteral("photo%1").arg(i % 6)}});
     }
     items.insert(QStringLiteral("photos"), photos);
     fixture.insert(QStringLiteral("items"), items);
@@ -59,7 +61,8 @@ QByteArray Fixture(int count)
 }
 
 // Processes events until done() holds; false after timeoutMs.
-template <typename Done> bool WaitFor(Done done, int timeoutMs)
+template <typename Done>
+bool WaitFor(Done done, int timeoutMs)
 {
     QElapsedTimer clock;
     clock.start();
@@ -132,7 +135,7 @@ int main(int argc, char **argv)
     }
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
-    double medians[2] = { 0, 0 };
+    double medians[2] = {0, 0};
     qint64 worstStall = 0;
     for (int s = 0; s < 2; ++s) {
         const QString path = dir.filePath(QStringLiteral("flood-%1.json").arg(kSizes[s]));
@@ -155,7 +158,7 @@ int main(int argc, char **argv)
             }
             child.setProcessEnvironment(env);
             child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            child.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--run") });
+            child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--run")});
             if (!child.waitForFinished(-1) || child.exitCode() != 0) {
                 std::fprintf(stderr, "run %d of %d photos failed\n", run + 1, kSizes[s]);
                 return 1;
@@ -164,7 +167,7 @@ int main(int argc, char **argv)
             times.push_back(figures.value(0).toDouble());
             stalls.push_back(figures.value(1).toLongLong());
             std::printf("%5d photos, run %d: %6.0f ms, longest stall %lld ms\n", kSizes[s], run + 1, times.back(),
-                static_cast<long long>(stalls.back()));
+                        static_cast<long long>(stalls.back()));
         }
         std::sort(times.begin(), times.end());
         medians[s] = times[times.size() / 2];
@@ -172,8 +175,8 @@ int main(int argc, char **argv)
     }
     const double ratio = medians[0] > 0 ? medians[1] / medians[0] : 0;
     std::printf("median %d: %.0f ms, %d: %.0f ms, ratio %.2f (goal at most 12): %s\n", kSizes[0], medians[0], kSizes[1],
-        medians[1], ratio, ratio <= 12 ? "met" : "missed");
+                medians[1], ratio, ratio <= 12 ? "met" : "missed");
     std::printf("longest stall %lld ms (goal at most 100): %s\n", static_cast<long long>(worstStall),
-        worstStall <= 100 ? "met" : "missed");
+                worstStall <= 100 ? "met" : "missed");
     return 0;
 }

@@ -28,8 +28,7 @@
 #include <memory>
 #include <vector>
 
-namespace
-{
+namespace {
 
 const int kRuns = 7;
 
@@ -88,9 +87,8 @@ double median(std::vector<double> values)
 }
 
 // Milliseconds of step, the median of kRuns runs, each on a viewer that prepare left ready.
-double timeIt(const Factory &make,
-    const std::function<void(ZmRecordTableView &)> &prepare,
-    const std::function<void(ZmRecordTableView &)> &step)
+double timeIt(const Factory &make, const std::function<void(ZmRecordTableView &)> &prepare,
+              const std::function<void(ZmRecordTableView &)> &step)
 {
     std::vector<double> times;
     for (int run = 0; run < kRuns; ++run) {
@@ -125,11 +123,11 @@ void clickImage(QWidget *box)
 {
     auto *image = box->findChild<ZmStyleCheckBoxSubImageWidget *>(QStringLiteral("widgetCheckBoxButton"));
     const QPoint at(5, 5);
-    QMouseEvent press(
-        QEvent::MouseButtonPress, at, image->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, at, image->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
     QApplication::sendEvent(image, &press);
-    QMouseEvent release(
-        QEvent::MouseButtonRelease, at, image->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, image->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
     QApplication::sendEvent(image, &release);
 }
 
@@ -163,13 +161,10 @@ void report(const char *name, const std::function<Factory(int)> &factoryFor)
     });
     const double row = timeIt(large, nothing, [](ZmRecordTableView &v) { clickRow(v); });
     const double header = timeIt(large, nothing, [](ZmRecordTableView &v) { clickHeader(v); });
-    std::printf("%-15s open 1000 %7.2f ms  open 100000 %7.2f ms  ratio %5.2f (goal <= 2)\n",
-        name,
-        openSmall,
-        openLarge,
-        openLarge / openSmall);
-    std::printf(
-        "%-15s page scroll %6.2f ms  drag to end %6.2f ms  ratio %5.2f (goal <= 2)\n", name, page, drag, drag / page);
+    std::printf("%-15s open 1000 %7.2f ms  open 100000 %7.2f ms  ratio %5.2f (goal <= 2)\n", name, openSmall, openLarge,
+                openLarge / openSmall);
+    std::printf("%-15s page scroll %6.2f ms  drag to end %6.2f ms  ratio %5.2f (goal <= 2)\n", name, page, drag,
+                drag / page);
     std::printf("%-15s row click %6.2f ms (goal < 16)  header click %6.2f ms   at 100000 rows\n", name, row, header);
     std::fflush(stdout);
 }

@@ -17,14 +17,7 @@ namespace {
 
 const char buttonStyle[] = "QPushButton{color:#ffffff;}";
 
-enum AnswerType {
-    eVersion = 0,
-    eInfo = 1,
-    eLink = 2,
-    eExInfo = 3,
-    ePLink = 4,
-    ePlainGet = 100
-};
+enum AnswerType { eVersion = 0, eInfo = 1, eLink = 2, eExInfo = 3, ePLink = 4, ePlainGet = 100 };
 
 } // namespace
 
@@ -44,16 +37,15 @@ AutoUpdate::AutoUpdate(QWidget *parent)
     // The announcement may be HTML from the server; its links open only through the URL opener.
     ui->label_what_new_text->setOpenExternalLinks(false);
     for (ZmStyleButton *button : {ui->pushButton_update, ui->pushButton_skip}) {
-        button->setImages(root + QStringLiteral("/button110_2_normal.png"),
-                          root + QStringLiteral("/button110_hover.png"),
-                          root + QStringLiteral("/button110_pressing.png"),
-                          root + QStringLiteral("/button110_disable.png"));
+        button->setImages(
+            root + QStringLiteral("/button110_2_normal.png"), root + QStringLiteral("/button110_hover.png"),
+            root + QStringLiteral("/button110_pressing.png"), root + QStringLiteral("/button110_disable.png"));
     }
 
     initData();
 
-    for (QPushButton *button : {static_cast<QPushButton *>(ui->pushButton_update),
-                                static_cast<QPushButton *>(ui->pushButton_skip)}) {
+    for (QPushButton *button :
+         {static_cast<QPushButton *>(ui->pushButton_update), static_cast<QPushButton *>(ui->pushButton_skip)}) {
         button->setEnabled(false);
         button->setStyleSheet(QString::fromLatin1(buttonStyle));
     }

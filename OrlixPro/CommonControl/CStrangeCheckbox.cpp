@@ -12,7 +12,9 @@ const qreal kDisabledOpacity = 0.35;
 
 } // namespace
 
-CStrangeCheckbox::CStrangeCheckbox(QWidget *parent) : QWidget(parent), ui(new Ui::CStrangeCheckbox)
+CStrangeCheckbox::CStrangeCheckbox(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::CStrangeCheckbox)
 {
     ui->setupUi(this);
     setFixedWidth(30);

@@ -1,8 +1,8 @@
 #include "DeviceDialog.h"
 
-#include "ZmMessageBox.h"
 #include "Controller/TaskCallback.h"
 #include "Global_Class/GlobalData.h"
+#include "ZmMessageBox.h"
 
 #include <QDialog>
 #include <QEvent>
@@ -16,7 +16,9 @@ namespace {
 class HideWatch : public QObject
 {
 public:
-    HideWatch(QDialog &dialog, QWidget *widget) : m_dialog(dialog), m_widget(widget)
+    HideWatch(QDialog &dialog, QWidget *widget)
+        : m_dialog(dialog)
+        , m_widget(widget)
     {
         if (m_widget) {
             m_widget->installEventFilter(this);
@@ -57,10 +59,10 @@ bool DeviceDialog::Exec(QDialog &dialog)
         return false;
     }
     CTaskCallback *bridge = CTaskCallback::GetInstance();
-    const QMetaObject::Connection arrival
-        = QObject::connect(bridge, &CTaskCallback::singalDevConnToPC, &dialog, &QDialog::reject);
-    const QMetaObject::Connection removal
-        = QObject::connect(bridge, &CTaskCallback::singalDevDisconnFromPC, &dialog, &QDialog::reject);
+    const QMetaObject::Connection arrival = QObject::connect(bridge, &CTaskCallback::singalDevConnToPC, &dialog,
+                                                             &QDialog::reject);
+    const QMetaObject::Connection removal = QObject::connect(bridge, &CTaskCallback::singalDevDisconnFromPC, &dialog,
+                                                             &QDialog::reject);
     dialog.exec();
     QObject::disconnect(arrival);
     QObject::disconnect(removal);

@@ -93,7 +93,9 @@ bool PictureFile::OpenRegular(const QString &path, QFile &file)
     if (fd < 0) {
         return false;
     }
-    struct stat status {};
+    struct stat status
+    {
+    };
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)
         || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
@@ -112,7 +114,8 @@ QImage PictureFile::Read(const QString &path, const ShownSize &shownSize, const 
 QImage PictureFile::ReadScaled(const QString &path, const QSize &box, Qt::AspectRatioMode mode,
                                const QByteArray &format)
 {
-    return Read(path, [&](const QSize &declared) { return declared.scaled(box, mode); }, format);
+    return Read(
+        path, [&](const QSize &declared) { return declared.scaled(box, mode); }, format);
 }
 
 QImage PictureFile::ReadCentre(const QString &path, const QSize &box, const QByteArray &format)

@@ -2,7 +2,8 @@
 
 #include "UI_Framework/CSkin.h"
 
-ZmCustomCheckBox::ZmCustomCheckBox(QWidget *parent) : QCheckBox(parent)
+ZmCustomCheckBox::ZmCustomCheckBox(QWidget *parent)
+    : QCheckBox(parent)
 {
     Dress();
 }
@@ -37,8 +38,8 @@ void ZmCustomCheckBox::Dress()
 }
 
 void ZmCustomCheckBox::SetIcons(const QString &normalUnchecked, const QString &hoverUnchecked,
-                                const QString &normalChecked, const QString &hoverChecked,
-                                const QString &normalPartial, const QString &hoverPartial)
+                                const QString &normalChecked, const QString &hoverChecked, const QString &normalPartial,
+                                const QString &hoverPartial)
 {
     Q_UNUSED(normalUnchecked)
     Q_UNUSED(hoverUnchecked)

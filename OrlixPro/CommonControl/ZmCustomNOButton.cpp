@@ -17,7 +17,8 @@ namespace {
 const qreal kDisabledOpacity = 0.35;
 } // namespace
 
-ZmCustomNOButton::ZmCustomNOButton(QWidget *parent) : QPushButton(parent)
+ZmCustomNOButton::ZmCustomNOButton(QWidget *parent)
+    : QPushButton(parent)
 {
     connect(this, &QPushButton::clicked, this, &ZmCustomNOButton::slotClickBtn);
     setFont(gSkin.GetFontStyle(CSkin::eFont13));

@@ -2,7 +2,10 @@
 
 #include <QPainter>
 
-ZmDrawLabel::ZmDrawLabel(QWidget *parent) : QLabel(parent) {}
+ZmDrawLabel::ZmDrawLabel(QWidget *parent)
+    : QLabel(parent)
+{
+}
 
 void ZmDrawLabel::setImages(const QString &path)
 {

@@ -5,7 +5,11 @@
 #include <QPainterPath>
 #include <QTextBoundaryFinder>
 
-ZmLabel::ZmLabel(QWidget *parent) : QLabel(parent), m_nWrapWidth(width()) {}
+ZmLabel::ZmLabel(QWidget *parent)
+    : QLabel(parent)
+    , m_nWrapWidth(width())
+{
+}
 
 void ZmLabel::SetControlShape(SE_CONTROL_SHAPE shape)
 {

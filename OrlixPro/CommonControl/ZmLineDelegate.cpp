@@ -3,7 +3,9 @@
 #include <QPainter>
 #include <QTableView>
 
-ZmLineDelegate::ZmLineDelegate(QTableView *view) : QStyledItemDelegate(view), m_pView(view)
+ZmLineDelegate::ZmLineDelegate(QTableView *view)
+    : QStyledItemDelegate(view)
+    , m_pView(view)
 {
     const Qt::PenStyle style = view ? view->gridStyle() : Qt::SolidLine;
     m_pen = QPen(QBrush(QColor(QStringLiteral("#e6e6e6")), Qt::SolidPattern), 0, style, Qt::SquareCap, Qt::BevelJoin);

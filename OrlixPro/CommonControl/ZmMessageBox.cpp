@@ -2,16 +2,20 @@
 #include "ui_ZmMessageBox.h"
 
 #include "ModalScript.h"
-#include "UserOpen.h"
 #include "UI_Framework/CSkin.h"
 #include "UI_Framework/FormFont.h"
+#include "UserOpen.h"
 
 #include <QApplication>
 #include <QDesktopWidget>
 #include <QTimer>
 
 ZmMessageBox::ZmMessageBox(const QString &text, const QString &title, int buttons, QWidget *parent)
-    : ZmStyleDialog(parent), m_strTitle(title), m_strText(text), m_nButtons(buttons), ui(new Ui::ZmMessageBox)
+    : ZmStyleDialog(parent)
+    , m_strTitle(title)
+    , m_strText(text)
+    , m_nButtons(buttons)
+    , ui(new Ui::ZmMessageBox)
 {
     ui->setupUi(this);
     ApplyFormFontSizes(this);

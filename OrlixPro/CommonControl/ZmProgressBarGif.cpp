@@ -1,8 +1,8 @@
 #include "ZmProgressBarGif.h"
 #include "ui_ZmProgressBarGif.h"
 
-#include "ShownMovie.h"
 #include "Global_Class/GlobalData.h"
+#include "ShownMovie.h"
 #include "UI_Framework/CSkin.h"
 
 #include <QMovie>
@@ -11,7 +11,9 @@ namespace {
 const int kMinute = 60000;
 } // namespace
 
-ZmProgressBarGif::ZmProgressBarGif(QWidget *parent) : QWidget(parent), ui(new Ui::ZmProgressBarGif)
+ZmProgressBarGif::ZmProgressBarGif(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::ZmProgressBarGif)
 {
     ui->setupUi(this);
     ui->label_gif->setAttribute(Qt::WA_TranslucentBackground);
@@ -28,8 +30,8 @@ ZmProgressBarGif::ZmProgressBarGif(QWidget *parent) : QWidget(parent), ui(new Ui
         "QProgressBar{border:none;background-color: #E6E6E6;border-radius:3px;}QProgressBar:chunk{background: "
         "qlineargradient(x1:0, y1:0, x2:1, y2:0,stop:0 #5fc6fa, stop:1 #2990ff); border-radius:3px}"));
     ui->label->hide();
-    ui->label_gif->setMovie(new QMovie(gSkin.GetImagePath() + QStringLiteral("cache_clean_processBar.gif"), QByteArray(),
-                                       ui->label_gif));
+    ui->label_gif->setMovie(
+        new QMovie(gSkin.GetImagePath() + QStringLiteral("cache_clean_processBar.gif"), QByteArray(), ui->label_gif));
 
     m_processTimer.setInterval(m_nIntervalMinutes * kMinute);
     connect(&m_processTimer, &QTimer::timeout, this, &ZmProgressBarGif::slotProcessTimer);

@@ -4,7 +4,8 @@
 #include <QPainter>
 #include <QPixmap>
 
-ZmStyleButton::ZmStyleButton(QWidget *parent) : QPushButton(parent)
+ZmStyleButton::ZmStyleButton(QWidget *parent)
+    : QPushButton(parent)
 {
     QPalette pal = palette();
     pal.setColor(QPalette::ButtonText, QColor(255, 255, 255, 255));

@@ -3,7 +3,9 @@
 
 #include "UI_Framework/FormFont.h"
 
-ZmStyleCheckBox::ZmStyleCheckBox(QWidget *parent) : QWidget(parent), ui(new Ui::ZmStyleCheckBox)
+ZmStyleCheckBox::ZmStyleCheckBox(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::ZmStyleCheckBox)
 {
     ui->setupUi(this);
     ApplyFormFontSizes(this);

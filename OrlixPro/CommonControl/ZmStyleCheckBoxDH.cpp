@@ -5,7 +5,8 @@
 
 #include <QEvent>
 
-ZmStyleCheckBoxDH::ZmStyleCheckBoxDH(QWidget *parent) : ZmStyleCheckBox(parent)
+ZmStyleCheckBoxDH::ZmStyleCheckBoxDH(QWidget *parent)
+    : ZmStyleCheckBox(parent)
 {
     // The image box may be painted on its own (a hover repaint) before this widget's first paint.
     ui->widgetCheckBoxButton->installEventFilter(this);

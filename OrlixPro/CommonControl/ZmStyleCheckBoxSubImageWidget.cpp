@@ -3,7 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-ZmStyleCheckBoxSubImageWidget::ZmStyleCheckBoxSubImageWidget(QWidget *parent) : QWidget(parent)
+ZmStyleCheckBoxSubImageWidget::ZmStyleCheckBoxSubImageWidget(QWidget *parent)
+    : QWidget(parent)
 {
     for (Qt::CheckState state : {Qt::Unchecked, Qt::PartiallyChecked, Qt::Checked}) {
         m_normal.insert(state, QPixmap());

@@ -4,7 +4,10 @@
 
 #include <QListWidget>
 
-ZmStyleComboBox::ZmStyleComboBox(QWidget *parent) : QComboBox(parent) {}
+ZmStyleComboBox::ZmStyleComboBox(QWidget *parent)
+    : QComboBox(parent)
+{
+}
 
 void ZmStyleComboBox::AddItems(const QStringList &items)
 {

@@ -5,7 +5,8 @@
 #include <QPainterPath>
 #include <QtMath>
 
-ZmStyleDialog::ZmStyleDialog(QWidget *parent) : ZmFrameDialog(parent)
+ZmStyleDialog::ZmStyleDialog(QWidget *parent)
+    : ZmFrameDialog(parent)
 {
     if (FrameEdge() != Edge::Shadow) {
         return;

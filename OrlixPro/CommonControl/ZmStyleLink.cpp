@@ -2,7 +2,10 @@
 
 #include <QRegularExpression>
 
-ZmStyleLink::ZmStyleLink(QWidget *parent) : QLabel(parent) {}
+ZmStyleLink::ZmStyleLink(QWidget *parent)
+    : QLabel(parent)
+{
+}
 
 QString ZmStyleLink::SwapDecoration(const QString &text, const QString &from, const QString &to)
 {

@@ -1,12 +1,13 @@
 #include "ZmStyleMsgBox2Label.h"
 #include "ui_ZmStyleMsgBox2Label.h"
 
-#include "UserOpen.h"
 #include "UI_Framework/CSkin.h"
 #include "UI_Framework/FormFont.h"
+#include "UserOpen.h"
 
-
-ZmStyleMsgBox2Label::ZmStyleMsgBox2Label(QWidget *parent) : ZmFrameDialog(parent), ui(new Ui::ZmStyleMsgBox2Label)
+ZmStyleMsgBox2Label::ZmStyleMsgBox2Label(QWidget *parent)
+    : ZmFrameDialog(parent)
+    , ui(new Ui::ZmStyleMsgBox2Label)
 {
     ui->setupUi(this);
     ApplyFormFontSizes(this);

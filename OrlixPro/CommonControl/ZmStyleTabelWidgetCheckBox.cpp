@@ -9,7 +9,8 @@
 #include <QPainter>
 
 ZmStyleTabelWidgetCheckBox::ZmStyleTabelWidgetCheckBox(QWidget *parent)
-    : QWidget(parent), ui(new Ui::ZmStyleTabelWidgetCheckBox)
+    : QWidget(parent)
+    , ui(new Ui::ZmStyleTabelWidgetCheckBox)
 {
     ui->setupUi(this);
     // clickedTable follows clicked() once every receiver of clicked() has run.

@@ -7,25 +7,28 @@
 
 namespace {
 
-const char kVerticalBar[]
-    = "QScrollBar{background:transparent; width: 10px;}QScrollBar::handle{background:#c6c6c6; border:2px solid "
-      "transparent; border-radius:5px;}QScrollBar::handle:hover{background:#a3a3a3;}QScrollBar::sub-line{background:"
-      "transparent;}QScrollBar::add-line{background:transparent;}QScrollBar{background:transparent; height:10px;}"
-      "QScrollBar::handle{background:#c6c6c6; border:2px solid transparent; border-radius:5px;}QScrollBar::handle:"
-      "hover{background:#a3a3a3;}QScrollBar::sub-line{background:transparent;}QScrollBar::add-line{background:"
-      "transparent;}";
+const char kVerticalBar[] =
+    "QScrollBar{background:transparent; width: 10px;}QScrollBar::handle{background:#c6c6c6; border:2px solid "
+    "transparent; border-radius:5px;}QScrollBar::handle:hover{background:#a3a3a3;}QScrollBar::sub-line{background:"
+    "transparent;}QScrollBar::add-line{background:transparent;}QScrollBar{background:transparent; height:10px;}"
+    "QScrollBar::handle{background:#c6c6c6; border:2px solid transparent; border-radius:5px;}QScrollBar::handle:"
+    "hover{background:#a3a3a3;}QScrollBar::sub-line{background:transparent;}QScrollBar::add-line{background:"
+    "transparent;}";
 
-const char kLightBar[]
-    = "QScrollBar{background:transparent; width: 10px;}QScrollBar::handle{background:lightgray; border:2px solid "
-      "transparent; border-radius:5px;}QScrollBar::handle:hover{background:gray;}QScrollBar::sub-line{background:"
-      "transparent;}QScrollBar::add-line{background:transparent;}QScrollBar{background:transparent; height:10px;}"
-      "QScrollBar::handle{background:lightgray; border:2px solid transparent; border-radius:5px;}QScrollBar::handle:"
-      "hover{background:gray;}QScrollBar::sub-line{background:transparent;}QScrollBar::add-line{background:"
-      "transparent;}";
+const char kLightBar[] =
+    "QScrollBar{background:transparent; width: 10px;}QScrollBar::handle{background:lightgray; border:2px solid "
+    "transparent; border-radius:5px;}QScrollBar::handle:hover{background:gray;}QScrollBar::sub-line{background:"
+    "transparent;}QScrollBar::add-line{background:transparent;}QScrollBar{background:transparent; height:10px;}"
+    "QScrollBar::handle{background:lightgray; border:2px solid transparent; border-radius:5px;}QScrollBar::handle:"
+    "hover{background:gray;}QScrollBar::sub-line{background:transparent;}QScrollBar::add-line{background:"
+    "transparent;}";
 
 } // namespace
 
-NoFocusDelegate::NoFocusDelegate(QObject *parent) : QStyledItemDelegate(parent) {}
+NoFocusDelegate::NoFocusDelegate(QObject *parent)
+    : QStyledItemDelegate(parent)
+{
+}
 
 void NoFocusDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
@@ -34,7 +37,8 @@ void NoFocusDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
     QStyledItemDelegate::paint(painter, copy, index);
 }
 
-ZmStyleTableWidget::ZmStyleTableWidget(QWidget *parent) : QTableWidget(parent)
+ZmStyleTableWidget::ZmStyleTableWidget(QWidget *parent)
+    : QTableWidget(parent)
 {
     horizontalHeader()->setStyleSheet(QStringLiteral(
         "QHeaderView::section {background-color: #A0CDFF;color: #444444;border: 1px solid #FF0000;border-width:1px 1px "
@@ -60,7 +64,8 @@ ZmStyleTableWidget::ZmStyleTableWidget(QWidget *parent) : QTableWidget(parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
 }
 
-JStyleTableWidget::JStyleTableWidget(QWidget *parent) : QTableWidget(parent)
+JStyleTableWidget::JStyleTableWidget(QWidget *parent)
+    : QTableWidget(parent)
 {
     verticalScrollBar()->setStyleSheet(QLatin1String(kLightBar));
 }
@@ -73,7 +78,8 @@ void JStyleTableWidget::mousePressEvent(QMouseEvent *event)
     event->accept();
 }
 
-ZmStyleTreeWidget::ZmStyleTreeWidget(QWidget *parent) : QTreeWidget(parent)
+ZmStyleTreeWidget::ZmStyleTreeWidget(QWidget *parent)
+    : QTreeWidget(parent)
 {
     verticalScrollBar()->setStyleSheet(QLatin1String(kVerticalBar));
 }

@@ -3,7 +3,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-ZmStyleWidget::ZmStyleWidget(QWidget *parent) : QWidget(parent) {}
+ZmStyleWidget::ZmStyleWidget(QWidget *parent)
+    : QWidget(parent)
+{
+}
 
 void ZmStyleWidget::setEnabledMouseDrag(QWidget *target, QPoint offset, bool enable)
 {

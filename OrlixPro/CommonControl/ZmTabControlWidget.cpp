@@ -20,9 +20,13 @@ const char kTabBlue[] = "#2990ff";
 const int kTabTextInset = 5;
 } // namespace
 
-ZmTabControlWidget::ZmTabControlWidget(QWidget *parent) : ZmTabControlWidget(parent, eTabVertical) {}
+ZmTabControlWidget::ZmTabControlWidget(QWidget *parent)
+    : ZmTabControlWidget(parent, eTabVertical)
+{
+}
 
-ZmTabControlWidget::ZmTabControlWidget(QWidget *parent, TAB_CONTROL_STYLE style) : QWidget(parent)
+ZmTabControlWidget::ZmTabControlWidget(QWidget *parent, TAB_CONTROL_STYLE style)
+    : QWidget(parent)
 {
     SetTabControlStyle(style);
 }
@@ -63,8 +67,7 @@ void ZmTabControlWidget::AddFunctionTab(const QString &text, const QString &norm
     tab->SetCustomButtonTextColor(grey, grey, blue, blue, grey);
     tab->SetBtnTextFont(gSkin.GetFontStyle(CSkin::eFont14));
     tab->setText(text);
-    tab->SetCustomButtonTextPos(
-        QRect(kTabTextInset, textTop, m_nTabWidth - 2 * kTabTextInset, m_nTabHeight - textTop));
+    tab->SetCustomButtonTextPos(QRect(kTabTextInset, textTop, m_nTabWidth - 2 * kTabTextInset, m_nTabHeight - textTop));
     tab->SetCustomButtonTextWordWrap(true);
     // While work runs the tabs ignore clicks; they must look so, or the program seems to hang.
     tab->SetFadedWhenDisabled(true);
@@ -75,15 +78,13 @@ void ZmTabControlWidget::AddFunctionTab(const QString &text, const QString &norm
 }
 
 void ZmTabControlWidget::AddFunctionTabButton(const QString &text, const QString &normal, const QString &hover,
-                                              const QString &pressed, const QString &selected,
-                                              const QString &disabled)
+                                              const QString &pressed, const QString &selected, const QString &disabled)
 {
     AddFunctionTab(text, normal, hover, pressed, selected, disabled, 30);
 }
 
 void ZmTabControlWidget::AddFunctionTabButtonB(const QString &text, const QString &normal, const QString &hover,
-                                               const QString &pressed, const QString &selected,
-                                               const QString &disabled)
+                                               const QString &pressed, const QString &selected, const QString &disabled)
 {
     AddFunctionTab(text, normal, hover, pressed, selected, disabled, 50);
 }

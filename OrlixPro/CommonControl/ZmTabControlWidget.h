@@ -24,8 +24,8 @@ public:
     void SetCustomButtonGeometry(int width, int height);
     void AddFunctionTabButton(const QString &text, const QString &normal, const QString &hover, const QString &pressed,
                               const QString &selected, const QString &disabled);
-    void AddFunctionTabButtonB(const QString &text, const QString &normal, const QString &hover,
-                               const QString &pressed, const QString &selected, const QString &disabled);
+    void AddFunctionTabButtonB(const QString &text, const QString &normal, const QString &hover, const QString &pressed,
+                               const QString &selected, const QString &disabled);
     void AddVerticalSpacer();
     void SetDefaultDownBtn(int index);
     void SetCurrentTabButton(int index);

@@ -18,8 +18,7 @@
 #include <QMutexLocker>
 #include <QString>
 
-namespace
-{
+namespace {
 
 // The library runs backups and restores in a process of this name.
 const char kBackupProcessName[] = "ZureroRireduZed";

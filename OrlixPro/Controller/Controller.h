@@ -122,8 +122,8 @@ public:
 
     // Cancel bits (1 backup, 2 restore, 4 fill) and the stop flag, set here on the GUI thread and
     // tested and cleared by the job callbacks on the worker.
-    std::atomic<bool> m_bStopTask { false };
-    std::atomic<int> m_nCancelTaskFlag { 0 };
+    std::atomic<bool> m_bStopTask{false};
+    std::atomic<int> m_nCancelTaskFlag{0};
 
 private:
     friend class TestController;
@@ -141,5 +141,5 @@ private:
     CCtrlDevManager *m_pCtrlDevManager = nullptr;
     CCtrlThread *m_pCtrlThread = nullptr;
     CheckItunesThread *m_pCheckItunesThread = nullptr;
-    std::atomic<bool> m_bThreadsStopped { false }; // set by RequestStopThreads, read by AddTask on any thread
+    std::atomic<bool> m_bThreadsStopped{false}; // set by RequestStopThreads, read by AddTask on any thread
 };

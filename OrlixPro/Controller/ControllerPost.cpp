@@ -381,8 +381,8 @@ void CController::PostEraseWeChatDataTask(ERASE_TYPE type, const AccountIds &acc
     QList<CTask *> tasks;
     for (auto it = accounts.cbegin(); it != accounts.cend(); ++it) {
         if (!it.value().empty()) {
-            tasks.append(new CEraseWeChatDataTask(type, it.key(), it.value(), &CTaskCallback::OnEraseWeChatDataTask,
-                                                  countdown));
+            tasks.append(
+                new CEraseWeChatDataTask(type, it.key(), it.value(), &CTaskCallback::OnEraseWeChatDataTask, countdown));
         }
     }
     countdown->store(tasks.size());
@@ -403,9 +403,8 @@ void CController::PostEraseWeChatAttachmentDataTask(ERASE_TYPE type, const Accou
     for (auto it = accounts.cbegin(); it != accounts.cend(); ++it) {
         qDebug() << "vAttachment.size========================" << it.value().size();
         if (!it.value().empty()) {
-            tasks.append(new CEraseWeChatAttachmentDataTask(type, it.key(), it.value(),
-                                                            &CTaskCallback::OnEraseWeChatAttachmentDataTask,
-                                                            countdown));
+            tasks.append(new CEraseWeChatAttachmentDataTask(
+                type, it.key(), it.value(), &CTaskCallback::OnEraseWeChatAttachmentDataTask, countdown));
         }
     }
     countdown->store(tasks.size());

@@ -10,10 +10,9 @@
 #include <QMutexLocker>
 #include <QThread>
 
-std::atomic<unsigned> g_nCallbackCancelGeneration { 0 };
+std::atomic<unsigned> g_nCallbackCancelGeneration{0};
 
-namespace
-{
+namespace {
 
 QString threadIdText()
 {
@@ -24,7 +23,8 @@ QString threadIdText()
 
 CCtrlCallback::CCtrlCallback()
     : m_nCancelGeneration(g_nCallbackCancelGeneration.load())
-{}
+{
+}
 
 void CCtrlCallback::CancelTask()
 {
@@ -54,7 +54,8 @@ int CCtrlCallback::TestForStopTask()
 CCtrlDevConnCallback::CCtrlDevConnCallback(VIEW_CONN_TASK_CALLBACK report, const DEVICE_IDENTITY &device)
     : m_pfnReport(report)
     , m_obDevice(device)
-{}
+{
+}
 
 int CCtrlDevConnCallback::OnStateChange(CallBackType type, uint64_t, uint64_t, void *)
 {
@@ -72,8 +73,8 @@ int CCtrlDevConnCallback::OnStateChange(CallBackType type, uint64_t, uint64_t, v
             m_obDevice.pIDevice->GetDeviceInfo(&info);
         }
         if (info) {
-            const QString modelName =
-                UtilityTool::ReadDeviceInfoFromXML(DeviceDetailText(*info, IOSDeviceDetail::ProductType));
+            const QString modelName = UtilityTool::ReadDeviceInfoFromXML(
+                DeviceDetailText(*info, IOSDeviceDetail::ProductType));
             QMutexLocker locker(&CGlobalData::GetInstance()->ListMutex());
             CGlobalData::GetInstance()->m_obDeviceDetailInfo.strModelName = modelName;
         }
@@ -93,7 +94,8 @@ int CCtrlDevConnCallback::OnStateChange(CallBackType type, uint64_t, uint64_t, v
 
 CCtrlBackupDevDataCallback::CCtrlBackupDevDataCallback(NOTIFY_TASK_CALLBACK report)
     : m_pfnReport(report)
-{}
+{
+}
 
 int CCtrlBackupDevDataCallback::OnStateChange(CallBackType type, uint64_t param1, uint64_t, void *)
 {
@@ -112,7 +114,8 @@ int CCtrlBackupDevDataCallback::OnStateChange(CallBackType type, uint64_t param1
 
 CCtrlRestoreDevDataCallback::CCtrlRestoreDevDataCallback(NOTIFY_TASK_CALLBACK report)
     : m_pfnReport(report)
-{}
+{
+}
 
 int CCtrlRestoreDevDataCallback::OnStateChange(CallBackType type, uint64_t param1, uint64_t, void *)
 {
@@ -134,7 +137,8 @@ int CCtrlRestoreDevDataCallback::OnStateChange(CallBackType type, uint64_t param
 
 CCtrlFillDataCallback::CCtrlFillDataCallback(NOTIFY_TASK_CALLBACK report)
     : m_pfnReport(report)
-{}
+{
+}
 
 int CCtrlFillDataCallback::Percent(uint64_t done, uint64_t total)
 {
@@ -173,7 +177,8 @@ int CCtrlFillDataCallback::OnStateChange(CallBackType type, uint64_t param1, uin
 CCtrlEraseAllCallback::CCtrlEraseAllCallback(STEP_TASK_CALLBACK report, int flag)
     : m_pfnReport(report)
     , m_nFlag(flag)
-{}
+{
+}
 
 int CCtrlEraseAllCallback::OnStateChange(CallBackType type, uint64_t param1, uint64_t, void *)
 {
@@ -184,7 +189,7 @@ int CCtrlEraseAllCallback::OnStateChange(CallBackType type, uint64_t param1, uin
     return 0;
 }
 
-std::atomic<FAILURE_TASK_CALLBACK> CCtrlEraseCallback::s_pfnFailureReport { nullptr };
+std::atomic<FAILURE_TASK_CALLBACK> CCtrlEraseCallback::s_pfnFailureReport{nullptr};
 
 void CCtrlEraseCallback::SetFailureReport(FAILURE_TASK_CALLBACK report)
 {
@@ -195,7 +200,8 @@ CCtrlEraseCallback::CCtrlEraseCallback(const char *className, VOID_TASK_CALLBACK
     : m_pszClassName(className)
     , m_pszTypeLabel(typeLabel)
     , m_pfnReport(report)
-{}
+{
+}
 
 int CCtrlEraseCallback::OnStateChange(CallBackType type, uint64_t param1, uint64_t, void *)
 {
@@ -221,8 +227,7 @@ int CCtrlEraseCallback::OnStateChange(CallBackType type, uint64_t param1, uint64
     return 0;
 }
 
-namespace
-{
+namespace {
 
 // True for the job that ends its posting's count.
 bool countDown(const EraseCountdown &countdown)
@@ -235,7 +240,8 @@ bool countDown(const EraseCountdown &countdown)
 CCtrlEraseWeChatDataCallback::CCtrlEraseWeChatDataCallback(VOID_TASK_CALLBACK report, EraseCountdown countdown)
     : CCtrlEraseCallback("CCtrlEraseWeChatDataCallback", report)
     , m_countdown(std::move(countdown))
-{}
+{
+}
 
 bool CCtrlEraseWeChatDataCallback::MayReport()
 {
@@ -246,7 +252,8 @@ CCtrlEraseWeChatAttachmentDataCallback::CCtrlEraseWeChatAttachmentDataCallback(V
                                                                                EraseCountdown countdown)
     : CCtrlEraseCallback("CCtrlEraseWeChatAttachmentDataCallback", report, "Notify_Type==============================")
     , m_countdown(std::move(countdown))
-{}
+{
+}
 
 bool CCtrlEraseWeChatAttachmentDataCallback::MayReport()
 {

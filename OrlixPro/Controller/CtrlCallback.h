@@ -142,7 +142,8 @@ class CCtrlEraseSMSDataCallback final : public CCtrlEraseCallback
 public:
     explicit CCtrlEraseSMSDataCallback(VOID_TASK_CALLBACK report)
         : CCtrlEraseCallback("CCtrlEraseSMSDataCallback", report)
-    {}
+    {
+    }
 };
 
 class CCtrlEraseCallLogDataCallback final : public CCtrlEraseCallback
@@ -150,7 +151,8 @@ class CCtrlEraseCallLogDataCallback final : public CCtrlEraseCallback
 public:
     explicit CCtrlEraseCallLogDataCallback(VOID_TASK_CALLBACK report)
         : CCtrlEraseCallback("CCtrlEraseCallLogDataCallback", report)
-    {}
+    {
+    }
 };
 
 class CCtrlEraseNoteDataCallback final : public CCtrlEraseCallback
@@ -158,7 +160,8 @@ class CCtrlEraseNoteDataCallback final : public CCtrlEraseCallback
 public:
     explicit CCtrlEraseNoteDataCallback(VOID_TASK_CALLBACK report)
         : CCtrlEraseCallback("CCtrlEraseNoteDataCallback", report)
-    {}
+    {
+    }
 };
 
 class CCtrlEraseSMSAttachmentCallback final : public CCtrlEraseCallback
@@ -166,7 +169,8 @@ class CCtrlEraseSMSAttachmentCallback final : public CCtrlEraseCallback
 public:
     explicit CCtrlEraseSMSAttachmentCallback(VOID_TASK_CALLBACK report)
         : CCtrlEraseCallback("CCtrlEraseSMSAttachmentCallback", report)
-    {}
+    {
+    }
 };
 
 class CCtrlEraseNoteAttachmentCallback final : public CCtrlEraseCallback
@@ -174,7 +178,8 @@ class CCtrlEraseNoteAttachmentCallback final : public CCtrlEraseCallback
 public:
     explicit CCtrlEraseNoteAttachmentCallback(VOID_TASK_CALLBACK report)
         : CCtrlEraseCallback("CCtrlEraseNoteAttachmentCallback", report)
-    {}
+    {
+    }
 };
 
 class CCtrlEraseSafariHistoryDataCallback final : public CCtrlEraseCallback
@@ -182,7 +187,8 @@ class CCtrlEraseSafariHistoryDataCallback final : public CCtrlEraseCallback
 public:
     explicit CCtrlEraseSafariHistoryDataCallback(VOID_TASK_CALLBACK report)
         : CCtrlEraseCallback("CCtrlEraseSafariHistoryDataCallback", report)
-    {}
+    {
+    }
 };
 
 class CCtrlEraseSafariCookieDataCallback final : public CCtrlEraseCallback
@@ -190,7 +196,8 @@ class CCtrlEraseSafariCookieDataCallback final : public CCtrlEraseCallback
 public:
     explicit CCtrlEraseSafariCookieDataCallback(VOID_TASK_CALLBACK report)
         : CCtrlEraseCallback("CCtrlEraseSafariCookieDataCallback", report)
-    {}
+    {
+    }
 };
 
 class CCtrlEraseSafariCacheDataCallback final : public CCtrlEraseCallback
@@ -198,7 +205,8 @@ class CCtrlEraseSafariCacheDataCallback final : public CCtrlEraseCallback
 public:
     explicit CCtrlEraseSafariCacheDataCallback(VOID_TASK_CALLBACK report)
         : CCtrlEraseCallback("CCtrlEraseSafariCacheDataCallback", report)
-    {}
+    {
+    }
 };
 
 class CCtrlErasePhotoAndVideoDataCallback final : public CCtrlEraseCallback
@@ -206,7 +214,8 @@ class CCtrlErasePhotoAndVideoDataCallback final : public CCtrlEraseCallback
 public:
     explicit CCtrlErasePhotoAndVideoDataCallback(VOID_TASK_CALLBACK report)
         : CCtrlEraseCallback("CCtrlErasePhotoAndVideoDataCallback", report)
-    {}
+    {
+    }
 };
 
 class CCtrlEraseWhatsAppDataCallback final : public CCtrlEraseCallback
@@ -214,7 +223,8 @@ class CCtrlEraseWhatsAppDataCallback final : public CCtrlEraseCallback
 public:
     explicit CCtrlEraseWhatsAppDataCallback(VOID_TASK_CALLBACK report)
         : CCtrlEraseCallback("CCtrlEraseWhatsAppDataCallback", report)
-    {}
+    {
+    }
 };
 
 class CCtrlEraseWhatsAppAttachmentDataCallback final : public CCtrlEraseCallback
@@ -222,7 +232,8 @@ class CCtrlEraseWhatsAppAttachmentDataCallback final : public CCtrlEraseCallback
 public:
     explicit CCtrlEraseWhatsAppAttachmentDataCallback(VOID_TASK_CALLBACK report)
         : CCtrlEraseCallback("CCtrlEraseWhatsAppAttachmentDataCallback", report)
-    {}
+    {
+    }
 };
 
 class CCtrlEraseViberDataCallback final : public CCtrlEraseCallback
@@ -230,7 +241,8 @@ class CCtrlEraseViberDataCallback final : public CCtrlEraseCallback
 public:
     explicit CCtrlEraseViberDataCallback(VOID_TASK_CALLBACK report)
         : CCtrlEraseCallback("CCtrlEraseViberDataCallback", report)
-    {}
+    {
+    }
 };
 
 class CCtrlEraseLineDataCallback final : public CCtrlEraseCallback
@@ -238,7 +250,8 @@ class CCtrlEraseLineDataCallback final : public CCtrlEraseCallback
 public:
     explicit CCtrlEraseLineDataCallback(VOID_TASK_CALLBACK report)
         : CCtrlEraseCallback("CCtrlEraseLineDataCallback", report)
-    {}
+    {
+    }
 };
 
 class CCtrlEraseKikDataCallback final : public CCtrlEraseCallback
@@ -246,7 +259,8 @@ class CCtrlEraseKikDataCallback final : public CCtrlEraseCallback
 public:
     explicit CCtrlEraseKikDataCallback(VOID_TASK_CALLBACK report)
         : CCtrlEraseCallback("CCtrlEraseKikDataCallback", report)
-    {}
+    {
+    }
 };
 
 class CCtrlEraseKikAttachmentDataCallback final : public CCtrlEraseCallback
@@ -254,7 +268,8 @@ class CCtrlEraseKikAttachmentDataCallback final : public CCtrlEraseCallback
 public:
     explicit CCtrlEraseKikAttachmentDataCallback(VOID_TASK_CALLBACK report)
         : CCtrlEraseCallback("CCtrlEraseKikAttachmentDataCallback", report)
-    {}
+    {
+    }
 };
 
 class CCtrlEraseContactDataCallback final : public CCtrlEraseCallback
@@ -262,7 +277,8 @@ class CCtrlEraseContactDataCallback final : public CCtrlEraseCallback
 public:
     explicit CCtrlEraseContactDataCallback(VOID_TASK_CALLBACK report)
         : CCtrlEraseCallback("CCtrlEraseContactDataCallback", report)
-    {}
+    {
+    }
 };
 
 class CCtrlEraseCalendarDataCallback final : public CCtrlEraseCallback
@@ -270,7 +286,8 @@ class CCtrlEraseCalendarDataCallback final : public CCtrlEraseCallback
 public:
     explicit CCtrlEraseCalendarDataCallback(VOID_TASK_CALLBACK report)
         : CCtrlEraseCallback("CCtrlEraseCalendarDataCallback", report)
-    {}
+    {
+    }
 };
 
 class CCtrlEraseBookMarkDataCallback final : public CCtrlEraseCallback
@@ -278,7 +295,8 @@ class CCtrlEraseBookMarkDataCallback final : public CCtrlEraseCallback
 public:
     explicit CCtrlEraseBookMarkDataCallback(VOID_TASK_CALLBACK report)
         : CCtrlEraseCallback("CCtrlEraseBookMarkDataCallback", report)
-    {}
+    {
+    }
 };
 
 class CCtrlEraseVoiceMemoDataCallback final : public CCtrlEraseCallback
@@ -286,7 +304,8 @@ class CCtrlEraseVoiceMemoDataCallback final : public CCtrlEraseCallback
 public:
     explicit CCtrlEraseVoiceMemoDataCallback(VOID_TASK_CALLBACK report)
         : CCtrlEraseCallback("CCtrlEraseVoiceMemoDataCallback", report)
-    {}
+    {
+    }
 };
 
 // WeChat erases run one job per account; completion is reported once the last job of the posting

@@ -7,7 +7,7 @@ class IBaseDevice;
 
 // What a record load or a record erase works on.
 enum ERASE_TYPE {
-    ERASE_TYPE_DELETED = 0, // remnants of deleted records
+    ERASE_TYPE_DELETED = 0,  // remnants of deleted records
     ERASE_TYPE_EXISTING = 1, // existing records the user has chosen
 };
 

@@ -101,5 +101,5 @@ private:
     DEVICE_IDENTITY m_obDeviceInUse;
     bool m_bDeviceInUseSet = false; // guarded by m_obMutex
     bool m_bRunHoldsDevice = false; // guarded by m_obMutex
-    mutable QMutex m_obMutex; // guards the list and the view callbacks
+    mutable QMutex m_obMutex;       // guards the list and the view callbacks
 };

@@ -13,13 +13,14 @@
 
 unsigned long CCtrlOneKeyScanCallback::s_ulAppPauseMs = 200;
 
-CCtrlOneKeyScanCallback::CCtrlOneKeyScanCallback(
-    NOTIFY_TASK_CALLBACK report, int flag, ONE_KEY_SCAN_PROCESS_CALLBACK progress, void *context)
+CCtrlOneKeyScanCallback::CCtrlOneKeyScanCallback(NOTIFY_TASK_CALLBACK report, int flag,
+                                                 ONE_KEY_SCAN_PROCESS_CALLBACK progress, void *context)
     : m_pfnReport(report)
     , m_nFlag(flag)
     , m_pfnProgress(progress)
     , m_pContext(context)
-{}
+{
+}
 
 void CCtrlOneKeyScanCallback::StoreItem(void *data)
 {
@@ -122,7 +123,8 @@ int CCtrlOneKeyScanCallback::OnStateChange(CallBackType type, uint64_t, uint64_t
 CCtrlOneKeyClearCallback::CCtrlOneKeyClearCallback(ONE_KEY_CLEAR_TASK_CALLBACK report, int flag)
     : m_pfnReport(report)
     , m_nFlag(flag)
-{}
+{
+}
 
 bool CCtrlOneKeyClearCallback::StartsJob() const
 {
@@ -141,8 +143,8 @@ void CCtrlOneKeyClearCallback::ForgetDoneItem(const void *data) const
     if (m_nFlag == (ONE_KEY_BACKUP_AND_DELETE | ONE_KEY_PHOTO_EXPORT)) {
         auto &photos = result.m_obLExportPhotos;
         photos.erase(std::remove_if(photos.begin(), photos.end(),
-                         [&path](const PHOTO_INFO &photo) { return photo.strPath == path; }),
-            photos.end());
+                                    [&path](const PHOTO_INFO &photo) { return photo.strPath == path; }),
+                     photos.end());
         return;
     }
     QList<ScanResultInfo> *list = nullptr;
@@ -156,8 +158,8 @@ void CCtrlOneKeyClearCallback::ForgetDoneItem(const void *data) const
         return;
     }
     list->erase(std::remove_if(list->begin(), list->end(),
-                    [&path](const ScanResultInfo &record) { return record.strPath == path; }),
-        list->end());
+                               [&path](const ScanResultInfo &record) { return record.strPath == path; }),
+                list->end());
 }
 
 int CCtrlOneKeyClearCallback::OnStateChange(CallBackType type, uint64_t, uint64_t, void *data)
@@ -218,7 +220,8 @@ void CCtrlOneKeyClearCallback::ReportDoneItem(void *data) const
 CCtrlLoadAppSizeCallback::CCtrlLoadAppSizeCallback(const QStringList &names, VOID_TASK_CALLBACK report)
     : m_obNames(names)
     , m_pfnReport(report)
-{}
+{
+}
 
 int CCtrlLoadAppSizeCallback::OnStateChange(CallBackType type, uint64_t, uint64_t, void *data)
 {

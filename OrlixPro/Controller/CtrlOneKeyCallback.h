@@ -9,8 +9,8 @@
 class CCtrlOneKeyScanCallback final : public CCtrlCallback, public CCallBack
 {
 public:
-    CCtrlOneKeyScanCallback(
-        NOTIFY_TASK_CALLBACK report, int flag, ONE_KEY_SCAN_PROCESS_CALLBACK progress, void *context);
+    CCtrlOneKeyScanCallback(NOTIFY_TASK_CALLBACK report, int flag, ONE_KEY_SCAN_PROCESS_CALLBACK progress,
+                            void *context);
     int OnStateChange(CallBackType type, uint64_t param1, uint64_t param2, void *data) override;
 
     // The pause after each app found, so that at most five app notices a second reach the screens.

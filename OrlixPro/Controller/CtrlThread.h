@@ -40,7 +40,7 @@ protected:
 private:
     QMutex m_obMutex;
     QWaitCondition m_obWaitCondition;
-    std::atomic<bool> m_bRunning { true };
-    std::list<CTask *> m_obLTask; // guarded by m_obMutex; oldest at the front
-    std::atomic<int> m_nOutstanding { 0 }; // tasks queued or running
+    std::atomic<bool> m_bRunning{true};
+    std::list<CTask *> m_obLTask;       // guarded by m_obMutex; oldest at the front
+    std::atomic<int> m_nOutstanding{0}; // tasks queued or running
 };

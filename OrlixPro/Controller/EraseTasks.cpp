@@ -18,7 +18,7 @@ using Ids = std::vector<unsigned long long>;
 
 // The manager of one private-data category of the device in use, or null without a device, a
 // private-data manager or that category.
-template<typename Manager>
+template <typename Manager>
 Manager *categoryManager(void (IPrivateDataManager::*getter)(Manager **))
 {
     const DEVICE_IDENTITY device = CController::GetInstance()->GetCtrlDevManager()->GetDeviceInUse();
@@ -43,7 +43,7 @@ unsigned long long idOf(const void *item)
 
 // The items a manager serves now, by identifier. Identifiers become items only through this index,
 // so a stale or foreign identifier can never reach the library as an item.
-template<typename Item>
+template <typename Item>
 class LiveItems
 {
 public:
@@ -75,7 +75,7 @@ private:
 };
 
 // The records of a manager that serves them by index.
-template<typename Item, typename Manager>
+template <typename Item, typename Manager>
 std::vector<Item *> liveRecords(Manager *manager, const Ids &ids)
 {
     LiveItems<Item> live;
@@ -89,7 +89,7 @@ std::vector<Item *> liveRecords(Manager *manager, const Ids &ids)
 }
 
 // The attachments of a manager's attachment list.
-template<typename Item, typename Manager>
+template <typename Item, typename Manager>
 std::vector<Item *> liveAttachments(Manager *manager, const Ids &ids)
 {
     LiveItems<Item> live;
@@ -184,7 +184,7 @@ bool existing(ERASE_TYPE type)
 // The erase job of a category whose chosen records are deleted: for ERASE_TYPE_EXISTING the
 // deletion of the chosen records that are live (its creation logged under logName), for any other
 // type the erase of the remnants of the category's deleted records. Null without a manager.
-template<typename Item, typename Manager>
+template <typename Item, typename Manager>
 ITask *recordsJob(Manager *manager, ERASE_TYPE type, const Ids &ids, CCallBack *callback, const char *logName)
 {
     if (!manager) {
@@ -199,7 +199,7 @@ ITask *recordsJob(Manager *manager, ERASE_TYPE type, const Ids &ids, CCallBack *
 }
 
 // The same for a category's attachment list.
-template<typename Item, typename Manager>
+template <typename Item, typename Manager>
 ITask *attachmentsJob(Manager *manager, ERASE_TYPE type, const Ids &ids, CCallBack *callback, const char *logName)
 {
     if (!manager) {
@@ -214,7 +214,7 @@ ITask *attachmentsJob(Manager *manager, ERASE_TYPE type, const Ids &ids, CCallBa
 }
 
 // The erase of the remnants of a category's deleted records; null without a manager.
-template<typename Manager>
+template <typename Manager>
 ITask *remnantsJob(Manager *manager, CCallBack *callback)
 {
     return manager ? manager->EraseDeletedRecords(callback) : nullptr;
@@ -305,8 +305,7 @@ CEraseWhatsAppDataTask::CEraseWhatsAppDataTask(ERASE_TYPE type, const Ids &ids, 
     m_pProcessTask->m_strTaskName = QStringLiteral("CEraseWhatsAppDataTask");
 }
 
-CEraseWhatsAppAttachmentDataTask::CEraseWhatsAppAttachmentDataTask(ERASE_TYPE type,
-                                                                   const Ids &ids,
+CEraseWhatsAppAttachmentDataTask::CEraseWhatsAppAttachmentDataTask(ERASE_TYPE type, const Ids &ids,
                                                                    VOID_TASK_CALLBACK report)
 {
     auto *callback = new CCtrlEraseWhatsAppAttachmentDataCallback(report);
@@ -387,11 +386,8 @@ CErasePhotoAndVideoDataTask::CErasePhotoAndVideoDataTask(ERASE_TYPE, const Ids &
     m_pProcessTask->m_strTaskName = QStringLiteral("CErasePhotoAndVideoDataTask");
 }
 
-CEraseWeChatDataTask::CEraseWeChatDataTask(ERASE_TYPE type,
-                                           const quint64 account,
-                                           const Ids &ids,
-                                           VOID_TASK_CALLBACK report,
-                                           const EraseCountdown &countdown)
+CEraseWeChatDataTask::CEraseWeChatDataTask(ERASE_TYPE type, const quint64 account, const Ids &ids,
+                                           VOID_TASK_CALLBACK report, const EraseCountdown &countdown)
 {
     auto *callback = new CCtrlEraseWeChatDataCallback(report, countdown);
     ITask *job = nullptr;
@@ -410,9 +406,7 @@ CEraseWeChatDataTask::CEraseWeChatDataTask(ERASE_TYPE type,
     m_pProcessTask->m_strTaskName = QStringLiteral("CEraseWeChatDataTask");
 }
 
-CEraseWeChatAttachmentDataTask::CEraseWeChatAttachmentDataTask(ERASE_TYPE type,
-                                                               const quint64 account,
-                                                               const Ids &ids,
+CEraseWeChatAttachmentDataTask::CEraseWeChatAttachmentDataTask(ERASE_TYPE type, const quint64 account, const Ids &ids,
                                                                VOID_TASK_CALLBACK report,
                                                                const EraseCountdown &countdown)
 {

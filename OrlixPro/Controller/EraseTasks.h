@@ -56,34 +56,26 @@ public:
 class CEraseSafariHistoryDataTask final : public CTask
 {
 public:
-    CEraseSafariHistoryDataTask(ERASE_TYPE type,
-                                const std::vector<unsigned long long> &ids,
-                                VOID_TASK_CALLBACK report);
+    CEraseSafariHistoryDataTask(ERASE_TYPE type, const std::vector<unsigned long long> &ids, VOID_TASK_CALLBACK report);
 };
 
 class CEraseSafariCookieDataTask final : public CTask
 {
 public:
-    CEraseSafariCookieDataTask(ERASE_TYPE type,
-                               const std::vector<unsigned long long> &ids,
-                               VOID_TASK_CALLBACK report);
+    CEraseSafariCookieDataTask(ERASE_TYPE type, const std::vector<unsigned long long> &ids, VOID_TASK_CALLBACK report);
 };
 
 class CEraseSafariCacheDataTask final : public CTask
 {
 public:
-    CEraseSafariCacheDataTask(ERASE_TYPE type,
-                              const std::vector<unsigned long long> &ids,
-                              VOID_TASK_CALLBACK report);
+    CEraseSafariCacheDataTask(ERASE_TYPE type, const std::vector<unsigned long long> &ids, VOID_TASK_CALLBACK report);
 };
 
 // Deletes the given photos and videos, whatever the type.
 class CErasePhotoAndVideoDataTask final : public CTask
 {
 public:
-    CErasePhotoAndVideoDataTask(ERASE_TYPE type,
-                                const std::vector<unsigned long long> &ids,
-                                VOID_TASK_CALLBACK report);
+    CErasePhotoAndVideoDataTask(ERASE_TYPE type, const std::vector<unsigned long long> &ids, VOID_TASK_CALLBACK report);
 };
 
 class CEraseWhatsAppDataTask final : public CTask
@@ -95,8 +87,7 @@ public:
 class CEraseWhatsAppAttachmentDataTask final : public CTask
 {
 public:
-    CEraseWhatsAppAttachmentDataTask(ERASE_TYPE type,
-                                     const std::vector<unsigned long long> &ids,
+    CEraseWhatsAppAttachmentDataTask(ERASE_TYPE type, const std::vector<unsigned long long> &ids,
                                      VOID_TASK_CALLBACK report);
 };
 
@@ -105,21 +96,15 @@ public:
 class CEraseWeChatDataTask final : public CTask
 {
 public:
-    CEraseWeChatDataTask(ERASE_TYPE type,
-                         const quint64 account,
-                         const std::vector<unsigned long long> &ids,
-                         VOID_TASK_CALLBACK report,
-                         const EraseCountdown &countdown);
+    CEraseWeChatDataTask(ERASE_TYPE type, const quint64 account, const std::vector<unsigned long long> &ids,
+                         VOID_TASK_CALLBACK report, const EraseCountdown &countdown);
 };
 
 class CEraseWeChatAttachmentDataTask final : public CTask
 {
 public:
-    CEraseWeChatAttachmentDataTask(ERASE_TYPE type,
-                                   const quint64 account,
-                                   const std::vector<unsigned long long> &ids,
-                                   VOID_TASK_CALLBACK report,
-                                   const EraseCountdown &countdown);
+    CEraseWeChatAttachmentDataTask(ERASE_TYPE type, const quint64 account, const std::vector<unsigned long long> &ids,
+                                   VOID_TASK_CALLBACK report, const EraseCountdown &countdown);
 };
 
 // The erase of deleted remnants gets the given conversations too.
@@ -144,9 +129,7 @@ public:
 class CEraseKikAttachmentDataTask final : public CTask
 {
 public:
-    CEraseKikAttachmentDataTask(ERASE_TYPE type,
-                                const std::vector<unsigned long long> &ids,
-                                VOID_TASK_CALLBACK report);
+    CEraseKikAttachmentDataTask(ERASE_TYPE type, const std::vector<unsigned long long> &ids, VOID_TASK_CALLBACK report);
 };
 
 // The erase of deleted remnants gets the given events too.

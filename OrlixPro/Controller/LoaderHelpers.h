@@ -24,7 +24,7 @@ inline QString longDateFormat()
 }
 
 // The identifier a loader gives an item: its address as a number.
-template<typename Item>
+template <typename Item>
 quint64 itemID(const Item *item)
 {
     return static_cast<quint64>(reinterpret_cast<quintptr>(item));
@@ -39,7 +39,7 @@ inline QString fromDevice(const std::string &text)
 // no append that moves: appending a record made beforehand copies it, which counts each of its
 // texts' references up and, when the record made beforehand goes, down again, every step an atomic
 // operation.
-template<typename Record>
+template <typename Record>
 Record &appendRecord(QList<Record> &list)
 {
     list.append(Record());
@@ -53,9 +53,10 @@ Record &appendRecord(QList<Record> &list)
 // miss for nearly every text. The items are read in that order instead, each fetched ahead of its
 // turn so that the jumps between them do not stall the reading; fetchParts(item), when given, asks
 // for what an item points to (a text kept apart from it) ahead of its turn as well.
-template<typename Record, typename Item, typename KeyOf, typename Fill, typename FetchParts = void (*)(const Item &)>
-void appendNewestFirst(QList<Record> &list, const std::vector<Item *> &items, KeyOf keyOf, Fill fill,
-                       FetchParts fetchParts = [](const Item &) {})
+template <typename Record, typename Item, typename KeyOf, typename Fill, typename FetchParts = void (*)(const Item &)>
+void appendNewestFirst(
+    QList<Record> &list, const std::vector<Item *> &items, KeyOf keyOf, Fill fill,
+    FetchParts fetchParts = [](const Item &) {})
 {
     std::vector<quint32> keys;
     keys.reserve(items.size());
@@ -91,7 +92,7 @@ void appendNewestFirst(QList<Record> &list, const std::vector<Item *> &items, Ke
 
 // A category manager fetched from the private-data manager, with its load job run. Null when there
 // is no private-data manager, no such category or no load job.
-template<typename Manager>
+template <typename Manager>
 Manager *loadedManager(IPrivateDataManager *privateData, void (IPrivateDataManager::*getter)(Manager **))
 {
     if (!privateData) {
@@ -119,7 +120,7 @@ inline bool neverCancelled()
 // Calls visit with each item a manager serves, in index order, leaving out null items; a null
 // manager serves none. Asks cancelled before each item and stops at once when it says so: returns
 // false then, true after the last item.
-template<typename Manager, typename Cancelled, typename Visit>
+template <typename Manager, typename Cancelled, typename Visit>
 bool forEachItem(Manager *manager, Cancelled cancelled, Visit visit)
 {
     const int count = manager ? manager->GetCount() : 0;
@@ -137,7 +138,7 @@ bool forEachItem(Manager *manager, Cancelled cancelled, Visit visit)
 }
 
 // The same over a manager's list of attachments, when it has one.
-template<typename Manager, typename Cancelled, typename Visit>
+template <typename Manager, typename Cancelled, typename Visit>
 bool forEachAttachment(Manager *manager, Cancelled cancelled, Visit visit)
 {
     const auto *attachments = manager->GetAttachments();
@@ -159,7 +160,7 @@ bool forEachAttachment(Manager *manager, Cancelled cancelled, Visit visit)
 // Adds to messages, in the thread's order, the records of a chat thread's messages whose deleted
 // flag is wantDeleted. Messages that are null or for which hasContent says false are left out;
 // makeMessage(message, deleted) makes a message's record.
-template<typename Thread, typename Messages, typename HasContent, typename MakeMessage>
+template <typename Thread, typename Messages, typename HasContent, typename MakeMessage>
 void appendKeptMessages(Thread *thread, bool wantDeleted, Messages &messages, HasContent hasContent,
                         MakeMessage makeMessage)
 {
@@ -178,7 +179,7 @@ void appendKeptMessages(Thread *thread, bool wantDeleted, Messages &messages, Ha
 }
 
 // Adds a chat conversation to a list, unless it kept no message.
-template<typename List, typename Conversation>
+template <typename List, typename Conversation>
 void storeConversation(List &list, const Conversation &conversation)
 {
     if (!conversation.vMessages.isEmpty()) {
@@ -187,7 +188,7 @@ void storeConversation(List &list, const Conversation &conversation)
 }
 
 // The same, its messages first put in order by inLess (equal ones keeping theirs).
-template<typename List, typename Conversation, typename Less>
+template <typename List, typename Conversation, typename Less>
 void storeConversation(List &list, Conversation conversation, Less inLess)
 {
     std::stable_sort(conversation.vMessages.begin(), conversation.vMessages.end(), inLess);

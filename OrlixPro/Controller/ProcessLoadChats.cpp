@@ -1,8 +1,8 @@
 #include "ProcessLoadTasks.h"
 
-#include "LoaderHelpers.h"
 #include "Global_Class/CommonTools.h"
 #include "Global_Class/GlobalData.h"
+#include "LoaderHelpers.h"
 
 #include <DeviceLibrary.h>
 
@@ -330,35 +330,37 @@ void CProcessLoadViberTask::ProcessTask()
     IViberManager *manager = loadedManager(PrivateDataManager(device), &IPrivateDataManager::GetViberManager);
     const LoaderTime::DateTexts dates(longDateFormat());
     QList<VIBER_SMS> conversations;
-    const bool read = forEachItem(manager, [this] { return IsCancelled(); }, [&](IViberSmsThread *thread) {
-        VIBER_SMS conversation;
-        conversation.nID = itemID(thread);
-        conversation.strName = fromDevice(thread->strName);
-        conversation.llValue = thread->llValue;
-        conversation.strText2 = fromDevice(thread->strText2);
-        conversation.strText3 = fromDevice(thread->strText3);
-        conversation.strText4 = fromDevice(thread->strText4);
-        appendKeptMessages(
-            thread, wantDeleted, conversation.vMessages, [](const CViberSms &sms) { return !sms.strText5.empty(); },
-            [&dates](const CViberSms &sms, bool deleted) {
-                VIBER_SMS_INFO message;
-                const QString time = fromDevice(sms.strTimeText);
-                message.nValue1 = sms.nValue1;
-                message.nValue2 = sms.nValue2;
-                message.strDate = dates.OfText(time);
-                message.nTime = static_cast<uint>(LoaderTime::SecondsOfText(time));
-                message.strText1 = fromDevice(sms.strText1);
-                message.strText2 = fromDevice(sms.strText2);
-                message.strText3 = fromDevice(sms.strText3);
-                message.strText4 = fromDevice(sms.strText4);
-                message.strText5 = fromDevice(sms.strText5);
-                message.bIsDeleted = deleted;
-                message.nValue3 = sms.nValue3;
-                message.strText6 = fromDevice(sms.strText6);
-                return message;
-            });
-        storeConversation(conversations, std::move(conversation), CompareViberInByDate);
-    });
+    const bool read = forEachItem(
+        manager, [this] { return IsCancelled(); },
+        [&](IViberSmsThread *thread) {
+            VIBER_SMS conversation;
+            conversation.nID = itemID(thread);
+            conversation.strName = fromDevice(thread->strName);
+            conversation.llValue = thread->llValue;
+            conversation.strText2 = fromDevice(thread->strText2);
+            conversation.strText3 = fromDevice(thread->strText3);
+            conversation.strText4 = fromDevice(thread->strText4);
+            appendKeptMessages(
+                thread, wantDeleted, conversation.vMessages, [](const CViberSms &sms) { return !sms.strText5.empty(); },
+                [&dates](const CViberSms &sms, bool deleted) {
+                    VIBER_SMS_INFO message;
+                    const QString time = fromDevice(sms.strTimeText);
+                    message.nValue1 = sms.nValue1;
+                    message.nValue2 = sms.nValue2;
+                    message.strDate = dates.OfText(time);
+                    message.nTime = static_cast<uint>(LoaderTime::SecondsOfText(time));
+                    message.strText1 = fromDevice(sms.strText1);
+                    message.strText2 = fromDevice(sms.strText2);
+                    message.strText3 = fromDevice(sms.strText3);
+                    message.strText4 = fromDevice(sms.strText4);
+                    message.strText5 = fromDevice(sms.strText5);
+                    message.bIsDeleted = deleted;
+                    message.nValue3 = sms.nValue3;
+                    message.strText6 = fromDevice(sms.strText6);
+                    return message;
+                });
+            storeConversation(conversations, std::move(conversation), CompareViberInByDate);
+        });
     // What was read before a cancel is kept, as read.
     if (read) {
         std::stable_sort(conversations.begin(), conversations.end(), CompareViberOutByDate);
@@ -386,34 +388,36 @@ void CProcessLoadLineTask::ProcessTask()
     ILineManager *manager = loadedManager(PrivateDataManager(device), &IPrivateDataManager::GetLineManager);
     const LoaderTime::DateTexts dates(longDateFormat());
     QList<LINE_SMS> conversations;
-    const bool read = forEachItem(manager, [this] { return IsCancelled(); }, [&](ILineSmsThread *thread) {
-        LINE_SMS conversation;
-        conversation.nID = itemID(thread);
-        conversation.nID2 = static_cast<quint64>(thread->llId2);
-        conversation.strName = fromDevice(thread->strName);
-        conversation.llValue1 = thread->llValue1;
-        conversation.strText1 = fromDevice(thread->strText1);
-        conversation.strText2 = fromDevice(thread->strText2);
-        conversation.strText3 = fromDevice(thread->strText3);
-        conversation.strText4 = fromDevice(thread->strText4);
-        conversation.llValue2 = thread->llValue2;
-        appendKeptMessages(
-            thread, wantDeleted, conversation.vMessages,
-            [](const CLineSms &sms) { return sms.nValue3 != 0 || !sms.strText.empty(); },
-            [&dates](const CLineSms &sms, bool deleted) {
-                LINE_SMS_INFO message;
-                message.strDate = dates.OfText(QString::number(sms.llTime));
-                message.nValue1 = sms.nValue1;
-                message.nValue2 = sms.nValue2;
-                message.nValue3 = sms.nValue3;
-                message.strText1 = fromDevice(sms.strText);
-                message.strText2 = CommonTools::fromStdTString(sms.strText2);
-                message.bIsDeleted = deleted;
-                return message;
-            });
-        // LINE messages keep the library's order.
-        storeConversation(conversations, conversation);
-    });
+    const bool read = forEachItem(
+        manager, [this] { return IsCancelled(); },
+        [&](ILineSmsThread *thread) {
+            LINE_SMS conversation;
+            conversation.nID = itemID(thread);
+            conversation.nID2 = static_cast<quint64>(thread->llId2);
+            conversation.strName = fromDevice(thread->strName);
+            conversation.llValue1 = thread->llValue1;
+            conversation.strText1 = fromDevice(thread->strText1);
+            conversation.strText2 = fromDevice(thread->strText2);
+            conversation.strText3 = fromDevice(thread->strText3);
+            conversation.strText4 = fromDevice(thread->strText4);
+            conversation.llValue2 = thread->llValue2;
+            appendKeptMessages(
+                thread, wantDeleted, conversation.vMessages,
+                [](const CLineSms &sms) { return sms.nValue3 != 0 || !sms.strText.empty(); },
+                [&dates](const CLineSms &sms, bool deleted) {
+                    LINE_SMS_INFO message;
+                    message.strDate = dates.OfText(QString::number(sms.llTime));
+                    message.nValue1 = sms.nValue1;
+                    message.nValue2 = sms.nValue2;
+                    message.nValue3 = sms.nValue3;
+                    message.strText1 = fromDevice(sms.strText);
+                    message.strText2 = CommonTools::fromStdTString(sms.strText2);
+                    message.bIsDeleted = deleted;
+                    return message;
+                });
+            // LINE messages keep the library's order.
+            storeConversation(conversations, conversation);
+        });
     // What was read before a cancel is kept.
     Publish(data->m_obLLineSms, conversations);
     if (read) {
@@ -430,8 +434,8 @@ void CProcessLoadKikTask::ProcessTask()
 {
     const bool wantDeleted = WantedDeletedFlag();
     CGlobalData *data = CGlobalData::GetInstance();
-    IPhonePrivacyClean *device =
-        StartLoad(__FILE__, __LINE__, "CProcessLoadKikTask", data->m_obLKikSms, data->m_obLKikAttachment);
+    IPhonePrivacyClean *device = StartLoad(__FILE__, __LINE__, "CProcessLoadKikTask", data->m_obLKikSms,
+                                           data->m_obLKikAttachment);
     if (!device) {
         return;
     }

@@ -1,8 +1,8 @@
 #include "ProcessLoadTasks.h"
 
-#include "LoaderHelpers.h"
 #include "Global_Class/CommonTools.h"
 #include "Global_Class/GlobalData.h"
+#include "LoaderHelpers.h"
 
 #include <DeviceLibrary.h>
 
@@ -98,33 +98,36 @@ bool CProcessLoadTask::LoadContacts(IPhonePrivacyClean *device) const
         book.m_obLLoadedContacts.clear();
     }
 
-    IAddressBookManager *manager =
-        loadedManager(PrivateDataManager(device), &IPrivateDataManager::GetAddressBookManager);
+    IAddressBookManager *manager = loadedManager(PrivateDataManager(device),
+                                                 &IPrivateDataManager::GetAddressBookManager);
     if (!manager) {
         return false;
     }
 
     QList<CONTACT_INFO> contacts;
-    const bool read = forEachItem(manager, [this] { return IsCancelled(); }, [&](const CContact *item) {
-        CONTACT_INFO contact;
-        const QString first = fromDevice(item->strFirstName);
-        const QString second = fromDevice(item->strLastName);
-        if (first.isEmpty()) {
-            contact.strName = second;
-        } else if (second.isEmpty()) {
-            contact.strName = first;
-        } else {
-            contact.strName = first + QLatin1Char(' ') + second;
-        }
-        contact.bFlag = item->nFlag != 0;
-        contact.strText = fromDevice(item->strText);
-        for (const CContactNumber *number : item->vNumbers) {
-            if (number) {
-                contact.obLPhoneNumbers.append(CAddressBookManager::CleanPhoneNumber(fromDevice(number->strNumber)));
+    const bool read = forEachItem(
+        manager, [this] { return IsCancelled(); },
+        [&](const CContact *item) {
+            CONTACT_INFO contact;
+            const QString first = fromDevice(item->strFirstName);
+            const QString second = fromDevice(item->strLastName);
+            if (first.isEmpty()) {
+                contact.strName = second;
+            } else if (second.isEmpty()) {
+                contact.strName = first;
+            } else {
+                contact.strName = first + QLatin1Char(' ') + second;
             }
-        }
-        contacts.append(contact);
-    });
+            contact.bFlag = item->nFlag != 0;
+            contact.strText = fromDevice(item->strText);
+            for (const CContactNumber *number : item->vNumbers) {
+                if (number) {
+                    contact.obLPhoneNumbers.append(
+                        CAddressBookManager::CleanPhoneNumber(fromDevice(number->strNumber)));
+                }
+            }
+            contacts.append(contact);
+        });
 
     // A cancelled read leaves the list marked as not loaded, so the next load reads it again.
     QMutexLocker locker(&data->ListMutex());
@@ -257,8 +260,7 @@ CProcessLoadCallLogTask::CProcessLoadCallLogTask(VOID_TASK_CALLBACK report)
 void CProcessLoadCallLogTask::ProcessTask()
 {
     CGlobalData *data = CGlobalData::GetInstance();
-    IPhonePrivacyClean *device =
-        StartLoad(__FILE__, __LINE__, "CProcessLoadCallLogTask", data->m_obLCallLogSession);
+    IPhonePrivacyClean *device = StartLoad(__FILE__, __LINE__, "CProcessLoadCallLogTask", data->m_obLCallLogSession);
     if (!device) {
         return;
     }
@@ -296,21 +298,22 @@ void CProcessLoadCallLogTask::ProcessTask()
     // What was read before a cancel is kept, in order.
     std::vector<const CCalllog *> items;
     items.reserve(static_cast<size_t>(qMax(0, manager->GetCount())));
-    const bool read = forEachItem(manager, [this] { return IsCancelled(); },
-                                  [&](const CCalllog *item) { items.push_back(item); });
+    const bool read = forEachItem(
+        manager, [this] { return IsCancelled(); }, [&](const CCalllog *item) { items.push_back(item); });
     QList<CALL_LOG_SESSION> calls;
-    appendNewestFirst(calls, items, [](const CCalllog &item) { return item.nTime; },
-                      [&](CALL_LOG_SESSION &call, const CCalllog &item) {
-                          call.nID = itemID(&item);
-                          call.strPhoneNumber = fromDevice(item.strNumber);
-                          const QString name = contacts->MatchedName(call.strPhoneNumber);
-                          call.strContactName = name.isEmpty() ? call.strPhoneNumber : name;
-                          call.nTime = item.nTime;
-                          call.strDate = dates.Of(item.nTime);
-                          call.strDuration = durationText(item.nDuration);
-                          call.nCallType = item.nCallType;
-                          call.bFlag = item.nFlag != 0;
-                      });
+    appendNewestFirst(
+        calls, items, [](const CCalllog &item) { return item.nTime; },
+        [&](CALL_LOG_SESSION &call, const CCalllog &item) {
+            call.nID = itemID(&item);
+            call.strPhoneNumber = fromDevice(item.strNumber);
+            const QString name = contacts->MatchedName(call.strPhoneNumber);
+            call.strContactName = name.isEmpty() ? call.strPhoneNumber : name;
+            call.nTime = item.nTime;
+            call.strDate = dates.Of(item.nTime);
+            call.strDuration = durationText(item.nDuration);
+            call.nCallType = item.nCallType;
+            call.bFlag = item.nFlag != 0;
+        });
     Publish(data->m_obLCallLogSession, calls);
     if (read) {
         Report();
@@ -341,25 +344,28 @@ void CProcessLoadNoteTask::ProcessTask()
     const LoaderTime::DateTexts dates(longDateFormat());
     // What was read before a cancel is kept, in order.
     std::vector<const CMemo *> items;
-    const bool read = forEachItem(manager, [this] { return IsCancelled(); }, [&](const CMemo *item) {
-        if (!item->strTitle.empty() || !item->strBody.empty()) {
-            items.push_back(item);
-        }
-    });
+    const bool read = forEachItem(
+        manager, [this] { return IsCancelled(); },
+        [&](const CMemo *item) {
+            if (!item->strTitle.empty() || !item->strBody.empty()) {
+                items.push_back(item);
+            }
+        });
     QList<STNoteSession> notes;
-    appendNewestFirst(notes, items, [](const CMemo &item) { return item.nTime2; },
-                      [&](STNoteSession &note, const CMemo &item) {
-                          const QString title = fromDevice(item.strTitle);
-                          const QString body = item.strBody.empty() ? title : fromDevice(item.strBody);
-                          note.nID = itemID(&item);
-                          note.strTitle = title;
-                          note.strContent = body;
-                          note.strDate1 = dates.Of(item.nTime1);
-                          note.strDate2 = dates.Of(item.nTime2);
-                          note.nTime = item.nTime2;
-                          note.bFlag = item.nFlag != 0;
-                          note.obLRecords = noteParts(body, item.vAttachments);
-                      });
+    appendNewestFirst(
+        notes, items, [](const CMemo &item) { return item.nTime2; },
+        [&](STNoteSession &note, const CMemo &item) {
+            const QString title = fromDevice(item.strTitle);
+            const QString body = item.strBody.empty() ? title : fromDevice(item.strBody);
+            note.nID = itemID(&item);
+            note.strTitle = title;
+            note.strContent = body;
+            note.strDate1 = dates.Of(item.nTime1);
+            note.strDate2 = dates.Of(item.nTime2);
+            note.nTime = item.nTime2;
+            note.bFlag = item.nFlag != 0;
+            note.obLRecords = noteParts(body, item.vAttachments);
+        });
     Publish(data->m_obLNoteSession, notes);
     if (!read) {
         return;

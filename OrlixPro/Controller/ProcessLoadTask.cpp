@@ -308,8 +308,8 @@ bool LoaderTime::DateTexts::RareLocalTime(quint32 unixTime, LocalParts &parts) c
         const QDate utcDate = QDate::fromJulianDay(kEpochJulianDay + unixTime / kSecondsPerDay);
         const QDate sameDayIn2037(2037, utcDate.month(),
                                   utcDate.month() == 2 && utcDate.day() == 29 ? 28 : utcDate.day());
-        const qint64 timeIn2037 =
-            (sameDayIn2037.toJulianDay() - kEpochJulianDay) * kSecondsPerDay + unixTime % kSecondsPerDay;
+        const qint64 timeIn2037 = (sameDayIn2037.toJulianDay() - kEpochJulianDay) * kSecondsPerDay
+            + unixTime % kSecondsPerDay;
         if (!LocalTime(static_cast<quint32>(timeIn2037), parts)) {
             return false;
         }
@@ -342,8 +342,8 @@ qint32 LoaderTime::DateTexts::LibraryDayOffset(qint64 day)
     long atStart = 0;
     long atEnd = 0;
     if (libraryLocalTime(start, local, &atStart) && civilTime(start + atStart) == local
-        && libraryLocalTime(start + kSecondsPerDay, local, &atEnd)
-        && civilTime(start + kSecondsPerDay + atEnd) == local && atStart == atEnd) {
+        && libraryLocalTime(start + kSecondsPerDay, local, &atEnd) && civilTime(start + kSecondsPerDay + atEnd) == local
+        && atStart == atEnd) {
         return static_cast<qint32>(atStart);
     }
     return kDayChanges;

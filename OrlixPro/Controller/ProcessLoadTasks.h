@@ -54,8 +54,8 @@ private:
 
     // The keys of both tables look into the numbers of m_obLContacts, which is never changed.
     const QList<CONTACT_INFO> m_obLContacts;
-    QHash<QStringView, Position> m_obHExact;            // number -> first position holding it
-    quint64 m_nShortLengths = 0; // bit n: some stored number has n characters (n below 64)
+    QHash<QStringView, Position> m_obHExact; // number -> first position holding it
+    quint64 m_nShortLengths = 0;             // bit n: some stored number has n characters (n below 64)
     int m_nLongestNumber = 0;
     // A six-character piece of a number, its characters packed into integers.
     struct PieceKey
@@ -80,7 +80,7 @@ private:
     };
     std::vector<PieceSlot> m_vPieceSlots; // a power of two, at least twice the pieces; empty until made
     std::vector<std::pair<Position, int>> m_vPieceEntries;
-    QHash<QString, QString> m_obHCache;                 // cleaned number -> result
+    QHash<QString, QString> m_obHCache; // cleaned number -> result
 };
 
 // The loaders of the private-data categories. Each runs once on the task worker: it asks the
@@ -103,7 +103,7 @@ protected:
     // having emptied lists (the category's lists of CGlobalData) under the list lock. Returns null
     // when the loaders were cancelled (then nothing is changed) and when the device is gone: the
     // load then reports that it finished, with nothing loaded.
-    template<typename... Lists>
+    template <typename... Lists>
     IPhonePrivacyClean *StartLoad(const char *file, int line, const char *className, Lists &...lists) const
     {
         if (!Started(file, line, className)) {
@@ -126,7 +126,7 @@ protected:
     void Report() const;
 
     // Replaces a list of CGlobalData by records read into a list of the loader, under the list lock.
-    template<typename List>
+    template <typename List>
     static void Publish(List &list, List &read)
     {
         QMutexLocker locker(&ListMutex());
@@ -325,9 +325,9 @@ private:
     // format.
     struct Piece
     {
-        char field;  // 'y', 'M', 'd', 'H' (for "H" and "h"), 'm', 's', or 0 for literal characters
-        int digits;  // the field's width: 1 (no leading zero), 2 or 4; or the literal's length
-        int from;    // where the literal starts in the format
+        char field; // 'y', 'M', 'd', 'H' (for "H" and "h"), 'm', 's', or 0 for literal characters
+        int digits; // the field's width: 1 (no leading zero), 2 or 4; or the literal's length
+        int from;   // where the literal starts in the format
     };
 
     QString UnixText(quint32 unixTime) const;

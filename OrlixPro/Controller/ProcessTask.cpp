@@ -4,11 +4,12 @@
 
 #include <DeviceCallbacks.h>
 
-std::atomic<unsigned> g_nLoaderCancelGeneration { 0 };
+std::atomic<unsigned> g_nLoaderCancelGeneration{0};
 
 CProcessTask::CProcessTask()
     : m_nCancelGeneration(g_nLoaderCancelGeneration.load())
-{}
+{
+}
 
 void CProcessTask::CancelTask()
 {

@@ -13,8 +13,7 @@
 #include <QDebug>
 #include <QMutexLocker>
 
-namespace
-{
+namespace {
 
 // The device every job works on (see CCtrlDevManager::GetDeviceInUse), copied now.
 DEVICE_IDENTITY deviceInUse()
@@ -69,7 +68,7 @@ QList<ScanResultInfo> *junkList(OneKeyScanResult &result, int flag)
 
 // Hands the ticked records of list to the manager (all of them when allRecords). Returns how many
 // were handed over. The records stay: each leaves its list when the device reports it done.
-template<typename Record>
+template <typename Record>
 int addSelected(IOneKeyCleanManager *manager, const QList<Record> &list, bool allRecords)
 {
     int added = 0;
@@ -204,8 +203,8 @@ CEraseAllTask::CEraseAllTask(STEP_TASK_CALLBACK report, int flag)
     SetJobBody(callback, job, noJob);
 }
 
-COneKeyScanTask::COneKeyScanTask(
-    NOTIFY_TASK_CALLBACK report, int flag, ONE_KEY_SCAN_PROCESS_CALLBACK progress, void *context)
+COneKeyScanTask::COneKeyScanTask(NOTIFY_TASK_CALLBACK report, int flag, ONE_KEY_SCAN_PROCESS_CALLBACK progress,
+                                 void *context)
 {
     const auto noJob = [report, flag] { report(flag, 0); };
     const DEVICE_IDENTITY device = deviceInUse();
@@ -284,13 +283,13 @@ COneKeyClearTask::COneKeyClearTask(ONE_KEY_CLEAR_TASK_CALLBACK report, int flag,
             job = manager->ProcessSelected(callback);
         }
     } else if (flag == (ONE_KEY_EXPORT_ONLY | ONE_KEY_LARGE_FILES)
-        || flag == (ONE_KEY_BACKUP_AND_DELETE | ONE_KEY_LARGE_FILES)
-        || flag == (ONE_KEY_EXPORT_ONLY | ONE_KEY_PHOTO_EXPORT)
-        || flag == (ONE_KEY_BACKUP_AND_DELETE | ONE_KEY_PHOTO_EXPORT)) {
+               || flag == (ONE_KEY_BACKUP_AND_DELETE | ONE_KEY_LARGE_FILES)
+               || flag == (ONE_KEY_EXPORT_ONLY | ONE_KEY_PHOTO_EXPORT)
+               || flag == (ONE_KEY_BACKUP_AND_DELETE | ONE_KEY_PHOTO_EXPORT)) {
         const bool largeFiles = flag & ONE_KEY_LARGE_FILES;
         const bool deleteAfter = flag & ONE_KEY_BACKUP_AND_DELETE;
-        if (IOneKeyCleanManager *manager =
-                cleanManager(device.pIDevice, largeFiles ? ONE_KEY_LARGE_FILES : ONE_KEY_PHOTO_EXPORT)) {
+        if (IOneKeyCleanManager *manager = cleanManager(device.pIDevice,
+                                                        largeFiles ? ONE_KEY_LARGE_FILES : ONE_KEY_PHOTO_EXPORT)) {
             manager->SetBackupPath(BackupPath().toUtf8().toStdString());
             int added = 0;
             {

@@ -6,8 +6,8 @@
 #include <QThread>
 
 CTaskCallback *CTaskCallback::m_pTaskCallback = nullptr;
-std::atomic<int> CTaskCallback::m_icheckState { 0 };
-std::atomic<int> CTaskCallback::m_iAppSizeLockAnswer { 0 };
+std::atomic<int> CTaskCallback::m_icheckState{0};
+std::atomic<int> CTaskCallback::m_iAppSizeLockAnswer{0};
 
 CTaskCallback::CTaskCallback() = default;
 

@@ -6,8 +6,7 @@
 #include <QMutexLocker>
 #include <QRegularExpression>
 
-namespace
-{
+namespace {
 
 const char kItunesPath[] = "/Applications/iTunes.app/Contents/MacOS/iTunes";
 const int kCyclesPerNotice = 20;
@@ -18,7 +17,8 @@ const unsigned long kPollIntervalMs = 1000;
 CheckItunesThread::CheckItunesThread(VOID_TASK_CALLBACK notice, QObject *parent)
     : QThread(parent)
     , m_pfnNotice(notice)
-{}
+{
+}
 
 CheckItunesThread::~CheckItunesThread()
 {

@@ -46,9 +46,9 @@ private:
     void AdvanceCycle();
 
     VOID_TASK_CALLBACK m_pfnNotice;
-    std::atomic<bool> m_bRunning { true };
+    std::atomic<bool> m_bRunning{true};
     bool m_bNoticeGiven = false; // watcher thread only
-    int m_nCycle = 0; // watcher thread only
+    int m_nCycle = 0;            // watcher thread only
     QMutex m_obSleepMutex;
     QWaitCondition m_obSleepCondition;
 };

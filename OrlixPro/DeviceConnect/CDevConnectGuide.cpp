@@ -4,7 +4,6 @@
 #include "CommonControl/UserOpen.h"
 #include "UI_Framework/CSkin.h"
 
-
 CDevConnectGuide::CDevConnectGuide(QWidget *parent)
     : CCustomWidget(parent)
     , ui(new Ui::CDevConnectGuide)

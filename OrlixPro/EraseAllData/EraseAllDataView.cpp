@@ -51,9 +51,9 @@ void EraseAllDataView::initView()
 
     const QColor white(255, 255, 255);
     const QColor blue(41, 144, 255);
-    ui->pushButton_erase->SetCustomButtonBkFileName(
-        QStringLiteral("button110_2_normal.png"), QStringLiteral("button110_hover.png"),
-        QStringLiteral("button110_pressing.png"), QString(), QString());
+    ui->pushButton_erase->SetCustomButtonBkFileName(QStringLiteral("button110_2_normal.png"),
+                                                    QStringLiteral("button110_hover.png"),
+                                                    QStringLiteral("button110_pressing.png"), QString(), QString());
     ui->pushButton_erase->SetCustomButtonTextColor(white, white, white, white, white);
     ui->pushButton_erase->SetCustomButtonTextPos(QRect(0, 0, 110, 30));
     ui->pushButton_home->SetCustomButtonBkFileName(QStringLiteral("back_button_normal.png"),
@@ -62,8 +62,8 @@ void EraseAllDataView::initView()
     ui->pushButton_home->SetCustomButtonTextColor(blue, white, white, white, white);
     ui->pushButton_home->SetCustomButtonTextPos(QRect(0, 0, 110, 30));
 
-    ui->lineEdit->setStyleSheet(QStringLiteral(
-        "QLineEdit{border:1px solid #c6c6c6;border-radius:2px; selection-background-color: #cae2fc;}"));
+    ui->lineEdit->setStyleSheet(
+        QStringLiteral("QLineEdit{border:1px solid #c6c6c6;border-radius:2px; selection-background-color: #cae2fc;}"));
     ui->lineEdit->clear();
 
     settingLevel(level);

@@ -92,8 +92,7 @@ EraseTipDialog::EraseTipDialog(DialogType type, QWidget *parent)
     connect(m_ui->label_link_findmyiphone, &QLabel::linkActivated, this, &EraseTipDialog::slotTurnOffFindMyiPhone);
     connect(m_ui->pushButton_continue, &QPushButton::clicked, this, &EraseTipDialog::slotContinue);
     connect(m_ui->label_link_encrypt, &QLabel::linkActivated, this, &EraseTipDialog::slotPopupFindMyiPhone);
-    connect(m_ui->label_link_howtoclose, &QLabel::linkActivated, this,
-            &EraseTipDialog::slotHowToTurnoffFindMyiPhone);
+    connect(m_ui->label_link_howtoclose, &QLabel::linkActivated, this, &EraseTipDialog::slotHowToTurnoffFindMyiPhone);
     connect(m_ui->pushButton_tryAgain, &QPushButton::clicked, this, &EraseTipDialog::slotTryAgain);
 
     DressCommon();
@@ -123,8 +122,8 @@ void EraseTipDialog::DressCommon()
         button->SetCustomButtonTextPos(QRect(0, 0, 90, 30));
         button->SetBtnTextFont(gSkin.GetFontStyle(CSkin::eFont13));
     }
-    for (QLabel *label : {m_ui->label_text, m_ui->label_link_findmyiphone, m_ui->label_link_encrypt,
-                          m_ui->label_link_howtoclose}) {
+    for (QLabel *label :
+         {m_ui->label_text, m_ui->label_link_findmyiphone, m_ui->label_link_encrypt, m_ui->label_link_howtoclose}) {
         label->setFont(gSkin.GetFontStyle(CSkin::eFont13));
     }
     m_ui->label->setFont(gSkin.GetFontStyle(CSkin::eFont18));

@@ -59,10 +59,9 @@ void SafeLevelSettingDialog::initView()
                                                    QStringLiteral("common_button_hover.png"),
                                                    QStringLiteral("common_button_pressing.png"), QString(), QString());
     m_ui->pushButton_ok->SetCustomButtonTextColor(white, white, white, white, white);
-    m_ui->pushButton_cancel->SetCustomButtonBkFileName(QStringLiteral("common2_button_normal.png"),
-                                                       QStringLiteral("common_button_hover.png"),
-                                                       QStringLiteral("common_button_pressing.png"), QString(),
-                                                       QString());
+    m_ui->pushButton_cancel->SetCustomButtonBkFileName(
+        QStringLiteral("common2_button_normal.png"), QStringLiteral("common_button_hover.png"),
+        QStringLiteral("common_button_pressing.png"), QString(), QString());
     m_ui->pushButton_cancel->SetCustomButtonTextColor(QColor(41, 144, 255), white, white, white, white);
     for (ZmCustomNOButton *button : {m_ui->pushButton_ok, m_ui->pushButton_cancel}) {
         button->setFixedSize(90, 30);
@@ -71,17 +70,16 @@ void SafeLevelSettingDialog::initView()
     }
 
     const QString images = gSkin.GetImagePath();
-    const QString radioStyle
-        = QStringLiteral("QRadioButton {spacing: 5px;font-size: 14px;  color: rgb(97, 108, 114);}")
-          + QStringLiteral("QRadioButton::indicator:unchecked { border-image: url(%1);}")
-                .arg(images + QStringLiteral("radio_normal.png"))
-          + QStringLiteral("QRadioButton::indicator:unchecked:hover {border-image: url(%1);}")
-                .arg(images + QStringLiteral("radio_hover.png"))
-          + QStringLiteral("QRadioButton::indicator:checked {border-image: url(%1);}")
-                .arg(images + QStringLiteral("radio_selected.png"))
-          + QStringLiteral("QRadioButton::indicator:checked:hover {border-image: url(%1);}")
-                .arg(images + QStringLiteral("radio_pressing.png"))
-          + QStringLiteral("QRadioButton::indicator{width: 12px; height: 12px;}");
+    const QString radioStyle = QStringLiteral("QRadioButton {spacing: 5px;font-size: 14px;  color: rgb(97, 108, 114);}")
+        + QStringLiteral("QRadioButton::indicator:unchecked { border-image: url(%1);}")
+              .arg(images + QStringLiteral("radio_normal.png"))
+        + QStringLiteral("QRadioButton::indicator:unchecked:hover {border-image: url(%1);}")
+              .arg(images + QStringLiteral("radio_hover.png"))
+        + QStringLiteral("QRadioButton::indicator:checked {border-image: url(%1);}")
+              .arg(images + QStringLiteral("radio_selected.png"))
+        + QStringLiteral("QRadioButton::indicator:checked:hover {border-image: url(%1);}")
+              .arg(images + QStringLiteral("radio_pressing.png"))
+        + QStringLiteral("QRadioButton::indicator{width: 12px; height: 12px;}");
     for (QAbstractButton *radio : m_pButtonGroup->buttons()) {
         radio->setStyleSheet(radioStyle);
     }

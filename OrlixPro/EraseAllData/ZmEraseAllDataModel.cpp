@@ -107,8 +107,7 @@ void ZmEraseAllDataModel::InitModel()
     m_pProcessView->initEraseProcessView();
     connect(this, &ZmEraseAllDataModel::onUpdateBackupData, m_pProcessView,
             &EraseAllDataProcessView::slotScanDataProcess);
-    connect(m_pProcessView, &EraseAllDataProcessView::SignalBackupStop, this,
-            &ZmEraseAllDataModel::slotStopBackupTask);
+    connect(m_pProcessView, &EraseAllDataProcessView::SignalBackupStop, this, &ZmEraseAllDataModel::slotStopBackupTask);
     connect(m_pProcessView, &EraseAllDataProcessView::SignalStopConfirmed, this,
             &ZmEraseAllDataModel::slotBackupStopConfirmed);
     AddWidget(kProcessPage, m_pProcessView);
@@ -120,8 +119,7 @@ void ZmEraseAllDataModel::InitModel()
     auto *restoreView = new EraseAllDataProcessView(this);
     restoreView->SetNextStepText(tr("Next Process: Erase Data"));
     restoreView->initEraseProcessView();
-    connect(this, &ZmEraseAllDataModel::onUpdateEraseData, restoreView,
-            &EraseAllDataProcessView::slotEraseDataProcess);
+    connect(this, &ZmEraseAllDataModel::onUpdateEraseData, restoreView, &EraseAllDataProcessView::slotEraseDataProcess);
     AddWidget(5, restoreView);
 
     auto *unusedStopView = new EraseAllDataFailureView(this);
@@ -130,9 +128,8 @@ void ZmEraseAllDataModel::InitModel()
 
     m_pRestartPage = new EraseAllDataProcessView(this);
     m_pRestartPage->initRestartView();
-    m_pRestartPage->SetNextStepText(m_pEraseAllDataSafe->m_nSafeLevel == 0
-                                        ? tr("Next Process: Finish")
-                                        : tr("Next Process: Unrecoverable Erasure"));
+    m_pRestartPage->SetNextStepText(m_pEraseAllDataSafe->m_nSafeLevel == 0 ? tr("Next Process: Finish")
+                                                                           : tr("Next Process: Unrecoverable Erasure"));
     m_pRestartPage->SetPageType(1);
     AddWidget(kRestartPage, m_pRestartPage);
 

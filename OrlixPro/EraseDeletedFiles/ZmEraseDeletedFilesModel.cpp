@@ -92,4 +92,3 @@ ZmEraseDeletedFilesModel *ZmEraseDeletedFilesModel::GetInstance()
 {
     return BuiltModel(s_pInstance);
 }
-

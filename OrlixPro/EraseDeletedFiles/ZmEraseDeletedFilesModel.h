@@ -20,12 +20,12 @@ public:
     static ZmEraseDeletedFilesModel *GetInstance();
 
     // Pages the main window and the erase pages use; set while the pages are built.
-    EraseTabPage *pEraseTabPage = nullptr; // page 0
-    EraseSafeConfirm *pEraseSafeConfirm = nullptr; // page 3
-    DeviceRestartView *pDeviceRestartView = nullptr; // page 5
+    EraseTabPage *pEraseTabPage = nullptr;                 // page 0
+    EraseSafeConfirm *pEraseSafeConfirm = nullptr;         // page 3
+    DeviceRestartView *pDeviceRestartView = nullptr;       // page 5
     ZmScanResultView *pScanDeleteFileResultView = nullptr; // page 2
-    DeviceRestartView *pDeviceEraseView = nullptr; // page 4
-    EraseAllDataFailureView *pEraseFailureView = nullptr; // page 8
+    DeviceRestartView *pDeviceEraseView = nullptr;         // page 4
+    EraseAllDataFailureView *pEraseFailureView = nullptr;  // page 8
 
 protected:
     // Builds the feature's ten pages in stack order, each (but the analysis page, which this

@@ -50,16 +50,16 @@ const FragmentApp kFragmentApps[] = {
      "fragments_snapchat_no_data.png", "SnapchatSpaceSize"},
     {QT_TRANSLATE_NOOP("ZmEraseFragmentDataModel", "Kik"), "fragments_kik.png", "fragments_kik_no_data.png",
      "KikSpaceSize"},
-    {QT_TRANSLATE_NOOP("ZmEraseFragmentDataModel", "Spotify"), "fragments_spotify.png",
-     "fragments_spotify_no_data.png", "SpotifySpaceSize"},
+    {QT_TRANSLATE_NOOP("ZmEraseFragmentDataModel", "Spotify"), "fragments_spotify.png", "fragments_spotify_no_data.png",
+     "SpotifySpaceSize"},
     {QT_TRANSLATE_NOOP("ZmEraseFragmentDataModel", "Instagram"), "fragments_instagram.png",
      "fragments_instagram_no_data.png", "InstagramSpaceSize"},
     {QT_TRANSLATE_NOOP("ZmEraseFragmentDataModel", "Facebook"), "fragments_facebook.png",
      "fragments_facebook_no_data.png", "FacebookSpaceSize"},
-    {QT_TRANSLATE_NOOP("ZmEraseFragmentDataModel", "Twitter"), "fragments_twitter.png",
-     "fragments_twitter_no_data.png", "TwitterSpaceSize"},
-    {QT_TRANSLATE_NOOP("ZmEraseFragmentDataModel", "YouTube"), "fragments_youtube.png",
-     "fragments_youtube_no_data.png", "YoutubeSpaceSize"},
+    {QT_TRANSLATE_NOOP("ZmEraseFragmentDataModel", "Twitter"), "fragments_twitter.png", "fragments_twitter_no_data.png",
+     "TwitterSpaceSize"},
+    {QT_TRANSLATE_NOOP("ZmEraseFragmentDataModel", "YouTube"), "fragments_youtube.png", "fragments_youtube_no_data.png",
+     "YoutubeSpaceSize"},
     {QT_TRANSLATE_NOOP("ZmEraseFragmentDataModel", "Telegram"), "fragments_telegram.png",
      "fragments_telegram_no_data.png", "TelegramSpaceSize"},
     {QT_TRANSLATE_NOOP("ZmEraseFragmentDataModel", "Viber"), "fragments_viber.png", "fragments_viber_no_data.png",
@@ -70,8 +70,8 @@ const FragmentApp kFragmentApps[] = {
      "ChromeSpaceSize"},
     {QT_TRANSLATE_NOOP("ZmEraseFragmentDataModel", "LINE"), "fragments_line.png", "fragments_line_no_data.png",
      "LineSpaceSize"},
-    {QT_TRANSLATE_NOOP("ZmEraseFragmentDataModel", "Firefox"), "fragments_firefox.png",
-     "fragments_firefox_no_data.png", "FirefoxSpaceSize"},
+    {QT_TRANSLATE_NOOP("ZmEraseFragmentDataModel", "Firefox"), "fragments_firefox.png", "fragments_firefox_no_data.png",
+     "FirefoxSpaceSize"},
     {QT_TRANSLATE_NOOP("ZmEraseFragmentDataModel", "Tango"), "fragments_tango.png", "fragments_tango_no_data.png",
      "TangoSpaceSize"},
     {QT_TRANSLATE_NOOP("ZmEraseFragmentDataModel", "Messenger"), "fragments_messenger.png",
@@ -171,7 +171,8 @@ void ZmEraseFragmentDataModel::InitModel()
 
     pFragmentAppView = new ZmFragmentAppView(this);
     connect(pFragmentAppView, &ZmFragmentAppView::signalClickedBack, this, &ZmModel::SwitchPage);
-    connect(pFragmentAppView, &ZmFragmentAppView::signalClickedErase, this, &ZmEraseFragmentDataModel::slotFragmentPage);
+    connect(pFragmentAppView, &ZmFragmentAppView::signalClickedErase, this,
+            &ZmEraseFragmentDataModel::slotFragmentPage);
     AddWidget(kGridPage, pFragmentAppView);
 
     pEraseSafeConfirm = new EraseSafeConfirm(eEraseFragmentDataModel, this);
@@ -182,7 +183,8 @@ void ZmEraseFragmentDataModel::InitModel()
 
     m_pEraseView = new EraseDataView(this);
     m_pEraseView->SetNextStepText(tr("Next Process: Analyze Data"));
-    connect(m_pEraseView, &EraseDataView::signalEraseDataClickedStopBtn, this, &ZmEraseFragmentDataModel::slotEraseStop);
+    connect(m_pEraseView, &EraseDataView::signalEraseDataClickedStopBtn, this,
+            &ZmEraseFragmentDataModel::slotEraseStop);
     AddWidget(kErasePage, m_pEraseView);
 
     pDeviceRestartView = new DeviceRestartView(eEraseFragmentDataModel, eRestartType, this);
@@ -352,8 +354,9 @@ void ZmEraseFragmentDataModel::AfterEraseAppSizePass()
     }
     renewed.strGroupName = global->DeviceDetail().strDeviceID;
 
-    auto known = std::find_if(m_vecDevHistory.begin(), m_vecDevHistory.end(),
-                              [&](const DEV_HISTORY_RECORD &record) { return record.strGroupName == renewed.strGroupName; });
+    auto known = std::find_if(m_vecDevHistory.begin(), m_vecDevHistory.end(), [&](const DEV_HISTORY_RECORD &record) {
+        return record.strGroupName == renewed.strGroupName;
+    });
     if (known == m_vecDevHistory.end()) {
         m_vecDevHistory.push_back(renewed);
     } else {
@@ -493,8 +496,7 @@ void ZmEraseFragmentDataModel::slotStartErase(int)
 // Only the reports of this run's passes count: the fill page is shown and the user has not stopped it.
 void ZmEraseFragmentDataModel::SlotFragmentFillCallback(int type, int value)
 {
-    if (!fragmentsCurrent() || m_pStackedWidget->currentIndex() != kFillPage || m_bFillStopped
-        || m_nFillTotal <= 0) {
+    if (!fragmentsCurrent() || m_pStackedWidget->currentIndex() != kFillPage || m_bFillStopped || m_nFillTotal <= 0) {
         return;
     }
     if (type == kFillProgress) {

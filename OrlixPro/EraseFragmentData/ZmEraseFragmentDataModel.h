@@ -32,7 +32,7 @@ class ZmEraseFragmentDataModel : public ZmModel
 {
     Q_OBJECT
 public:
-    static const int kWaitMs = 5000; // from posting the erase tasks or the restore to page 5
+    static const int kWaitMs = 5000;            // from posting the erase tasks or the restore to page 5
     static const int kCancelAllDelayMs = 15000; // from the erase page's stop to cancelling every task
 
     explicit ZmEraseFragmentDataModel(QWidget *parent = nullptr);
@@ -61,9 +61,9 @@ public:
     void SetCancelAllDelay(int ms) { m_nCancelAllDelayMs = ms; }
 
     // Pages the main window uses; null until those pages exist.
-    EraseSafeConfirm *pEraseSafeConfirm = nullptr; // page 3
+    EraseSafeConfirm *pEraseSafeConfirm = nullptr;   // page 3
     DeviceRestartView *pDeviceRestartView = nullptr; // page 5
-    ZmFragmentAppView *pFragmentAppView = nullptr; // page 2
+    ZmFragmentAppView *pFragmentAppView = nullptr;   // page 2
     // Per-device app sizes remembered during a run, written back to "clean.ini" after the reboot.
     std::vector<DEV_HISTORY_RECORD> m_vecDevHistory;
     // The apps of the current erase run (app name and display name), for the erase page's grid.

@@ -102,4 +102,3 @@ ZmErasePrivateDataModel *ZmErasePrivateDataModel::GetInstance()
     }
     return BuiltModel(s_pInstance);
 }
-

@@ -20,15 +20,15 @@ public:
     static ZmErasePrivateDataModel *GetInstance();
 
     // Pages the main window and the erase pages use; null until the model has built them.
-    EraseTabPage *pEraseTabPage = nullptr; // page 0
-    EraseSafeConfirm *pEraseSafeConfirm = nullptr; // page 3
-    DeviceRestartView *pDeviceRestartView = nullptr; // page 5
+    EraseTabPage *pEraseTabPage = nullptr;                  // page 0
+    EraseSafeConfirm *pEraseSafeConfirm = nullptr;          // page 3
+    DeviceRestartView *pDeviceRestartView = nullptr;        // page 5
     ZmScanResultView *pScanPrivateFileResultView = nullptr; // page 2
-    DeviceRestartView *pDeviceEraseView = nullptr; // page 4
-    EraseAllDataFailureView *pEraseFailureView = nullptr; // page 8
+    DeviceRestartView *pDeviceEraseView = nullptr;          // page 4
+    EraseAllDataFailureView *pEraseFailureView = nullptr;   // page 8
     // The same pages as pDeviceRestartView and pEraseSafeConfirm, under the names other pages use.
     DeviceRestartView *m_pDeviceRestartView = nullptr; // page 5
-    EraseSafeConfirm *m_pEraseSafeConfirm = nullptr; // page 3
+    EraseSafeConfirm *m_pEraseSafeConfirm = nullptr;   // page 3
 
 protected:
     // Builds the feature's ten pages in stack order, each (but the analysis page, which this

@@ -4,14 +4,14 @@
 
 namespace {
 
-template<typename Message>
+template <typename Message>
 bool newerMessage(const Message &first, const Message &second)
 {
     return first.nTime > second.nTime;
 }
 
 // A conversation without messages is never ordered before another one.
-template<typename Conversation>
+template <typename Conversation>
 bool newerConversation(const Conversation &first, const Conversation &second)
 {
     if (first.vMessages.isEmpty() || second.vMessages.isEmpty()) {

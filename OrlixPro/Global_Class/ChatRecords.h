@@ -180,11 +180,11 @@ struct WeChatSMSBase
 {
     virtual ~WeChatSMSBase() = default;
 
-    quint64 nID = 0; // the library's message item, as an identifier
+    quint64 nID = 0;                // the library's message item, as an identifier
     IWechat *pWechatItem = nullptr; // the same item, owned by the library; null when there is none
-    int nDirection = 0; // 1 received, 0 sent
-    int nMsgType = 0; // 49, 40049, 60049, 70049, 90049: XML kinds
-    int nIndex = 0; // position in the conversation; also the emoji's file name
+    int nDirection = 0;             // 1 received, 0 sent
+    int nMsgType = 0;               // 49, 40049, 60049, 70049, 90049: XML kinds
+    int nIndex = 0;                 // position in the conversation; also the emoji's file name
     bool bIsDeleted = false;
     bool bIsChecked = true; // mirrored into the library item's selection flag (SetWeChatMessageChecked)
     qint64 llTime = 0;

@@ -2,11 +2,11 @@
 
 #include "AppGlobals.h"
 #include "GlobalData.h"
-#include "SimpleCrypt.h"
 #include "Platform/AppPaths.h"
 #include "Platform/AppSettings.h"
 #include "Platform/PListFormat.h"
 #include "Platform/ProcessControl.h"
+#include "SimpleCrypt.h"
 
 #include <QDebug>
 #include <QDir>
@@ -92,7 +92,7 @@ QString deviceKeyOfGroup(const QString &group)
     return QString::fromUtf8(QByteArray::fromPercentEncoding(group.mid(prefix.size()).toUtf8()));
 }
 
-template<typename Record, typename Key, size_t KeyCount>
+template <typename Record, typename Key, size_t KeyCount>
 void readGroups(const QString &fileName, QString Record::*groupField, const Key (&keys)[KeyCount],
                 std::vector<Record> &records)
 {
@@ -110,9 +110,8 @@ void readGroups(const QString &fileName, QString Record::*groupField, const Key 
     }
 }
 
-template<typename Record, typename Key, size_t KeyCount>
-void writeGroup(QSettings &settings, const Record &record, QString Record::*groupField,
-                const Key (&keys)[KeyCount])
+template <typename Record, typename Key, size_t KeyCount>
+void writeGroup(QSettings &settings, const Record &record, QString Record::*groupField, const Key (&keys)[KeyCount])
 {
     settings.beginGroup(groupOfDeviceKey(record.*groupField));
     for (const Key &key : keys) {
@@ -328,8 +327,7 @@ quint64 CommonTools::getCacheSize()
     if (device.nFreeSize < 0 || device.nTotalSize <= 0) {
         return 0;
     }
-    const quint64 used
-        = device.nFreeSize <= device.nTotalSize ? quint64(device.nTotalSize - device.nFreeSize) : 0;
+    const quint64 used = device.nFreeSize <= device.nTotalSize ? quint64(device.nTotalSize - device.nFreeSize) : 0;
 
     auto found = std::find_if(records.cbegin(), records.cend(), [&device](const tagLCInfo &record) {
         return record.strDeviceKey.compare(device.strDeviceID, Qt::CaseInsensitive) == 0;
@@ -353,8 +351,8 @@ quint64 CommonTools::getCacheSize()
 
 void CommonTools::ReadXMLGetUrl(const QString &key, int &enabled, QString &link)
 {
-    lookUpLink(GetLanguageDefaultURL() + QLatin1Char('/') + g_sAppLanguage + QStringLiteral("_URL.xml"), key,
-               enabled, link);
+    lookUpLink(GetLanguageDefaultURL() + QLatin1Char('/') + g_sAppLanguage + QStringLiteral("_URL.xml"), key, enabled,
+               link);
 }
 
 void CommonTools::CustomLink(const QString &key, int &enabled, QString &link)
@@ -388,8 +386,7 @@ void CommonTools::CopyLangXml(const QString &from, const QString &to)
         return;
     }
     QDir().mkpath(to);
-    const QStringList files
-        = source.entryList({QStringLiteral("*.xml")}, QDir::Files | QDir::NoSymLinks);
+    const QStringList files = source.entryList({QStringLiteral("*.xml")}, QDir::Files | QDir::NoSymLinks);
     for (const QString &name : files) {
         QFile::copy(source.filePath(name), to + QDir::separator() + name);
     }
@@ -425,7 +422,10 @@ QString CommonTools::decryptURL(const QString &link)
 std::vector<int> CommonTools::NewestFirstOrder(const std::vector<quint32> &sortKeys)
 {
     const int count = static_cast<int>(sortKeys.size());
-    const auto at = [](auto &vector, int index) -> auto & { return vector[static_cast<size_t>(index)]; };
+    const auto at = [](auto &vector, int index) -> auto &
+    {
+        return vector[static_cast<size_t>(index)];
+    };
     // Marks on positions 0..size-1 (a Fenwick tree): where the n-th one is.
     struct Marks
     {

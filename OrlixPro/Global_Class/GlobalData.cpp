@@ -154,9 +154,8 @@ QString CAddressBookManager::GetMatchedContactName(const QString &phone) const
                 continue;
             }
             const int storedLength = stored.size();
-            const bool match = storedLength < length
-                ? (storedLength >= 6 && cleaned.contains(stored))
-                : (stored.contains(cleaned) && (length >= 6 || stored == cleaned));
+            const bool match = storedLength < length ? (storedLength >= 6 && cleaned.contains(stored))
+                                                     : (stored.contains(cleaned) && (length >= 6 || stored == cleaned));
             if (match) {
                 return contact.strName;
             }

@@ -126,7 +126,10 @@ private:
 class ConnectionGuard
 {
 public:
-    ConnectionGuard() : m_nSerial(CGlobalData::GetInstance()->HandledConnectionSerial()) {}
+    ConnectionGuard()
+        : m_nSerial(CGlobalData::GetInstance()->HandledConnectionSerial())
+    {
+    }
     bool Held() const { return m_nSerial == CGlobalData::GetInstance()->ConnectionSerial(); }
 
 private:

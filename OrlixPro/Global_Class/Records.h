@@ -41,7 +41,7 @@ struct PHOTO_INFO
     bool bFlag = false;
     bool bIsChecked = true;
     qint64 llTime = 0;
-    uint nTime = 0; // ordering key of the list, newest first
+    uint nTime = 0;  // ordering key of the list, newest first
     QString strDate; // "yyyy-MM-dd"
     QString strThumbPath;
     int nType = 0;
@@ -99,8 +99,8 @@ struct SMS_MESSAGE
 struct SMS_SESSION
 {
     quint64 nID = 0;
-    QString strAddress;     // addresses separated by ","
-    QString strContactName; // matched names (or the address itself) joined by ","
+    QString strAddress;             // addresses separated by ","
+    QString strContactName;         // matched names (or the address itself) joined by ","
     QList<SMS_MESSAGE> obLMessages; // newest first
     bool bIsChecked = true;
 };
@@ -235,7 +235,7 @@ struct CALENDAR
     QString strEndDate = QStringLiteral("unknown"); // "MM/dd/yyyy hh:mm"
     QString strLocation;
     QString strStartDate = QStringLiteral("unknown"); // "MM/dd/yyyy hh:mm"
-    qint64 llStartTime = 0; // 0 or less: no start
+    qint64 llStartTime = 0;                           // 0 or less: no start
     qint64 llEndTime = 0;
     QString strText3;
     QString strTitle;

@@ -177,7 +177,7 @@ QByteArray CSimpleCrypt::decryptToByteArray(QByteArray cypher)
             body.clear();
         } else {
             const quint64 claimed = (quint64(uchar(body.at(0))) << 24) | (quint64(uchar(body.at(1))) << 16)
-                                    | (quint64(uchar(body.at(2))) << 8) | quint64(uchar(body.at(3)));
+                | (quint64(uchar(body.at(2))) << 8) | quint64(uchar(body.at(3)));
             if (claimed > maxInflateRatio * quint64(body.size()) + 64) {
                 body.clear();
             } else {

@@ -15,7 +15,7 @@ class CSimpleCrypt
 {
 public:
     enum CompressionMode {
-        CompressionAuto = 0,   // compress when that makes the data shorter
+        CompressionAuto = 0, // compress when that makes the data shorter
         CompressionAlways = 1,
         CompressionNever = 2
     };
@@ -26,12 +26,7 @@ public:
         ProtectionHash = 2      // SHA-1 hash
     };
 
-    enum Error {
-        ErrorNoError = 0,
-        ErrorNoKeySet = 1,
-        ErrorUnknownVersion = 2,
-        ErrorIntegrityFailed = 3
-    };
+    enum Error { ErrorNoError = 0, ErrorNoKeySet = 1, ErrorUnknownVersion = 2, ErrorIntegrityFailed = 3 };
 
     enum CryptoFlag {
         CryptoFlagNone = 0,

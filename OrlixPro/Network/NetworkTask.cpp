@@ -50,8 +50,8 @@ const CurlApi *curl()
             reinterpret_cast<decltype(&curl_easy_getinfo)>(library.resolve("curl_easy_getinfo")),
             reinterpret_cast<decltype(&curl_easy_strerror)>(library.resolve("curl_easy_strerror")),
         };
-        if (!loaded.globalInit || !loaded.easyInit || !loaded.easyCleanup || !loaded.easySetopt
-            || !loaded.easyPerform || !loaded.easyGetinfo || !loaded.easyStrerror) {
+        if (!loaded.globalInit || !loaded.easyInit || !loaded.easyCleanup || !loaded.easySetopt || !loaded.easyPerform
+            || !loaded.easyGetinfo || !loaded.easyStrerror) {
             qWarning() << "libcurl cannot be loaded:" << library.errorString();
             return nullptr;
         }
@@ -286,8 +286,8 @@ bool CDefaultDownloadTask::Download(const QString &partPath)
     }
     const bool closed = std::fclose(file) == 0;
     if (result != CURLE_OK) {
-        qDebug() << __FILE__ << __LINE__ << Q_FUNC_INFO << "download failed:"
-                 << (curl() ? curl()->easyStrerror(result) : "libcurl is missing");
+        qDebug() << __FILE__ << __LINE__ << Q_FUNC_INFO
+                 << "download failed:" << (curl() ? curl()->easyStrerror(result) : "libcurl is missing");
     }
     return result == CURLE_OK && closed;
 }

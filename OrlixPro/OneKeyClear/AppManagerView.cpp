@@ -123,10 +123,10 @@ AppManagerSubWidget::AppManagerSubWidget(QWidget *parent)
     m_pCheckBox->setFixedSize(kBoxSize, kBoxSize);
     layout->addWidget(m_pCheckBox);
     connect(m_pCheckBox, &QCheckBox::clicked, this, &AppManagerSubWidget::onCheckedState);
-    setStyleSheet(QStringLiteral(
-        "background-color: transparent;alternate-background-color: #ffffff;selection-color: black;"
-        "selection-background-color: #ffffff;gridline-color: #A0CDFF;border: 0px solid #A0CDFF;"
-        "border-color: #A0CDFF;"));
+    setStyleSheet(
+        QStringLiteral("background-color: transparent;alternate-background-color: #ffffff;selection-color: black;"
+                       "selection-background-color: #ffffff;gridline-color: #A0CDFF;border: 0px solid #A0CDFF;"
+                       "border-color: #A0CDFF;"));
     m_pCheckBox->setStyleSheet(checkBoxStyle());
     m_pCheckBox->setFont(gSkin.GetFontStyle(CSkin::eFont14));
 }
@@ -150,7 +150,8 @@ void AppManagerSubWidget::SetInfo(const AppResultInfo &info)
 
 AppManagerView::AppManagerView(QWidget *parent)
     : CCustomWidget(parent)
-{}
+{
+}
 
 AppManagerView::~AppManagerView() = default;
 
@@ -199,8 +200,8 @@ void AppManagerView::EnsureForm()
 
     m_pTable->setColumnCount(5);
     m_pTable->setRowCount(0);
-    const int widths[5] = { kTickColumnWidth, 230, 200, 270, 85 };
-    const QStringList labels = { QStringLiteral("      "), QString(), tr("Version"), tr("Size"), QString() };
+    const int widths[5] = {kTickColumnWidth, 230, 200, 270, 85};
+    const QStringList labels = {QStringLiteral("      "), QString(), tr("Version"), tr("Size"), QString()};
     m_pTable->setHorizontalHeaderLabels(labels);
     for (int i = 0; i < 5; ++i) {
         m_pTable->horizontalHeader()->setSectionResizeMode(i, QHeaderView::Fixed);
@@ -260,15 +261,15 @@ bool AppManagerView::eventFilter(QObject *watched, QEvent *event)
 
 void AppManagerView::InitImage()
 {
-    m_pBack->SetCustomButtonBkFileName(QStringLiteral("back_button_normal.png"),
-        QStringLiteral("back_button_hover.png"), QStringLiteral("back_button_pressing.png"), QString(),
-        QStringLiteral("back_button_disable.png"));
+    m_pBack->SetCustomButtonBkFileName(
+        QStringLiteral("back_button_normal.png"), QStringLiteral("back_button_hover.png"),
+        QStringLiteral("back_button_pressing.png"), QString(), QStringLiteral("back_button_disable.png"));
     m_pBack->SetCustomButtonTextPos(QRect(0, 0, 110, 30));
     m_pBack->SetCustomButtonTextColor(kBlue, kWhite, kWhite, kWhite, kWhite);
     m_pBack->setFont(gSkin.GetFontStyle(CSkin::eFont16));
-    m_pUninstall->SetCustomButtonBkFileName(QStringLiteral("common1_button_normal.png"),
-        QStringLiteral("common_button_hover.png"), QStringLiteral("common_button_pressing.png"), QString(),
-        QStringLiteral("common_button_disable.png"));
+    m_pUninstall->SetCustomButtonBkFileName(
+        QStringLiteral("common1_button_normal.png"), QStringLiteral("common_button_hover.png"),
+        QStringLiteral("common_button_pressing.png"), QString(), QStringLiteral("common_button_disable.png"));
     m_pUninstall->SetCustomButtonTextPos(QRect(0, 0, 90, 30));
     m_pUninstall->SetCustomButtonTextColor(kWhite, kWhite, kWhite, kWhite, kWhite);
     m_pUninstall->setFont(gSkin.GetFontStyle(CSkin::eFont16));
@@ -318,8 +319,8 @@ void AppManagerView::SetRemoveEnabled(bool enabled)
 QString AppManagerView::IconPathFor(const QString &appName)
 {
     if (isSafeFileName(appName)) {
-        const QString path = QDir(gSkin.GetTempFilePath()).filePath(QStringLiteral("appIconTemp/") + appName
-            + QStringLiteral(".png"));
+        const QString path =
+            QDir(gSkin.GetTempFilePath()).filePath(QStringLiteral("appIconTemp/") + appName + QStringLiteral(".png"));
         if (QFileInfo(path).isFile()) {
             return path;
         }
@@ -351,8 +352,8 @@ void AppManagerView::AddToAppList(const AppResultInfo *info, const QString &icon
     nameCell->SetAppIcon(iconPath);
     nameCell->SetAppName(info->strAppName);
     m_pTable->setCellWidget(row, 1, nameCell);
-    const QString texts[2] = { info->strVersion,
-        CommonTools::GetSizeText(quint64(qMax<qint64>(0, info->llTotalSize)), 2) };
+    const QString texts[2] = {info->strVersion,
+                              CommonTools::GetSizeText(quint64(qMax<qint64>(0, info->llTotalSize)), 2)};
     for (int i = 0; i < 2; ++i) {
         auto *item = new QTableWidgetItem(texts[i]);
         item->setTextAlignment(Qt::AlignCenter);

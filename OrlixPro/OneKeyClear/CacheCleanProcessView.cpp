@@ -118,14 +118,14 @@ void CacheCleanProcessView::EnsureForm()
     stop->SetCustomButtonTextPos(StopButtonTextRect());
     stop->SetCustomButtonTextColor(Qt::white, Qt::white, Qt::white, Qt::white, Qt::white);
     stop->SetCustomButtonBkFileName(QStringLiteral("stop_button_normal.png"), QStringLiteral("stop_button_hover.png"),
-        QStringLiteral("stop_button_pressing.png"), QString(), QString());
+                                    QStringLiteral("stop_button_pressing.png"), QString(), QString());
     stop->setText(tr("Stop"));
-    for (QWidget *translucent : { head, static_cast<QWidget *>(info), static_cast<QWidget *>(m_pTime),
-             static_cast<QWidget *>(clear), body, static_cast<QWidget *>(bar) }) {
+    for (QWidget *translucent : {head, static_cast<QWidget *>(info), static_cast<QWidget *>(m_pTime),
+                                 static_cast<QWidget *>(clear), body, static_cast<QWidget *>(bar)}) {
         translucent->setAttribute(Qt::WA_TranslucentBackground);
     }
-    for (QWidget *text : { static_cast<QWidget *>(stop), static_cast<QWidget *>(m_pTime),
-             static_cast<QWidget *>(info) }) {
+    for (QWidget *text :
+         {static_cast<QWidget *>(stop), static_cast<QWidget *>(m_pTime), static_cast<QWidget *>(info)}) {
         text->setFont(gSkin.GetFontStyle(CSkin::eFont14));
     }
     stop->SetBtnTextFont(gSkin.GetFontStyle(CSkin::eFont14));
@@ -185,7 +185,7 @@ void CacheCleanProcessView::SlotTimerOut()
 void CacheCleanProcessView::ClickedCancel()
 {
     ZmMessageBox box(tr("If you stop clearing, some data won't be deleted. Are you sure you want to stop?"), QString(),
-        ZmMessageBox::eYes | ZmMessageBox::eNo, this);
+                     ZmMessageBox::eYes | ZmMessageBox::eNo, this);
     box.setButtonText(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
     box.setIcon(QStringLiteral("/tip_warning.png"));
     // The box has an event loop of its own: while it is open the clean may end with its result on

@@ -48,7 +48,7 @@ void CheckBoxDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
 }
 
 void CheckBoxDelegate::PaintCheckBox(QPainter *painter, const QStyleOptionViewItem &option,
-    const QModelIndex &index) const
+                                     const QModelIndex &index) const
 {
     const int tick = index.data(Qt::UserRole).toInt();
     if (tick == Qt::Checked) {
@@ -56,9 +56,8 @@ void CheckBoxDelegate::PaintCheckBox(QPainter *painter, const QStyleOptionViewIt
     } else if (tick == Qt::Unchecked) {
         m_pTemplate->setCheckState(Qt::Unchecked);
     }
-    const QString key = QStringLiteral("CHECKBOX:%1.%2")
-                            .arg(option.state.testFlag(QStyle::State_Selected) ? 1 : 0)
-                            .arg(tick);
+    const QString key =
+        QStringLiteral("CHECKBOX:%1.%2").arg(option.state.testFlag(QStyle::State_Selected) ? 1 : 0).arg(tick);
     QPixmap picture;
     if (!QPixmapCache::find(key, &picture)) {
         picture = QPixmap(m_pTemplate->size());
@@ -72,7 +71,7 @@ void CheckBoxDelegate::PaintCheckBox(QPainter *painter, const QStyleOptionViewIt
 }
 
 void CheckBoxDelegate::PaintThumbnail(QPainter *painter, const QStyleOptionViewItem &option,
-    const QModelIndex &index) const
+                                      const QModelIndex &index) const
 {
     const QString path = index.data(Qt::UserRole).toString();
     if (path.isEmpty()) {
@@ -94,7 +93,7 @@ void CheckBoxDelegate::PaintThumbnail(QPainter *painter, const QStyleOptionViewI
 }
 
 bool CheckBoxDelegate::editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
-    const QModelIndex &index)
+                                   const QModelIndex &index)
 {
     if (event->type() == QEvent::MouseButtonPress && index.column() == ZmCustomWidget::eColumnTick) {
         const auto *press = static_cast<QMouseEvent *>(event);

@@ -58,13 +58,13 @@ bool ExportFolderChoice::Choose(QWidget *parent)
     const QString backup = gSkin.GetBackupPath();
     const QString start = StartFolder(backup, writable);
     const QString folder = chooser(parent, tr("Open Directory"), start,
-        QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+                                   QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (folder.isEmpty() || !guard.Held() || (pageShown && !(page && page->isVisible()))) {
         return false;
     }
     if (!writable(folder)) {
         ZmMessageBox box(tr("There is no write permission for this folder, please change to another one."), QString(),
-            ZmMessageBox::eYes, parent);
+                         ZmMessageBox::eYes, parent);
         box.setButtonText(tr("OK"), tr("Cancel"), tr("OK"), tr("Cancel"));
         box.exec();
         return false;

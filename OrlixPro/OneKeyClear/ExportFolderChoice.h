@@ -16,7 +16,7 @@ class ExportFolderChoice
     Q_DECLARE_TR_FUNCTIONS(ExportFolderChoice)
 public:
     using Chooser = std::function<QString(QWidget *parent, const QString &caption, const QString &startFolder,
-        QFileDialog::Options options)>;
+                                          QFileDialog::Options options)>;
     using WriteTest = std::function<bool(const QString &folder)>;
 
     // Shows the folder dialog, starting at the skin's backup folder (the application's folder when

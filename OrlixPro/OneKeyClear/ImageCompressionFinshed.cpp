@@ -30,7 +30,8 @@ const quint64 kTenMiB = 10485760;
 // A link inside a paragraph, as the folder link and the companion line show it.
 QString LinkHtml(const QString &text)
 {
-    return QStringLiteral("<p><a href=\"#\"><span style=\" text-decoration: underline; color:#5695e8;\">%1</span></a></p>")
+    return QStringLiteral(
+               "<p><a href=\"#\"><span style=\" text-decoration: underline; color:#5695e8;\">%1</span></a></p>")
         .arg(text.toHtmlEscaped());
 }
 
@@ -129,7 +130,7 @@ void ImageCompressionFinshed::EnsureForm()
     m_pContinue = new ZmCustomNOButton(this);
     m_pContinue->setObjectName(QStringLiteral("pushButton_continue"));
     buttons->addStretch(1);
-    for (ZmCustomNOButton *button : { m_pDone, m_pContinue }) {
+    for (ZmCustomNOButton *button : {m_pDone, m_pContinue}) {
         button->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255);"));
         buttons->addWidget(button);
     }
@@ -156,7 +157,7 @@ void ImageCompressionFinshed::EnsureForm()
     m_pGoogle->setObjectName(QStringLiteral("m_googleBtn"));
     shareRow->addStretch(1);
     shareRow->addWidget(m_pShareCaption);
-    for (ZmStyleButton *share : { m_pFacebook, m_pTwitter, m_pGoogle }) {
+    for (ZmStyleButton *share : {m_pFacebook, m_pTwitter, m_pGoogle}) {
         share->setFixedSize(30, 30);
         share->setCursor(Qt::PointingHandCursor);
         shareRow->addWidget(share);
@@ -178,15 +179,14 @@ void ImageCompressionFinshed::EnsureForm()
     connect(m_pTwitter, &QPushButton::clicked, this, &ImageCompressionFinshed::SLOT_twitterShare);
     connect(m_pPellway, &QLabel::linkActivated, this, &ImageCompressionFinshed::slotPellwayLink);
 
-    for (QLabel *label : { m_pTitle, m_pResultText, m_pSize }) {
+    for (QLabel *label : {m_pTitle, m_pResultText, m_pSize}) {
         label->setAttribute(Qt::WA_TranslucentBackground);
     }
     m_pPellway->setText(QStringLiteral("<p><span style=\" color:#787878;\">%1</span>%2"
                                        "<a href=\"#\"><span style=\" text-decoration: underline; color:#5695e8;\">%3"
                                        "</span></a><span style=\" color:#787878;\">!</span></p>")
                             .arg(tr("Want to transfer music between iDevice and PC/iTunes,").toHtmlEscaped(),
-                                QStringLiteral(" ").repeated(9),
-                                tr("check Corvane Pellway").toHtmlEscaped()));
+                                 QStringLiteral(" ").repeated(9), tr("check Corvane Pellway").toHtmlEscaped()));
     m_pContinue->hide();
     m_pFolderLink->setText(QString());
     SetUpPage();
@@ -201,28 +201,30 @@ void ImageCompressionFinshed::InitImage()
 {
     const QString root = gSkin.GetImagePath();
     m_pDone->SetCustomButtonBkFileName(QStringLiteral("common1_button_normal.png"),
-        QStringLiteral("common_button_hover.png"), QStringLiteral("common_button_pressing.png"), QString(), QString());
+                                       QStringLiteral("common_button_hover.png"),
+                                       QStringLiteral("common_button_pressing.png"), QString(), QString());
     m_pDone->SetCustomButtonTextPos(QRect(0, 0, 90, 30));
     m_pDone->SetCustomButtonTextColor(Qt::white, Qt::white, Qt::white, Qt::white, Qt::white);
     m_pContinue->SetCustomButtonBkFileName(QStringLiteral("common2_button_normal.png"),
-        QStringLiteral("common_button_hover.png"), QStringLiteral("common_button_pressing.png"), QString(), QString());
+                                           QStringLiteral("common_button_hover.png"),
+                                           QStringLiteral("common_button_pressing.png"), QString(), QString());
     m_pContinue->SetCustomButtonTextPos(QRect(0, 0, 90, 30));
     m_pContinue->SetCustomButtonTextColor(QColor(41, 144, 255), Qt::white, Qt::white, Qt::white, Qt::white);
     // The share pictures of the erase features' success page.
     m_pFacebook->setImages(root + QStringLiteral("/share_facebook_normal.png"),
-        root + QStringLiteral("/share_facebook_hover.png"), root + QStringLiteral("/share_facebook_hover.png"),
-        QString());
+                           root + QStringLiteral("/share_facebook_hover.png"),
+                           root + QStringLiteral("/share_facebook_hover.png"), QString());
     m_pTwitter->setImages(root + QStringLiteral("/share_twitter_normal.png"),
-        root + QStringLiteral("/share_twitter_hover.png"), root + QStringLiteral("/share_twitter_hover.png"),
-        QString());
+                          root + QStringLiteral("/share_twitter_hover.png"),
+                          root + QStringLiteral("/share_twitter_hover.png"), QString());
     m_pDone->setFixedSize(90, 30);
     m_pContinue->setFixedSize(90, 30);
 
     m_pTitle->setFont(gSkin.GetFontStyle(CSkin::eFont28));
     m_pSize->setFont(gSkin.GetFontStyle(CSkin::eFont18));
     m_pResultText->setFont(gSkin.GetFontStyle(CSkin::eFont18));
-    for (QWidget *widget : { static_cast<QWidget *>(m_pFolderLink), static_cast<QWidget *>(m_pShareCaption),
-             static_cast<QWidget *>(m_pDone), static_cast<QWidget *>(m_pContinue) }) {
+    for (QWidget *widget : {static_cast<QWidget *>(m_pFolderLink), static_cast<QWidget *>(m_pShareCaption),
+                            static_cast<QWidget *>(m_pDone), static_cast<QWidget *>(m_pContinue)}) {
         widget->setFont(gSkin.GetFontStyle(CSkin::eFont15));
     }
     m_pDone->SetBtnTextFont(gSkin.GetFontStyle(CSkin::eFont15));
@@ -234,7 +236,7 @@ void ImageCompressionFinshed::InitImage()
     if (QDir(AppPaths::besideExecutable(QStringLiteral("language/main/"))).exists()
         && language.open(QIODevice::ReadOnly)) {
         if (QString::fromUtf8(language.readAll()) == QLatin1String("German")) {
-            for (QLabel *label : { m_pSize, m_pTitle, m_pResultText }) {
+            for (QLabel *label : {m_pSize, m_pTitle, m_pResultText}) {
                 label->setFont(gSkin.GetFontStyle(CSkin::eFont20Bold));
             }
         }
@@ -308,7 +310,7 @@ void ImageCompressionFinshed::SetUpPage()
         break;
     }
     m_pPellway->setVisible(m_nPageIndex == eLargeFilesNone || m_nPageIndex == eLargeFilesExportFinished
-        || m_nPageIndex == eLargeFilesDeleteFinished);
+                           || m_nPageIndex == eLargeFilesDeleteFinished);
 }
 
 void ImageCompressionFinshed::setResultText(QString title, QString text)
@@ -316,7 +318,7 @@ void ImageCompressionFinshed::setResultText(QString title, QString text)
     EnsureForm();
     m_pTitle->setText(title);
     m_pResultText->setText(text);
-    for (ZmStyleButton *share : { m_pFacebook, m_pTwitter, m_pGoogle }) {
+    for (ZmStyleButton *share : {m_pFacebook, m_pTwitter, m_pGoogle}) {
         share->setCursor(Qt::PointingHandCursor);
     }
 }
@@ -363,8 +365,8 @@ void ImageCompressionFinshed::HideShare()
     m_pIcon->setScaledContents(true);
     m_pIcon->setPixmap(QPixmap(gSkin.GetImagePath() + QStringLiteral("stopped_icon.png")));
     m_pIcon->setFixedSize(110, 110);
-    for (QWidget *share : { static_cast<QWidget *>(m_pShareCaption), static_cast<QWidget *>(m_pFacebook),
-             static_cast<QWidget *>(m_pTwitter), static_cast<QWidget *>(m_pGoogle) }) {
+    for (QWidget *share : {static_cast<QWidget *>(m_pShareCaption), static_cast<QWidget *>(m_pFacebook),
+                           static_cast<QWidget *>(m_pTwitter), static_cast<QWidget *>(m_pGoogle)}) {
         share->hide();
     }
 }
@@ -389,8 +391,8 @@ void ImageCompressionFinshed::ShowOutcome(bool failed)
     // Back from an earlier failure form: the page's own texts, share row and animation.
     m_pSize->show();
     m_pResultText->show();
-    for (QWidget *share : { static_cast<QWidget *>(m_pShareCaption), static_cast<QWidget *>(m_pFacebook),
-             static_cast<QWidget *>(m_pTwitter) }) {
+    for (QWidget *share : {static_cast<QWidget *>(m_pShareCaption), static_cast<QWidget *>(m_pFacebook),
+                           static_cast<QWidget *>(m_pTwitter)}) {
         share->show();
     }
     SetUpPage();

@@ -25,7 +25,7 @@ using QuickCleanColours::kWhite;
 const QLatin1String kOrange("#f7961f");
 
 QLabel *MakeLabel(QWidget *parent, const char *name, const QSize &size, const QString &sheet, Qt::Alignment align,
-    CSkin::FontStyle font)
+                  CSkin::FontStyle font)
 {
     auto *label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
@@ -56,8 +56,9 @@ ZmCustomNOButton *MakeActionButton(QWidget *parent, const char *name, const QStr
     button->setFixedSize(width, 30);
     button->setText(text);
     button->SetCustomButtonBkFileName(QStringLiteral("/compress_button160_normal.png"),
-        QStringLiteral("/compress_button160_hover.png"), QStringLiteral("/compress_button160_pressing.png"), QString(),
-        QStringLiteral("/compress_button160_disable.png"));
+                                      QStringLiteral("/compress_button160_hover.png"),
+                                      QStringLiteral("/compress_button160_pressing.png"), QString(),
+                                      QStringLiteral("/compress_button160_disable.png"));
     button->SetCustomButtonTextPos(QRect(0, 0, width, 30));
     button->SetCustomButtonTextColor(kWhite, kWhite, kWhite, kWhite, kWhite);
     button->SetBtnTextFont(font);
@@ -103,7 +104,8 @@ void ImageCompressionScanReslut::InitView()
     auto *left = new QVBoxLayout;
     left->setSpacing(10);
     m_pCompressSize = MakeLabel(this, "label_compress_size", QSize(345, 48),
-        QStringLiteral("color: rgb(72, 72, 72); background: transparent;"), topCentre, CSkin::eFont16);
+                                QStringLiteral("color: rgb(72, 72, 72); background: transparent;"), topCentre,
+                                CSkin::eFont16);
     m_pCompressSize->setWordWrap(true);
     m_pCompressSize->setText(QStringLiteral("600MB"));
     auto *picture = new QWidget(this);
@@ -111,17 +113,17 @@ void ImageCompressionScanReslut::InitView()
     picture->setFixedSize(345, 234);
     MakePicture(picture, "label_image1", QSize(345, 220), QStringLiteral("/img_compression_bg.png"));
     QLabel *before = MakeLabel(picture, "label_7", QSize(170, 40),
-        QStringLiteral("color: rgb(255, 255, 255); background: transparent;"), Qt::AlignLeft | Qt::AlignVCenter,
-        CSkin::eFont13);
+                               QStringLiteral("color: rgb(255, 255, 255); background: transparent;"),
+                               Qt::AlignLeft | Qt::AlignVCenter, CSkin::eFont13);
     before->move(10, 190);
     before->setText(tr("Before (26MB)"));
     QLabel *after = MakeLabel(picture, "label_8", QSize(170, 40),
-        QStringLiteral("color: rgb(247, 150, 31); background: transparent;"), Qt::AlignRight | Qt::AlignVCenter,
-        CSkin::eFont13Bold);
+                              QStringLiteral("color: rgb(247, 150, 31); background: transparent;"),
+                              Qt::AlignRight | Qt::AlignVCenter, CSkin::eFont13Bold);
     after->move(160, 190);
     after->setText(tr("After (1.2MB)"));
-    QLabel *compressNote = MakeLabel(
-        this, "label_3", QSize(345, 50), QStringLiteral("color: rgb(120, 120, 120);"), topCentre, CSkin::eFont11);
+    QLabel *compressNote = MakeLabel(this, "label_3", QSize(345, 50), QStringLiteral("color: rgb(120, 120, 120);"),
+                                     topCentre, CSkin::eFont11);
     compressNote->setWordWrap(true);
     compressNote->setText(tr("Lossless compression to free up about 75% of your camera's photo space."));
     left->addWidget(m_pCompressSize);
@@ -132,15 +134,15 @@ void ImageCompressionScanReslut::InitView()
     auto *right = new QVBoxLayout;
     right->setSpacing(10);
     m_pExportSize = MakeLabel(this, "label_export_size", QSize(345, 48), QStringLiteral("color: rgb(72, 72, 72);"),
-        topCentre, CSkin::eFont16);
+                              topCentre, CSkin::eFont16);
     m_pExportSize->setWordWrap(true);
     m_pExportSize->setText(QStringLiteral("0KB"));
     auto *exportPicture = new QWidget(this);
     exportPicture->setObjectName(QStringLiteral("widget_2"));
     exportPicture->setFixedSize(325, 189);
     MakePicture(exportPicture, "label_image2", QSize(325, 189), QStringLiteral("/img_export.png"));
-    QLabel *exportNote = MakeLabel(
-        this, "label_5", QSize(345, 66), QStringLiteral("color: rgb(120, 120, 120);"), topCentre, CSkin::eFont11);
+    QLabel *exportNote = MakeLabel(this, "label_5", QSize(345, 66), QStringLiteral("color: rgb(120, 120, 120);"),
+                                   topCentre, CSkin::eFont11);
     exportNote->setWordWrap(true);
     exportNote->setText(tr("Export selected photos to PC and delete them from iOS device to save more space."));
     right->addWidget(m_pExportSize);
@@ -190,8 +192,9 @@ void ImageCompressionScanReslut::InitView()
     m_pBack->setFixedSize(110, 30);
     m_pBack->setText(tr("       Back"));
     // The arrow is part of the Back picture.
-    m_pBack->SetCustomButtonBkFileName(QStringLiteral("back_button_normal.png"), QStringLiteral("back_button_hover.png"),
-        QStringLiteral("back_button_pressing.png"), QString(), QString());
+    m_pBack->SetCustomButtonBkFileName(QStringLiteral("back_button_normal.png"),
+                                       QStringLiteral("back_button_hover.png"),
+                                       QStringLiteral("back_button_pressing.png"), QString(), QString());
     m_pBack->SetCustomButtonTextPos(QRect(0, 0, 110, 30));
     m_pBack->SetCustomButtonTextColor(kBlue, kWhite, kWhite, kWhite, kWhite);
     m_pBack->SetBtnTextFont(gSkin.GetFontStyle(CSkin::eFont15));

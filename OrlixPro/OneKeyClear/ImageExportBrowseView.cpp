@@ -51,13 +51,13 @@ QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, const 
 }
 
 ZmCustomNOButton *MakeButton(QWidget *parent, const char *name, const QString &text, int textWidth,
-    const QColor &normal, const QString &image, const QString &disabledImage)
+                             const QColor &normal, const QString &image, const QString &disabledImage)
 {
     auto *button = new ZmCustomNOButton(parent);
     button->setObjectName(QLatin1String(name));
     button->setText(text);
     button->SetCustomButtonBkFileName(image + QStringLiteral("_normal.png"), image + QStringLiteral("_hover.png"),
-        image + QStringLiteral("_pressing.png"), QString(), disabledImage);
+                                      image + QStringLiteral("_pressing.png"), QString(), disabledImage);
     button->SetCustomButtonTextPos(QRect(0, 0, textWidth, 30));
     button->SetCustomButtonTextColor(normal, kWhite, kWhite, kWhite, kWhite);
     button->SetBtnTextFont(FormFont(QStringLiteral("Avenir"), 14));
@@ -200,14 +200,14 @@ void ImageExportBrowseView::InitView()
     m_pBack = MakeButton(this, "pushButton_back", tr("    Back"), 110, kBlue, QStringLiteral("back_button"), QString());
     m_pBack->setFixedSize(110, 30);
     m_pExportOnly = MakeButton(this, "pushButton_exportOnly", tr("Export Only"), 110, kBlue,
-        QStringLiteral("button110"), QStringLiteral("button110_disable.png"));
+                               QStringLiteral("button110"), QStringLiteral("button110_disable.png"));
     // The outlined picture of Export Only at rest.
-    m_pExportOnly->SetCustomButtonBkFileName(QStringLiteral("button110_1_normal.png"),
-        QStringLiteral("button110_hover.png"), QStringLiteral("button110_pressing.png"), QString(),
-        QStringLiteral("button110_disable.png"));
+    m_pExportOnly->SetCustomButtonBkFileName(
+        QStringLiteral("button110_1_normal.png"), QStringLiteral("button110_hover.png"),
+        QStringLiteral("button110_pressing.png"), QString(), QStringLiteral("button110_disable.png"));
     m_pExportOnly->setFixedSize(110, 30);
     m_pStart = MakeButton(this, "pushButton_start", tr("Backup & Delete"), 150, kWhite, QStringLiteral("button140"),
-        QStringLiteral("button140_disable.png"));
+                          QStringLiteral("button140_disable.png"));
     m_pStart->setMinimumWidth(145);
     m_pStart->setMaximumWidth(150);
     m_pStart->setFixedHeight(31);
@@ -266,7 +266,7 @@ void ImageExportBrowseView::InitComboBox()
             const QString total = CommonTools::GetSizeText(CommonTools::getTotalSize(*m_pExportBrowseData), 2);
             m_pAllExpectSize->setText(total);
             m_pCheckSize->setText(total);
-            for (QLabel *label : { m_pCheckCount, m_pAllExpectSize, m_pCheckSize }) {
+            for (QLabel *label : {m_pCheckCount, m_pAllExpectSize, m_pCheckSize}) {
                 label->setStyleSheet(kFigureSheet);
             }
         }
@@ -335,7 +335,7 @@ void ImageExportBrowseView::InitHideEventData()
 
 void ImageExportBrowseView::SetActionButtons(bool enabled)
 {
-    for (ZmCustomNOButton *button : { m_pStart, m_pExportOnly }) {
+    for (ZmCustomNOButton *button : {m_pStart, m_pExportOnly}) {
         button->SetCustomButtonEnable(enabled);
     }
 }
@@ -356,7 +356,7 @@ void ImageExportBrowseView::selectionChanged()
     SetActionButtons(any);
     // The grid reports once per day while it loads: a style sheet is set only when it changes, as
     // each setting restyles the button.
-    for (ZmCustomNOButton *button : { m_pStart, m_pExportOnly }) {
+    for (ZmCustomNOButton *button : {m_pStart, m_pExportOnly}) {
         const QString &sheet = any ? kEnabledText : kDisabledText;
         if (button->styleSheet() != sheet) {
             button->setStyleSheet(sheet);

@@ -20,7 +20,8 @@ public:
             : strName(name)
             , strInfo(info)
             , pmImage(image)
-        {}
+        {
+        }
         QString strName;
         QString strInfo;
         QPixmap pmImage;
@@ -30,8 +31,8 @@ public:
     ~TaskWidget() override;
 
     void SetInfo(const tagTaskInfo &info);
-    void SetCheckBoxImage(const QString &normal, const QString &hover, const QString &selected,
-        const QString &pressing, const QString &disabled);
+    void SetCheckBoxImage(const QString &normal, const QString &hover, const QString &selected, const QString &pressing,
+                          const QString &disabled);
     void SetSize(const quint64 &size, const quint64 &count);
     quint64 GetSize() const { return m_nSize; }
     quint64 GetCount() const { return m_nCount; }

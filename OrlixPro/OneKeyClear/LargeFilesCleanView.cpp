@@ -70,7 +70,8 @@ double RoundedMegabytes(qint64 bytes)
 }
 
 void SetupButton(ZmCustomNOButton *button, const QString &text, int textWidth, const QColor &normal,
-    const QString &normalImage, const QString &hoverImage, const QString &pressedImage, const QString &disabledImage)
+                 const QString &normalImage, const QString &hoverImage, const QString &pressedImage,
+                 const QString &disabledImage)
 {
     button->setText(text);
     button->SetCustomButtonBkFileName(normalImage, hoverImage, pressedImage, QString(), disabledImage);
@@ -111,7 +112,7 @@ LargeFilesCleanView::LargeFilesCleanView(QWidget *parent)
     // sheet the file brings still takes precedence.
     QPalette colours = m_pTable->palette();
     colours.setColor(QPalette::AlternateBase, QColor(0xf5, 0xf5, 0xf5));
-    for (QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive }) {
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         colours.setColor(group, QPalette::Highlight, QColor(0xe5, 0xf2, 0xff));
         colours.setColor(group, QPalette::HighlightedText, QColor(0, 0, 0));
     }
@@ -174,7 +175,8 @@ void LargeFilesCleanView::InitView()
     m_pSearch->setObjectName(QStringLiteral("pushButton_Search"));
     m_pSearch->setFixedSize(50, 24);
     m_pSearch->SetCustomButtonBkFileName(QStringLiteral("search_button_normal.png"),
-        QStringLiteral("search_button_hover.png"), QStringLiteral("search_button_pressing.png"), QString(), QString());
+                                         QStringLiteral("search_button_hover.png"),
+                                         QStringLiteral("search_button_pressing.png"), QString(), QString());
     sizeRow->addWidget(m_pFileAbove);
     sizeRow->addWidget(editHolder);
     sizeRow->addWidget(m_pMB);
@@ -204,12 +206,12 @@ void LargeFilesCleanView::InitView()
     m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_pTable->setStyleSheet(QStringLiteral(
         "alternate-background-color:#f5f5f5;selection-background-color:#e5f2ff;selection-color:#000000;"));
-    m_pTable->verticalScrollBar()->setStyleSheet(QStringLiteral(
-        "QScrollBar:vertical{width:6px;background:transparent;margin:0px;border:none;}"
-        "QScrollBar::handle:vertical{background:#c0c0c0;border-radius:3px;min-height:40px;}"
-        "QScrollBar::handle:vertical:hover{background:gray;}"
-        "QScrollBar::add-line:vertical,QScrollBar::sub-line:vertical{height:0px;border:none;}"
-        "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:transparent;}"));
+    m_pTable->verticalScrollBar()->setStyleSheet(
+        QStringLiteral("QScrollBar:vertical{width:6px;background:transparent;margin:0px;border:none;}"
+                       "QScrollBar::handle:vertical{background:#c0c0c0;border-radius:3px;min-height:40px;}"
+                       "QScrollBar::handle:vertical:hover{background:gray;}"
+                       "QScrollBar::add-line:vertical,QScrollBar::sub-line:vertical{height:0px;border:none;}"
+                       "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:transparent;}"));
     outer->addWidget(m_pTable, 1);
     InitHead();
 
@@ -246,14 +248,14 @@ void LargeFilesCleanView::InitView()
 
     // The arrow is part of the Back picture.
     SetupButton(m_pBack, tr("    Back"), 110, kBlue, QStringLiteral("back_button_normal.png"),
-        QStringLiteral("back_button_hover.png"), QStringLiteral("back_button_pressing.png"), QString());
+                QStringLiteral("back_button_hover.png"), QStringLiteral("back_button_pressing.png"), QString());
     m_pBack->setStyleSheet(QStringLiteral("QPushButton{color:#55b368;}"));
     SetupButton(m_pExportOnly, tr("Export Only"), 130, kBlue, QStringLiteral("button110_1_normal.png"),
-        QStringLiteral("button110_hover.png"), QStringLiteral("button110_pressing.png"),
-        QStringLiteral("button110_disable.png"));
+                QStringLiteral("button110_hover.png"), QStringLiteral("button110_pressing.png"),
+                QStringLiteral("button110_disable.png"));
     SetupButton(m_pNext, tr("Back Up & Delete"), 145, kWhite, QStringLiteral("button140_normal.png"),
-        QStringLiteral("button140_hover.png"), QStringLiteral("button140_pressing.png"),
-        QStringLiteral("button140_disable.png"));
+                QStringLiteral("button140_hover.png"), QStringLiteral("button140_pressing.png"),
+                QStringLiteral("button140_disable.png"));
 
     if (g_sAppLanguage == QLatin1String("Italian")) {
         m_pExportOnly->SetBtnTextFont(gSkin.GetFontStyle(CSkin::eFont13));
@@ -276,8 +278,8 @@ void LargeFilesCleanView::InitView()
 void LargeFilesCleanView::InitHead()
 {
     QHeaderView *header = m_pTable->horizontalHeader();
-    header->setFont(gSkin.GetFontStyle(g_sAppLanguage == QLatin1String("Dutch") ? CSkin::eFont13Bold
-                                                                                 : CSkin::eFont14Bold));
+    header->setFont(
+        gSkin.GetFontStyle(g_sAppLanguage == QLatin1String("Dutch") ? CSkin::eFont13Bold : CSkin::eFont14Bold));
     header->setFixedHeight(40);
     header->setHighlightSections(false);
     header->setStretchLastSection(true);
@@ -287,7 +289,7 @@ void LargeFilesCleanView::InitHead()
 
 void LargeFilesCleanView::SetLargeFilesList(QList<ScanResultInfo> *list)
 {
-    for (ZmCustomNOButton *button : { m_pNext, m_pExportOnly }) {
+    for (ZmCustomNOButton *button : {m_pNext, m_pExportOnly}) {
         button->setEnabled(false);
         button->setStyleSheet(QStringLiteral("QPushButton{color:#999999;}"));
     }
@@ -343,7 +345,7 @@ void LargeFilesCleanView::LargeFilesSortList(QList<ScanResultInfo> *list)
     if (m_pTable->model() != m_pModel) {
         m_pTable->setModel(m_pModel);
     }
-    const int widths[] = { 48, 100, 380, 120 };
+    const int widths[] = {48, 100, 380, 120};
     for (int column = 0; column < 4; ++column) {
         m_pTable->setColumnWidth(column, widths[column]);
     }
@@ -368,7 +370,7 @@ void LargeFilesCleanView::AddToLargeFilesList(const ScanResultInfo *record)
     }
     auto *row = new ZmCustomModelItem;
     row->createModelItem(record->bIsChecked, image, record->strName, type.toUpper(),
-        CommonTools::GetSizeText(quint64(qMax<qint64>(0, record->llSize)), 2), true);
+                         CommonTools::GetSizeText(quint64(qMax<qint64>(0, record->llSize)), 2), true);
     row->strPath = record->strPath;
     m_pModelRows->append(row);
 }
@@ -414,7 +416,7 @@ void LargeFilesCleanView::filterSizeSlot()
 {
     const int threshold = m_pSizeEdit->text().toInt();
     const QString type = m_nTypeIndex > 0 && m_nTypeIndex < m_lstFileTypes.size() ? m_lstFileTypes.at(m_nTypeIndex)
-                                                                                   : QString();
+                                                                                  : QString();
     // Hiding a row makes the row header work out where its row lies, which costs a walk over every
     // row after a change; without updates it leaves that to the next layout, once for all rows.
     // The rows are hidden or shown after the lock is given back: the scan's worker writes the lists

@@ -77,8 +77,8 @@ LargeFilesProcessView::LargeFilesProcessView(QWidget *parent, OneKeyClearPageInd
     verticalLayout->addWidget(body);
 
     InitView();
-    for (QWidget *clear : { head, body, static_cast<QWidget *>(m_pInfo), static_cast<QWidget *>(m_pProgress),
-             static_cast<QWidget *>(m_pImageMax) }) {
+    for (QWidget *clear : {head, body, static_cast<QWidget *>(m_pInfo), static_cast<QWidget *>(m_pProgress),
+                           static_cast<QWidget *>(m_pImageMax)}) {
         clear->setAttribute(Qt::WA_TranslucentBackground);
     }
 

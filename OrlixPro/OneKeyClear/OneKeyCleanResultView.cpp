@@ -67,8 +67,8 @@ OneScanResultSubWidget::OneScanResultSubWidget(QWidget *parent)
     palette.setColor(QPalette::Disabled, QPalette::ButtonText, gSkin.GetColorStyle(CSkin::eColorGrey));
     m_pButton->setPalette(palette);
     const QFont font = gSkin.GetFontStyle(CSkin::eFont14);
-    for (QWidget *widget : { static_cast<QWidget *>(m_pButton), static_cast<QWidget *>(m_pText),
-             static_cast<QWidget *>(m_pValue), static_cast<QWidget *>(m_pFigure) }) {
+    for (QWidget *widget : {static_cast<QWidget *>(m_pButton), static_cast<QWidget *>(m_pText),
+                            static_cast<QWidget *>(m_pValue), static_cast<QWidget *>(m_pFigure)}) {
         widget->setFont(font);
     }
     connect(m_pButton, &QPushButton::clicked, this, &OneScanResultSubWidget::clickedNext);
@@ -82,23 +82,23 @@ void OneScanResultSubWidget::clickedNext()
 }
 
 void OneScanResultSubWidget::FillCommon(const QString &icon, const QString &title, const quint64 &size,
-    const QString &buttonText, const bool &enabled)
+                                        const QString &buttonText, const bool &enabled)
 {
     m_pImage->setImages(icon);
     m_pText->setText(title);
     m_llSize = size;
     m_pButton->setText(buttonText);
     m_pButton->SetCustomButtonEnable(enabled);
-    m_pButton->SetCustomButtonBkFileName(QStringLiteral("common2_button_normal.png"),
-        QStringLiteral("common_button_hover.png"), QStringLiteral("common_button_pressing.png"), QString(),
-        QStringLiteral("common_button_disable.png"));
+    m_pButton->SetCustomButtonBkFileName(
+        QStringLiteral("common2_button_normal.png"), QStringLiteral("common_button_hover.png"),
+        QStringLiteral("common_button_pressing.png"), QString(), QStringLiteral("common_button_disable.png"));
     m_pButton->SetCustomButtonTextPos(QRect(0, 0, 90, 30));
     m_pButton->SetCustomButtonTextColor(kBlue, kWhite, kWhite, kWhite, kWhite);
     update();
 }
 
 void OneScanResultSubWidget::SetInfo(const QString &icon, const QString &title, const quint64 &size,
-    const QString &buttonText, const bool &enabled)
+                                     const QString &buttonText, const bool &enabled)
 {
     m_pValue->setText(tr("About"));
     m_pFigure->setText(CommonTools::GetSizeText(size, 2));
@@ -106,7 +106,7 @@ void OneScanResultSubWidget::SetInfo(const QString &icon, const QString &title, 
 }
 
 void OneScanResultSubWidget::SetCacheInfo(const QString &icon, const QString &title, const quint64 &size,
-    const QString &buttonText, const bool &enabled)
+                                          const QString &buttonText, const bool &enabled)
 {
     m_pValue->show();
     if (size > 0) {
@@ -120,7 +120,7 @@ void OneScanResultSubWidget::SetCacheInfo(const QString &icon, const QString &ti
 }
 
 void OneScanResultSubWidget::SetImageInfo(const QString &icon, const QString &title, const quint64 &size,
-    const QString &buttonText, const bool &enabled)
+                                          const QString &buttonText, const bool &enabled)
 {
     // One sentence with the figure inside, so a translation can place its verb after the figure.
     m_pValue->setTextFormat(Qt::RichText);
@@ -134,7 +134,8 @@ void OneScanResultSubWidget::SetImageInfo(const QString &icon, const QString &ti
 
 OneKeyCleanResultView::OneKeyCleanResultView(QWidget *parent)
     : CCustomWidget(parent)
-{}
+{
+}
 
 OneKeyCleanResultView::~OneKeyCleanResultView() = default;
 
@@ -200,7 +201,7 @@ void OneKeyCleanResultView::EnsureForm()
     m_pImage = new OneScanResultSubWidget(this);
     m_pLargeFiles = new OneScanResultSubWidget(this);
     m_pApps = new OneScanResultSubWidget(this);
-    for (QWidget *tile : { m_pJunk, m_pCache, m_pImage, m_pLargeFiles, m_pApps }) {
+    for (QWidget *tile : {m_pJunk, m_pCache, m_pImage, m_pLargeFiles, m_pApps}) {
         tiles->addWidget(tile);
     }
     tiles->addStretch();
@@ -229,11 +230,13 @@ void OneKeyCleanResultView::EnsureForm()
     m_pBack->SetCustomButtonTextPos(QRect(10, 0, 110, 30));
     m_pBack->SetCustomButtonTextColor(kBlue, kWhite, kWhite, kWhite, kWhite);
     m_pBack->SetCustomButtonBkFileName(QStringLiteral("back_button_normal.png"),
-        QStringLiteral("back_button_hover.png"), QStringLiteral("back_button_pressing.png"), QString(), QString());
+                                       QStringLiteral("back_button_hover.png"),
+                                       QStringLiteral("back_button_pressing.png"), QString(), QString());
     m_pRescan->SetCustomButtonTextPos(QRect(0, 0, 90, 30));
     m_pRescan->SetCustomButtonTextColor(kWhite, kWhite, kWhite, kWhite, kWhite);
     m_pRescan->SetCustomButtonBkFileName(QStringLiteral("common1_button_normal.png"),
-        QStringLiteral("common_button_hover.png"), QStringLiteral("common_button_pressing.png"), QString(), QString());
+                                         QStringLiteral("common_button_hover.png"),
+                                         QStringLiteral("common_button_pressing.png"), QString(), QString());
     // The Portuguese label is too long for the button in the form's font.
     if (g_sAppLanguage == QLatin1String("Portuguese")) {
         m_pRescan->setFont(gSkin.GetFontStyle(CSkin::eFont13));
@@ -248,11 +251,11 @@ void OneKeyCleanResultView::EnsureForm()
     m_pSumText->setText(tr(" More can be freed up."));
     m_pFreedText->setText(tr(" has been released!"));
     m_pJunk->SetInfo(root + QStringLiteral("/quick_junk_files.png"), tr("Junk Files:"), 0, tr("Done"), false);
-    m_pCache->SetCacheInfo(
-        root + QStringLiteral("/quick_temp_files.png"), tr("Temporary Files:"), 0, tr("Done"), false);
+    m_pCache->SetCacheInfo(root + QStringLiteral("/quick_temp_files.png"), tr("Temporary Files:"), 0, tr("Done"),
+                           false);
     m_pImage->SetImageInfo(root + QStringLiteral("/quick_photos.png"), tr("Photos:"), 0, tr("Done"), false);
-    m_pLargeFiles->SetImageInfo(
-        root + QStringLiteral("/quick_large_files.png"), tr("Large Files:"), 0, tr("Done"), false);
+    m_pLargeFiles->SetImageInfo(root + QStringLiteral("/quick_large_files.png"), tr("Large Files:"), 0, tr("Done"),
+                                false);
     m_pApps->SetImageInfo(root + QStringLiteral("/quick_apps.png"), tr("Apps:"), 0, tr("Done"), false);
     m_pSum->setAttribute(Qt::WA_TranslucentBackground);
     m_pFreedText->setAttribute(Qt::WA_TranslucentBackground);
@@ -260,8 +263,7 @@ void OneKeyCleanResultView::EnsureForm()
     connect(m_pJunk, &OneScanResultSubWidget::ShowNextView, this, &OneKeyCleanResultView::slotShowJunkView);
     connect(m_pCache, &OneScanResultSubWidget::ShowNextView, this, &OneKeyCleanResultView::slotShowCacheView);
     connect(m_pImage, &OneScanResultSubWidget::ShowNextView, this, &OneKeyCleanResultView::slotShowImageView);
-    connect(
-        m_pLargeFiles, &OneScanResultSubWidget::ShowNextView, this, &OneKeyCleanResultView::slotShowLargeFilesView);
+    connect(m_pLargeFiles, &OneScanResultSubWidget::ShowNextView, this, &OneKeyCleanResultView::slotShowLargeFilesView);
     connect(m_pApps, &OneScanResultSubWidget::ShowNextView, this, &OneKeyCleanResultView::slotShowAppView);
     connect(m_pRescan, &QPushButton::clicked, this, &OneKeyCleanResultView::slotRescan);
     connect(m_pBack, &QPushButton::clicked, this, &OneKeyCleanResultView::slotBackHome);
@@ -327,7 +329,7 @@ void OneKeyCleanResultView::UpdateResultInfo(int nTaskType)
         // The estimate takes the list lock itself.
         size = CommonTools::getCacheSize();
         m_pCache->SetCacheInfo(root + QStringLiteral("/quick_temp_files.png"), tr("Temporary Files:"), size,
-            size != 0 ? tr("Clean") : tr("Done"), size != 0);
+                               size != 0 ? tr("Clean") : tr("Done"), size != 0);
     } else if (tile == m_pJunk) {
         tile->SetInfo(root + icon, title, size, size != 0 ? tr("Clean") : tr("Done"), size != 0);
     } else if (tile) {
@@ -338,8 +340,8 @@ void OneKeyCleanResultView::UpdateResultInfo(int nTaskType)
 
 void OneKeyCleanResultView::UpdateSum()
 {
-    const quint64 sum =
-        m_pJunk->getSize() + m_pCache->getSize() + m_pImage->getSize() + m_pLargeFiles->getSize() + m_pApps->getSize();
+    const quint64 sum = m_pJunk->getSize() + m_pCache->getSize() + m_pImage->getSize() + m_pLargeFiles->getSize()
+        + m_pApps->getSize();
     m_pSum->setText(CommonTools::GetSizeText(sum, 2));
 }
 

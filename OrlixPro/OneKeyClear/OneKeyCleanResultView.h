@@ -15,11 +15,11 @@ public:
     ~OneScanResultSubWidget() override;
 
     void SetInfo(const QString &icon, const QString &title, const quint64 &size, const QString &buttonText,
-        const bool &enabled);
+                 const bool &enabled);
     void SetCacheInfo(const QString &icon, const QString &title, const quint64 &size, const QString &buttonText,
-        const bool &enabled);
+                      const bool &enabled);
     void SetImageInfo(const QString &icon, const QString &title, const quint64 &size, const QString &buttonText,
-        const bool &enabled);
+                      const bool &enabled);
     quint64 getSize() const { return m_llSize; }
 
 signals:
@@ -30,7 +30,7 @@ private slots:
 
 private:
     void FillCommon(const QString &icon, const QString &title, const quint64 &size, const QString &buttonText,
-        const bool &enabled);
+                    const bool &enabled);
 
     ZmDrawLabel *m_pImage = nullptr;
     QLabel *m_pText = nullptr;

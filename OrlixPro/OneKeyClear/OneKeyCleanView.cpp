@@ -28,7 +28,8 @@ struct ButtonImages
 OneKeyCleanView::OneKeyCleanView(QWidget *parent)
     : CCustomWidget(parent)
     , ui(new Ui::OneKeyCleanView)
-{}
+{
+}
 
 OneKeyCleanView::~OneKeyCleanView() = default;
 
@@ -48,55 +49,34 @@ void OneKeyCleanView::EnsureForm()
 
     const QString root = gSkin.GetImagePath();
     const ButtonImages buttons[] = {
-        { ui->pushButton, "big_button160_normal.png", "big_button160_hover.png", "big_button160_pressing.png" },
-        { ui->pushButton_Junk,
-            "/junk_files_button_normal.png",
-            "/junk_files_button_hover.png",
-            "/junk_files_button_pressing.png" },
-        { ui->pushButton_Temporary,
-            "/temp_files_button_normal.png",
-            "/temp_files_button_hover.png",
-            "/temp_files_button_pressing.png" },
-        { ui->pushButton_Photos,
-            "/photos_button_normal.png",
-            "/photos_button_hover.png",
-            "/photos_button_pressing.png" },
-        { ui->pushButton_Large,
-            "/large_files_button_normal.png",
-            "/large_files_button_hover.png",
-            "/large_files_button_pressing.png" },
-        { ui->pushButton_Apps, "/apps_button_normal.png", "/apps_button_hover.png", "/apps_button_pressing.png" },
+        {ui->pushButton, "big_button160_normal.png", "big_button160_hover.png", "big_button160_pressing.png"},
+        {ui->pushButton_Junk, "/junk_files_button_normal.png", "/junk_files_button_hover.png",
+         "/junk_files_button_pressing.png"},
+        {ui->pushButton_Temporary, "/temp_files_button_normal.png", "/temp_files_button_hover.png",
+         "/temp_files_button_pressing.png"},
+        {ui->pushButton_Photos, "/photos_button_normal.png", "/photos_button_hover.png", "/photos_button_pressing.png"},
+        {ui->pushButton_Large, "/large_files_button_normal.png", "/large_files_button_hover.png",
+         "/large_files_button_pressing.png"},
+        {ui->pushButton_Apps, "/apps_button_normal.png", "/apps_button_hover.png", "/apps_button_pressing.png"},
     };
     for (const ButtonImages &entry : buttons) {
-        entry.button->setImages(root + QLatin1String(entry.normal),
-            root + QLatin1String(entry.hover),
-            root + QLatin1String(entry.pressed),
-            QString());
+        entry.button->setImages(root + QLatin1String(entry.normal), root + QLatin1String(entry.hover),
+                                root + QLatin1String(entry.pressed), QString());
     }
     ui->labelDateImage->setPixmap(QPixmap(root + QStringLiteral("/last_use.png")));
     ui->labelSizeImage->setPixmap(QPixmap(root + QStringLiteral("/total_space.png")));
 
-    for (QWidget *widget : { static_cast<QWidget *>(ui->labelTitle),
-             static_cast<QWidget *>(ui->labelText),
-             ui->widget_3,
-             ui->widget,
-             static_cast<QWidget *>(ui->labelDate2),
-             static_cast<QWidget *>(ui->labelSize2) }) {
+    for (QWidget *widget :
+         {static_cast<QWidget *>(ui->labelTitle), static_cast<QWidget *>(ui->labelText), ui->widget_3, ui->widget,
+          static_cast<QWidget *>(ui->labelDate2), static_cast<QWidget *>(ui->labelSize2)}) {
         widget->setAttribute(Qt::WA_TranslucentBackground);
     }
 
     ui->labelTitle->setFont(gSkin.GetFontStyle(CSkin::eFont28));
     ui->labelText->setFont(gSkin.GetFontStyle(CSkin::eFont16));
     ui->pushButton->setFont(gSkin.GetFontStyle(CSkin::eFont20));
-    for (QLabel *label : { ui->labelDate1,
-             ui->labelDate2,
-             ui->labelSize,
-             ui->labelSize2,
-             ui->label_junk,
-             ui->label_temp,
-             ui->label_photo,
-             ui->label_large,
-             ui->label_apps }) {
+    for (QLabel *label : {ui->labelDate1, ui->labelDate2, ui->labelSize, ui->labelSize2, ui->label_junk, ui->label_temp,
+                          ui->label_photo, ui->label_large, ui->label_apps}) {
         label->setFont(gSkin.GetFontStyle(CSkin::eFont14));
     }
 

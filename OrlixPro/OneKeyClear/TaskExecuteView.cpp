@@ -23,12 +23,13 @@ QString RichLine(const QString &headStyle, const QString &head, const QString &t
                           "<span style=\" font-weight:400; color:#f7961f;\"> %3</span></font></p></body></html>")
         .arg(headStyle, head.toHtmlEscaped(), tail.toHtmlEscaped());
 }
-}
+} // namespace
 
 TaskExecuteView::TaskExecuteView(QWidget *parent, OneKeyClearPageIndex page)
     : CCustomWidget(parent)
     , m_ePageIndex(page)
-{}
+{
+}
 
 TaskExecuteView::~TaskExecuteView() = default;
 
@@ -96,12 +97,13 @@ void TaskExecuteView::EnsureForm()
     outer->addWidget(body, 1);
 
     m_pStop->SetCustomButtonBkFileName(QStringLiteral("stop_button_normal.png"),
-        QStringLiteral("stop_button_hover.png"), QStringLiteral("stop_button_pressing.png"), QString(), QString());
+                                       QStringLiteral("stop_button_hover.png"),
+                                       QStringLiteral("stop_button_pressing.png"), QString(), QString());
     m_pStop->SetCustomButtonTextColor(Qt::white, Qt::white, Qt::white, Qt::white, Qt::white);
     m_pStop->SetCustomButtonTextPos(StopButtonTextRect());
     m_pStop->setText(tr("Stop"));
-    for (QWidget *clear : { static_cast<QWidget *>(body), static_cast<QWidget *>(m_pInfo),
-             static_cast<QWidget *>(m_pProgress), static_cast<QWidget *>(m_pImageMax) }) {
+    for (QWidget *clear : {static_cast<QWidget *>(body), static_cast<QWidget *>(m_pInfo),
+                           static_cast<QWidget *>(m_pProgress), static_cast<QWidget *>(m_pImageMax)}) {
         clear->setAttribute(Qt::WA_TranslucentBackground);
     }
     m_pInfo->setFont(gSkin.GetFontStyle(CSkin::eFont18));
@@ -193,7 +195,8 @@ void TaskExecuteView::SetExpressionData(int times, qulonglong value)
 {
     EnsureForm();
     m_pInfo->show();
-    m_pInfo->setText(RichLine(QStringLiteral(" font-size=14; color:#484848;"), tr("You are saving "), CommonTools::GetSizeText(value, 2)));
+    m_pInfo->setText(RichLine(QStringLiteral(" font-size=14; color:#484848;"), tr("You are saving "),
+                              CommonTools::GetSizeText(value, 2)));
     m_pProgress->setProgressBarTime(Percent(times));
 }
 

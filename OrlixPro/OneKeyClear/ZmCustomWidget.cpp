@@ -1,7 +1,7 @@
 #include "ZmCustomWidget.h"
 
 void ZmCustomModelItem::createModelItem(bool checked, const QString &imagePath, const QString &name,
-    const QString &format, const QString &size, bool visible)
+                                        const QString &format, const QString &size, bool visible)
 {
     bChecked = checked;
     strImagePath = imagePath;
@@ -13,8 +13,9 @@ void ZmCustomModelItem::createModelItem(bool checked, const QString &imagePath, 
 
 ZmCustomWidget::ZmCustomWidget(QObject *parent)
     : QAbstractTableModel(parent)
-    , m_headers { QString(), tr("Thumbnail"), tr("Name"), tr("Format"), tr("Size") }
-{}
+    , m_headers{QString(), tr("Thumbnail"), tr("Name"), tr("Format"), tr("Size")}
+{
+}
 
 ZmCustomWidget::~ZmCustomWidget()
 {
@@ -93,7 +94,7 @@ bool ZmCustomWidget::setData(const QModelIndex &index, const QVariant &value, in
         return false;
     }
     m_rows[index.row()]->bChecked = value.toInt() == 1;
-    emit dataChanged(index, index, { Qt::UserRole });
+    emit dataChanged(index, index, {Qt::UserRole});
     return true;
 }
 

@@ -8,7 +8,7 @@
 struct ZmCustomModelItem
 {
     void createModelItem(bool checked, const QString &imagePath, const QString &name, const QString &format,
-        const QString &size, bool visible);
+                         const QString &size, bool visible);
 
     bool bChecked = false;
     QString strImagePath;

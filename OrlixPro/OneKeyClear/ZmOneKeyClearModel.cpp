@@ -63,7 +63,7 @@ const int kQuickScanTasks = 10;
 const int kJunkScanTasks = 5;
 const int kPhotoScanTasks = 2;
 const int kSingleScanTasks = 1;
-const int kJunkKinds[] = { 32, 64, 128, 256, 512 };
+const int kJunkKinds[] = {32, 64, 128, 256, 512};
 
 void setTabsEnabled(bool enabled)
 {
@@ -124,9 +124,8 @@ ZmStyleScanProcessView *ZmOneKeyClearModel::AddScanProgressPage(OneKeyClearPageI
 {
     auto *progress = new ZmStyleScanProcessView(gSkin.GetImagePath() + QLatin1String(gif), this, page);
     AddWidget(page, progress);
-    connect(progress, &ZmStyleScanProcessView::ShowNextView, this, [this, progress](int next) {
-        slotViewReturn(progress, next);
-    });
+    connect(progress, &ZmStyleScanProcessView::ShowNextView, this,
+            [this, progress](int next) { slotViewReturn(progress, next); });
     return progress;
 }
 
@@ -155,8 +154,8 @@ void ZmOneKeyClearModel::InitQuickScan()
     connect(this, &ZmOneKeyClearModel::signalScanReturn, m_pQuickScanResult, &OneKeyCleanResultView::UpdateResultInfo);
     connect(m_pQuickScanResult, &OneKeyCleanResultView::ShowJunkView, this, &ZmOneKeyClearModel::slotClearFinishView);
     connect(m_pQuickScanResult, &OneKeyCleanResultView::ShowImageView, this, &ZmOneKeyClearModel::slotClearFinishView);
-    connect(
-        m_pQuickScanResult, &OneKeyCleanResultView::ShowLargeFilesView, this, &ZmOneKeyClearModel::slotClearFinishView);
+    connect(m_pQuickScanResult, &OneKeyCleanResultView::ShowLargeFilesView, this,
+            &ZmOneKeyClearModel::slotClearFinishView);
     connect(m_pQuickScanResult, &OneKeyCleanResultView::ShowAppView, this, &ZmOneKeyClearModel::slotClearFinishView);
     connect(m_pQuickScanResult, &OneKeyCleanResultView::ShowCacheView, this, &ZmOneKeyClearModel::slotClearCache);
 }
@@ -168,7 +167,7 @@ void ZmOneKeyClearModel::InitJunkCleanScan()
     m_pJunkScanResult = new JunkCleanScanResultView(this);
     AddWidget(eJunkScanResult, m_pJunkScanResult);
     connect(m_pJunkScanResult, &JunkCleanScanResultView::onShowJunkCleanProess, this,
-        &ZmOneKeyClearModel::slotJunkClean);
+            &ZmOneKeyClearModel::slotJunkClean);
     connect(m_pJunkScanResult, &JunkCleanScanResultView::onBack, this, &ZmModel::SwitchPage);
     connect(this, &ZmOneKeyClearModel::signalScanReturn, m_pJunkScanResult, &JunkCleanScanResultView::UpdateResult);
 
@@ -186,12 +185,10 @@ void ZmOneKeyClearModel::InitCacheClean()
 {
     m_pCacheProcess = new CacheCleanProcessView(this);
     AddWidget(eCacheCleanProcess, m_pCacheProcess);
-    connect(
-        m_pCacheProcess, &CacheCleanProcessView::onClickedCancel, this, &ZmOneKeyClearModel::slotCacheClickedCancel);
-    connect(AddFinishedPage(eCacheCleanFinished),
-        &ImageCompressionFinshed::onShowEndView,
-        this,
-        &ZmOneKeyClearModel::slotFreshData);
+    connect(m_pCacheProcess, &CacheCleanProcessView::onClickedCancel, this,
+            &ZmOneKeyClearModel::slotCacheClickedCancel);
+    connect(AddFinishedPage(eCacheCleanFinished), &ImageCompressionFinshed::onShowEndView, this,
+            &ZmOneKeyClearModel::slotFreshData);
     connect(AddFinishedPage(eCacheCleanStopped), &ImageCompressionFinshed::onShowEndView, this, &ZmModel::SwitchPage);
 }
 
@@ -203,10 +200,10 @@ void ZmOneKeyClearModel::InitImageCompression()
     m_pImageScanResult->InitResult();
     AddWidget(eImageScanResult, m_pImageScanResult);
     connect(m_pImageScanResult, &ImageCompressionScanReslut::onShowBackView, this, &ZmModel::SwitchPage);
-    connect(
-        m_pImageScanResult, &ImageCompressionScanReslut::onExportView, this, &ZmOneKeyClearModel::SlotInitExporeImage);
+    connect(m_pImageScanResult, &ImageCompressionScanReslut::onExportView, this,
+            &ZmOneKeyClearModel::SlotInitExporeImage);
     connect(m_pImageScanResult, &ImageCompressionScanReslut::onCompressView, this,
-        &ZmOneKeyClearModel::SlotInitExpressionImage);
+            &ZmOneKeyClearModel::SlotInitExpressionImage);
 
     // Made once here, so that every compression run delivers each report once.
     m_pCompressExport = new TaskExecuteView(this, eImageCompressExport);
@@ -215,17 +212,13 @@ void ZmOneKeyClearModel::InitImageCompression()
     m_pCompressProcess = new TaskExecuteView(this, eImageCompressProcess);
     AddWidget(eImageCompressProcess, m_pCompressProcess);
     connect(this, &ZmOneKeyClearModel::signalExpression, m_pCompressProcess, &TaskExecuteView::SetExpressionData);
-    for (TaskExecuteView *compress : { m_pCompressExport, m_pCompressProcess }) {
+    for (TaskExecuteView *compress : {m_pCompressExport, m_pCompressProcess}) {
         connect(compress, &TaskExecuteView::onClickedCancel, this, &ZmOneKeyClearModel::slotClickedCancel);
     }
-    connect(AddFinishedPage(eImageCompressFinished),
-        &ImageCompressionFinshed::onShowEndView,
-        this,
-        &ZmOneKeyClearModel::slotFreshData);
-    connect(AddFinishedPage(eImageCompressStopped),
-        &ImageCompressionFinshed::onShowEndView,
-        this,
-        &ZmOneKeyClearModel::slotFreshData);
+    connect(AddFinishedPage(eImageCompressFinished), &ImageCompressionFinshed::onShowEndView, this,
+            &ZmOneKeyClearModel::slotFreshData);
+    connect(AddFinishedPage(eImageCompressStopped), &ImageCompressionFinshed::onShowEndView, this,
+            &ZmOneKeyClearModel::slotFreshData);
 
     m_pImageExportBrowse = new ImageExportBrowseView(this);
     AddWidget(eImageExportBrowse, m_pImageExportBrowse);
@@ -235,14 +228,10 @@ void ZmOneKeyClearModel::InitImageCompression()
 
     AddTransferPage(eImageExportProcess);
     AddTransferPage(eImageDeleteProcess);
-    connect(AddFinishedPage(eImageDeleteFinished),
-        &ImageCompressionFinshed::onShowEndView,
-        this,
-        &ZmOneKeyClearModel::slotScanPhotos);
-    connect(AddFinishedPage(eImageExportFinished),
-        &ImageCompressionFinshed::onShowEndView,
-        this,
-        &ZmOneKeyClearModel::slotFreshData);
+    connect(AddFinishedPage(eImageDeleteFinished), &ImageCompressionFinshed::onShowEndView, this,
+            &ZmOneKeyClearModel::slotScanPhotos);
+    connect(AddFinishedPage(eImageExportFinished), &ImageCompressionFinshed::onShowEndView, this,
+            &ZmOneKeyClearModel::slotFreshData);
 }
 
 void ZmOneKeyClearModel::InitLargeFileClean()
@@ -255,20 +244,16 @@ void ZmOneKeyClearModel::InitLargeFileClean()
     connect(m_pLargeFilesScanResult, &LargeFilesCleanView::onShowBackView, this, &ZmModel::SwitchPage);
     connect(m_pLargeFilesScanResult, &LargeFilesCleanView::onShowNextLargeFilesDeleteView, this, &ZmModel::SwitchPage);
     connect(m_pLargeFilesScanResult, &LargeFilesCleanView::onShowNextLargeFilesExportView, this,
-        &ZmOneKeyClearModel::slotLargeFilesExport);
+            &ZmOneKeyClearModel::slotLargeFilesExport);
 
     m_pLargeFilesExportProcess = AddTransferPage(eLargeFilesExportProcess);
     connect(this, &ZmOneKeyClearModel::signalLargeExport, m_pLargeFilesExportProcess,
-        &LargeFilesProcessView::SetLargeFileView);
+            &LargeFilesProcessView::SetLargeFileView);
     AddTransferPage(eLargeFilesDeleteProcess);
-    connect(AddFinishedPage(eLargeFilesExportFinished),
-        &ImageCompressionFinshed::onShowEndView,
-        this,
-        &ZmOneKeyClearModel::slotFreshData);
-    connect(AddFinishedPage(eLargeFilesDeleteFinished),
-        &ImageCompressionFinshed::onShowEndView,
-        this,
-        &ZmOneKeyClearModel::slotFreshData);
+    connect(AddFinishedPage(eLargeFilesExportFinished), &ImageCompressionFinshed::onShowEndView, this,
+            &ZmOneKeyClearModel::slotFreshData);
+    connect(AddFinishedPage(eLargeFilesDeleteFinished), &ImageCompressionFinshed::onShowEndView, this,
+            &ZmOneKeyClearModel::slotFreshData);
 }
 
 void ZmOneKeyClearModel::InitAppUninstall()
@@ -372,7 +357,7 @@ void ZmOneKeyClearModel::slotOneKeyScanProcess(const QString &strName, qlonglong
         return;
     }
     for (ZmStyleScanProcessView *progress :
-        { m_pQuickScanProcess, m_pJunkScanProcess, m_pImageScanProcess, m_pLargeFilesScanProcess, m_pAppScanProcess }) {
+         {m_pQuickScanProcess, m_pJunkScanProcess, m_pImageScanProcess, m_pLargeFilesScanProcess, m_pAppScanProcess}) {
         progress->slotOneKeyScanProcess(strName, llSize, ptr);
     }
 }
@@ -638,7 +623,7 @@ void ZmOneKeyClearModel::setLastClearInfo(quint64 total)
     std::vector<tagLCInfo> records;
     CommonTools::ReadTimeConfig(records);
     auto found = std::find_if(records.begin(), records.end(),
-        [&device](const tagLCInfo &record) { return record.strDeviceKey == device; });
+                              [&device](const tagLCInfo &record) { return record.strDeviceKey == device; });
     if (found == records.end()) {
         records.push_back(tagLCInfo(QStringLiteral("0")));
         records.back().strDeviceKey = device;
@@ -656,7 +641,7 @@ void ZmOneKeyClearModel::setLastUsedSpace(const DeviceDetailInfo &device)
     std::vector<tagLCInfo> records;
     CommonTools::ReadTimeConfig(records);
     auto found = std::find_if(records.begin(), records.end(),
-        [&device](const tagLCInfo &record) { return record.strDeviceKey == device.strDeviceID; });
+                              [&device](const tagLCInfo &record) { return record.strDeviceKey == device.strDeviceID; });
     if (found == records.end()) {
         records.push_back(tagLCInfo(QStringLiteral("0")));
         records.back().strDeviceKey = device.strDeviceID;
@@ -695,7 +680,7 @@ void ZmOneKeyClearModel::SlotInitExpressionImage(int page)
         QMutexLocker locker(&global->ListMutex());
         photos = global->m_obOneKeyScanResult.m_obLCompressPhotos.size();
     }
-    for (TaskExecuteView *compress : { m_pCompressExport, m_pCompressProcess }) {
+    for (TaskExecuteView *compress : {m_pCompressExport, m_pCompressProcess}) {
         compress->SetMaxSize(photos);
         compress->SetInitProgressBar();
     }
@@ -901,7 +886,7 @@ bool ZmOneKeyClearModel::CleanTaskEnded(int nScanFlags, bool failed)
         // Every kind may have lost items, the failed ones too: each row shows what stays.
         RefreshJunkRows();
         ShowReleased(FinishedPage(eJunkCleanFinished), m_nJunkFailedKinds != 0, m_nItemsDone,
-            ItemsLeft(m_nJunkFailedKinds), m_ullReleaseSize);
+                     ItemsLeft(m_nJunkFailedKinds), m_ullReleaseSize);
         m_ullReleaseSize = 0;
         SwitchPage(eJunkCleanFinished);
         return true;
@@ -922,7 +907,7 @@ bool ZmOneKeyClearModel::CleanTaskEnded(int nScanFlags, bool failed)
         const qint64 freeBefore = m_llCacheFreeSize;
         const int connection = m_nConnection;
         QTimer::singleShot(m_nCacheWaitMs, this,
-            [this, token, freeBefore, connection] { FinishCacheClean(token, freeBefore, connection); });
+                           [this, token, freeBefore, connection] { FinishCacheClean(token, freeBefore, connection); });
         return false;
     }
     case kTaskPhotoCompress: {
@@ -1051,7 +1036,7 @@ void ZmOneKeyClearModel::FinishCacheClean(int token, qint64 freeBefore, int conn
         finished->SetLargeIcon(QStringLiteral("stopped_icon.png"));
         if (shown) {
             ZmMessageBox box(tr("Cleaning failed for some unknown errors. Please try it again."), QString(),
-                ZmMessageBox::eOK, this);
+                             ZmMessageBox::eOK, this);
             box.exec();
         }
         return;

@@ -8,8 +8,8 @@
 #include "Controller/TaskCallback.h"
 #include "Global_Class/CommonTools.h"
 #include "Global_Class/GlobalData.h"
-#include "OneKeyClear/LateForm.h"
 #include "MainView.h"
+#include "OneKeyClear/LateForm.h"
 #include "UI_Framework/CSkin.h"
 #include "UI_Framework/FormFont.h"
 
@@ -32,7 +32,8 @@ ZmStyleScanProcessView::ZmStyleScanProcessView(const QString &gifPath, QWidget *
     , ui(new Ui::ZmStyleScanProcessView)
     , m_strGifPath(gifPath)
     , m_nPageIndex(page)
-{}
+{
+}
 
 ZmStyleScanProcessView::~ZmStyleScanProcessView() = default;
 
@@ -68,10 +69,8 @@ void ZmStyleScanProcessView::EnsureForm()
     ui->btnStop->SetCustomButtonTextPos(StopButtonTextRect());
     ui->btnStop->SetCustomButtonTextColor(white, white, white, white, white);
     ui->btnStop->SetCustomButtonBkFileName(QStringLiteral("stop_button_normal.png"),
-        QStringLiteral("stop_button_hover.png"),
-        QStringLiteral("stop_button_pressing.png"),
-        QString(),
-        QString());
+                                           QStringLiteral("stop_button_hover.png"),
+                                           QStringLiteral("stop_button_pressing.png"), QString(), QString());
     ui->btnStop->setText(tr("Stop"));
     connect(ui->btnStop, &QPushButton::clicked, this, &ZmStyleScanProcessView::StopScan);
 
@@ -90,11 +89,12 @@ int ZmStyleScanProcessView::ScanEstimateMinutes()
 void ZmStyleScanProcessView::ShowFoundSize()
 {
     // The blanks before the words are kept (white-space:pre), not collapsed as rich text would.
-    ui->label_AllFileSize->setText(QStringLiteral(
-        "<p style=\"height:18px;line-height:38px;font-size:18px;font-family:Avenir;color:#f7961f;white-space:pre\">"
-        "%1<font color=\"#484848\">%2</font></p>")
-                                       .arg(CommonTools::GetSizeText(quint64(qMax<qint64>(0, m_nFoundSize)), 2),
-                                           tr("   more can be freed up").toHtmlEscaped()));
+    ui->label_AllFileSize->setText(
+        QStringLiteral(
+            "<p style=\"height:18px;line-height:38px;font-size:18px;font-family:Avenir;color:#f7961f;white-space:pre\">"
+            "%1<font color=\"#484848\">%2</font></p>")
+            .arg(CommonTools::GetSizeText(quint64(qMax<qint64>(0, m_nFoundSize)), 2),
+                 tr("   more can be freed up").toHtmlEscaped()));
 }
 
 void ZmStyleScanProcessView::scanCallBackNotify()
@@ -136,10 +136,8 @@ void ZmStyleScanProcessView::EndScan()
 void ZmStyleScanProcessView::StopScan()
 {
     EnsureForm();
-    ZmMessageBox box(tr("If you stop scanning, some data won't be detected. Are you sure you want to stop?"),
-        QString(),
-        ZmMessageBox::eYes | ZmMessageBox::eNo,
-        this);
+    ZmMessageBox box(tr("If you stop scanning, some data won't be detected. Are you sure you want to stop?"), QString(),
+                     ZmMessageBox::eYes | ZmMessageBox::eNo, this);
     box.setButtonText(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
     // The scan may end while the question is open: its result page replaces this one and stays.
     if (!DeviceDialog::ExecOnPage(box, this) || box.GetClickedBtn() != ZmMessageBox::eYes) {
@@ -160,9 +158,7 @@ void ZmStyleScanProcessView::AskToUnlock()
     const int serial = m_nScanSerial;
     m_pLockBox = new ZmMessageBox(tr("It failed to access your apps. Please enter your password to unlock your device. "
                                      "Then click \"OK\" to continue."),
-        QString(),
-        ZmMessageBox::eYes | ZmMessageBox::eNo,
-        this);
+                                  QString(), ZmMessageBox::eYes | ZmMessageBox::eNo, this);
     m_pLockBox->setButtonText(tr("OK"), tr("Cancel"), tr("OK"), tr("Cancel"));
     m_pLockBox->exec();
     const bool goOn = m_pLockBox && m_pLockBox->GetClickedBtn() == ZmMessageBox::eYes;

@@ -7,8 +7,7 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 
-ImageGraphicsGroup::Badge ImageGraphicsGroup::badgeGeometry(int count, int headerWidth,
-                                                            const QFontMetricsF &metrics)
+ImageGraphicsGroup::Badge ImageGraphicsGroup::badgeGeometry(int count, int headerWidth, const QFontMetricsF &metrics)
 {
     qreal textX = headerWidth - 3;
     if (count >= 10) {
@@ -74,8 +73,8 @@ void ImageGraphicsGroup::paint(QPainter *painter, const QStyleOptionGraphicsItem
     painter->save();
     if (!m_bForNoSelected) {
         const PhotoGridImages::Picture box = m_nCheckState == AllChecked ? PhotoGridImages::HeaderChecked
-                                             : m_nCheckState == SomeChecked ? PhotoGridImages::HeaderPartial
-                                                                            : PhotoGridImages::HeaderUnchecked;
+            : m_nCheckState == SomeChecked                               ? PhotoGridImages::HeaderPartial
+                                                                         : PhotoGridImages::HeaderUnchecked;
         painter->drawImage(QRectF(17, 8, 12, 12), PhotoGridImages::Get(box));
     }
 

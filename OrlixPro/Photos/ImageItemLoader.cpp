@@ -24,7 +24,8 @@ class ImageItemLoader::DecodeThread : public QThread
 public:
     explicit DecodeThread(ImageItemLoader *loader)
         : m_pLoader(loader)
-    {}
+    {
+    }
 
 protected:
     void run() override { m_pLoader->work(false); }

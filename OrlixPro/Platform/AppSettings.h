@@ -14,21 +14,21 @@ class AppSettings
 {
 public:
     enum Key {
-        LinkKey, // the key of the link cipher (an unsigned number)
-        ImageHeadTimeoutMs, // time limit of the HEAD request of a chat-image download
-        ImageGetTimeoutMs, // time limit of the GET request of a chat-image download
-        UpdateBaseUrl, // query address of the update service, ending in "verinfo?"
-        UpdateTimeoutMs, // transfer time limit of one update request
+        LinkKey,                 // the key of the link cipher (an unsigned number)
+        ImageHeadTimeoutMs,      // time limit of the HEAD request of a chat-image download
+        ImageGetTimeoutMs,       // time limit of the GET request of a chat-image download
+        UpdateBaseUrl,           // query address of the update service, ending in "verinfo?"
+        UpdateTimeoutMs,         // transfer time limit of one update request
         UpdateFrenchDownloadUrl, // the installer the update dialog offers French users
-        SiteMainUrl, // root address (ending in "/") of the maker's main web site
-        SiteItalianUrl, // ... of its Italian site
-        SiteFrenchUrl, // ... of its French site
-        SiteJapaneseUrl, // ... of its Japanese site
-        SiteChineseTWUrl, // ... of its Traditional Chinese site
-        SiteGermanUrl, // ... of its German site
-        SiteChineseUrl, // ... of its Simplified Chinese site
-        CrashReportPassword, // secret handed to the crash reporter on its command line
-        FeedbackToken, // secret client token handed to the feedback program
+        SiteMainUrl,             // root address (ending in "/") of the maker's main web site
+        SiteItalianUrl,          // ... of its Italian site
+        SiteFrenchUrl,           // ... of its French site
+        SiteJapaneseUrl,         // ... of its Japanese site
+        SiteChineseTWUrl,        // ... of its Traditional Chinese site
+        SiteGermanUrl,           // ... of its German site
+        SiteChineseUrl,          // ... of its Simplified Chinese site
+        CrashReportPassword,     // secret handed to the crash reporter on its command line
+        FeedbackToken,           // secret client token handed to the feedback program
         KeyCount
     };
 

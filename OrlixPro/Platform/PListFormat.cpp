@@ -55,7 +55,7 @@ bool writePList(QIODevice &device, const QSettings::SettingsMap &map)
 
 QSettings::Format PListFormat::format()
 {
-    static const QSettings::Format registered
-        = QSettings::registerFormat(QStringLiteral("plist"), readPList, writePList);
+    static const QSettings::Format registered = QSettings::registerFormat(QStringLiteral("plist"), readPList,
+                                                                          writePList);
     return registered;
 }

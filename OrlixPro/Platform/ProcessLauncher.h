@@ -24,8 +24,7 @@ public:
     // tests can follow a stop by pid.
     static bool startDetached(const QString &program, const QStringList &arguments = {}, qint64 *pid = nullptr);
     // Starts the executable of that name beside OrlixPro (AppPaths::besideExecutable).
-    static bool startBesideExecutable(const QString &name, const QStringList &arguments = {},
-                                      qint64 *pid = nullptr);
+    static bool startBesideExecutable(const QString &name, const QStringList &arguments = {}, qint64 *pid = nullptr);
     static constexpr qint64 capturedPidBase = 100000;
 
     // Installs a capture list (nullptr removes it). Returns the one installed before.

@@ -40,7 +40,7 @@ bool UrlOpener::isWebUrl(const QUrl &url)
 {
     const QString scheme = url.scheme().toLower();
     return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
-           && !url.host().isEmpty();
+        && !url.host().isEmpty();
 }
 
 bool UrlOpener::openUrl(const QUrl &url)

@@ -16,9 +16,8 @@ namespace {
 QVariant integerValue(const QString &text)
 {
     const QString trimmed = text.trimmed();
-    const QString digits = trimmed.startsWith(QLatin1Char('-')) || trimmed.startsWith(QLatin1Char('+'))
-        ? trimmed.mid(1)
-        : trimmed;
+    const QString digits = trimmed.startsWith(QLatin1Char('-')) || trimmed.startsWith(QLatin1Char('+')) ? trimmed.mid(1)
+                                                                                                        : trimmed;
     const int base = digits.startsWith(QLatin1String("0x"), Qt::CaseInsensitive) ? 16 : 10;
     bool ok = false;
     const qlonglong value = trimmed.toLongLong(&ok, base);

@@ -101,8 +101,8 @@ QByteArray PListSerializer::toPList(const QVariant &variant)
     QDomImplementation implementation;
     QDomDocument doc(implementation.createDocumentType(QStringLiteral("plist"), QString::fromLatin1(plistPublicId),
                                                        QString::fromLatin1(plistSystemId)));
-    doc.appendChild(doc.createProcessingInstruction(QStringLiteral("xml"),
-                                                    QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
+    doc.appendChild(
+        doc.createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
     QDomElement root = doc.createElement(QStringLiteral("plist"));
     root.setAttribute(QStringLiteral("version"), QStringLiteral("1.0"));
     doc.appendChild(root);

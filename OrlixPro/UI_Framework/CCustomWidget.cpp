@@ -1,6 +1,9 @@
 #include "CCustomWidget.h"
 
-CCustomWidget::CCustomWidget(QWidget *parent) : QWidget(parent) {}
+CCustomWidget::CCustomWidget(QWidget *parent)
+    : QWidget(parent)
+{
+}
 
 void CCustomWidget::InitShowEventData() {}
 

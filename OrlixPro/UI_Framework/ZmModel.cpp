@@ -5,7 +5,9 @@
 #include <QHBoxLayout>
 #include <QStackedWidget>
 
-ZmModel::ZmModel(QWidget *parent) : QWidget(parent), m_pStackedWidget(new QStackedWidget(this))
+ZmModel::ZmModel(QWidget *parent)
+    : QWidget(parent)
+    , m_pStackedWidget(new QStackedWidget(this))
 {
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -37,8 +37,8 @@ QFont ZmStyleSkin::GetFontStyle(FontStyle n) const
 QColor ZmStyleSkin::GetColor(ColorStyle n) const
 {
     static const QMap<int, QRgb> colours{
-        {1, qRgb(97, 108, 114)},  {2, qRgb(120, 120, 120)}, {3, qRgb(250, 250, 250)},  {5, qRgb(21, 160, 245)},
-        {6, qRgb(88, 88, 88)},    {7, qRgb(85, 179, 104)},  {8, qRgb(169, 169, 169)},  {9, qRgb(55, 125, 255)},
+        {1, qRgb(97, 108, 114)},   {2, qRgb(120, 120, 120)},  {3, qRgb(250, 250, 250)}, {5, qRgb(21, 160, 245)},
+        {6, qRgb(88, 88, 88)},     {7, qRgb(85, 179, 104)},   {8, qRgb(169, 169, 169)}, {9, qRgb(55, 125, 255)},
         {11, qRgb(198, 198, 198)}, {12, qRgb(187, 187, 187)}, {13, qRgb(72, 72, 72)},   {14, qRgb(230, 230, 230)},
         {15, qRgb(240, 240, 240)}, {16, qRgb(153, 153, 153)}, {17, qRgb(57, 172, 253)}, {18, qRgb(50, 65, 91)},
         {19, qRgb(224, 224, 224)}, {20, qRgb(102, 102, 102)}, {21, qRgb(0, 136, 255)},  {22, qRgb(70, 168, 254)},

@@ -29,16 +29,27 @@ SimCleanKind kindOf(Manager manager, bool *ok)
 {
     *ok = true;
     switch (manager) {
-    case Manager::UserStorageFiles: return SimCleanKind::UserStorage;
-    case Manager::PhotoCaches: return SimCleanKind::PhotoCaches;
-    case Manager::DownloadedTempFiles: return SimCleanKind::DownloadedTempFiles;
-    case Manager::CrashLogs: return SimCleanKind::CrashLogs;
-    case Manager::PhotoCompress: return SimCleanKind::CompressPhotos;
-    case Manager::LargeFiles: return SimCleanKind::LargeFiles;
-    case Manager::Cache: return SimCleanKind::TempFiles;
-    case Manager::Photo: return SimCleanKind::Photos;
-    case Manager::ITunesCaches: return SimCleanKind::ITunesCaches;
-    default: *ok = false; return SimCleanKind::UserStorage;
+    case Manager::UserStorageFiles:
+        return SimCleanKind::UserStorage;
+    case Manager::PhotoCaches:
+        return SimCleanKind::PhotoCaches;
+    case Manager::DownloadedTempFiles:
+        return SimCleanKind::DownloadedTempFiles;
+    case Manager::CrashLogs:
+        return SimCleanKind::CrashLogs;
+    case Manager::PhotoCompress:
+        return SimCleanKind::CompressPhotos;
+    case Manager::LargeFiles:
+        return SimCleanKind::LargeFiles;
+    case Manager::Cache:
+        return SimCleanKind::TempFiles;
+    case Manager::Photo:
+        return SimCleanKind::Photos;
+    case Manager::ITunesCaches:
+        return SimCleanKind::ITunesCaches;
+    default:
+        *ok = false;
+        return SimCleanKind::UserStorage;
     }
 }
 
@@ -215,7 +226,8 @@ void setNullManager(Manager manager, bool null, int index)
     if (manager == Manager::Count) {
         return;
     }
-    withState(index, [manager, null](SimDeviceState &, SimFaults &f) { f.nullManager[static_cast<int>(manager)] = null; });
+    withState(index,
+              [manager, null](SimDeviceState &, SimFaults &f) { f.nullManager[static_cast<int>(manager)] = null; });
 }
 
 void setNullJob(Job job, bool null, int index)

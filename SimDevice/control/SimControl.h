@@ -72,7 +72,7 @@ void detach(int index = 0);
 void announceArrival(int index = 0); // a second arrival notice without a removal
 void reboot(int index = 0);          // leaves, comes back locked after the restart delays
 bool attached(int index = 0);
-void waitForNotices();               // returns once every notice due by now has been delivered
+void waitForNotices(); // returns once every notice due by now has been delivered
 
 // Device state.
 void setLocked(bool locked, int index = 0);

@@ -81,8 +81,8 @@ std::vector<EraseRecord> eraseLog(int index)
     std::vector<EraseRecord> result;
     if (SimPrivateStore *store = storeAt(index)) {
         for (const SimEraseRecord &record : store->eraseLog()) {
-            result.push_back({record.operation, record.given, record.ignored, record.erased, record.selected,
-                              record.cancelled});
+            result.push_back(
+                {record.operation, record.given, record.ignored, record.erased, record.selected, record.cancelled});
         }
     }
     return result;

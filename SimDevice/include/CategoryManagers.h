@@ -24,14 +24,14 @@
 class ISmsManager
 {
 public:
-    virtual ITask *LoadData(int mode) = 0;                                                            // slot 0
-    virtual int GetCount() = 0;                                                                       // slot 2
-    virtual ISmsThread *GetItem(int index) = 0;                                                       // slot 4
-    virtual ITask *EraseDeletedRecords(CCallBack *callback) = 0;                                      // slot 7
-    virtual ITask *DeleteSeletedRecode(std::vector<ISmsThread *> threads, CCallBack *callback) = 0;   // slot 8
-    virtual std::vector<SMSAttachment *> *GetAttachments() = 0;                                       // slot 9
+    virtual ITask *LoadData(int mode) = 0;                                                          // slot 0
+    virtual int GetCount() = 0;                                                                     // slot 2
+    virtual ISmsThread *GetItem(int index) = 0;                                                     // slot 4
+    virtual ITask *EraseDeletedRecords(CCallBack *callback) = 0;                                    // slot 7
+    virtual ITask *DeleteSeletedRecode(std::vector<ISmsThread *> threads, CCallBack *callback) = 0; // slot 8
+    virtual std::vector<SMSAttachment *> *GetAttachments() = 0;                                     // slot 9
     virtual ITask *DeleteSelectedAttachments(std::vector<SMSAttachment *> attachments,
-                                             CCallBack *callback) = 0;                                // slot 10
+                                             CCallBack *callback) = 0; // slot 10
 
 protected:
     ~ISmsManager() = default;
@@ -52,11 +52,11 @@ protected:
 class ICallLogManager
 {
 public:
-    virtual ITask *LoadData(int mode) = 0;                                                        // slot 0
-    virtual int GetCount() = 0;                                                                   // slot 2
-    virtual CCalllog *GetItem(int index) = 0;                                                     // slot 3
-    virtual ITask *EraseDeletedRecords(CCallBack *callback) = 0;                                  // slot 6
-    virtual ITask *DeleteSeletedRecode(std::vector<CCalllog *> calls, CCallBack *callback) = 0;   // slot 7
+    virtual ITask *LoadData(int mode) = 0;                                                      // slot 0
+    virtual int GetCount() = 0;                                                                 // slot 2
+    virtual CCalllog *GetItem(int index) = 0;                                                   // slot 3
+    virtual ITask *EraseDeletedRecords(CCallBack *callback) = 0;                                // slot 6
+    virtual ITask *DeleteSeletedRecode(std::vector<CCalllog *> calls, CCallBack *callback) = 0; // slot 7
 
 protected:
     ~ICallLogManager() = default;
@@ -65,14 +65,14 @@ protected:
 class INoteManager
 {
 public:
-    virtual ITask *LoadData(int mode) = 0;                                                     // slot 0
-    virtual int GetCount() = 0;                                                                // slot 2
-    virtual CMemo *GetItem(int index) = 0;                                                     // slot 3
-    virtual ITask *EraseDeletedRecords(CCallBack *callback) = 0;                               // slot 6
-    virtual ITask *DeleteSeletedRecode(std::vector<CMemo *> notes, CCallBack *callback) = 0;   // slot 7
-    virtual std::vector<NoteAttachment *> *GetAttachments() = 0;                               // slot 8
+    virtual ITask *LoadData(int mode) = 0;                                                   // slot 0
+    virtual int GetCount() = 0;                                                              // slot 2
+    virtual CMemo *GetItem(int index) = 0;                                                   // slot 3
+    virtual ITask *EraseDeletedRecords(CCallBack *callback) = 0;                             // slot 6
+    virtual ITask *DeleteSeletedRecode(std::vector<CMemo *> notes, CCallBack *callback) = 0; // slot 7
+    virtual std::vector<NoteAttachment *> *GetAttachments() = 0;                             // slot 8
     virtual ITask *DeleteSelectedAttachments(std::vector<NoteAttachment *> attachments,
-                                             CCallBack *callback) = 0;                         // slot 9
+                                             CCallBack *callback) = 0; // slot 9
 
 protected:
     ~INoteManager() = default;
@@ -81,8 +81,8 @@ protected:
 class IPhotoAndVideoManager
 {
 public:
-    virtual ITask *LoadData(int mode) = 0;                  // slot 0
-    virtual int GetCount() = 0;                             // slot 1
+    virtual ITask *LoadData(int mode) = 0;                     // slot 0
+    virtual int GetCount() = 0;                                // slot 1
     virtual void GetItem(CScanFileInfo **item, int index) = 0; // slot 2: leaves *item alone when out of range
     // Deletes the given photos and videos; serves both erase kinds.
     virtual ITask *DeleteSeletedRecode(std::vector<CScanFileInfo *> photos, CCallBack *callback) = 0; // slot 5
@@ -94,11 +94,11 @@ protected:
 class ILineManager
 {
 public:
-    virtual ITask *LoadData(int mode) = 0;                                                                // slot 0
-    virtual int GetCount() = 0;                                                                           // slot 2
-    virtual ILineSmsThread *GetItem(int index) = 0;                                                       // slot 4
-    virtual ITask *EraseDeletedRecords(CCallBack *callback) = 0;                                          // slot 7
-    virtual ITask *DeleteSeletedRecode(std::vector<ILineSmsThread *> threads, CCallBack *callback) = 0;   // slot 8
+    virtual ITask *LoadData(int mode) = 0;                                                              // slot 0
+    virtual int GetCount() = 0;                                                                         // slot 2
+    virtual ILineSmsThread *GetItem(int index) = 0;                                                     // slot 4
+    virtual ITask *EraseDeletedRecords(CCallBack *callback) = 0;                                        // slot 7
+    virtual ITask *DeleteSeletedRecode(std::vector<ILineSmsThread *> threads, CCallBack *callback) = 0; // slot 8
 
 protected:
     ~ILineManager() = default;
@@ -140,7 +140,7 @@ public:
     virtual ITask *DeleteSeletedRecode(std::vector<IWhatsAppSmsThread *> threads, CCallBack *callback) = 0; // slot 10
     virtual std::vector<CWhatsAppAttachment *> *GetAttachments() = 0;                                       // slot 11
     virtual ITask *DeleteSelectedAttachments(std::vector<CWhatsAppAttachment *> attachments,
-                                             CCallBack *callback) = 0;                                      // slot 12
+                                             CCallBack *callback) = 0; // slot 12
 
 protected:
     ~IWhatsAppManager() = default;
@@ -161,11 +161,11 @@ protected:
 class ISafariHistoryManager
 {
 public:
-    virtual ITask *LoadData(int mode) = 0;                                                               // slot 0
-    virtual int GetCount() = 0;                                                                          // slot 2
-    virtual CSarfarHistory *GetItem(int index) = 0;                                                      // slot 3
-    virtual ITask *EraseDeletedRecords(CCallBack *callback) = 0;                                         // slot 6
-    virtual ITask *DeleteSeletedRecode(std::vector<CSarfarHistory *> entries, CCallBack *callback) = 0;  // slot 7
+    virtual ITask *LoadData(int mode) = 0;                                                              // slot 0
+    virtual int GetCount() = 0;                                                                         // slot 2
+    virtual CSarfarHistory *GetItem(int index) = 0;                                                     // slot 3
+    virtual ITask *EraseDeletedRecords(CCallBack *callback) = 0;                                        // slot 6
+    virtual ITask *DeleteSeletedRecode(std::vector<CSarfarHistory *> entries, CCallBack *callback) = 0; // slot 7
 
 protected:
     ~ISafariHistoryManager() = default;
@@ -181,7 +181,7 @@ public:
     virtual ITask *EraseDeletedRecords(CCallBack *callback) = 0; // slot 6
     // Erases the selected messages of each given conversation (selection flag non-zero); a
     // conversation without a selected message is erased whole.
-    virtual ITask *DeleteSeletedRecode(std::vector<IWechatThread *> threads, CCallBack *callback) = 0; // slot 7
+    virtual ITask *DeleteSeletedRecode(std::vector<IWechatThread *> threads, CCallBack *callback) = 0;     // slot 7
     virtual ITask *DeleteSelectedAttachments(std::vector<IWechat *> attachments, CCallBack *callback) = 0; // slot 8
 
 protected:
@@ -202,14 +202,14 @@ protected:
 class IKikManager
 {
 public:
-    virtual ITask *LoadData(int mode) = 0;                                                               // slot 0
-    virtual int GetCount() = 0;                                                                          // slot 2
-    virtual IKikSmsThread *GetItem(int index) = 0;                                                       // slot 4
-    virtual ITask *EraseDeletedRecords(CCallBack *callback) = 0;                                         // slot 7
-    virtual ITask *DeleteSeletedRecode(std::vector<IKikSmsThread *> threads, CCallBack *callback) = 0;   // slot 8
-    virtual std::vector<CKikAttachment *> *GetAttachments() = 0;                                         // slot 9
+    virtual ITask *LoadData(int mode) = 0;                                                             // slot 0
+    virtual int GetCount() = 0;                                                                        // slot 2
+    virtual IKikSmsThread *GetItem(int index) = 0;                                                     // slot 4
+    virtual ITask *EraseDeletedRecords(CCallBack *callback) = 0;                                       // slot 7
+    virtual ITask *DeleteSeletedRecode(std::vector<IKikSmsThread *> threads, CCallBack *callback) = 0; // slot 8
+    virtual std::vector<CKikAttachment *> *GetAttachments() = 0;                                       // slot 9
     virtual ITask *DeleteSelectedAttachments(std::vector<CKikAttachment *> attachments,
-                                             CCallBack *callback) = 0;                                   // slot 10
+                                             CCallBack *callback) = 0; // slot 10
 
 protected:
     ~IKikManager() = default;
@@ -218,11 +218,11 @@ protected:
 class ISafariCookieManager
 {
 public:
-    virtual ITask *LoadData(int mode) = 0;                                                               // slot 0
-    virtual int GetCount() = 0;                                                                          // slot 3
-    virtual CCookieContent *GetItem(int index) = 0;                                                      // slot 5
-    virtual ITask *EraseDeletedRecords(CCallBack *callback) = 0;                                         // slot 7
-    virtual ITask *DeleteSeletedRecode(std::vector<CCookieContent *> cookies, CCallBack *callback) = 0;  // slot 9
+    virtual ITask *LoadData(int mode) = 0;                                                              // slot 0
+    virtual int GetCount() = 0;                                                                         // slot 3
+    virtual CCookieContent *GetItem(int index) = 0;                                                     // slot 5
+    virtual ITask *EraseDeletedRecords(CCallBack *callback) = 0;                                        // slot 7
+    virtual ITask *DeleteSeletedRecode(std::vector<CCookieContent *> cookies, CCallBack *callback) = 0; // slot 9
 
 protected:
     ~ISafariCookieManager() = default;
@@ -231,11 +231,11 @@ protected:
 class ISafariCacheManager
 {
 public:
-    virtual ITask *LoadData(int mode) = 0;                                                               // slot 0
-    virtual int GetCount() = 0;                                                                          // slot 2
-    virtual CacheGroupsModel *GetItem(int index) = 0;                                                    // slot 3
-    virtual ITask *EraseDeletedRecords(CCallBack *callback) = 0;                                         // slot 5
-    virtual ITask *DeleteSeletedRecode(std::vector<CacheGroupsModel *> sites, CCallBack *callback) = 0;  // slot 6
+    virtual ITask *LoadData(int mode) = 0;                                                              // slot 0
+    virtual int GetCount() = 0;                                                                         // slot 2
+    virtual CacheGroupsModel *GetItem(int index) = 0;                                                   // slot 3
+    virtual ITask *EraseDeletedRecords(CCallBack *callback) = 0;                                        // slot 5
+    virtual ITask *DeleteSeletedRecode(std::vector<CacheGroupsModel *> sites, CCallBack *callback) = 0; // slot 6
 
 protected:
     ~ISafariCacheManager() = default;
@@ -244,9 +244,9 @@ protected:
 class IViberManager
 {
 public:
-    virtual ITask *LoadData(int mode) = 0;                       // slot 0
-    virtual int GetCount() = 0;                                  // slot 2
-    virtual IViberSmsThread *GetItem(int index) = 0;             // slot 4
+    virtual ITask *LoadData(int mode) = 0;           // slot 0
+    virtual int GetCount() = 0;                      // slot 2
+    virtual IViberSmsThread *GetItem(int index) = 0; // slot 4
     // Erases the deleted messages of the given conversations.
     virtual ITask *EraseDeletedRecords(std::vector<IViberSmsThread *> threads, CCallBack *callback) = 0; // slot 7
     virtual ITask *DeleteSeletedRecode(std::vector<IViberSmsThread *> threads, CCallBack *callback) = 0; // slot 8

@@ -47,8 +47,8 @@ public:
     std::string strText2; // offset 32: the other party's number or group name
     int32_t nFlag = 0;    // offset 72
 
-    virtual int GetMsgCount() = 0;                // slot 0
-    virtual CWhatsAppSms *GetMsg(int index) = 0;  // slot 1: null for an index out of range
+    virtual int GetMsgCount() = 0;               // slot 0
+    virtual CWhatsAppSms *GetMsg(int index) = 0; // slot 1: null for an index out of range
 
 protected:
     ~IWhatsAppSmsThread() = default;

@@ -8,25 +8,25 @@ class IBaseDevice;
 // value outside the named ones (the end of a job, a failure) is a valid CallBackType as well.
 // PROTOCOL.md beside this folder lists, per job, which types come in which order.
 enum CallBackType : int {
-    CALLBACK_VIEW_RETURN = 2,          // app scan: the lock prompt was declined, the scan returns
-    CALLBACK_CONNECTED = 14,           // connect: connected; fill: one pass finished
-    CALLBACK_ITEM_FOUND = 17,          // scans: one item, data = CScanFileInfo* or CScanAppInfo*
-    CALLBACK_ITEM_DONE = 18,           // clean/export: one item done; fill: progress (done, total)
-    CALLBACK_DEVICE_LOCKED = 20,       // app scan: the device is locked, answer 256 or 512
-    CALLBACK_NEED_TRUST = 21,          // connect: unlock the device and trust the computer
+    CALLBACK_VIEW_RETURN = 2,    // app scan: the lock prompt was declined, the scan returns
+    CALLBACK_CONNECTED = 14,     // connect: connected; fill: one pass finished
+    CALLBACK_ITEM_FOUND = 17,    // scans: one item, data = CScanFileInfo* or CScanAppInfo*
+    CALLBACK_ITEM_DONE = 18,     // clean/export: one item done; fill: progress (done, total)
+    CALLBACK_DEVICE_LOCKED = 20, // app scan: the device is locked, answer 256 or 512
+    CALLBACK_NEED_TRUST = 21,    // connect: unlock the device and trust the computer
     CALLBACK_BACKUP_FINISHED = 25,
-    CALLBACK_RESTORE_RESTARTING = 27,  // restore finished, the device restarts
-    CALLBACK_RESTORE_FAILED = 28,      // param1 = error code
-    CALLBACK_BACKUP_FAILED = 29,       // param1 = error code, 1003 = cancelled
+    CALLBACK_RESTORE_RESTARTING = 27, // restore finished, the device restarts
+    CALLBACK_RESTORE_FAILED = 28,     // param1 = error code
+    CALLBACK_BACKUP_FAILED = 29,      // param1 = error code, 1003 = cancelled
     CALLBACK_ERASE_STEP2_FINISHED = 33,
     CALLBACK_ERASE_STEP3_FINISHED = 34,
     CALLBACK_ERASE_STEP1_FINISHED = 35,
     CALLBACK_ERASE_STEP4_FINISHED = 36,
-    CALLBACK_ITEM_EXPORTED = 71,       // clean/compression: one item copied out unchanged
-    CALLBACK_BACKUP_PROGRESS = 73,     // param1 = percent
-    CALLBACK_RESTORE_PROGRESS = 75,    // param1 = percent
-    CALLBACK_JOB_FAILED = 98,          // final notification of a job that failed (param1 = error code)
-    CALLBACK_JOB_FINISHED = 99,        // final notification of a scan, clean, export, removal or erase
+    CALLBACK_ITEM_EXPORTED = 71,    // clean/compression: one item copied out unchanged
+    CALLBACK_BACKUP_PROGRESS = 73,  // param1 = percent
+    CALLBACK_RESTORE_PROGRESS = 75, // param1 = percent
+    CALLBACK_JOB_FAILED = 98,       // final notification of a job that failed (param1 = error code)
+    CALLBACK_JOB_FINISHED = 99,     // final notification of a scan, clean, export, removal or erase
 };
 
 // Answers a callback gives to OnStateChange.

@@ -67,7 +67,7 @@ protected:
 class IAppManager
 {
 public:
-    virtual ITask *Scan(CCallBack *callback) = 0;                          // slot 0
+    virtual ITask *Scan(CCallBack *callback) = 0;                         // slot 0
     virtual ITask *Uninstall(CCallBack *callback, CScanAppInfo *app) = 0; // slot 1: the library keeps a copy
 
 protected:

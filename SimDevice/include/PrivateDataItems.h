@@ -46,9 +46,9 @@ protected:
 class ISmsThread
 {
 public:
-    virtual int GetMsgCount() = 0;           // slot 0
-    virtual ISms *GetMsg(int index) = 0;     // slot 1: null for an index out of range
-    virtual std::string GetAddress() = 0;    // slot 2: the numbers, separated by ","
+    virtual int GetMsgCount() = 0;        // slot 0
+    virtual ISms *GetMsg(int index) = 0;  // slot 1: null for an index out of range
+    virtual std::string GetAddress() = 0; // slot 2: the numbers, separated by ","
 
 protected:
     ~ISmsThread() = default;
@@ -65,11 +65,11 @@ public:
 class CContact
 {
 public:
-    std::string strFirstName;                 // offset 64
-    std::string strLastName;                  // offset 136
-    std::string strText;                      // offset 208: company
-    std::vector<CContactNumber *> vNumbers;   // offset 256
-    int32_t nFlag = 0;                        // offset 280: non-zero for a deleted contact
+    std::string strFirstName;               // offset 64
+    std::string strLastName;                // offset 136
+    std::string strText;                    // offset 208: company
+    std::vector<CContactNumber *> vNumbers; // offset 256
+    int32_t nFlag = 0;                      // offset 280: non-zero for a deleted contact
 };
 
 // One call.
@@ -118,19 +118,19 @@ public:
 class CCookieContent
 {
 public:
-    int32_t nValue = 0;    // offset 4: size in bytes
-    double dCreated = 0;   // offset 8: seconds from 2001-01-01 UTC
-    double dExpires = 0;   // offset 16: seconds from 2001-01-01 UTC
-    std::string strText1;  // offset 72: domain
-    std::string strText2;  // offset 152: name
-    std::string strText3;  // offset 224: path
+    int32_t nValue = 0;   // offset 4: size in bytes
+    double dCreated = 0;  // offset 8: seconds from 2001-01-01 UTC
+    double dExpires = 0;  // offset 16: seconds from 2001-01-01 UTC
+    std::string strText1; // offset 72: domain
+    std::string strText2; // offset 152: name
+    std::string strText3; // offset 224: path
 };
 
 // One cached resource of a site.
 class ResourceDataModel
 {
 public:
-    int32_t nValue = 0; // offset 40: size in bytes
+    int32_t nValue = 0;  // offset 40: size in bytes
     std::wstring strUrl; // offset 168
 };
 
@@ -138,27 +138,27 @@ public:
 class CacheGroupsModel
 {
 public:
-    int32_t nValue0 = 0;                          // offset 0
-    int32_t nValue4 = 0;                          // offset 4
-    int32_t nValue8 = 0;                          // offset 8: size of the site's cache in bytes
-    std::string strSiteName;                      // offset 88
-    std::vector<ResourceDataModel *> vResources;  // offset 112
+    int32_t nValue0 = 0;                         // offset 0
+    int32_t nValue4 = 0;                         // offset 4
+    int32_t nValue8 = 0;                         // offset 8: size of the site's cache in bytes
+    std::string strSiteName;                     // offset 88
+    std::vector<ResourceDataModel *> vResources; // offset 112
 };
 
 // One calendar event. An event is deleted when its second flag is set.
 class CCalendar
 {
 public:
-    std::string strText1;   // offset 8
-    int32_t nKind = 0;      // offset 32
-    std::string strText2;   // offset 40
-    int64_t llEndTime = 0;  // offset 64: 0 when none
+    std::string strText1;    // offset 8
+    int32_t nKind = 0;       // offset 32
+    std::string strText2;    // offset 40
+    int64_t llEndTime = 0;   // offset 64: 0 when none
     std::string strLocation; // offset 72
     int64_t llStartTime = 0; // offset 96: 0 when none
-    std::string strText3;   // offset 104
-    std::string strTitle;   // offset 128
-    int32_t nFlag1 = 0;     // offset 152
-    int32_t nFlag2 = 0;     // offset 156: non-zero for a deleted event
+    std::string strText3;    // offset 104
+    std::string strTitle;    // offset 128
+    int32_t nFlag1 = 0;      // offset 152
+    int32_t nFlag2 = 0;      // offset 156: non-zero for a deleted event
 };
 
 // One Safari bookmark.

@@ -29,11 +29,11 @@ public:
 class CScanAppInfo
 {
 public:
-    std::string strID;       // offset 0: bundle identifier
-    std::string strName;     // offset 24: display name
-    std::string strVersion;  // offset 48
-    int64_t llValue1 = 0;    // offset 72
-    int64_t llValue2 = 0;    // offset 80
-    int64_t llAppSize = 0;   // offset 88: app size in bytes (may be negative when unknown)
-    int64_t llDataSize = 0;  // offset 96: data size in bytes (may be negative when unknown)
+    std::string strID;      // offset 0: bundle identifier
+    std::string strName;    // offset 24: display name
+    std::string strVersion; // offset 48
+    int64_t llValue1 = 0;   // offset 72
+    int64_t llValue2 = 0;   // offset 80
+    int64_t llAppSize = 0;  // offset 88: app size in bytes (may be negative when unknown)
+    int64_t llDataSize = 0; // offset 96: data size in bytes (may be negative when unknown)
 };

@@ -23,21 +23,21 @@ public:
 class IWechat
 {
 public:
-    int32_t nDirection = 0;                       // offset 0: 1 received, 0 sent
-    int32_t nMsgType = 0;                         // offset 4
-    int64_t llTime = 0;                           // offset 8: seconds from 2001-01-01 UTC
-    std::string strText1;                         // offset 16
-    std::string strText2;                         // offset 40
-    int32_t nDeleted = 0;                         // offset 64: non-zero for a deleted message
-    std::string strText3;                         // offset 96: local path of the file or picture
-    std::string strText4;                         // offset 120: local path of the thumbnail
-    std::atomic<int32_t> nSelected{0};            // offset 160: selection flag
-    std::string strText5;                         // offset 168
-    std::string strText6;                         // offset 192
-    std::string strText7;                         // offset 216
-    std::string strEmojiUrl;                      // offset 240
-    std::vector<IWeChatXmlMsgItem *> vXmlItems;   // offset 264
-    std::string strFileName;                      // offset 288: file name (kinds 43 and 100049)
+    int32_t nDirection = 0;                     // offset 0: 1 received, 0 sent
+    int32_t nMsgType = 0;                       // offset 4
+    int64_t llTime = 0;                         // offset 8: seconds from 2001-01-01 UTC
+    std::string strText1;                       // offset 16
+    std::string strText2;                       // offset 40
+    int32_t nDeleted = 0;                       // offset 64: non-zero for a deleted message
+    std::string strText3;                       // offset 96: local path of the file or picture
+    std::string strText4;                       // offset 120: local path of the thumbnail
+    std::atomic<int32_t> nSelected{0};          // offset 160: selection flag
+    std::string strText5;                       // offset 168
+    std::string strText6;                       // offset 192
+    std::string strText7;                       // offset 216
+    std::string strEmojiUrl;                    // offset 240
+    std::vector<IWeChatXmlMsgItem *> vXmlItems; // offset 264
+    std::string strFileName;                    // offset 288: file name (kinds 43 and 100049)
 };
 
 static_assert(sizeof(std::atomic<int32_t>) == sizeof(int32_t), "the selection flag keeps its size");

@@ -88,7 +88,8 @@ SimBackupProcess::~SimBackupProcess()
 {
     if (m_pid > 0 && !m_ended) {
         kill(static_cast<pid_t>(m_pid), SIGKILL);
-        while (waitpid(static_cast<pid_t>(m_pid), nullptr, 0) < 0 && errno == EINTR) {}
+        while (waitpid(static_cast<pid_t>(m_pid), nullptr, 0) < 0 && errno == EINTR) {
+        }
     }
 }
 

@@ -19,8 +19,8 @@ static void initSimResources()
 namespace {
 
 const char *const kKindKeys[kSimCleanKindCount] = {
-    "userStorage", "photoCaches", "downloadedTempFiles", "crashLogs", "iTunesCaches",
-    "tempFiles",   "largeFiles",  "photos",              "compressPhotos",
+    "userStorage", "photoCaches", "downloadedTempFiles", "crashLogs", "iTunesCaches", "tempFiles",
+    "largeFiles",  "photos",      "compressPhotos",
 };
 
 // Walks a fixture, remembering the first problem together with the path of the field.

@@ -48,13 +48,13 @@ struct SimAppSpec
 // Delays in milliseconds before the speed scale is applied; -1 means never.
 struct SimTimings
 {
-    int stepMs = 60;           // between two progress or item notifications
-    int attachMs = 0;          // first arrival after start
-    int restartLeaveMs = 1500; // after "restarting": the device leaves
-    int restartReturnMs = 4000;// then comes back, locked
-    int unlockAfterMs = 5000;  // then unlocks by itself
-    int trustAfterMs = 3000;   // an untrusted device trusts the computer this long after asking
-    int lockNoticeMs = 200;    // between two lock notices of an app scan
+    int stepMs = 60;            // between two progress or item notifications
+    int attachMs = 0;           // first arrival after start
+    int restartLeaveMs = 1500;  // after "restarting": the device leaves
+    int restartReturnMs = 4000; // then comes back, locked
+    int unlockAfterMs = 5000;   // then unlocks by itself
+    int trustAfterMs = 3000;    // an untrusted device trusts the computer this long after asking
+    int lockNoticeMs = 200;     // between two lock notices of an app scan
 };
 
 // The sizes a fixture gives add up to at most this many bytes, counted once over the items and

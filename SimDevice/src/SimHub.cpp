@@ -162,10 +162,10 @@ void SimHub::queueNotice(int connectType, SimPhone *phone)
         std::lock_guard<std::mutex> lock(m_mutex);
         const uint64_t generation = m_listenerGeneration;
         const Key key{Clock::now(), m_sequence++};
-        m_queue.emplace(key, Scheduled{[this, connectType, phone, generation] {
-                                           notifyListener(connectType, phone, generation);
-                                       },
-                                       true});
+        m_queue.emplace(
+            key,
+            Scheduled{[this, connectType, phone, generation] { notifyListener(connectType, phone, generation); },
+                      true});
         ++m_pendingNotices;
     }
     m_wake.notify_all();
@@ -232,9 +232,8 @@ void SimHub::loop()
 void SimHub::waitForNotices()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
-    m_idle.wait(lock, [this] {
-        return !m_running && (m_queue.empty() || m_queue.begin()->first.first > Clock::now());
-    });
+    m_idle.wait(lock,
+                [this] { return !m_running && (m_queue.empty() || m_queue.begin()->first.first > Clock::now()); });
 }
 
 int SimHub::scaled(int ms) const

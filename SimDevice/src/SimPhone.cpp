@@ -136,7 +136,6 @@ uint64_t errorParam(int code)
     return static_cast<uint64_t>(static_cast<int64_t>(code));
 }
 
-
 // The program reads an app's icon from appIconTemp/<name>.png in its temporary folder
 // ($XDG_DATA_HOME/corvane/temp/). Only a name that is one harmless path component names a file:
 // no "/", "\\", NUL or control character, not "." or "..", at most 200 characters.
@@ -265,7 +264,7 @@ ITask *SimCleanManager::takeSelection(CCallBack *callback, bool removeOrCompress
     SimPhone *phone = m_phone;
     const SimJobKind job = removeOrCompress ? SimJobProcessSelected : SimJobExportSelected;
     const std::string label = std::string(removeOrCompress ? "ProcessSelected:" : "ExportSelected:")
-                              + simCleanKindKey(kind);
+        + simCleanKindKey(kind);
     return phone->makeJob(job, label, [phone, kind, removeOrCompress, selected, backupPath, callback] {
         phone->runSelected(kind, removeOrCompress, selected, backupPath, callback);
     });
@@ -353,19 +352,17 @@ SimPhone::SimPhone(SimHub *hub, const SimDeviceSetup &setup)
     , m_setup(setup)
     , m_appManager(this)
     , m_wholeDeviceManager(this)
-    , m_privateStore(SimPrivateHooks{
-          [hub, this](const std::string &label) { hub->recordJobStart(label, this); },
-          [this](const char *app, int64_t bytes) { releasePrivateBytes(app, bytes); },
-          [this] {
-              int stepMs = 0;
-              {
-                  std::lock_guard<std::mutex> lock(m_mutex);
-                  stepMs = m_state.timings.stepMs;
-              }
-              return m_hub->stepDelay(stepMs);
-          },
-          [this] { return isAttached(); },
-          [this] { setAttached(false); }})
+    , m_privateStore(SimPrivateHooks{[hub, this](const std::string &label) { hub->recordJobStart(label, this); },
+                                     [this](const char *app, int64_t bytes) { releasePrivateBytes(app, bytes); },
+                                     [this] {
+                                         int stepMs = 0;
+                                         {
+                                             std::lock_guard<std::mutex> lock(m_mutex);
+                                             stepMs = m_state.timings.stepMs;
+                                         }
+                                         return m_hub->stepDelay(stepMs);
+                                     },
+                                     [this] { return isAttached(); }, [this] { setAttached(false); }})
 {
     for (int kind = 0; kind < kSimCleanKindCount; ++kind) {
         m_cleanManagers.push_back(std::make_unique<SimCleanManager>(this, static_cast<SimCleanKind>(kind)));
@@ -797,7 +794,8 @@ void SimPhone::runBackup(CCallBack *callback)
     }
     SimBackupProcess process(m_hub->helperProgram());
     m_hub->setBackupProcess(process.pid());
-    struct ClearPid {
+    struct ClearPid
+    {
         SimHub *hub;
         ~ClearPid() { hub->setBackupProcess(0); }
     } clearPid{m_hub};
@@ -834,8 +832,7 @@ void SimPhone::runBackup(CCallBack *callback)
     const QString folder = QDir(simHomeFolder()).filePath(QStringLiteral("Corvane_backup_cache/") + deviceId);
     QDir().mkpath(folder);
     QFile file(QDir(folder).filePath(QStringLiteral("Manifest.json")));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        || file.write(QJsonDocument(manifest).toJson()) < 0) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(QJsonDocument(manifest).toJson()) < 0) {
         sendBackupFinal(run, CALLBACK_BACKUP_FAILED, -36);
         return;
     }
@@ -865,7 +862,8 @@ void SimPhone::runRestore(int, CCallBack *callback)
     }
     SimBackupProcess process(m_hub->helperProgram());
     m_hub->setBackupProcess(process.pid());
-    struct ClearPid {
+    struct ClearPid
+    {
         SimHub *hub;
         ~ClearPid() { hub->setBackupProcess(0); }
     } clearPid{m_hub};
@@ -1064,9 +1062,9 @@ void SimPhone::runSelected(SimCleanKind kind, bool removeOrCompress, const std::
         return;
     }
     const bool compress = kind == SimCleanKind::CompressPhotos;
-    const QString subFolder = compress ? QStringLiteral("Compress")
-                              : kind == SimCleanKind::LargeFiles ? QStringLiteral("Large")
-                                                                 : QStringLiteral("Export");
+    const QString subFolder = compress     ? QStringLiteral("Compress")
+        : kind == SimCleanKind::LargeFiles ? QStringLiteral("Large")
+                                           : QStringLiteral("Export");
     QString folder;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -1128,7 +1126,8 @@ void SimPhone::runSelected(SimCleanKind kind, bool removeOrCompress, const std::
             auto &list = m_state.items[static_cast<int>(kind)];
             list.erase(std::remove(list.begin(), list.end(), item), list.end());
             m_state.liveFiles.retire(item);
-            m_state.freeBytes = std::min(m_state.totalBytes, m_state.freeBytes + nonNegative(before.llSize - before.llSize / 4));
+            m_state.freeBytes = std::min(m_state.totalBytes,
+                                         m_state.freeBytes + nonNegative(before.llSize - before.llSize / 4));
             reported = m_fileArena.make(before);
         } else if (removeOrCompress) {
             std::lock_guard<std::mutex> lock(m_mutex);
@@ -1237,8 +1236,9 @@ void SimPhone::runUninstall(const CScanAppInfo *request, CCallBack *callback)
         if (removed) {
             m_state.apps.erase(std::remove(m_state.apps.begin(), m_state.apps.end(), removed), m_state.apps.end());
             m_state.liveApps.retire(removed);
-            m_state.freeBytes = std::min(m_state.totalBytes, m_state.freeBytes + nonNegative(removed->llAppSize)
-                                                                  + nonNegative(removed->llDataSize));
+            m_state.freeBytes = std::min(m_state.totalBytes,
+                                         m_state.freeBytes + nonNegative(removed->llAppSize)
+                                             + nonNegative(removed->llDataSize));
         }
     }
     run.pause();

@@ -61,7 +61,7 @@ struct SimFaults
     std::array<int, kSimJobCount> detachAfter{};
     std::vector<int> connectOutcomes;
     std::map<std::string, int> uninstallFailure; // app id -> failure code of its removal
-    std::set<std::string> stuckItems;             // paths of quick-clean items that cannot be copied or removed
+    std::set<std::string> stuckItems;            // paths of quick-clean items that cannot be copied or removed
     int appScanLockRounds = 0;
     bool decryptQuirk = false;
     bool privacyCleanMissing = false;
@@ -132,7 +132,9 @@ private:
     SimPhone *m_phone;
 };
 
-class SimWholeDeviceManager final : public IBackupManager, public IRestoreManager, public IEraseAllManager,
+class SimWholeDeviceManager final : public IBackupManager,
+                                    public IRestoreManager,
+                                    public IEraseAllManager,
                                     public IFillDataManager
 {
 public:

@@ -139,8 +139,8 @@ public:
         return result;
     }
 
-    int64_t number(const QJsonObject &parent, const QString &path, const char *key, int64_t minimum,
-                   int64_t maximum, int64_t fallback = 0)
+    int64_t number(const QJsonObject &parent, const QString &path, const char *key, int64_t minimum, int64_t maximum,
+                   int64_t fallback = 0)
     {
         const QJsonValue value = parent.value(QLatin1String(key));
         if (value.isUndefined()) {
@@ -183,8 +183,7 @@ public:
 
     // A size from 0 to maximum. Every size of the section is added up, and the section is refused
     // once the total passes kSimMaxTotalBytes (see there).
-    int64_t size(const QJsonObject &parent, const QString &path, const char *key, int64_t maximum,
-                 int64_t fallback = 0)
+    int64_t size(const QJsonObject &parent, const QString &path, const char *key, int64_t maximum, int64_t fallback = 0)
     {
         const int64_t bytes = number(parent, path, key, 0, maximum, fallback);
         if (m_totalBytes.add(bytes)) {
@@ -364,8 +363,7 @@ public:
     void messages(const QJsonObject &root)
     {
         conversations(
-            root, kRoot, "messages", s.messages, a.smsThreads,
-            {"address", "messages", "null"},
+            root, kRoot, "messages", s.messages, a.smsThreads, {"address", "messages", "null"},
             [&](SimSmsThread *thread, const QJsonObject &json, const QString &path) {
                 thread->address = r.text(json, path, "address");
             },
@@ -376,202 +374,181 @@ public:
                 sms->fromMe = r.flag(mj, mp, "fromMe") ? 1 : 0;
                 sms->text = r.text(mj, mp, "text");
                 sms->deleted = r.flag(mj, mp, "deleted") ? 1 : 0;
-                each(
-                    mj, mp, "attachments", {"name", "time", "details", "bytes"},
-                    [&](const QJsonObject &aj, const QString &ap) {
-                        SMSAttachment *attachment = a.smsAttachments.make();
-                        attachment->strName = r.text(aj, ap, "name");
-                        attachment->nTime = r.uint32(aj, ap, "time");
-                        each(aj, ap, "details", {"path", "name"}, [&](const QJsonObject &dj, const QString &dp) {
-                            AttachDetailModel *detail = a.attachDetails.make();
-                            detail->strPath = r.picture(dj, dp, "path");
-                            detail->strName = r.text(dj, dp, "name");
-                            attachment->vDetails.push_back(detail);
-                        });
-                        sms->vAttachments.push_back(attachment);
-                        addAttachment(s.smsAttachments, attachment, sms, r.bytes(aj, ap, 40000));
-                    });
+                each(mj, mp, "attachments", {"name", "time", "details", "bytes"},
+                     [&](const QJsonObject &aj, const QString &ap) {
+                         SMSAttachment *attachment = a.smsAttachments.make();
+                         attachment->strName = r.text(aj, ap, "name");
+                         attachment->nTime = r.uint32(aj, ap, "time");
+                         each(aj, ap, "details", {"path", "name"}, [&](const QJsonObject &dj, const QString &dp) {
+                             AttachDetailModel *detail = a.attachDetails.make();
+                             detail->strPath = r.picture(dj, dp, "path");
+                             detail->strName = r.text(dj, dp, "name");
+                             attachment->vDetails.push_back(detail);
+                         });
+                         sms->vAttachments.push_back(attachment);
+                         addAttachment(s.smsAttachments, attachment, sms, r.bytes(aj, ap, 40000));
+                     });
                 return SimEntry<ISms>{sms, sms->deleted != 0, r.bytes(mj, mp, textBytes(sms->text)), false};
             });
     }
 
     void contacts(const QJsonObject &root)
     {
-        records(
-            root, "contacts", s.contacts,
-            {"firstName", "lastName", "company", "numbers", "deleted", "bytes", "null"},
-            [&](const QJsonObject &json, const QString &path) {
-                CContact *contact = a.contacts.make();
-                contact->strFirstName = r.text(json, path, "firstName");
-                contact->strLastName = r.text(json, path, "lastName");
-                contact->strText = r.text(json, path, "company");
-                for (const std::string &number : r.texts(json, path, "numbers")) {
-                    CContactNumber *entry = a.contactNumbers.make();
-                    entry->strNumber = number;
-                    contact->vNumbers.push_back(entry);
-                }
-                const bool deleted = r.flag(json, path, "deleted");
-                contact->nFlag = deleted ? 1 : 0;
-                addFlat(s.contacts, contact, deleted, r.bytes(json, path, 1024));
-            });
+        records(root, "contacts", s.contacts,
+                {"firstName", "lastName", "company", "numbers", "deleted", "bytes", "null"},
+                [&](const QJsonObject &json, const QString &path) {
+                    CContact *contact = a.contacts.make();
+                    contact->strFirstName = r.text(json, path, "firstName");
+                    contact->strLastName = r.text(json, path, "lastName");
+                    contact->strText = r.text(json, path, "company");
+                    for (const std::string &number : r.texts(json, path, "numbers")) {
+                        CContactNumber *entry = a.contactNumbers.make();
+                        entry->strNumber = number;
+                        contact->vNumbers.push_back(entry);
+                    }
+                    const bool deleted = r.flag(json, path, "deleted");
+                    contact->nFlag = deleted ? 1 : 0;
+                    addFlat(s.contacts, contact, deleted, r.bytes(json, path, 1024));
+                });
     }
 
     void callLog(const QJsonObject &root)
     {
-        records(
-            root, "callLog", s.calls,
-            {"number", "time", "duration", "callType", "deleted", "bytes", "null"},
-            [&](const QJsonObject &json, const QString &path) {
-                CCalllog *call = a.calls.make();
-                call->strNumber = r.text(json, path, "number");
-                call->nTime = r.uint32(json, path, "time");
-                call->nDuration = r.uint32(json, path, "duration");
-                call->nCallType = r.int32(json, path, "callType");
-                const bool deleted = r.flag(json, path, "deleted");
-                call->nFlag = deleted ? 1 : 0;
-                addFlat(s.calls, call, deleted, r.bytes(json, path, 256));
-            });
+        records(root, "callLog", s.calls, {"number", "time", "duration", "callType", "deleted", "bytes", "null"},
+                [&](const QJsonObject &json, const QString &path) {
+                    CCalllog *call = a.calls.make();
+                    call->strNumber = r.text(json, path, "number");
+                    call->nTime = r.uint32(json, path, "time");
+                    call->nDuration = r.uint32(json, path, "duration");
+                    call->nCallType = r.int32(json, path, "callType");
+                    const bool deleted = r.flag(json, path, "deleted");
+                    call->nFlag = deleted ? 1 : 0;
+                    addFlat(s.calls, call, deleted, r.bytes(json, path, 256));
+                });
     }
 
     void notes(const QJsonObject &root)
     {
-        records(
-            root, "notes", s.notes,
-            {"title", "body", "created", "modified", "deleted", "attachments", "bytes", "null"},
-            [&](const QJsonObject &json, const QString &path) {
-                CMemo *note = a.notes.make();
-                note->strTitle = r.text(json, path, "title");
-                note->strBody = r.text(json, path, "body");
-                note->nTime1 = r.uint32(json, path, "created");
-                note->nTime2 = r.uint32(json, path, "modified");
-                const bool deleted = r.flag(json, path, "deleted");
-                note->nFlag = deleted ? 1 : 0;
-                each(
-                    json, path, "attachments", {"name", "preferredName", "fileName", "time", "bytes"},
-                    [&](const QJsonObject &aj, const QString &ap) {
-                        NoteAttachment *attachment = a.noteAttachments.make();
-                        attachment->strName = r.text(aj, ap, "name");
-                        attachment->strPreferredName = r.picture(aj, ap, "preferredName");
-                        attachment->strText = r.text(aj, ap, "fileName");
-                        attachment->llValue = r.int64(aj, ap, "time");
-                        note->vAttachments.push_back(attachment);
-                        addAttachment(s.noteAttachments, attachment, note, r.bytes(aj, ap, 60000));
-                    });
-                addFlat(s.notes, note, deleted, r.bytes(json, path, textBytes(note->strBody)));
-            });
+        records(root, "notes", s.notes,
+                {"title", "body", "created", "modified", "deleted", "attachments", "bytes", "null"},
+                [&](const QJsonObject &json, const QString &path) {
+                    CMemo *note = a.notes.make();
+                    note->strTitle = r.text(json, path, "title");
+                    note->strBody = r.text(json, path, "body");
+                    note->nTime1 = r.uint32(json, path, "created");
+                    note->nTime2 = r.uint32(json, path, "modified");
+                    const bool deleted = r.flag(json, path, "deleted");
+                    note->nFlag = deleted ? 1 : 0;
+                    each(json, path, "attachments", {"name", "preferredName", "fileName", "time", "bytes"},
+                         [&](const QJsonObject &aj, const QString &ap) {
+                             NoteAttachment *attachment = a.noteAttachments.make();
+                             attachment->strName = r.text(aj, ap, "name");
+                             attachment->strPreferredName = r.picture(aj, ap, "preferredName");
+                             attachment->strText = r.text(aj, ap, "fileName");
+                             attachment->llValue = r.int64(aj, ap, "time");
+                             note->vAttachments.push_back(attachment);
+                             addAttachment(s.noteAttachments, attachment, note, r.bytes(aj, ap, 60000));
+                         });
+                    addFlat(s.notes, note, deleted, r.bytes(json, path, textBytes(note->strBody)));
+                });
     }
 
     void photos(const QJsonObject &root)
     {
-        records(
-            root, "photos", s.photos,
-            {"name", "time", "size", "path", "video", "deleted", "null"},
-            [&](const QJsonObject &json, const QString &path) {
-                CScanFileInfo *photo = a.photos.make();
-                photo->strName = r.text(json, path, "name");
-                photo->llTime = r.int64(json, path, "time");
-                photo->llSize = r.size(json, path, "size", kMaxWhole);
-                photo->strThumbPath = r.picture(json, path, "path");
-                photo->nValue3 = r.flag(json, path, "video") ? 1 : 0;
-                const bool deleted = r.flag(json, path, "deleted");
-                photo->nPhotoFlag = deleted ? 1 : 0;
-                addFlat(s.photos, photo, deleted, photo->llSize);
-            });
+        records(root, "photos", s.photos, {"name", "time", "size", "path", "video", "deleted", "null"},
+                [&](const QJsonObject &json, const QString &path) {
+                    CScanFileInfo *photo = a.photos.make();
+                    photo->strName = r.text(json, path, "name");
+                    photo->llTime = r.int64(json, path, "time");
+                    photo->llSize = r.size(json, path, "size", kMaxWhole);
+                    photo->strThumbPath = r.picture(json, path, "path");
+                    photo->nValue3 = r.flag(json, path, "video") ? 1 : 0;
+                    const bool deleted = r.flag(json, path, "deleted");
+                    photo->nPhotoFlag = deleted ? 1 : 0;
+                    addFlat(s.photos, photo, deleted, photo->llSize);
+                });
     }
 
-    void history(const QJsonObject &root)
-    {
-        links(root, "safariHistory", s.history, a.history, 512);
-    }
+    void history(const QJsonObject &root) { links(root, "safariHistory", s.history, a.history, 512); }
 
     void cookies(const QJsonObject &root)
     {
-        records(
-            root, "safariCookies", s.cookies,
-            {"size", "created", "expires", "domain", "name", "path", "deleted", "null"},
-            [&](const QJsonObject &json, const QString &path) {
-                CCookieContent *cookie = a.cookies.make();
-                cookie->nValue = static_cast<int32_t>(r.size(json, path, "size", kMaxInt32));
-                cookie->dCreated = r.real(json, path, "created");
-                cookie->dExpires = r.real(json, path, "expires");
-                cookie->strText1 = r.text(json, path, "domain");
-                cookie->strText2 = r.text(json, path, "name");
-                cookie->strText3 = r.text(json, path, "path");
-                addFlat(s.cookies, cookie, r.flag(json, path, "deleted"), cookie->nValue);
-            });
+        records(root, "safariCookies", s.cookies,
+                {"size", "created", "expires", "domain", "name", "path", "deleted", "null"},
+                [&](const QJsonObject &json, const QString &path) {
+                    CCookieContent *cookie = a.cookies.make();
+                    cookie->nValue = static_cast<int32_t>(r.size(json, path, "size", kMaxInt32));
+                    cookie->dCreated = r.real(json, path, "created");
+                    cookie->dExpires = r.real(json, path, "expires");
+                    cookie->strText1 = r.text(json, path, "domain");
+                    cookie->strText2 = r.text(json, path, "name");
+                    cookie->strText3 = r.text(json, path, "path");
+                    addFlat(s.cookies, cookie, r.flag(json, path, "deleted"), cookie->nValue);
+                });
     }
 
     void cache(const QJsonObject &root)
     {
-        records(
-            root, "safariCache", s.cache,
-            {"value0", "value4", "size", "siteName", "resources", "deleted", "null"},
-            [&](const QJsonObject &json, const QString &path) {
-                CacheGroupsModel *site = a.cacheSites.make();
-                site->nValue0 = r.int32(json, path, "value0");
-                site->nValue4 = r.int32(json, path, "value4");
-                site->nValue8 = static_cast<int32_t>(r.size(json, path, "size", kMaxInt32));
-                site->strSiteName = r.text(json, path, "siteName");
-                each(json, path, "resources", {"size", "url"}, [&](const QJsonObject &rj, const QString &rp) {
-                    ResourceDataModel *resource = a.cacheResources.make();
-                    resource->nValue = static_cast<int32_t>(r.number(rj, rp, "size", 0, kMaxInt32));
-                    resource->strUrl = r.wide(rj, rp, "url");
-                    site->vResources.push_back(resource);
+        records(root, "safariCache", s.cache, {"value0", "value4", "size", "siteName", "resources", "deleted", "null"},
+                [&](const QJsonObject &json, const QString &path) {
+                    CacheGroupsModel *site = a.cacheSites.make();
+                    site->nValue0 = r.int32(json, path, "value0");
+                    site->nValue4 = r.int32(json, path, "value4");
+                    site->nValue8 = static_cast<int32_t>(r.size(json, path, "size", kMaxInt32));
+                    site->strSiteName = r.text(json, path, "siteName");
+                    each(json, path, "resources", {"size", "url"}, [&](const QJsonObject &rj, const QString &rp) {
+                        ResourceDataModel *resource = a.cacheResources.make();
+                        resource->nValue = static_cast<int32_t>(r.number(rj, rp, "size", 0, kMaxInt32));
+                        resource->strUrl = r.wide(rj, rp, "url");
+                        site->vResources.push_back(resource);
+                    });
+                    addFlat(s.cache, site, r.flag(json, path, "deleted"), site->nValue8);
                 });
-                addFlat(s.cache, site, r.flag(json, path, "deleted"), site->nValue8);
-            });
     }
 
     void calendar(const QJsonObject &root)
     {
-        records(
-            root, "calendar", s.calendar,
-            {"text1", "kind", "text2", "start", "end", "location", "text3", "title", "flag1", "deleted", "bytes",
-             "null"},
-            [&](const QJsonObject &json, const QString &path) {
-                CCalendar *event = a.events.make();
-                event->strText1 = r.text(json, path, "text1");
-                event->nKind = r.int32(json, path, "kind");
-                event->strText2 = r.text(json, path, "text2");
-                event->llStartTime = r.int64(json, path, "start");
-                event->llEndTime = r.int64(json, path, "end");
-                event->strLocation = r.text(json, path, "location");
-                event->strText3 = r.text(json, path, "text3");
-                event->strTitle = r.text(json, path, "title");
-                event->nFlag1 = r.flag(json, path, "flag1") ? 1 : 0;
-                const bool deleted = r.flag(json, path, "deleted");
-                event->nFlag2 = deleted ? 1 : 0;
-                addFlat(s.calendar, event, deleted, r.bytes(json, path, 512));
-            });
+        records(root, "calendar", s.calendar,
+                {"text1", "kind", "text2", "start", "end", "location", "text3", "title", "flag1", "deleted", "bytes",
+                 "null"},
+                [&](const QJsonObject &json, const QString &path) {
+                    CCalendar *event = a.events.make();
+                    event->strText1 = r.text(json, path, "text1");
+                    event->nKind = r.int32(json, path, "kind");
+                    event->strText2 = r.text(json, path, "text2");
+                    event->llStartTime = r.int64(json, path, "start");
+                    event->llEndTime = r.int64(json, path, "end");
+                    event->strLocation = r.text(json, path, "location");
+                    event->strText3 = r.text(json, path, "text3");
+                    event->strTitle = r.text(json, path, "title");
+                    event->nFlag1 = r.flag(json, path, "flag1") ? 1 : 0;
+                    const bool deleted = r.flag(json, path, "deleted");
+                    event->nFlag2 = deleted ? 1 : 0;
+                    addFlat(s.calendar, event, deleted, r.bytes(json, path, 512));
+                });
     }
 
-    void bookmarks(const QJsonObject &root)
-    {
-        links(root, "bookmarks", s.bookmarks, a.bookmarks, 256);
-    }
+    void bookmarks(const QJsonObject &root) { links(root, "bookmarks", s.bookmarks, a.bookmarks, 256); }
 
     void memos(const QJsonObject &root)
     {
-        records(
-            root, "voiceMemos", s.memos,
-            {"id", "name", "value1", "value2", "deleted", "bytes", "null"},
-            [&](const QJsonObject &json, const QString &path) {
-                CVoiceMemo *memo = a.memos.make();
-                memo->strId = r.text(json, path, "id");
-                memo->strName = r.text(json, path, "name");
-                memo->llValue1 = r.int64(json, path, "value1");
-                memo->llValue2 = r.int64(json, path, "value2");
-                const bool deleted = r.flag(json, path, "deleted");
-                memo->nFlag = deleted ? 1 : 0;
-                addFlat(s.memos, memo, deleted, r.bytes(json, path, 500000));
-            });
+        records(root, "voiceMemos", s.memos, {"id", "name", "value1", "value2", "deleted", "bytes", "null"},
+                [&](const QJsonObject &json, const QString &path) {
+                    CVoiceMemo *memo = a.memos.make();
+                    memo->strId = r.text(json, path, "id");
+                    memo->strName = r.text(json, path, "name");
+                    memo->llValue1 = r.int64(json, path, "value1");
+                    memo->llValue2 = r.int64(json, path, "value2");
+                    const bool deleted = r.flag(json, path, "deleted");
+                    memo->nFlag = deleted ? 1 : 0;
+                    addFlat(s.memos, memo, deleted, r.bytes(json, path, 500000));
+                });
     }
 
     void whatsApp(const QJsonObject &root)
     {
         conversations(
-            root, kRoot, "whatsApp", s.whatsApp, a.whatsAppThreads,
-            {"name", "text2", "flag", "messages", "null"},
+            root, kRoot, "whatsApp", s.whatsApp, a.whatsAppThreads, {"name", "text2", "flag", "messages", "null"},
             [&](SimWhatsAppThread *thread, const QJsonObject &json, const QString &path) {
                 thread->strName = r.text(json, path, "name");
                 thread->strText2 = r.text(json, path, "text2");
@@ -588,23 +565,23 @@ public:
                 message->strText = r.text(mj, mp, "text");
                 message->strText2 = r.text(mj, mp, "text2");
                 message->nDeleted = r.flag(mj, mp, "deleted") ? 1 : 0;
-                optionalObject(
-                    mj, mp, "attachment", {"text1", "kind", "size", "name", "text3", "path", "text5", "time"},
-                    [&](const QJsonObject &aj, const QString &ap) {
-                        CWhatsAppAttachment *attachment = a.whatsAppAttachments.make();
-                        attachment->strText1 = r.text(aj, ap, "text1");
-                        attachment->nKind = r.int32(aj, ap, "kind");
-                        attachment->llSize = r.size(aj, ap, "size", kMaxWhole);
-                        attachment->strText2 = r.text(aj, ap, "name");
-                        attachment->strText3 = r.text(aj, ap, "text3");
-                        attachment->strText4 = r.picture(aj, ap, "path");
-                        attachment->strText5 = r.text(aj, ap, "text5");
-                        attachment->strTimeText = r.timeText(aj, ap, "time");
-                        message->pAttachment = attachment;
-                        addAttachment(s.whatsAppAttachments, attachment, message, attachment->llSize);
-                    });
-                return SimEntry<CWhatsAppSms>{
-                    message, message->nDeleted != 0, r.bytes(mj, mp, textBytes(message->strText)), false};
+                optionalObject(mj, mp, "attachment",
+                               {"text1", "kind", "size", "name", "text3", "path", "text5", "time"},
+                               [&](const QJsonObject &aj, const QString &ap) {
+                                   CWhatsAppAttachment *attachment = a.whatsAppAttachments.make();
+                                   attachment->strText1 = r.text(aj, ap, "text1");
+                                   attachment->nKind = r.int32(aj, ap, "kind");
+                                   attachment->llSize = r.size(aj, ap, "size", kMaxWhole);
+                                   attachment->strText2 = r.text(aj, ap, "name");
+                                   attachment->strText3 = r.text(aj, ap, "text3");
+                                   attachment->strText4 = r.picture(aj, ap, "path");
+                                   attachment->strText5 = r.text(aj, ap, "text5");
+                                   attachment->strTimeText = r.timeText(aj, ap, "time");
+                                   message->pAttachment = attachment;
+                                   addAttachment(s.whatsAppAttachments, attachment, message, attachment->llSize);
+                               });
+                return SimEntry<CWhatsAppSms>{message, message->nDeleted != 0,
+                                              r.bytes(mj, mp, textBytes(message->strText)), false};
             });
     }
 
@@ -635,8 +612,8 @@ public:
                 message->nDeleted = r.flag(mj, mp, "deleted") ? 1 : 0;
                 message->nValue3 = r.int32(mj, mp, "value3");
                 message->strText6 = r.text(mj, mp, "text6");
-                return SimEntry<CViberSms>{
-                    message, message->nDeleted != 0, r.bytes(mj, mp, textBytes(message->strText5)), false};
+                return SimEntry<CViberSms>{message, message->nDeleted != 0,
+                                           r.bytes(mj, mp, textBytes(message->strText5)), false};
             });
     }
 
@@ -658,8 +635,8 @@ public:
                 message->strText = r.text(mj, mp, "text");
                 message->nDeleted = r.flag(mj, mp, "deleted") ? 1 : 0;
                 message->strText2 = r.picture(mj, mp, "media");
-                return SimEntry<CLineSms>{
-                    message, message->nDeleted != 0, r.bytes(mj, mp, textBytes(message->strText)), false};
+                return SimEntry<CLineSms>{message, message->nDeleted != 0, r.bytes(mj, mp, textBytes(message->strText)),
+                                          false};
             });
     }
 
@@ -685,22 +662,22 @@ public:
                 message->nDeleted = r.flag(mj, mp, "deleted") ? 1 : 0;
                 message->strText3 = r.text(mj, mp, "text3");
                 message->llValue = r.int64(mj, mp, "value");
-                optionalObject(
-                    mj, mp, "attachment", {"value1", "value2", "value3", "path", "text2", "album", "text4", "bytes"},
-                    [&](const QJsonObject &aj, const QString &ap) {
-                        CKikAttachment *attachment = a.kikAttachments.make();
-                        attachment->nValue1 = r.int32(aj, ap, "value1");
-                        attachment->nValue2 = r.int32(aj, ap, "value2");
-                        attachment->nValue3 = r.int32(aj, ap, "value3");
-                        attachment->strText1 = r.picture(aj, ap, "path");
-                        attachment->strText2 = r.text(aj, ap, "text2");
-                        attachment->strAlbum = r.text(aj, ap, "album");
-                        attachment->strText4 = r.text(aj, ap, "text4");
-                        message->pAttachment = attachment;
-                        addAttachment(s.kikAttachments, attachment, message, r.bytes(aj, ap, 50000));
-                    });
-                return SimEntry<CKikSms>{
-                    message, message->nDeleted != 0, r.bytes(mj, mp, textBytes(message->strText)), false};
+                optionalObject(mj, mp, "attachment",
+                               {"value1", "value2", "value3", "path", "text2", "album", "text4", "bytes"},
+                               [&](const QJsonObject &aj, const QString &ap) {
+                                   CKikAttachment *attachment = a.kikAttachments.make();
+                                   attachment->nValue1 = r.int32(aj, ap, "value1");
+                                   attachment->nValue2 = r.int32(aj, ap, "value2");
+                                   attachment->nValue3 = r.int32(aj, ap, "value3");
+                                   attachment->strText1 = r.picture(aj, ap, "path");
+                                   attachment->strText2 = r.text(aj, ap, "text2");
+                                   attachment->strAlbum = r.text(aj, ap, "album");
+                                   attachment->strText4 = r.text(aj, ap, "text4");
+                                   message->pAttachment = attachment;
+                                   addAttachment(s.kikAttachments, attachment, message, r.bytes(aj, ap, 50000));
+                               });
+                return SimEntry<CKikSms>{message, message->nDeleted != 0, r.bytes(mj, mp, textBytes(message->strText)),
+                                         false};
             });
     }
 
@@ -738,20 +715,19 @@ public:
                     message->strText7 = r.text(mj, mp, "text7");
                     message->strEmojiUrl = r.text(mj, mp, "emojiUrl");
                     message->strFileName = r.text(mj, mp, "fileName");
-                    each(
-                        mj, mp, "xml", {"text1", "value", "text2", "text3", "text4"},
-                        [&](const QJsonObject &xj, const QString &xp) {
-                            IWeChatXmlMsgItem *item = a.wechatXmlItems.make();
-                            item->strText1 = r.text(xj, xp, "text1");
-                            item->nValue = r.int32(xj, xp, "value");
-                            item->strText2 = r.text(xj, xp, "text2");
-                            item->strText3 = r.text(xj, xp, "text3");
-                            item->strText4 = r.text(xj, xp, "text4");
-                            message->vXmlItems.push_back(item);
-                        });
+                    each(mj, mp, "xml", {"text1", "value", "text2", "text3", "text4"},
+                         [&](const QJsonObject &xj, const QString &xp) {
+                             IWeChatXmlMsgItem *item = a.wechatXmlItems.make();
+                             item->strText1 = r.text(xj, xp, "text1");
+                             item->nValue = r.int32(xj, xp, "value");
+                             item->strText2 = r.text(xj, xp, "text2");
+                             item->strText3 = r.text(xj, xp, "text3");
+                             item->strText4 = r.text(xj, xp, "text4");
+                             message->vXmlItems.push_back(item);
+                         });
                     account->liveMessages.add(message);
-                    return SimEntry<IWechat>{
-                        message, message->nDeleted != 0, r.bytes(mj, mp, textBytes(message->strText2) + 2000), false};
+                    return SimEntry<IWechat>{message, message->nDeleted != 0,
+                                             r.bytes(mj, mp, textBytes(message->strText2) + 2000), false};
                 });
             s.wechatAccounts.push_back(account);
             s.liveWechatAccounts.add(account);
@@ -892,7 +868,8 @@ private:
     void records(const QJsonObject &root, const char *key, SimFlatCategory<T> &category,
                  std::initializer_list<const char *> allowed, Read read)
     {
-        entries(root, kRoot, key, allowed, [&] { addFlat<T>(category, nullptr, false, 0); }, read);
+        entries(
+            root, kRoot, key, allowed, [&] { addFlat<T>(category, nullptr, false, 0); }, read);
     }
 
     // An object field that may be missing or null; when it is there, its keys are checked and read gets
@@ -914,17 +891,15 @@ private:
     void links(const QJsonObject &root, const char *key, SimFlatCategory<T> &category, SimArena<T> &arena,
                int64_t fallbackBytes)
     {
-        records(
-            root, key, category,
-            {"title", "url", "deleted", "bytes", "null"},
-            [&](const QJsonObject &json, const QString &path) {
-                T *entry = arena.make();
-                entry->strTitle = r.text(json, path, "title");
-                entry->strUrl = r.text(json, path, "url");
-                const bool deleted = r.flag(json, path, "deleted");
-                entry->nFlag = deleted ? 1 : 0;
-                addFlat(category, entry, deleted, r.bytes(json, path, fallbackBytes));
-            });
+        records(root, key, category, {"title", "url", "deleted", "bytes", "null"},
+                [&](const QJsonObject &json, const QString &path) {
+                    T *entry = arena.make();
+                    entry->strTitle = r.text(json, path, "title");
+                    entry->strUrl = r.text(json, path, "url");
+                    const bool deleted = r.flag(json, path, "deleted");
+                    entry->nFlag = deleted ? 1 : 0;
+                    addFlat(category, entry, deleted, r.bytes(json, path, fallbackBytes));
+                });
     }
 
     // The conversations of a chat app. An entry that is not null becomes a thread made in arena, whose
@@ -975,9 +950,8 @@ bool simBuildPrivateData(const QJsonObject &section, const QString &fileName, co
 {
     Reader reader(fileName, pictureFolder, writePictures);
     reader.keys(section, kRoot,
-                {"messages", "contacts", "callLog", "notes", "photos", "safariHistory", "safariCookies",
-                 "safariCache", "calendar", "bookmarks", "voiceMemos", "whatsApp", "viber", "line", "kik", "weChat",
-                 "generate"});
+                {"messages", "contacts", "callLog", "notes", "photos", "safariHistory", "safariCookies", "safariCache",
+                 "calendar", "bookmarks", "voiceMemos", "whatsApp", "viber", "line", "kik", "weChat", "generate"});
     {
         std::lock_guard<std::mutex> lock(store->mutex());
         Builder builder(reader, store, !writePictures);

@@ -7,12 +7,12 @@
 namespace {
 
 const char *const kCategoryNames[kSimCategoryCount] = {
-    "Messages", "Contacts",      "CallLog", "Notes", "Photos", "Line",          "Calendar",    "Bookmarks",
-    "WhatsApp", "VoiceMemos",    "SafariHistory", "WeChat", "Kik", "SafariCookies", "SafariCache", "Viber",
+    "Messages", "Contacts",   "CallLog",       "Notes",  "Photos", "Line",          "Calendar",    "Bookmarks",
+    "WhatsApp", "VoiceMemos", "SafariHistory", "WeChat", "Kik",    "SafariCookies", "SafariCache", "Viber",
 };
 
-const char *const kOpNames[kSimPrivateOpCount] = {
-    "LoadData", "EraseDeletedRecords", "DeleteSeletedRecode", "DeleteSelectedAttachments"};
+const char *const kOpNames[kSimPrivateOpCount] = {"LoadData", "EraseDeletedRecords", "DeleteSeletedRecode",
+                                                  "DeleteSelectedAttachments"};
 
 // The code of a job that ends because the device is gone.
 const int kDeviceGone = -10;
@@ -74,8 +74,7 @@ template <class T>
 void sweepFlat(SimFlatCategory<T> &category)
 {
     auto &records = category.records;
-    records.erase(std::remove_if(records.begin(),
-                                 records.end(),
+    records.erase(std::remove_if(records.begin(), records.end(),
                                  [&category](const SimEntry<T> &entry) {
                                      return entry.item && !category.live.contains(entry.item);
                                  }),
@@ -196,16 +195,14 @@ void sweepThreads(SimThreadCategory<Thread> &category)
         }
         auto &messages = thread->messages;
         const size_t before = messages.size();
-        messages.erase(
-            std::remove_if(messages.begin(), messages.end(), [](const auto &entry) { return entry.erased; }),
-            messages.end());
+        messages.erase(std::remove_if(messages.begin(), messages.end(), [](const auto &entry) { return entry.erased; }),
+                       messages.end());
         if (before != messages.size() && messages.empty()) {
             category.live.retire(thread);
         }
     }
     auto &threads = category.threads;
-    threads.erase(std::remove_if(threads.begin(),
-                                 threads.end(),
+    threads.erase(std::remove_if(threads.begin(), threads.end(),
                                  [&category](Thread *thread) { return thread && !category.live.contains(thread); }),
                   threads.end());
 }
@@ -388,8 +385,8 @@ struct SimPrivateStore::Managers
                 std::vector<SMSAttachment *> attachments;
                 for (SimSmsThread *thread : liveThreads(s.messages)) {
                     for (const SimEntry<ISms> &entry : thread->messages) {
-                        for (SMSAttachment *attachment : entry.item ? entry.item->vAttachments
-                                                                    : std::vector<SMSAttachment *>()) {
+                        for (SMSAttachment *attachment :
+                             entry.item ? entry.item->vAttachments : std::vector<SMSAttachment *>()) {
                             attachments.push_back(attachment);
                         }
                     }
@@ -716,9 +713,8 @@ struct SimPrivateStore::Managers
                 m_category, SimPrivateOp::EraseDeleted, appOf(m_category), handles.size(),
                 [store, member, all, handles, drop](SimEraseRecord *record) {
                     SimThreadCategory<Thread> &category = store->state().*member;
-                    return deletedMessagesWork(category,
-                                               all ? liveThreads(category) : givenThreads(category, handles, record),
-                                               drop);
+                    return deletedMessagesWork(
+                        category, all ? liveThreads(category) : givenThreads(category, handles, record), drop);
                 },
                 callback);
         }
@@ -797,10 +793,8 @@ struct SimPrivateStore::Managers
         using Attachments = SimAttachments<Attachment, Message>;
 
     public:
-        AttachmentChat(SimPrivateStore *store,
-                       SimCategory category,
-                       SimThreadCategory<Thread> SimPrivateState::*threads,
-                       Attachments SimPrivateState::*attachments)
+        AttachmentChat(SimPrivateStore *store, SimCategory category,
+                       SimThreadCategory<Thread> SimPrivateState::*threads, Attachments SimPrivateState::*attachments)
             : m_store(store)
             , m_category(category)
             , m_threads(threads)
@@ -1286,9 +1280,8 @@ namespace {
 template <class T>
 int countFlat(const SimFlatCategory<T> &category, bool deleted)
 {
-    return static_cast<int>(std::count_if(category.records.begin(), category.records.end(), [deleted](const auto &e) {
-        return e.item && e.deleted == deleted;
-    }));
+    return static_cast<int>(std::count_if(category.records.begin(), category.records.end(),
+                                          [deleted](const auto &e) { return e.item && e.deleted == deleted; }));
 }
 
 template <class Thread>
@@ -1454,7 +1447,8 @@ void SimPrivateStore::runErase(SimCategory category, const std::string &name, co
         }
         if (chunk + 1 < chunks) {
             sleepMs(m_hooks.stepDelay ? m_hooks.stepDelay() : 0);
-            if (callback && callback->OnStateChange(CALLBACK_ITEM_DONE, done, total, nullptr) == CALLBACK_ANSWER_CANCEL) {
+            if (callback
+                && callback->OnStateChange(CALLBACK_ITEM_DONE, done, total, nullptr) == CALLBACK_ANSWER_CANCEL) {
                 record.cancelled = true;
                 break;
             }

@@ -311,9 +311,9 @@ struct SimPrivateHooks
 {
     std::function<void(const std::string &label)> jobStarted;
     std::function<void(const char *app, int64_t bytes)> released; // space freed, app's data shrinks
-    std::function<int()> stepDelay;                                // ms between two progress notices
-    std::function<bool()> attached;                                // whether the device is present
-    std::function<void()> detach;                                  // the device leaves
+    std::function<int()> stepDelay;                               // ms between two progress notices
+    std::function<bool()> attached;                               // whether the device is present
+    std::function<void()> detach;                                 // the device leaves
 };
 
 class SimPrivateStore final : public IPrivateDataManager
@@ -347,11 +347,11 @@ public:
     // Test control.
     void setNullManager(SimCategory category, bool null);
     void setNullJob(SimCategory category, SimPrivateOp op, bool null);
-    void setEraseFailure(int code);       // erase jobs end with 98(code) and change nothing; 0 clears
+    void setEraseFailure(int code); // erase jobs end with 98(code) and change nothing; 0 clears
     void setCategoryEraseFailure(SimCategory category, int code); // the same, for that category's jobs only
-    void setEraseProgressSteps(int steps); // progress notices (18) before an erase's final one
-    void setEraseDetachAfter(int notifications); // the device leaves during the next erase job
-    void setLoadDelay(int ms);             // a load waits this long before it reads the device
+    void setEraseProgressSteps(int steps);                        // progress notices (18) before an erase's final one
+    void setEraseDetachAfter(int notifications);                  // the device leaves during the next erase job
+    void setLoadDelay(int ms);                                    // a load waits this long before it reads the device
     void clearFaults();
     std::vector<SimEraseRecord> eraseLog();
     void clearEraseLog();
@@ -386,7 +386,7 @@ private:
                   const ErasePlanner &planner, CCallBack *callback);
     bool deviceAttached() const;
     void removeDevice(); // clears the erase removal fault, then the device leaves
-    void retireState(); // mutex held
+    void retireState();  // mutex held
 
     SimPrivateHooks m_hooks;
     std::mutex m_mutex;
@@ -402,7 +402,7 @@ private:
     std::array<int, kSimCategoryCount> m_categoryEraseFailure{};
     int m_progressSteps = 0;
     int m_eraseDetachAfter = -1; // -1: no removal
-    int m_loadDelayMs = -1; // -1: the device's pace
+    int m_loadDelayMs = -1;      // -1: the device's pace
     std::vector<SimEraseRecord> m_eraseLog;
 
     struct Managers;

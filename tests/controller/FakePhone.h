@@ -28,15 +28,16 @@ public:
         , m_callback(callback)
         , m_script(std::move(script))
         , m_log(log)
-    {}
+    {
+    }
     virtual ~FakeJob() = default;
 
     void Run() override
     {
         m_log->append(QStringLiteral("run %1").arg(m_name));
         for (const FakeNotice &notice : m_script) {
-            answers.append(m_callback->OnStateChange(
-                static_cast<CallBackType>(notice.type), notice.param1, notice.param2, notice.data));
+            answers.append(m_callback->OnStateChange(static_cast<CallBackType>(notice.type), notice.param1,
+                                                     notice.param2, notice.data));
         }
     }
 
@@ -55,7 +56,8 @@ public:
     FakeCleanManager(class FakePhone *phone, QString kind)
         : m_phone(phone)
         , m_kind(std::move(kind))
-    {}
+    {
+    }
     virtual ~FakeCleanManager() = default;
 
     ITask *Scan(CCallBack *callback) override;
@@ -85,15 +87,8 @@ class FakePhone final : public IPhonePrivacyClean,
 public:
     FakePhone()
     {
-        for (const char *kind : { "userStorage",
-                 "photoCaches",
-                 "downloadTemp",
-                 "crashLogs",
-                 "photoCompress",
-                 "largeFiles",
-                 "cache",
-                 "photo",
-                 "iTunesCaches" }) {
+        for (const char *kind : {"userStorage", "photoCaches", "downloadTemp", "crashLogs", "photoCompress",
+                                 "largeFiles", "cache", "photo", "iTunesCaches"}) {
             m_cleanManagers.push_back(new FakeCleanManager(this, QLatin1String(kind)));
         }
     }
@@ -193,7 +188,8 @@ public:
     }
 
 private:
-    template<typename T> void give(T **target, T *manager)
+    template <typename T>
+    void give(T **target, T *manager)
     {
         if (!noManager) {
             *target = manager;

@@ -18,8 +18,7 @@
 
 #include <memory>
 
-namespace
-{
+namespace {
 
 // A task whose body waits for a gate, as a job stuck inside the library would.
 class GatedBody : public CProcessTask
@@ -28,7 +27,8 @@ public:
     GatedBody(QSemaphore *gate, QAtomicInt *state)
         : m_gate(gate)
         , m_state(state)
-    {}
+    {
+    }
     void ProcessTask() override
     {
         m_state->storeRelease(1);
@@ -194,7 +194,9 @@ void TestController::removalMidJobEndsTheJob()
     QObject receiver;
     QList<QPair<int, int>> reports;
     connect(CTaskCallback::GetInstance(), &CTaskCallback::signalBackupDevData, &receiver,
-            [&reports](int type, int param) { reports.append({type, param}); });
+            [&reports](int type, int param) {
+                reports.append({type, param});
+            });
     controller->PostBackupDevDataTask();
     QTRY_VERIFY(!reports.isEmpty() && reports.last().first != CALLBACK_BACKUP_PROGRESS);
     QCOMPARE(reports.size(), 4);
@@ -215,13 +217,13 @@ void TestController::cancelTask_data()
     QTest::addColumn<QStringList>("stopped");
     QTest::addColumn<int>("bits");
 
-    const QStringList backupProcess { "ZureroRireduZed" };
+    const QStringList backupProcess{"ZureroRireduZed"};
     QTest::newRow("backup stops the backup process, bit 1") << 0 << backupProcess << 1;
     QTest::newRow("restore stops the backup process, bit 2") << 1 << backupProcess << 2;
-    QTest::newRow("fill sets only bit 4") << 2 << QStringList {} << 4;
-    QTest::newRow("unknown type 3 does nothing") << 3 << QStringList {} << 0;
-    QTest::newRow("unknown type 5 does nothing") << 5 << QStringList {} << 0;
-    QTest::newRow("negative type does nothing") << -1 << QStringList {} << 0;
+    QTest::newRow("fill sets only bit 4") << 2 << QStringList{} << 4;
+    QTest::newRow("unknown type 3 does nothing") << 3 << QStringList{} << 0;
+    QTest::newRow("unknown type 5 does nothing") << 5 << QStringList{} << 0;
+    QTest::newRow("negative type does nothing") << -1 << QStringList{} << 0;
 }
 
 void TestController::cancelTask()
@@ -253,7 +255,7 @@ void TestController::cancelExecutingTask()
     CController *controller = CController::GetInstance();
     controller->CancelExecutingTask();
     QVERIFY(controller->m_bStopTask.load());
-    QCOMPARE(m_double.stoppedNames, QStringList { "ZureroRireduZed" });
+    QCOMPARE(m_double.stoppedNames, QStringList{"ZureroRireduZed"});
     QCOMPARE(controller->m_nCancelTaskFlag.load(), 0);
 }
 

@@ -14,25 +14,24 @@
 #include <memory>
 #include <thread>
 
-namespace
-{
+namespace {
 
 using Reports = QList<QList<qlonglong>>;
 Reports g_reports;
 
 void notifyReport(int a, int b)
 {
-    g_reports.append({ a, b });
+    g_reports.append({a, b});
 }
 
 void stepReport(int flag, int type, int code)
 {
-    g_reports.append({ flag, type, code });
+    g_reports.append({flag, type, code});
 }
 
 void connReport(int state, long long device)
 {
-    g_reports.append({ state, device });
+    g_reports.append({state, device});
 }
 
 void voidReport()
@@ -42,7 +41,7 @@ void voidReport()
 
 void clearReport(int flag, int type, void *item)
 {
-    g_reports.append({ flag, type, item ? 1 : 0 });
+    g_reports.append({flag, type, item ? 1 : 0});
     // App removals and compressed photos hand over a record of their own; other items are the
     // library's.
     if (flag == 16) {
@@ -97,7 +96,7 @@ std::unique_ptr<CTask> makeTask(const QString &kind)
     if (name == QLatin1String("clean")) {
         return std::make_unique<COneKeyClearTask>(&clearReport, flag, nullptr);
     }
-    return std::make_unique<CLoadAppSizeTask>(QStringList { "WeChat" }, &voidReport);
+    return std::make_unique<CLoadAppSizeTask>(QStringList{"WeChat"}, &voidReport);
 }
 
 ScanResultInfo fileRecord(int i, bool checked)
@@ -153,7 +152,7 @@ void TestDeviceJobs::init()
 {
     m_dir = std::make_unique<TestDirFixture>();
     m_phone = std::make_unique<FakePhone>();
-    m_phone->script = { { CALLBACK_JOB_FINISHED, 0, 0, nullptr } };
+    m_phone->script = {{CALLBACK_JOB_FINISHED, 0, 0, nullptr}};
     g_reports.clear();
     CGlobalData *global = CGlobalData::GetInstance();
     global->m_obOneKeyScanResult = OneKeyScanResult();
@@ -182,24 +181,23 @@ void TestDeviceJobs::jobChosenByFlag_data()
     QTest::addColumn<Reports>("reports");
 
     QTest::newRow("erase-all flag 4 runs step 3")
-        << "eraseAll:4" << QStringList { "make EraseStep3", "run EraseStep3" } << Reports { { 4, 99, 0 } };
+        << "eraseAll:4" << QStringList{"make EraseStep3", "run EraseStep3"} << Reports{{4, 99, 0}};
     QTest::newRow("erase-all flag 1 runs step 1")
-        << "eraseAll:1" << QStringList { "make EraseStep1", "run EraseStep1" } << Reports { { 1, 99, 0 } };
+        << "eraseAll:1" << QStringList{"make EraseStep1", "run EraseStep1"} << Reports{{1, 99, 0}};
     QTest::newRow("erase-all flag 3 makes no job and reports a failure")
-        << "eraseAll:3" << QStringList {} << Reports { { 3, 98, -1 } };
+        << "eraseAll:3" << QStringList{} << Reports{{3, 98, -1}};
     QTest::newRow("scan flag 16 through the app manager")
-        << "scan:16" << QStringList { "make Scan:apps", "run Scan:apps" } << Reports { { 16, 0 } };
+        << "scan:16" << QStringList{"make Scan:apps", "run Scan:apps"} << Reports{{16, 0}};
     QTest::newRow("scan flag 2048 through the compression manager")
-        << "scan:2048" << QStringList { "make Scan:photoCompress", "run Scan:photoCompress" }
-        << Reports { { 2048, 0 } };
+        << "scan:2048" << QStringList{"make Scan:photoCompress", "run Scan:photoCompress"} << Reports{{2048, 0}};
     QTest::newRow("scan flag 2 through the cache manager")
-        << "scan:2" << QStringList { "make Scan:cache", "run Scan:cache" } << Reports { { 2, 0 } };
+        << "scan:2" << QStringList{"make Scan:cache", "run Scan:cache"} << Reports{{2, 0}};
     QTest::newRow("scan flag 4 has no job and reports an empty completion")
-        << "scan:4" << QStringList {} << Reports { { 4, 0 } };
+        << "scan:4" << QStringList{} << Reports{{4, 0}};
     QTest::newRow("restore passes its type")
-        << "restore" << QStringList { "make Restore:1", "run Restore:1" } << Reports { { 99, 0 } };
+        << "restore" << QStringList{"make Restore:1", "run Restore:1"} << Reports{{99, 0}};
     QTest::newRow("app sizes through the app manager")
-        << "appSize" << QStringList { "make Scan:apps", "run Scan:apps" } << Reports { {} };
+        << "appSize" << QStringList{"make Scan:apps", "run Scan:apps"} << Reports{{}};
 }
 
 void TestDeviceJobs::jobChosenByFlag()
@@ -226,20 +224,15 @@ void TestDeviceJobs::jobThatCannotStartStillReports_data()
         const char *kind;
         Reports reports;
     } kinds[] = {
-        { "backup", { { 29, -1 } } },
-        { "restore", { { 28, -1 } } },
-        { "fill", { { 98, -1 } } },
-        { "eraseAll:8", { { 8, 98, -1 } } },
-        { "scan:64", { { 64, 0 } } },
-        { "clean:64", { { 64, 3598, 0 } } },
-        { "appSize", { {} } },
+        {"backup", {{29, -1}}}, {"restore", {{28, -1}}},       {"fill", {{98, -1}}}, {"eraseAll:8", {{8, 98, -1}}},
+        {"scan:64", {{64, 0}}}, {"clean:64", {{64, 3598, 0}}}, {"appSize", {{}}},
     };
-    const char *faults[] = { "no device", "no manager", "no job" };
+    const char *faults[] = {"no device", "no manager", "no job"};
     for (int fault = 0; fault < 3; ++fault) {
         for (const auto &k : kinds) {
             QTest::addRow("%s: %s", k.kind, faults[fault]) << QString(k.kind) << fault << k.reports;
         }
-        QTest::addRow("connect: %s", faults[fault]) << "connect" << fault << Reports { { 4, 0 } };
+        QTest::addRow("connect: %s", faults[fault]) << "connect" << fault << Reports{{4, 0}};
     }
 }
 
@@ -273,10 +266,10 @@ void TestDeviceJobs::cleanBranches_data()
     QTest::addColumn<QStringList>("left"); // the list once the device has reported f1 done
     QTest::addColumn<bool>("backupPathSet");
 
-    const QStringList all { "f0", "f1", "f2", "f3", "f4" };
-    const QStringList withoutDone { "f0", "f2", "f3", "f4" };
-    const QStringList ticked { "/var/f1", "/var/f3" };
-    const QStringList allPaths { "/var/f0", "/var/f1", "/var/f2", "/var/f3", "/var/f4" };
+    const QStringList all{"f0", "f1", "f2", "f3", "f4"};
+    const QStringList withoutDone{"f0", "f2", "f3", "f4"};
+    const QStringList ticked{"/var/f1", "/var/f3"};
+    const QStringList allPaths{"/var/f0", "/var/f1", "/var/f2", "/var/f3", "/var/f4"};
     QTest::newRow("large files backed up and deleted: the done file leaves the list")
         << 0x2008 << "ProcessSelected:largeFiles" << ticked << withoutDone << true;
     QTest::newRow("large files exported: list unchanged")
@@ -287,11 +280,10 @@ void TestDeviceJobs::cleanBranches_data()
     QTest::newRow("compression takes every photo, ticked or not")
         << 2048 << "ProcessSelected:photoCompress" << allPaths << withoutDone << true;
     QTest::newRow("photo caches lose the done item")
-        << 64 << "Clean:photoCaches" << QStringList {} << withoutDone << false;
-    QTest::newRow("temporary files lose the done item")
-        << 2 << "Clean:cache" << QStringList {} << withoutDone << false;
-    QTest::newRow("app removal without an app makes no job") << 16 << QString() << QStringList {} << all << false;
-    QTest::newRow("unknown flag makes no job") << 4 << QString() << QStringList {} << all << false;
+        << 64 << "Clean:photoCaches" << QStringList{} << withoutDone << false;
+    QTest::newRow("temporary files lose the done item") << 2 << "Clean:cache" << QStringList{} << withoutDone << false;
+    QTest::newRow("app removal without an app makes no job") << 16 << QString() << QStringList{} << all << false;
+    QTest::newRow("unknown flag makes no job") << 4 << QString() << QStringList{} << all << false;
 }
 
 void TestDeviceJobs::cleanBranches()
@@ -321,7 +313,7 @@ void TestDeviceJobs::cleanBranches()
     CScanFileInfo done;
     done.strName = "f1";
     done.strPath = "/var/f1";
-    m_phone->script = { { CALLBACK_ITEM_DONE, 0, 0, &done }, { CALLBACK_JOB_FINISHED, 0, 0, nullptr } };
+    m_phone->script = {{CALLBACK_ITEM_DONE, 0, 0, &done}, {CALLBACK_JOB_FINISHED, 0, 0, nullptr}};
 
     const auto names = [&result, flag] {
         QStringList names;
@@ -346,7 +338,7 @@ void TestDeviceJobs::cleanBranches()
     };
     auto task = std::make_unique<COneKeyClearTask>(&clearReport, flag, nullptr);
     // Posting hands the selection over and leaves every list as it was.
-    QCOMPARE(names(), (QStringList { "f0", "f1", "f2", "f3", "f4" }));
+    QCOMPARE(names(), (QStringList{"f0", "f1", "f2", "f3", "f4"}));
     QCOMPARE(manager->added, added);
     QCOMPARE(manager->backupPath, backupPathSet ? QStringLiteral("/exports/chosen/") : QString());
 
@@ -356,10 +348,10 @@ void TestDeviceJobs::cleanBranches()
     if (job.isEmpty()) {
         // Nothing was asked of the device: no job, and an end that is no failure.
         QVERIFY(m_phone->log.isEmpty());
-        QCOMPARE(g_reports, (Reports { { flag, 3599, 0 } }));
+        QCOMPARE(g_reports, (Reports{{flag, 3599, 0}}));
     } else {
-        QCOMPARE(m_phone->log, (QStringList { "make " + job, "run " + job }));
-        QCOMPARE(g_reports, (Reports { { flag, 18, 1 }, { flag, 3599, 0 } }));
+        QCOMPARE(m_phone->log, (QStringList{"make " + job, "run " + job}));
+        QCOMPARE(g_reports, (Reports{{flag, 18, 1}, {flag, 3599, 0}}));
     }
 }
 
@@ -368,23 +360,23 @@ void TestDeviceJobs::appRemovalHandsOverTheApp()
     CScanAppInfo app;
     app.strID = "com.example.maps";
     app.strName = "Maps";
-    m_phone->script = { { CALLBACK_JOB_FINISHED, 0, 0, &app } };
+    m_phone->script = {{CALLBACK_JOB_FINISHED, 0, 0, &app}};
     COneKeyClearTask task(&clearReport, 16, &app);
-    QCOMPARE(m_phone->uninstalled, QStringList { "com.example.maps" });
+    QCOMPARE(m_phone->uninstalled, QStringList{"com.example.maps"});
     task.ProcessTask();
-    QCOMPARE(g_reports, (Reports { { 16, 99, 1 } }));
+    QCOMPARE(g_reports, (Reports{{16, 99, 1}}));
 }
 
 void TestDeviceJobs::appSizeTaskClearsSizesWhenPosted()
 {
     CGlobalData::GetInstance()->m_obMAppSize.insert(QStringLiteral("WeChat"), 5);
-    CLoadAppSizeTask task({ "WeChat" }, &voidReport);
+    CLoadAppSizeTask task({"WeChat"}, &voidReport);
     QVERIFY(CGlobalData::GetInstance()->m_obMAppSize.isEmpty());
 }
 
 void TestDeviceJobs::connectJobKeepsItsDevice()
 {
-    m_phone->script = { { CALLBACK_CONNECTED, 0, 0, nullptr } };
+    m_phone->script = {{CALLBACK_CONNECTED, 0, 0, nullptr}};
     CConnectTask task(&connReport);
     QVERIFY(task.m_pCallback);
     // The list changes before the job runs: the report still names the device it was made for.
@@ -394,13 +386,13 @@ void TestDeviceJobs::connectJobKeepsItsDevice()
     list->RemoveDeviceFromList(&m_handle);
     list->AddDeviceToList(&other, &otherPhone);
     task.ProcessTask();
-    QCOMPARE(g_reports, (Reports { { 3, handleValue(&m_handle) } }));
+    QCOMPARE(g_reports, (Reports{{3, handleValue(&m_handle)}}));
     QVERIFY(otherPhone.log.isEmpty());
 }
 
 void TestDeviceJobs::cancelledQueuedJobsStayCancelled()
 {
-    m_phone->script = { { CALLBACK_ERASE_STEP1_FINISHED, 0, 0, nullptr } };
+    m_phone->script = {{CALLBACK_ERASE_STEP1_FINISHED, 0, 0, nullptr}};
     CEraseAllTask first(&stepReport, 1);
     CEraseAllTask second(&stepReport, 1);
     CCtrlCallback::CancelTask();
@@ -409,7 +401,7 @@ void TestDeviceJobs::cancelledQueuedJobsStayCancelled()
     second.ProcessTask();
     later.ProcessTask();
     // Only the job posted after the cancel reports.
-    QCOMPARE(g_reports, (Reports { { 1, 35, 0 } }));
+    QCOMPARE(g_reports, (Reports{{1, 35, 0}}));
 }
 
 void TestDeviceJobs::queriesWithoutDevice()
@@ -526,7 +518,7 @@ void TestDeviceJobs::queriesPassAnswersOn()
     QCOMPARE(controller->TestDevFindMyiPhoneState(), flags);
     QCOMPARE(controller->TestDevBackupEncryptionState(), flags);
     QCOMPARE(controller->DecryptDevBackup(password), accepted);
-    QCOMPARE(m_phone->passwords, QList<QByteArray> { password.toUtf8() });
+    QCOMPARE(m_phone->passwords, QList<QByteArray>{password.toUtf8()});
 }
 
 QTEST_GUILESS_MAIN(TestDeviceJobs)

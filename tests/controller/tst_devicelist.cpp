@@ -5,11 +5,10 @@
 
 #include <QMutex>
 #include <QRegularExpression>
-#include <QThread>
 #include <QTest>
+#include <QThread>
 
-namespace
-{
+namespace {
 
 class FakeDevice : public IBaseDevice
 {
@@ -134,18 +133,17 @@ void TestDeviceList::arrivalsAndRemovals_data()
     QTest::addColumn<QString>("listedAfter");
     QTest::addColumn<QStringList>("removalsReported");
 
-    QTest::newRow("two devices in arrival order") << QStringList { "+A", "+B" } << "AB" << QStringList {};
+    QTest::newRow("two devices in arrival order") << QStringList{"+A", "+B"} << "AB" << QStringList{};
     QTest::newRow("first removed: second becomes entry 0")
-        << QStringList { "+A", "+B", "-A" } << "B" << QStringList { "disconnect A" };
+        << QStringList{"+A", "+B", "-A"} << "B" << QStringList{"disconnect A"};
     QTest::newRow("second removed: the device in use is not disturbed")
-        << QStringList { "+A", "+B", "-B" } << "A" << QStringList {};
+        << QStringList{"+A", "+B", "-B"} << "A" << QStringList{};
     QTest::newRow("duplicate arrival listed once, its removal leaves none")
-        << QStringList { "+A", "+A", "-A" } << "" << QStringList { "disconnect A" };
-    QTest::newRow("unknown removal while a device is in use") << QStringList { "+A", "-C" } << "A" << QStringList {};
-    QTest::newRow("unknown removal with no device listed")
-        << QStringList { "-C" } << "" << QStringList { "disconnect C" };
-    QTest::newRow("only device removed") << QStringList { "+A", "-A" } << "" << QStringList { "disconnect A" };
-    QTest::newRow("middle device removed") << QStringList { "+A", "+B", "+C", "-B" } << "AC" << QStringList {};
+        << QStringList{"+A", "+A", "-A"} << "" << QStringList{"disconnect A"};
+    QTest::newRow("unknown removal while a device is in use") << QStringList{"+A", "-C"} << "A" << QStringList{};
+    QTest::newRow("unknown removal with no device listed") << QStringList{"-C"} << "" << QStringList{"disconnect C"};
+    QTest::newRow("only device removed") << QStringList{"+A", "-A"} << "" << QStringList{"disconnect A"};
+    QTest::newRow("middle device removed") << QStringList{"+A", "+B", "+C", "-B"} << "AC" << QStringList{};
 }
 
 void TestDeviceList::arrivalsAndRemovals()
@@ -182,20 +180,19 @@ void TestDeviceList::runKeepsItsDevice_data()
     QTest::addColumn<QStringList>("announced");
     QTest::addColumn<QString>("inUse");
 
-    QTest::newRow("no device in use: entry 0") << QStringList { "+A", "+B" } << "AB"
-                                               << QStringList { "connect A", "connect B" } << "A";
+    QTest::newRow("no device in use: entry 0")
+        << QStringList{"+A", "+B"} << "AB" << QStringList{"connect A", "connect B"} << "A";
     QTest::newRow("nothing runs: another device is announced")
-        << QStringList { "+A", "use A", "+B" } << "AB" << QStringList { "connect A", "connect B" } << "A";
+        << QStringList{"+A", "use A", "+B"} << "AB" << QStringList{"connect A", "connect B"} << "A";
     QTest::newRow("a run holds A: B comes and goes unannounced")
-        << QStringList { "+A", "use A", "hold", "+B", "-B" } << "A" << QStringList { "connect A" } << "A";
+        << QStringList{"+A", "use A", "hold", "+B", "-B"} << "A" << QStringList{"connect A"} << "A";
     QTest::newRow("A restarts while B is plugged in: A is still the device in use, behind B")
-        << QStringList { "+A", "use A", "hold", "+B", "-A", "+A" } << "BA"
-        << QStringList { "connect A", "disconnect A", "connect A" } << "A";
+        << QStringList{"+A", "use A", "hold", "+B", "-A", "+A"} << "BA"
+        << QStringList{"connect A", "disconnect A", "connect A"} << "A";
     QTest::newRow("A away: no device is in use, B is not taken")
-        << QStringList { "+A", "use A", "hold", "+B", "-A" } << "B" << QStringList { "connect A", "disconnect A" }
-        << "";
+        << QStringList{"+A", "use A", "hold", "+B", "-A"} << "B" << QStringList{"connect A", "disconnect A"} << "";
     QTest::newRow("B in use: A's removal is not announced, B's is")
-        << QStringList { "+A", "+B", "use B", "-A", "-B" } << "" << QStringList { "connect A", "connect B", "disconnect B" }
+        << QStringList{"+A", "+B", "use B", "-A", "-B"} << "" << QStringList{"connect A", "connect B", "disconnect B"}
         << "";
 }
 
@@ -270,14 +267,14 @@ void TestDeviceList::firstHandlerAndFirstContextWin()
     manager.SetViewConnectCallback(&otherHandler, &g_context);
     manager.SetViewDisconnectCallback(&recordDisconnect, &g_context);
     manager.SetViewDisconnectCallback(&otherHandler, nullptr);
-    deliverOnForeignThread(&manager, { "+A", "-A" });
-    QCOMPARE(viewCalls(), (QStringList { "connect A", "disconnect A" }));
+    deliverOnForeignThread(&manager, {"+A", "-A"});
+    QCOMPARE(viewCalls(), (QStringList{"connect A", "disconnect A"}));
 }
 
 void TestDeviceList::noticesWithoutHandlersOnlyChangeList()
 {
     CCtrlDevManager manager;
-    deliverOnForeignThread(&manager, { "+A", "+B", "-A" });
+    deliverOnForeignThread(&manager, {"+A", "+B", "-A"});
     QCOMPARE(listed(manager), QStringLiteral("B"));
     QVERIFY(viewCalls().isEmpty());
 }
@@ -325,7 +322,7 @@ void TestDeviceList::listeningWithTheLibrary()
     QTRY_VERIFY(!manager.GetDeviceFromList(0).pBaseDevice);
     SimControl::attach(0);
     QTRY_COMPARE(manager.GetDeviceFromList(0).pBaseDevice, SimControl::device(0));
-    QTRY_COMPARE(viewCalls(), (QStringList { "connect ?", "disconnect ?", "connect ?" }));
+    QTRY_COMPARE(viewCalls(), (QStringList{"connect ?", "disconnect ?", "connect ?"}));
     // A list with one device: every notice came once.
     QVERIFY(!manager.GetDeviceFromList(1).pBaseDevice);
 }

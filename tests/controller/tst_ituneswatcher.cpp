@@ -3,8 +3,7 @@
 
 #include <QTest>
 
-namespace
-{
+namespace {
 
 const char kItunes[] = "/Applications/iTunes.app/Contents/MacOS/iTunes";
 
@@ -83,20 +82,18 @@ void TestItunesWatcher::commandMatching()
 
 void TestItunesWatcher::killsOnlyTheItunesProcess()
 {
-    m_double.processes = { process(10, { "/usr/bin/grep", "iTunes" }),
-        process(11, { QString(kItunes) + "Helper" }),
-        process(4242, { kItunes, "-psn_0_1" }),
-        process(4243, { kItunes }) };
+    m_double.processes = {process(10, {"/usr/bin/grep", "iTunes"}), process(11, {QString(kItunes) + "Helper"}),
+                          process(4242, {kItunes, "-psn_0_1"}), process(4243, {kItunes})};
     CheckItunesThread watcher(&countNotice);
     QVERIFY(watcher.CheckItunesSoftIsRunning());
     // The first match is killed and the look ends there; nothing is stopped by name.
-    QCOMPARE(m_double.stoppedPids, QList<qint64> { 4242 });
+    QCOMPARE(m_double.stoppedPids, QList<qint64>{4242});
     QVERIFY(m_double.stoppedNames.isEmpty());
     QCOMPARE(g_notices.loadAcquire(), 1);
 
-    m_double.processes = { process(11, { QString(kItunes) + "Helper" }) };
+    m_double.processes = {process(11, {QString(kItunes) + "Helper"})};
     QVERIFY(!watcher.CheckItunesSoftIsRunning());
-    QCOMPARE(m_double.stoppedPids, QList<qint64> { 4242 });
+    QCOMPARE(m_double.stoppedPids, QList<qint64>{4242});
 }
 
 void TestItunesWatcher::noticeAtMostOncePerTwentyCycles_data()
@@ -109,10 +106,10 @@ void TestItunesWatcher::noticeAtMostOncePerTwentyCycles_data()
     for (int cycle = 1; cycle <= 45; ++cycle) {
         every.append(cycle);
     }
-    QTest::newRow("never running") << 30 << QList<int> {} << 0;
-    QTest::newRow("started again five cycles later: killed, no second notice") << 10 << QList<int> { 1, 6 } << 1;
-    QTest::newRow("last cycle of the first window") << 25 << QList<int> { 1, 19 } << 1;
-    QTest::newRow("after the twentieth cycle a new notice") << 25 << QList<int> { 1, 21 } << 2;
+    QTest::newRow("never running") << 30 << QList<int>{} << 0;
+    QTest::newRow("started again five cycles later: killed, no second notice") << 10 << QList<int>{1, 6} << 1;
+    QTest::newRow("last cycle of the first window") << 25 << QList<int>{1, 19} << 1;
+    QTest::newRow("after the twentieth cycle a new notice") << 25 << QList<int>{1, 21} << 2;
     QTest::newRow("running all the time: one notice per window") << 45 << every << 3;
 }
 
@@ -126,7 +123,7 @@ void TestItunesWatcher::noticeAtMostOncePerTwentyCycles()
     for (int cycle = 1; cycle <= cycles; ++cycle) {
         m_double.processes.clear();
         if (runningIn.contains(cycle)) {
-            m_double.processes.append(process(500 + cycle, { kItunes }));
+            m_double.processes.append(process(500 + cycle, {kItunes}));
         }
         watcher.PollCycle();
     }
@@ -137,7 +134,7 @@ void TestItunesWatcher::noticeAtMostOncePerTwentyCycles()
 
 void TestItunesWatcher::runningThreadKillsNotifiesAndStops()
 {
-    m_double.processes = { process(77, { kItunes }) };
+    m_double.processes = {process(77, {kItunes})};
     CheckItunesThread watcher(&countNotice);
     watcher.start();
     QTRY_COMPARE(g_notices.loadAcquire(), 1);

@@ -11,8 +11,7 @@
 
 #include <memory>
 
-namespace
-{
+namespace {
 
 // Every report a callback gives, in order, as a list of numbers (pointers as 0 or 1 for "an item").
 QList<QList<qlonglong>> g_reports;
@@ -21,12 +20,12 @@ QList<void *> g_items;
 
 void notifyReport(int a, int b)
 {
-    g_reports.append({ a, b });
+    g_reports.append({a, b});
 }
 
 void connReport(int state, long long device)
 {
-    g_reports.append({ state, device });
+    g_reports.append({state, device});
 }
 
 void voidReport()
@@ -36,7 +35,7 @@ void voidReport()
 
 void stepReport(int flag, int type, int code)
 {
-    g_reports.append({ flag, type, code });
+    g_reports.append({flag, type, code});
 }
 
 QList<int> g_failures;
@@ -48,7 +47,7 @@ void failureReport(int code)
 
 void clearReport(int flag, int type, void *item)
 {
-    g_reports.append({ flag, type, item ? 1 : 0 });
+    g_reports.append({flag, type, item ? 1 : 0});
     g_items.append(item);
 }
 
@@ -158,34 +157,34 @@ void TestJobCallbacks::wholeDeviceJobs_data()
     QTest::addColumn<Reports>("reports");
 
     QTest::newRow("backup progress then success")
-        << 0 << QList<Step> { { 73, 10, 0, false }, { 73, 100, 0, false }, { 25, 0, 0, false } }
-        << QList<int> { 0, 0, 0 } << Reports { { 73, 10 }, { 73, 100 }, { 25, 0 } };
+        << 0 << QList<Step>{{73, 10, 0, false}, {73, 100, 0, false}, {25, 0, 0, false}} << QList<int>{0, 0, 0}
+        << Reports{{73, 10}, {73, 100}, {25, 0}};
     QTest::newRow("backup failure carries the library code")
-        << 0 << QList<Step> { { 73, 5, 0, false }, { 29, qint64(-40), 0, false } } << QList<int> { 0, 0 }
-        << Reports { { 73, 5 }, { 29, -40 } };
+        << 0 << QList<Step>{{73, 5, 0, false}, {29, qint64(-40), 0, false}} << QList<int>{0, 0}
+        << Reports{{73, 5}, {29, -40}};
     QTest::newRow("backup cancelled mid-way answers -1 once, then reports on")
-        << 0 << QList<Step> { { 73, 5, 0, false }, { 73, 20, 0, true }, { 73, 25, 0, false }, { 29, 1003, 0, false } }
-        << QList<int> { 0, -1, 0, 0 } << Reports { { 73, 5 }, { 73, 25 }, { 29, 1003 } };
+        << 0 << QList<Step>{{73, 5, 0, false}, {73, 20, 0, true}, {73, 25, 0, false}, {29, 1003, 0, false}}
+        << QList<int>{0, -1, 0, 0} << Reports{{73, 5}, {73, 25}, {29, 1003}};
     QTest::newRow("backup ignores notices after its final report")
-        << 0 << QList<Step> { { 25, 0, 0, false }, { 73, 50, 0, false }, { 29, 7, 0, false } } << QList<int> { 0, 0, 0 }
-        << Reports { { 25, 0 } };
+        << 0 << QList<Step>{{25, 0, 0, false}, {73, 50, 0, false}, {29, 7, 0, false}} << QList<int>{0, 0, 0}
+        << Reports{{25, 0}};
     QTest::newRow("restore progress then restarting")
-        << 1 << QList<Step> { { 75, 40, 0, false }, { 27, 0, 0, false }, { 75, 99, 0, false } }
-        << QList<int> { 0, 0, 0 } << Reports { { 75, 40 }, { 27, 0 } };
+        << 1 << QList<Step>{{75, 40, 0, false}, {27, 0, 0, false}, {75, 99, 0, false}} << QList<int>{0, 0, 0}
+        << Reports{{75, 40}, {27, 0}};
     QTest::newRow("restore failure code")
-        << 1 << QList<Step> { { 28, qint64(-36), 0, false } } << QList<int> { 0 } << Reports { { 28, -36 } };
-    QTest::newRow("restore cancelled") << 1 << QList<Step> { { 75, 10, 0, true }, { 75, 20, 0, false } }
-                                       << QList<int> { -1, 0 } << Reports { { 75, 20 } };
+        << 1 << QList<Step>{{28, qint64(-36), 0, false}} << QList<int>{0} << Reports{{28, -36}};
+    QTest::newRow("restore cancelled") << 1 << QList<Step>{{75, 10, 0, true}, {75, 20, 0, false}} << QList<int>{-1, 0}
+                                       << Reports{{75, 20}};
     QTest::newRow("fill progress then pass end")
-        << 2 << QList<Step> { { 18, 1, 3, false }, { 18, 3, 3, false }, { 14, 0, 0, false } } << QList<int> { 0, 0, 0 }
-        << Reports { { 18, 33 }, { 18, 100 }, { 14, 0 } };
+        << 2 << QList<Step>{{18, 1, 3, false}, {18, 3, 3, false}, {14, 0, 0, false}} << QList<int>{0, 0, 0}
+        << Reports{{18, 33}, {18, 100}, {14, 0}};
     QTest::newRow("fill cancelled reports nothing more")
-        << 2 << QList<Step> { { 18, 1, 4, false }, { 18, 2, 4, true }, { 18, 3, 4, false }, { 98, 0, 0, false } }
-        << QList<int> { 0, -1, -1, -1 } << Reports { { 18, 25 } };
+        << 2 << QList<Step>{{18, 1, 4, false}, {18, 2, 4, true}, {18, 3, 4, false}, {98, 0, 0, false}}
+        << QList<int>{0, -1, -1, -1} << Reports{{18, 25}};
     // A failure carries the device's code, not a percentage.
     QTest::newRow("fill failure carries the library code")
-        << 2 << QList<Step> { { 18, 1, 4, false }, { 98, qint64(-40), 0, false } } << QList<int> { 0, 0 }
-        << Reports { { 18, 25 }, { 98, -40 } };
+        << 2 << QList<Step>{{18, 1, 4, false}, {98, qint64(-40), 0, false}} << QList<int>{0, 0}
+        << Reports{{18, 25}, {98, -40}};
 }
 
 void TestJobCallbacks::wholeDeviceJobs()
@@ -222,10 +221,8 @@ void TestJobCallbacks::wholeDeviceJobs()
         if (step.cancelBefore) {
             CController::GetInstance()->CancelTask(kind);
         }
-        given.append(raw->OnStateChange(static_cast<CallBackType>(step.type),
-            static_cast<uint64_t>(step.param1),
-            static_cast<uint64_t>(step.param2),
-            nullptr));
+        given.append(raw->OnStateChange(static_cast<CallBackType>(step.type), static_cast<uint64_t>(step.param1),
+                                        static_cast<uint64_t>(step.param2), nullptr));
     }
     QCOMPARE(given, answers);
     QCOMPARE(g_reports, reports);
@@ -262,10 +259,10 @@ void TestJobCallbacks::eraseAllStep()
 {
     CCtrlEraseAllCallback step4(&stepReport, 8);
     QCOMPARE(step4.OnStateChange(static_cast<CallBackType>(36), 0, 0, nullptr), 0);
-    QCOMPARE(g_reports, (Reports { { 8, 36, 0 } }));
+    QCOMPARE(g_reports, (Reports{{8, 36, 0}}));
     CCtrlEraseAllCallback step2(&stepReport, 2);
     QCOMPARE(step2.OnStateChange(static_cast<CallBackType>(98), static_cast<uint64_t>(qint64(-35)), 0, nullptr), 0);
-    QCOMPARE(g_reports, (Reports { { 8, 36, 0 }, { 2, 98, -35 } }));
+    QCOMPARE(g_reports, (Reports{{8, 36, 0}, {2, 98, -35}}));
 
     CCtrlCallback::CancelTask();
     QCOMPARE(step4.OnStateChange(static_cast<CallBackType>(36), 0, 0, nullptr), -1);
@@ -277,12 +274,12 @@ void TestJobCallbacks::eraseReportsOnceAtItsEnd_data()
     QTest::addColumn<QList<int>>("notices");
     QTest::addColumn<int>("reports");
     QTest::addColumn<QList<int>>("failures");
-    QTest::newRow("progress, then finished") << QList<int> { 18, 18, 99 } << 1 << QList<int> {};
-    QTest::newRow("progress, then failed") << QList<int> { 18, 98 } << 1 << QList<int> { -36 };
-    QTest::newRow("progress only: the erase still runs") << QList<int> { 18, 18 } << 0 << QList<int> {};
-    QTest::newRow("notices after the end") << QList<int> { 99, 18, 99, 98 } << 1 << QList<int> {};
-    QTest::newRow("failed, then more notices") << QList<int> { 98, 99, 98 } << 1 << QList<int> { -36 };
-    QTest::newRow("an unknown notice is no end") << QList<int> { 5 } << 0 << QList<int> {};
+    QTest::newRow("progress, then finished") << QList<int>{18, 18, 99} << 1 << QList<int>{};
+    QTest::newRow("progress, then failed") << QList<int>{18, 98} << 1 << QList<int>{-36};
+    QTest::newRow("progress only: the erase still runs") << QList<int>{18, 18} << 0 << QList<int>{};
+    QTest::newRow("notices after the end") << QList<int>{99, 18, 99, 98} << 1 << QList<int>{};
+    QTest::newRow("failed, then more notices") << QList<int>{98, 99, 98} << 1 << QList<int>{-36};
+    QTest::newRow("an unknown notice is no end") << QList<int>{5} << 0 << QList<int>{};
 }
 
 // A category is reported when its job has ended, once, whatever notices came before or after; a
@@ -327,9 +324,9 @@ void TestJobCallbacks::weChatCountdown_data()
     QTest::addColumn<QList<int>>("reportsPerJob");
 
     // Each job gets its count of progress notices, then its final one.
-    QTest::newRow("two accounts: completion on the second job") << 2 << QList<int> { 0, 0 } << QList<int> { 0, 1 };
-    QTest::newRow("progress notices count nothing down") << 3 << QList<int> { 2, 0, 3 } << QList<int> { 0, 0, 1 };
-    QTest::newRow("one account") << 1 << QList<int> { 1 } << QList<int> { 1 };
+    QTest::newRow("two accounts: completion on the second job") << 2 << QList<int>{0, 0} << QList<int>{0, 1};
+    QTest::newRow("progress notices count nothing down") << 3 << QList<int>{2, 0, 3} << QList<int>{0, 0, 1};
+    QTest::newRow("one account") << 1 << QList<int>{1} << QList<int>{1};
 }
 
 void TestJobCallbacks::weChatCountdown()
@@ -424,10 +421,10 @@ void TestJobCallbacks::connectJob()
     QCOMPARE(callback.OnStateChange(static_cast<CallBackType>(29), 0, 0, nullptr), 0);
 
     const long long expectedHandle = reportsHandle ? static_cast<long long>(reinterpret_cast<quintptr>(&handle)) : 0;
-    QCOMPARE(g_reports, (Reports { { state, expectedHandle } }));
+    QCOMPARE(g_reports, (Reports{{state, expectedHandle}}));
     QCOMPARE(list->GetDeviceFromList(0).pBaseDevice == &handle, stillListed);
     QCOMPARE(CGlobalData::GetInstance()->m_obDeviceDetailInfo.strModelName,
-        type == 14 ? QStringLiteral("iPhone") : QString());
+             type == 14 ? QStringLiteral("iPhone") : QString());
     list->RemoveDeviceFromList(&handle);
 }
 
@@ -436,10 +433,10 @@ void TestJobCallbacks::scanStoresItemsAndCounts_data()
     QTest::addColumn<int>("flag");
     QTest::addColumn<QStringList>("progress");
 
-    QTest::newRow("photo caches: names and sizes") << 64 << QStringList { "a.jpg 100", "b.jpg 200", "c.jpg 300" };
-    QTest::newRow("compression photos: size 0") << 2048 << QStringList { "a.jpg 0", "b.jpg 0", "c.jpg 0" };
-    QTest::newRow("export photos") << 1024 << QStringList { "a.jpg 100", "b.jpg 200", "c.jpg 300" };
-    QTest::newRow("large files") << 8 << QStringList { "a.jpg 100", "b.jpg 200", "c.jpg 300" };
+    QTest::newRow("photo caches: names and sizes") << 64 << QStringList{"a.jpg 100", "b.jpg 200", "c.jpg 300"};
+    QTest::newRow("compression photos: size 0") << 2048 << QStringList{"a.jpg 0", "b.jpg 0", "c.jpg 0"};
+    QTest::newRow("export photos") << 1024 << QStringList{"a.jpg 100", "b.jpg 200", "c.jpg 300"};
+    QTest::newRow("large files") << 8 << QStringList{"a.jpg 100", "b.jpg 200", "c.jpg 300"};
 }
 
 void TestJobCallbacks::scanStoresItemsAndCounts()
@@ -451,7 +448,7 @@ void TestJobCallbacks::scanStoresItemsAndCounts()
     const auto b = fileItem("b.jpg", 200);
     const auto c = fileItem("c.jpg", 300);
     CCtrlOneKeyScanCallback callback(&notifyReport, flag, &progressReport, &g_context);
-    for (CScanFileInfo *item : { a.get(), b.get(), static_cast<CScanFileInfo *>(nullptr), c.get() }) {
+    for (CScanFileInfo *item : {a.get(), b.get(), static_cast<CScanFileInfo *>(nullptr), c.get()}) {
         QCOMPARE(callback.OnStateChange(CALLBACK_ITEM_FOUND, 0, 0, item), 0);
     }
     QCOMPARE(callback.OnStateChange(CALLBACK_JOB_FINISHED, 0, 0, nullptr), 0);
@@ -461,7 +458,7 @@ void TestJobCallbacks::scanStoresItemsAndCounts()
         line += QStringLiteral(" ctx");
     }
     QCOMPARE(g_progress, progress);
-    QCOMPARE(g_reports, (Reports { { flag, 3 } }));
+    QCOMPARE(g_reports, (Reports{{flag, 3}}));
     const OneKeyScanResult &result = CGlobalData::GetInstance()->m_obOneKeyScanResult;
     const int stored = flag == 64 ? result.m_obLPhotoCaches.size()
         : flag == 2048            ? result.m_obLCompressPhotos.size()
@@ -488,14 +485,14 @@ void TestJobCallbacks::scanLockPrompt()
     // The library repeats the lock notice while it waits: one prompt, answered 0 until the user answers.
     QCOMPARE(callback.OnStateChange(CALLBACK_DEVICE_LOCKED, 0, 0, nullptr), 0);
     QCOMPARE(callback.OnStateChange(CALLBACK_DEVICE_LOCKED, 0, 0, nullptr), 0);
-    QCOMPARE(g_progress, QStringList { "DEVICE-LOCK 101 ctx" });
+    QCOMPARE(g_progress, QStringList{"DEVICE-LOCK 101 ctx"});
     CTaskCallback::SetMakeSure(userAnswer);
     QCOMPARE(callback.OnStateChange(CALLBACK_DEVICE_LOCKED, 0, 0, nullptr), libraryAnswer);
     QCOMPARE(CTaskCallback::GetMakeSure(), 0);
     QCOMPARE(callback.OnStateChange(CALLBACK_VIEW_RETURN, 0, 0, nullptr), 0);
     // A new lock after the answer prompts again.
     QCOMPARE(callback.OnStateChange(CALLBACK_DEVICE_LOCKED, 0, 0, nullptr), 0);
-    QCOMPARE(g_progress, (QStringList { "DEVICE-LOCK 101 ctx", "VIEWRETURN -101 ctx", "DEVICE-LOCK 101 ctx" }));
+    QCOMPARE(g_progress, (QStringList{"DEVICE-LOCK 101 ctx", "VIEWRETURN -101 ctx", "DEVICE-LOCK 101 ctx"}));
     QVERIFY(g_reports.isEmpty());
 }
 
@@ -505,16 +502,16 @@ void TestJobCallbacks::scanCancelledStillStoresItem()
     CCtrlOneKeyScanCallback callback(&notifyReport, 16, &progressReport, &g_context);
     CCtrlCallback::CancelTask();
     QCOMPARE(callback.OnStateChange(CALLBACK_ITEM_FOUND, 0, 0, app.get()), -1);
-    QCOMPARE(g_progress, QStringList { "Maps 15 ctx" });
+    QCOMPARE(g_progress, QStringList{"Maps 15 ctx"});
     QCOMPARE(CGlobalData::GetInstance()->m_obOneKeyScanResult.m_obLApps.size(), 1);
     QCOMPARE(callback.OnStateChange(CALLBACK_JOB_FINISHED, 0, 0, nullptr), -1);
-    QCOMPARE(g_reports, (Reports { { 16, 1 } }));
+    QCOMPARE(g_reports, (Reports{{16, 1}}));
 }
 
 void TestJobCallbacks::compressionCleanTakesPhotoOffList()
 {
     QList<ScanResultInfo> &photos = CGlobalData::GetInstance()->m_obOneKeyScanResult.m_obLCompressPhotos;
-    for (const char *name : { "a.jpg", "b.jpg" }) {
+    for (const char *name : {"a.jpg", "b.jpg"}) {
         ScanResultInfo record;
         record.strName = QLatin1String(name);
         record.strPath = QStringLiteral("/var/mobile/") + QLatin1String(name);
@@ -531,7 +528,7 @@ void TestJobCallbacks::compressionCleanTakesPhotoOffList()
     QCOMPARE(g_items.at(1), static_cast<void *>(a.get()));
     g_items.removeAt(1);
     QCOMPARE(callback.OnStateChange(CALLBACK_JOB_FINISHED, 0, 0, nullptr), 0);
-    QCOMPARE(g_reports, (Reports { { 2048, 18, 1 }, { 2048, 71, 1 }, { 2048, 3599, 0 } }));
+    QCOMPARE(g_reports, (Reports{{2048, 18, 1}, {2048, 71, 1}, {2048, 3599, 0}}));
     auto *record = static_cast<ScanResultInfo *>(g_items.takeFirst());
     delete record;
 }
@@ -543,21 +540,18 @@ void TestJobCallbacks::cleanReports_data()
     QTest::addColumn<Reports>("reports");
     QTest::addColumn<QStringList>("left"); // the flag's list afterwards; it held x.log and y.log
 
-    const QStringList both { "x.log", "y.log" };
-    const QStringList kept { "y.log" };
+    const QStringList both{"x.log", "y.log"};
+    const QStringList kept{"y.log"};
     QTest::newRow("temporary files report each item and the end")
-        << 2 << int(CALLBACK_JOB_FINISHED) << Reports { { 2, 18, 1 }, { 2, 71, 1 }, { 2, 3599, 0 } } << kept;
+        << 2 << int(CALLBACK_JOB_FINISHED) << Reports{{2, 18, 1}, {2, 71, 1}, {2, 3599, 0}} << kept;
     QTest::newRow("crash logs report each item and the end")
-        << 256 << int(CALLBACK_JOB_FINISHED) << Reports { { 256, 18, 1 }, { 256, 71, 1 }, { 256, 3599, 0 } }
-        << kept;
+        << 256 << int(CALLBACK_JOB_FINISHED) << Reports{{256, 18, 1}, {256, 71, 1}, {256, 3599, 0}} << kept;
     QTest::newRow("crash logs that fail end with the failure code")
-        << 256 << int(CALLBACK_JOB_FAILED) << Reports { { 256, 18, 1 }, { 256, 71, 1 }, { 256, 3598, 0 } } << kept;
+        << 256 << int(CALLBACK_JOB_FAILED) << Reports{{256, 18, 1}, {256, 71, 1}, {256, 3598, 0}} << kept;
     QTest::newRow("large files backed up and deleted")
-        << 0x2008 << int(CALLBACK_JOB_FINISHED)
-        << Reports { { 0x2008, 18, 1 }, { 0x2008, 71, 1 }, { 0x2008, 3599, 0 } } << kept;
+        << 0x2008 << int(CALLBACK_JOB_FINISHED) << Reports{{0x2008, 18, 1}, {0x2008, 71, 1}, {0x2008, 3599, 0}} << kept;
     QTest::newRow("large files exported keep their list")
-        << 0x1008 << int(CALLBACK_JOB_FINISHED)
-        << Reports { { 0x1008, 18, 1 }, { 0x1008, 71, 1 }, { 0x1008, 3599, 0 } } << both;
+        << 0x1008 << int(CALLBACK_JOB_FINISHED) << Reports{{0x1008, 18, 1}, {0x1008, 71, 1}, {0x1008, 3599, 0}} << both;
 }
 
 void TestJobCallbacks::cleanReports()
@@ -569,7 +563,7 @@ void TestJobCallbacks::cleanReports()
 
     OneKeyScanResult &result = CGlobalData::GetInstance()->m_obOneKeyScanResult;
     QList<ScanResultInfo> &list = (flag & ONE_KEY_LARGE_FILES) ? result.m_obLLargeFiles : *result.FileList(flag);
-    for (const char *name : { "x.log", "y.log" }) {
+    for (const char *name : {"x.log", "y.log"}) {
         ScanResultInfo record;
         record.strName = QLatin1String(name);
         record.strPath = QStringLiteral("/var/mobile/") + QLatin1String(name);
@@ -601,7 +595,7 @@ void TestJobCallbacks::cancelledCleanReportsNothing()
     // A removal posted after the cancel reports its app as a new record.
     CCtrlOneKeyClearCallback later(&clearReport, 16);
     QCOMPARE(later.OnStateChange(CALLBACK_JOB_FINISHED, 0, 0, app.get()), 0);
-    QCOMPARE(g_reports, (Reports { { 16, 99, 1 } }));
+    QCOMPARE(g_reports, (Reports{{16, 99, 1}}));
     auto *record = static_cast<AppResultInfo *>(g_items.takeFirst());
     QCOMPARE(record->strAppName, QStringLiteral("Maps"));
     delete record;
@@ -615,8 +609,8 @@ void TestJobCallbacks::appSizes()
     const auto unknownSize = appItem("Kik", 10, -1);
     CGlobalData::GetInstance()->m_obMAppSize.insert(QStringLiteral("stale"), 1);
 
-    CCtrlLoadAppSizeCallback callback({ "WeChat", "WhatsApp", "Kik" }, &voidReport);
-    for (CScanAppInfo *app : { weChat.get(), whatsApp.get(), other.get(), unknownSize.get() }) {
+    CCtrlLoadAppSizeCallback callback({"WeChat", "WhatsApp", "Kik"}, &voidReport);
+    for (CScanAppInfo *app : {weChat.get(), whatsApp.get(), other.get(), unknownSize.get()}) {
         QCOMPARE(callback.OnStateChange(CALLBACK_ITEM_FOUND, 0, 0, app), 0);
     }
     // Neither a lock notice nor the view-return notice ends the scan.
@@ -627,7 +621,7 @@ void TestJobCallbacks::appSizes()
     QCOMPARE(callback.OnStateChange(CALLBACK_JOB_FINISHED, 0, 0, nullptr), 0);
     QCOMPARE(g_reports.size(), 1);
 
-    const QMap<QString, quint64> expected { { "stale", 1 }, { "WeChat", 1234 }, { "whatsapp", 77 }, { "Kik", 0 } };
+    const QMap<QString, quint64> expected{{"stale", 1}, {"WeChat", 1234}, {"whatsapp", 77}, {"Kik", 0}};
     QCOMPARE(CGlobalData::GetInstance()->m_obMAppSize, expected);
 }
 

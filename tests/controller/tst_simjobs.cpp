@@ -17,8 +17,7 @@
 
 #include <memory>
 
-namespace
-{
+namespace {
 
 using Reports = QList<QList<qlonglong>>;
 Reports g_reports;
@@ -26,12 +25,12 @@ QString g_backupPath;
 
 void scanReport(int flag, int count)
 {
-    g_reports.append({ flag, count });
+    g_reports.append({flag, count});
 }
 
 void clearReport(int flag, int type, void *)
 {
-    g_reports.append({ flag, type });
+    g_reports.append({flag, type});
 }
 
 QString backupPath()
@@ -98,7 +97,7 @@ void scan(int flag)
     task.ProcessTask();
 }
 
-const QList<int> kScanFlags { 32, 64, 128, 256, 512, 2, 2048, 1024, 8, 16 };
+const QList<int> kScanFlags{32, 64, 128, 256, 512, 2, 2048, 1024, 8, 16};
 
 } // namespace
 
@@ -160,7 +159,7 @@ void TestSimJobs::quickScanOfEveryKindFillsItsList()
     for (int i = 0; i < kScanFlags.size(); ++i) {
         const int flag = kScanFlags.at(i);
         QVERIFY2(onDevice(flag) > 0, qPrintable(QString::number(flag)));
-        QCOMPARE(g_reports.at(i), (QList<qlonglong> { flag, onDevice(flag) }));
+        QCOMPARE(g_reports.at(i), (QList<qlonglong>{flag, onDevice(flag)}));
         QCOMPARE(stored(flag), onDevice(flag));
     }
 }
@@ -183,7 +182,7 @@ void TestSimJobs::cleanTakesOnlyTickedLargeFiles()
 
     QCOMPARE(files.size(), before - 2);
     QCOMPARE(files.first().strPath, kept);
-    QCOMPARE(g_reports, (Reports { { 0x2008, 18 }, { 0x2008, 18 }, { 0x2008, 3599 } }));
+    QCOMPARE(g_reports, (Reports{{0x2008, 18}, {0x2008, 18}, {0x2008, 3599}}));
     QCOMPARE(SimControl::itemCount(SimControl::Manager::LargeFiles), before - 2);
     int copies = 0;
     QDirIterator it(g_backupPath, QDir::Files, QDirIterator::Subdirectories);
@@ -213,16 +212,16 @@ void TestSimJobs::cancelledQueuedCleanStaysCancelled()
 
     // The cancelled clean never reached the device: it removed and reported nothing, and its list
     // still holds every item. The later one ran.
-    QCOMPARE(SimControl::startedJobs(), (std::vector<std::string> { "Clean:downloadedTempFiles" }));
+    QCOMPARE(SimControl::startedJobs(), (std::vector<std::string>{"Clean:downloadedTempFiles"}));
     QCOMPARE(SimControl::itemCount(SimControl::Manager::PhotoCaches), cachesBefore);
     QCOMPARE(stored(64), cachesBefore);
     QCOMPARE(SimControl::itemCount(SimControl::Manager::DownloadedTempFiles), 0);
     QCOMPARE(stored(128), 0);
     Reports expected;
     for (int i = 0; i < downloadsBefore; ++i) {
-        expected.append({ 128, 18 });
+        expected.append({128, 18});
     }
-    expected.append({ 128, 3599 });
+    expected.append({128, 3599});
     QCOMPARE(g_reports, expected);
 }
 
@@ -231,17 +230,17 @@ void TestSimJobs::cancelledBackupEndsWithCancelCode()
     SimControl::setStepDelay(20);
     QList<QPair<int, int>> received;
     QObject receiver;
-    connect(
-        CTaskCallback::GetInstance(), &CTaskCallback::signalBackupDevData, &receiver, [&received](int type, int param) {
-            received.append({ type, param });
-        });
+    connect(CTaskCallback::GetInstance(), &CTaskCallback::signalBackupDevData, &receiver,
+            [&received](int type, int param) {
+                received.append({type, param});
+            });
     CCtrlThread worker;
     worker.AddTaskToList(new CBackupDevDataTask(&CTaskCallback::OnBackupDevDataTask));
     QTRY_VERIFY(!received.isEmpty());
     CController::GetInstance()->CancelTask(0);
     QTRY_VERIFY(received.last().first != 73);
     QCOMPARE(received.last(), qMakePair(29, 1003));
-    QCOMPARE(m_processes.stoppedNames, QStringList { "ZureroRireduZed" });
+    QCOMPARE(m_processes.stoppedNames, QStringList{"ZureroRireduZed"});
     QVERIFY(worker.StopAndWait(10000));
     SimControl::setStepDelay(-1);
 }

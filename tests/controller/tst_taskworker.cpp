@@ -13,8 +13,7 @@
 
 #include <memory>
 
-namespace
-{
+namespace {
 
 // What the worker did, in order, across threads.
 class EventLog
@@ -46,14 +45,15 @@ public:
         : m_log(log)
         , m_name(std::move(name))
         , m_gate(gate)
-    {}
+    {
+    }
     ~LoggingBody() override { m_log->add(QStringLiteral("body deleted %1").arg(m_name)); }
 
     void ProcessTask() override
     {
         m_log->add(QStringLiteral("run %1%2")
                        .arg(m_name,
-                           QThread::currentThread() == qApp->thread() ? QStringLiteral(" on GUI thread") : QString()));
+                            QThread::currentThread() == qApp->thread() ? QStringLiteral(" on GUI thread") : QString()));
         if (m_gate) {
             m_gate->acquire();
         }
@@ -109,7 +109,8 @@ class ReportingBody : public CProcessTask
 public:
     explicit ReportingBody(int first)
         : m_first(first)
-    {}
+    {
+    }
     void ProcessTask() override
     {
         for (int i = m_first; i < m_first + 25; ++i) {
@@ -171,21 +172,14 @@ void TestTaskWorker::tasksRunInPostingOrderEachDeletedBeforeNext()
     EventLog log;
     {
         CCtrlThread worker;
-        for (const char *name : { "A", "B", "C" }) {
+        for (const char *name : {"A", "B", "C"}) {
             worker.AddTaskToList(new LoggingTask(&log, QLatin1String(name)));
         }
         QTRY_COMPARE(log.events().size(), 9);
         QVERIFY(worker.StopAndWait(10000));
     }
-    const QStringList expected { "run A",
-        "task deleted A",
-        "body deleted A",
-        "run B",
-        "task deleted B",
-        "body deleted B",
-        "run C",
-        "task deleted C",
-        "body deleted C" };
+    const QStringList expected{"run A",          "task deleted A", "body deleted A", "run B",         "task deleted B",
+                               "body deleted B", "run C",          "task deleted C", "body deleted C"};
     QCOMPARE(log.events(), expected);
 }
 
@@ -195,10 +189,10 @@ void TestTaskWorker::taskPostedWhileAnotherRunsWaits()
     QSemaphore gate;
     CCtrlThread worker;
     worker.AddTaskToList(new LoggingTask(&log, "first", &gate));
-    QTRY_COMPARE(log.events(), QStringList { "run first" });
+    QTRY_COMPARE(log.events(), QStringList{"run first"});
     worker.AddTaskToList(new LoggingTask(&log, "second"));
     // The first body still holds the worker; the second waits in the queue.
-    QCOMPARE(log.events(), QStringList { "run first" });
+    QCOMPARE(log.events(), QStringList{"run first"});
     gate.release();
     QTRY_COMPARE(log.events().size(), 6);
     QCOMPARE(log.events().at(3), QStringLiteral("run second"));
@@ -212,8 +206,7 @@ void TestTaskWorker::taskWithoutBodyIsDeletedAndNextRuns()
     worker.AddTaskToList(new LoggingTask(&log, "empty", nullptr, false));
     worker.AddTaskToList(new LoggingTask(&log, "next"));
     QTRY_COMPARE(log.events().size(), 4);
-    QCOMPARE(
-        log.events(), (QStringList { "task deleted empty", "run next", "task deleted next", "body deleted next" }));
+    QCOMPARE(log.events(), (QStringList{"task deleted empty", "run next", "task deleted next", "body deleted next"}));
     QVERIFY(worker.StopAndWait(10000));
 }
 
@@ -239,7 +232,7 @@ void TestTaskWorker::stopWhileTaskBlocksReturnsAndFreesQueuedTasks()
     auto worker = std::make_unique<CCtrlThread>();
     worker->AddTaskToList(new LoggingTask(&log, "blocking", &gate));
     worker->AddTaskToList(new LoggingTask(&log, "queued"));
-    QTRY_COMPARE(log.events(), QStringList { "run blocking" });
+    QTRY_COMPARE(log.events(), QStringList{"run blocking"});
 
     // The job is still inside the library: the stop gives up after its bound instead of hanging.
     QVERIFY(!worker->StopAndWait(50));
@@ -250,11 +243,8 @@ void TestTaskWorker::stopWhileTaskBlocksReturnsAndFreesQueuedTasks()
     worker.reset();
     // The blocking task finished; the queued one was freed without running.
     QCOMPARE(log.events(),
-        (QStringList { "run blocking",
-            "task deleted blocking",
-            "body deleted blocking",
-            "task deleted queued",
-            "body deleted queued" }));
+             (QStringList{"run blocking", "task deleted blocking", "body deleted blocking", "task deleted queued",
+                          "body deleted queued"}));
 }
 
 void TestTaskWorker::workerReportsReachGuiThreadInOrder()
@@ -287,12 +277,12 @@ void TestTaskWorker::bridgeConvertsArguments_data()
     // report: 0 connect job, 1 device removal, 2 quick-scan progress, 3 clean, 4 erase-all step
     void *ptr = &g_handle;
     const auto asNumber = static_cast<qulonglong>(reinterpret_cast<quintptr>(ptr));
-    QTest::newRow("connect job state and device handle") << 0 << QVariantList { 3, QVariant::fromValue(ptr) };
-    QTest::newRow("device removal handle as number") << 1 << QVariantList { QVariant::fromValue(asNumber) };
+    QTest::newRow("connect job state and device handle") << 0 << QVariantList{3, QVariant::fromValue(ptr)};
+    QTest::newRow("device removal handle as number") << 1 << QVariantList{QVariant::fromValue(asNumber)};
     QTest::newRow("scan progress text, size and context")
-        << 2 << QVariantList { QStringLiteral("DEVICE-LOCK"), qlonglong(101), QVariant::fromValue(ptr) };
-    QTest::newRow("clean flag, type and item") << 3 << QVariantList { 8200, 3599, QVariant::fromValue(ptr) };
-    QTest::newRow("erase-all step, type and code") << 4 << QVariantList { 8, 98, -36 };
+        << 2 << QVariantList{QStringLiteral("DEVICE-LOCK"), qlonglong(101), QVariant::fromValue(ptr)};
+    QTest::newRow("clean flag, type and item") << 3 << QVariantList{8200, 3599, QVariant::fromValue(ptr)};
+    QTest::newRow("erase-all step, type and code") << 4 << QVariantList{8, 98, -36};
 }
 
 void TestTaskWorker::bridgeConvertsArguments()

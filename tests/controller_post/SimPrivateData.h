@@ -31,7 +31,7 @@ inline IPrivateDataManager *privateData()
     return manager;
 }
 
-template<typename Manager>
+template <typename Manager>
 Manager *manager(void (IPrivateDataManager::*getter)(Manager **))
 {
     Manager *result = nullptr;
@@ -49,7 +49,7 @@ inline void run(ITask *job)
 }
 
 // The first count records of a manager that serves them by index, after a load.
-template<typename Manager>
+template <typename Manager>
 Ids firstRecords(Manager *manager, int count)
 {
     Ids ids;
@@ -62,7 +62,7 @@ Ids firstRecords(Manager *manager, int count)
     return ids;
 }
 
-template<typename Manager>
+template <typename Manager>
 Ids firstAttachments(Manager *manager, int count)
 {
     Ids ids;

@@ -53,11 +53,11 @@ QList<int> emptyLists()
     QMutexLocker locker(&CGlobalData::GetInstance()->ListMutex());
     QList<int> empty;
     const QList<QPair<int, bool>> lists{
-        {2, r.m_obLTempFiles.isEmpty()},        {8, r.m_obLLargeFiles.isEmpty()},
-        {16, r.m_obLApps.isEmpty()},            {32, r.m_obLUserStorageFiles.isEmpty()},
-        {64, r.m_obLPhotoCaches.isEmpty()},     {128, r.m_obLDownloadTempFiles.isEmpty()},
-        {256, r.m_obLCrashLogs.isEmpty()},      {512, r.m_obLiTunesCaches.isEmpty()},
-        {1024, r.m_obLExportPhotos.isEmpty()},  {2048, r.m_obLCompressPhotos.isEmpty()},
+        {2, r.m_obLTempFiles.isEmpty()},       {8, r.m_obLLargeFiles.isEmpty()},
+        {16, r.m_obLApps.isEmpty()},           {32, r.m_obLUserStorageFiles.isEmpty()},
+        {64, r.m_obLPhotoCaches.isEmpty()},    {128, r.m_obLDownloadTempFiles.isEmpty()},
+        {256, r.m_obLCrashLogs.isEmpty()},     {512, r.m_obLiTunesCaches.isEmpty()},
+        {1024, r.m_obLExportPhotos.isEmpty()}, {2048, r.m_obLCompressPhotos.isEmpty()},
     };
     for (const auto &list : lists) {
         if (list.second) {
@@ -142,22 +142,24 @@ void TestControllerPost::initTestCase()
     CCtrlOneKeyScanCallback::SetAppPauseMs(0);
     m_controller = CController::GetInstance();
     QCOMPARE(m_controller->StartControllerListen(), 0);
-    connect(bridge, &CTaskCallback::signalOneKeyScanRespond, this,
-            [this](int flag, int count) { m_scanReports.append({flag, count}); });
-    connect(bridge, &CTaskCallback::signalOneKeyClearRespond, this,
-            [this](int flag, int type, void *item) {
-                m_clearReports.append({flag, type, qlonglong(item != nullptr)});
-                // An app removal's report hands its record to the receiver.
-                if (flag & ONE_KEY_APPS) {
-                    delete static_cast<AppResultInfo *>(item);
-                }
-            });
+    connect(bridge, &CTaskCallback::signalOneKeyScanRespond, this, [this](int flag, int count) {
+        m_scanReports.append({flag, count});
+    });
+    connect(bridge, &CTaskCallback::signalOneKeyClearRespond, this, [this](int flag, int type, void *item) {
+        m_clearReports.append({flag, type, qlonglong(item != nullptr)});
+        // An app removal's report hands its record to the receiver.
+        if (flag & ONE_KEY_APPS) {
+            delete static_cast<AppResultInfo *>(item);
+        }
+    });
     connect(bridge, &CTaskCallback::signalEraseWeChatData, this, [this] { ++m_weChatReports; });
     connect(bridge, &CTaskCallback::signalEraseContactData, this, [this] { ++m_contactReports; });
-    connect(bridge, &CTaskCallback::signalBackupDevData, this,
-            [this](int type, int) { m_jobReports.append({0, type}); });
-    connect(bridge, &CTaskCallback::signalFillDataSignal, this,
-            [this](int type, int) { m_jobReports.append({2, type}); });
+    connect(bridge, &CTaskCallback::signalBackupDevData, this, [this](int type, int) {
+        m_jobReports.append({0, type});
+    });
+    connect(bridge, &CTaskCallback::signalFillDataSignal, this, [this](int type, int) {
+        m_jobReports.append({2, type});
+    });
 }
 
 void TestControllerPost::init()
@@ -332,10 +334,10 @@ void TestControllerPost::weChatPostingsCountDownApart()
     QVERIFY(accounts.size() >= 2);
     // Remnant erases: the identifiers only get an account posted.
     QMap<quint64, Ids> both;
-    both.insert(idOf(accounts.at(0)), Ids {idOf(accounts.at(0))});
-    both.insert(idOf(accounts.at(1)), Ids {idOf(accounts.at(1))});
+    both.insert(idOf(accounts.at(0)), Ids{idOf(accounts.at(0))});
+    both.insert(idOf(accounts.at(1)), Ids{idOf(accounts.at(1))});
     QMap<quint64, Ids> one;
-    one.insert(idOf(accounts.at(0)), Ids {idOf(accounts.at(0))});
+    one.insert(idOf(accounts.at(0)), Ids{idOf(accounts.at(0))});
 
     // A slow load ahead keeps the worker from starting either posting before both are queued.
     SimControl::setLoadDelay(200);
@@ -357,7 +359,7 @@ void TestControllerPost::weChatPostingsCountDownApart()
     SimControl::setLoadDelay(-1);
 
     QMutexLocker locker(&mutex);
-    QCOMPARE(jobsEndedAtReport, (QList<size_t> {2, 3}));
+    QCOMPARE(jobsEndedAtReport, (QList<size_t>{2, 3}));
     QCOMPARE(m_weChatReports, 2);
 }
 

@@ -153,8 +153,7 @@ CTask *makeTask(Kind kind, int typeValue, quint64 account, const Ids &ids)
     case kWeChat:
         return new CEraseWeChatDataTask(type, account, ids, &report, std::make_shared<std::atomic<int>>(1));
     case kWeChatAttachment:
-        return new CEraseWeChatAttachmentDataTask(type, account, ids, &report,
-                                                  std::make_shared<std::atomic<int>>(1));
+        return new CEraseWeChatAttachmentDataTask(type, account, ids, &report, std::make_shared<std::atomic<int>>(1));
     }
     return nullptr;
 }
@@ -211,7 +210,8 @@ void TestEraseTasks::eraseReachesTheRightOperation_data()
     const QString deleted = QStringLiteral(":EraseDeletedRecords");
     const QString selected = QStringLiteral(":DeleteSeletedRecode");
     const QString attachments = QStringLiteral(":DeleteSelectedAttachments");
-    struct Row {
+    struct Row
+    {
         const char *name;
         Kind kind;
         const char *category;
@@ -345,17 +345,17 @@ void TestEraseTasks::taskWithoutJobStillReportsOnce()
 
     quint64 account = 0;
     const Ids ids = chosen(static_cast<Kind>(kind), &account);
-    const SimControl::Category category = kind == kSms       ? SimControl::Category::Messages
-                                          : kind == kViber   ? SimControl::Category::Viber
-                                          : kind == kContact ? SimControl::Category::Contacts
-                                                            : SimControl::Category::WeChat;
+    const SimControl::Category category = kind == kSms ? SimControl::Category::Messages
+        : kind == kViber                               ? SimControl::Category::Viber
+        : kind == kContact                             ? SimControl::Category::Contacts
+                                                       : SimControl::Category::WeChat;
     const int type = kind == kViber ? 0 : 1;
     switch (fault) {
     case eNullJob:
         SimControl::setNullPrivateJob(category,
-                                      kind == kViber                ? SimControl::PrivateOp::EraseDeleted
-                                      : kind == kWeChatAttachment   ? SimControl::PrivateOp::DeleteAttachments
-                                                                   : SimControl::PrivateOp::DeleteSelected,
+                                      kind == kViber                  ? SimControl::PrivateOp::EraseDeleted
+                                          : kind == kWeChatAttachment ? SimControl::PrivateOp::DeleteAttachments
+                                                                      : SimControl::PrivateOp::DeleteSelected,
                                       true);
         break;
     case eNullCategoryManager:

@@ -1,11 +1,11 @@
 #include "IniObj.h"
+#include "TestDirFixture.h"
 #include "iniparser_patch.h"
 #include "std_file.h"
 #include "std_objc_native.h"
 #include "std_path.h"
 #include "std_ps.h"
 #include "std_str.h"
-#include "TestDirFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,8 +17,8 @@
 
 #include <pwd.h>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -148,13 +148,20 @@ void TestDeltoolLib::split_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("separators");
     QTest::addColumn<QStringList>("pieces");
-    QTest::newRow("empty piece between separators") << "a||b" << "|" << QStringList{"a", "", "b"};
-    QTest::newRow("leading separator") << "|a" << "|" << QStringList{"", "a"};
-    QTest::newRow("trailing separator") << "a|" << "|" << QStringList{"a", ""};
-    QTest::newRow("no separator") << "abc" << "|" << QStringList{"abc"};
-    QTest::newRow("empty text") << "" << "|" << QStringList{""};
-    QTest::newRow("separator only") << "|" << "|" << QStringList{"", ""};
-    QTest::newRow("set of two separators") << "a,b;c" << ",;" << QStringList{"a", "b", "c"};
+    QTest::newRow("empty piece between separators") << "a||b"
+                                                    << "|" << QStringList{"a", "", "b"};
+    QTest::newRow("leading separator") << "|a"
+                                       << "|" << QStringList{"", "a"};
+    QTest::newRow("trailing separator") << "a|"
+                                        << "|" << QStringList{"a", ""};
+    QTest::newRow("no separator") << "abc"
+                                  << "|" << QStringList{"abc"};
+    QTest::newRow("empty text") << ""
+                                << "|" << QStringList{""};
+    QTest::newRow("separator only") << "|"
+                                    << "|" << QStringList{"", ""};
+    QTest::newRow("set of two separators") << "a,b;c"
+                                           << ",;" << QStringList{"a", "b", "c"};
 }
 
 void TestDeltoolLib::split()
@@ -173,13 +180,34 @@ void TestDeltoolLib::replaceAll_data()
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("to");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("inserted text not searched again") << "aaa" << "a" << "aa" << "aaaaaa";
-    QTest::newRow("three slashes halve to two") << "///" << "//" << "/" << "//";
-    QTest::newRow("four slashes halve to two") << "a////b" << "//" << "/" << "a//b";
-    QTest::newRow("replacement removes text") << "x-y-z" << "-" << "" << "xyz";
-    QTest::newRow("empty search text changes nothing") << "abc" << "" << "x" << "abc";
-    QTest::newRow("search equals replacement") << "abc" << "b" << "b" << "abc";
-    QTest::newRow("no match") << "abc" << "q" << "r" << "abc";
+    QTest::newRow("inserted text not searched again") << "aaa"
+                                                      << "a"
+                                                      << "aa"
+                                                      << "aaaaaa";
+    QTest::newRow("three slashes halve to two") << "///"
+                                                << "//"
+                                                << "/"
+                                                << "//";
+    QTest::newRow("four slashes halve to two") << "a////b"
+                                               << "//"
+                                               << "/"
+                                               << "a//b";
+    QTest::newRow("replacement removes text") << "x-y-z"
+                                              << "-"
+                                              << ""
+                                              << "xyz";
+    QTest::newRow("empty search text changes nothing") << "abc"
+                                                       << ""
+                                                       << "x"
+                                                       << "abc";
+    QTest::newRow("search equals replacement") << "abc"
+                                               << "b"
+                                               << "b"
+                                               << "abc";
+    QTest::newRow("no match") << "abc"
+                              << "q"
+                              << "r"
+                              << "abc";
 }
 
 void TestDeltoolLib::replaceAll()
@@ -242,13 +270,20 @@ void TestDeltoolLib::compareVersion_data()
     QTest::addColumn<QString>("a");
     QTest::addColumn<QString>("b");
     QTest::addColumn<int>("sign");
-    QTest::newRow("major 10 above 9") << "10.0" << "9.9" << 1;
-    QTest::newRow("missing part is zero") << "1.0" << "1.0.0" << 0;
-    QTest::newRow("numeric not textual") << "1.2.10" << "1.2.9" << 1;
-    QTest::newRow("four parts against two") << "2.0" << "2.0.0.0" << 0;
-    QTest::newRow("fifth part ignored") << "1.2.3.4.5" << "1.2.3.4" << 0;
-    QTest::newRow("part of 256 counts as 0") << "256.1" << "0.1" << 0;
-    QTest::newRow("lower minor") << "3.1" << "3.2" << -1;
+    QTest::newRow("major 10 above 9") << "10.0"
+                                      << "9.9" << 1;
+    QTest::newRow("missing part is zero") << "1.0"
+                                          << "1.0.0" << 0;
+    QTest::newRow("numeric not textual") << "1.2.10"
+                                         << "1.2.9" << 1;
+    QTest::newRow("four parts against two") << "2.0"
+                                            << "2.0.0.0" << 0;
+    QTest::newRow("fifth part ignored") << "1.2.3.4.5"
+                                        << "1.2.3.4" << 0;
+    QTest::newRow("part of 256 counts as 0") << "256.1"
+                                             << "0.1" << 0;
+    QTest::newRow("lower minor") << "3.1"
+                                 << "3.2" << -1;
 }
 
 void TestDeltoolLib::compareVersion()
@@ -292,11 +327,16 @@ void TestDeltoolLib::pathFormat_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("backslashes and doubled backslash") << "C:\\x\\\\y" << "C:/x/y";
-    QTest::newRow("three slashes leave two") << "/a///b" << "/a//b";
-    QTest::newRow("four slashes leave two") << "a////b" << "a//b";
-    QTest::newRow("doubled slash") << "a//b" << "a/b";
-    QTest::newRow("plain path unchanged") << "/tmp/x" << "/tmp/x";
+    QTest::newRow("backslashes and doubled backslash") << "C:\\x\\\\y"
+                                                       << "C:/x/y";
+    QTest::newRow("three slashes leave two") << "/a///b"
+                                             << "/a//b";
+    QTest::newRow("four slashes leave two") << "a////b"
+                                            << "a//b";
+    QTest::newRow("doubled slash") << "a//b"
+                                   << "a/b";
+    QTest::newRow("plain path unchanged") << "/tmp/x"
+                                          << "/tmp/x";
 }
 
 void TestDeltoolLib::pathFormat()
@@ -316,12 +356,24 @@ void TestDeltoolLib::pathSlashes_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("removed");
     QTest::addColumn<QString>("added");
-    QTest::newRow("root alone") << "/" << "/" << "/";
-    QTest::newRow("folder with slash") << "/a/" << "/a" << "/a/";
-    QTest::newRow("doubled final slash") << "/a//" << "/a" << "/a/";
-    QTest::newRow("one character") << "a" << "a" << "a";
-    QTest::newRow("two characters") << "ab" << "ab" << "ab/";
-    QTest::newRow("empty") << "" << "" << "";
+    QTest::newRow("root alone") << "/"
+                                << "/"
+                                << "/";
+    QTest::newRow("folder with slash") << "/a/"
+                                       << "/a"
+                                       << "/a/";
+    QTest::newRow("doubled final slash") << "/a//"
+                                         << "/a"
+                                         << "/a/";
+    QTest::newRow("one character") << "a"
+                                   << "a"
+                                   << "a";
+    QTest::newRow("two characters") << "ab"
+                                    << "ab"
+                                    << "ab/";
+    QTest::newRow("empty") << ""
+                           << ""
+                           << "";
 }
 
 void TestDeltoolLib::pathSlashes()
@@ -343,11 +395,16 @@ void TestDeltoolLib::pathParentAndName_data()
     QTest::addColumn<bool>("hasParent");
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QString>("name");
-    QTest::newRow("file under root folder") << "/x/y.txt" << true << "/x" << "y.txt";
-    QTest::newRow("top folder") << "/a" << true << "" << "a";
-    QTest::newRow("bare name") << "name" << false << "untouched" << "";
-    QTest::newRow("final slash") << "/x/" << true << "/x" << "";
-    QTest::newRow("backslashes") << "a\\b\\c" << true << "a/b" << "c";
+    QTest::newRow("file under root folder") << "/x/y.txt" << true << "/x"
+                                            << "y.txt";
+    QTest::newRow("top folder") << "/a" << true << ""
+                                << "a";
+    QTest::newRow("bare name") << "name" << false << "untouched"
+                               << "";
+    QTest::newRow("final slash") << "/x/" << true << "/x"
+                                 << "";
+    QTest::newRow("backslashes") << "a\\b\\c" << true << "a/b"
+                                 << "c";
 }
 
 void TestDeltoolLib::pathParentAndName()
@@ -376,9 +433,8 @@ void TestDeltoolLib::sha1_data()
     QTest::addColumn<QString>("digest");
     QTest::newRow("empty message") << QByteArray() << "da39a3ee5e6b4b0d3255bfef95601890afd80709";
     QTest::newRow("abc") << QByteArray("abc") << "a9993e364706816aba3e25717850c26c9cd0d89d";
-    QTest::newRow("two blocks of padding")
-        << QByteArray("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq")
-        << "84983e441c3bd26ebaae4aa1f95129e5e54670f1";
+    QTest::newRow("two blocks of padding") << QByteArray("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq")
+                                           << "84983e441c3bd26ebaae4aa1f95129e5e54670f1";
     QTest::newRow("million a") << QByteArray(1000000, 'a') << "34aa973cd4c4daa4f61eeb2bdbad27316534016f";
 }
 
@@ -516,8 +572,13 @@ void TestDeltoolLib::deleteDirRefusesHomeFolder()
     QVERIFY(QDir().mkpath(home + "/inner"));
     QVERIFY(writeFile(home + "/inner/file", "x"));
     qputenv("HOME", QFile::encodeName(home));
-    const QStringList refused = {home, home + "/", home + "//", "//" + home + "///", home + "/inner/..//",
-                                 home + "/./", QString(home).replace('/', '\\')};
+    const QStringList refused = {home,
+                                 home + "/",
+                                 home + "//",
+                                 "//" + home + "///",
+                                 home + "/inner/..//",
+                                 home + "/./",
+                                 QString(home).replace('/', '\\')};
     QStringList wronglyAllowed;
     for (const QString &path : refused) {
         if (!STD_FILE_IsRemovalRefusedA(str(path))) {
@@ -546,7 +607,9 @@ void TestDeltoolLib::ensureDirCreatesThreeLevels()
     QVERIFY(STD_FILE_EnsureDirExistA(str(deep) + "/"));
     QVERIFY(QFileInfo(deep).isDir());
     for (const QString &level : {m_dir->filePath("a"), m_dir->filePath("a/b"), deep}) {
-        struct stat info {};
+        struct stat info
+        {
+        };
         QCOMPARE(stat(QFile::encodeName(level).constData(), &info), 0);
         QCOMPARE(info.st_mode & 0777 & ~0022u, 0755u & ~0022u);
     }
@@ -626,8 +689,8 @@ void TestDeltoolLib::textTemplate()
     QCOMPARE(STD_FILE_LoadTextTempleteA(folder, "letter.txt", 2, "X", "Y"), std::string("Dear X, from Y"));
 
     QVERIFY(writeFile(m_dir->filePath("ten.txt"), "$$10|$$1"));
-    const std::string ten = STD_FILE_LoadTextTempleteA(folder, "ten.txt", 10, "A", "b", "c", "d", "e", "f", "g",
-                                                       "h", "i", "J");
+    const std::string ten = STD_FILE_LoadTextTempleteA(folder, "ten.txt", 10, "A", "b", "c", "d", "e", "f", "g", "h",
+                                                       "i", "J");
     QCOMPARE(ten, std::string("A0|A"));
     QCOMPARE(STD_FILE_LoadTextTempleteA(folder, "missing.txt", 1, "X"), std::string());
 }
@@ -694,8 +757,8 @@ void TestDeltoolLib::splitCommandLine_data()
     QTest::newRow("quoted parts join their word") << "a\"b c\"d'e f'" << QStringList{"ab cde f"};
     QTest::newRow("empty quotes are an argument") << "a \"\" ''" << QStringList{"a", "", ""};
     QTest::newRow("unclosed quote runs to the end") << "a \"b c" << QStringList{"a", "b c"};
-    QTest::newRow("shell characters are text") << "a;b $(c) `d` e|f $HOME *"
-                                              << QStringList{"a;b", "$(c)", "`d`", "e|f", "$HOME", "*"};
+    QTest::newRow("shell characters are text")
+        << "a;b $(c) `d` e|f $HOME *" << QStringList{"a;b", "$(c)", "`d`", "e|f", "$HOME", "*"};
     QTest::newRow("backslash is text") << "a\\ b" << QStringList{"a\\", "b"};
 }
 
@@ -840,7 +903,7 @@ void TestDeltoolLib::platformCopyReplacesDestination()
 void TestDeltoolLib::asyncTaskRuns()
 {
     // The task adds its data to the total on a background thread; a null function is skipped.
-    static std::atomic<int> total {0};
+    static std::atomic<int> total{0};
     static int one = 1;
     static int two = 2;
     total = 0;
@@ -870,32 +933,31 @@ void TestDeltoolLib::loaderReadsLines_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QByteArray>("entry");
     QTest::addColumn<QByteArray>("value");
-    QTest::newRow("byte-order mark skipped") << QByteArray("\xEF\xBB\xBF[Main]\nkey = v\n") << QByteArray("main:key")
-                                             << QByteArray("v");
+    QTest::newRow("byte-order mark skipped")
+        << QByteArray("\xEF\xBB\xBF[Main]\nkey = v\n") << QByteArray("main:key") << QByteArray("v");
     QTest::newRow("two-byte file outside sections") << QByteArray("a=") << QByteArray(":a") << QByteArray("");
     QTest::newRow("indented semicolon remark skipped")
         << QByteArray("[s]\n    ; remark = no\n\nk = 1\n") << QByteArray("s:k") << QByteArray("1");
-    QTest::newRow("hash line is a comment") << QByteArray("[s]\n# k = 2\nk = 1\n") << QByteArray("s:k")
-                                            << QByteArray("1");
+    QTest::newRow("hash line is a comment")
+        << QByteArray("[s]\n# k = 2\nk = 1\n") << QByteArray("s:k") << QByteArray("1");
     QTest::newRow("double quotes keep spaces, semicolon and hash")
         << QByteArray("[s]\nk = \" a;b#c \"\n") << QByteArray("s:k") << QByteArray(" a;b#c ");
     QTest::newRow("single quotes") << QByteArray("[s]\nk = 'x # y'\n") << QByteArray("s:k") << QByteArray("x # y");
     QTest::newRow("unquoted value ends before semicolon")
         << QByteArray("[s]\nk =   v1  ; remark\n") << QByteArray("s:k") << QByteArray("v1");
-    QTest::newRow("unquoted value ends before hash") << QByteArray("[s]\nk = v2#x\n") << QByteArray("s:k")
-                                                     << QByteArray("v2");
-    QTest::newRow("two double quotes are empty") << QByteArray("[s]\nk = \"\"\n") << QByteArray("s:k")
-                                                 << QByteArray("");
-    QTest::newRow("two single quotes are empty") << QByteArray("[s]\nk = ''\n") << QByteArray("s:k")
-                                                 << QByteArray("");
+    QTest::newRow("unquoted value ends before hash")
+        << QByteArray("[s]\nk = v2#x\n") << QByteArray("s:k") << QByteArray("v2");
+    QTest::newRow("two double quotes are empty")
+        << QByteArray("[s]\nk = \"\"\n") << QByteArray("s:k") << QByteArray("");
+    QTest::newRow("two single quotes are empty") << QByteArray("[s]\nk = ''\n") << QByteArray("s:k") << QByteArray("");
     QTest::newRow("nothing after equals") << QByteArray("[s]\nk =\n") << QByteArray("s:k") << QByteArray("");
     QTest::newRow("semicolon after equals") << QByteArray("[s]\nk = ; x\n") << QByteArray("s:k") << QByteArray("");
     QTest::newRow("backslash stays, no continuation")
         << QByteArray("[s]\nk = a\\\nother = b\n") << QByteArray("s:k") << QByteArray("a\\");
     QTest::newRow("names lower-cased, value keeps case")
         << QByteArray("[DELETE_DIR]\nTemp1 = /Tmp/A\n") << QByteArray("delete_dir:temp1") << QByteArray("/Tmp/A");
-    QTest::newRow("section name stripped") << QByteArray("[  Spaced  ]\nk=v\n") << QByteArray("spaced:k")
-                                           << QByteArray("v");
+    QTest::newRow("section name stripped")
+        << QByteArray("[  Spaced  ]\nk=v\n") << QByteArray("spaced:k") << QByteArray("v");
     QTest::newRow("empty section name") << QByteArray("[a]\n[]\nk=v\n") << QByteArray(":k") << QByteArray("v");
     QTest::newRow("crlf line ends") << QByteArray("[s]\r\nk = v\r\n") << QByteArray("s:k") << QByteArray("v");
     QTest::newRow("line of 1023 characters read whole")
@@ -1022,10 +1084,11 @@ void TestDeltoolLib::iniObjSaveWritesSortedSections()
     QVERIFY(ini.setIni_string("a:b", "c", "dropped"));
     QVERIFY(!ini.setIni_string("", "k", "v"));
     ini.save();
-    QCOMPARE(readFile(path), QByteArray("[]\norphan = 1\n\n"
-                                        "[alpha]\nx = y\n\n"
-                                        "[sec]\nkey = v\n\n"
-                                        "[zeta]\nb = 2\na = 1\n\n"));
+    QCOMPARE(readFile(path),
+             QByteArray("[]\norphan = 1\n\n"
+                        "[alpha]\nx = y\n\n"
+                        "[sec]\nkey = v\n\n"
+                        "[zeta]\nb = 2\na = 1\n\n"));
 }
 
 void TestDeltoolLib::iniObjSaveKeepsValuesReadable_data()

@@ -1,5 +1,5 @@
-#include "std_file.h"
 #include "TestDirFixture.h"
+#include "std_file.h"
 
 #include <QDir>
 #include <QFile>

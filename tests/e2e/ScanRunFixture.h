@@ -10,12 +10,12 @@
 #include "CommonModule/ErasePages/EraseSafeConfirm.h"
 #include "CommonModule/ErasePages/EraseTabPage.h"
 #include "CommonModule/ResultBrowser/ZmScanResultView.h"
-#include "MessageBoxAnswer.h"
 #include "Controller/TaskCallback.h"
 #include "EraseAllData/SafeLevelSettingDialog.h"
 #include "Global_Class/GlobalData.h"
 #include "MainView.h"
 #include "MainWindowTabs.h"
+#include "MessageBoxAnswer.h"
 #include "Platform/ProcessControl.h"
 #include "ScreenShot.h"
 #include "StartUp.h"
@@ -85,7 +85,7 @@ inline QStringList jobsAfterErases(QStringList erases, int passes)
 // The pages a whole run shows from its scan to its finished page: the fill page only with passes.
 inline QList<int> runPages(int passes)
 {
-    QList<int> pages {2, 3, 4, 5};
+    QList<int> pages{2, 3, 4, 5};
     if (passes > 0) {
         pages << 6;
     }

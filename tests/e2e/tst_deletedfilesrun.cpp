@@ -13,19 +13,19 @@
 #include "CommonModule/ResultBrowser/ZmScanResultView.h"
 #include "CommonModule/Viewers/CImageShowWid.h"
 #include "CommonModule/Viewers/MessageView.h"
-#include "MessageBoxAnswer.h"
 #include "Controller/TaskCallback.h"
 #include "EraseDeletedFiles/ZmEraseDeletedFilesModel.h"
 #include "ErasePrivateData/ZmErasePrivateDataModel.h"
 #include "Global_Class/GlobalData.h"
 #include "MainView.h"
+#include "MainWindowTabs.h"
+#include "MessageBoxAnswer.h"
 #include "Photos/ImageGraphicsGroup.h"
 #include "Photos/ImageListGraphicsView.h"
 #include "Platform/ProcessControl.h"
+#include "ScanRunFixture.h"
 #include "ScreenShot.h"
 #include "StartUp.h"
-#include "MainWindowTabs.h"
-#include "ScanRunFixture.h"
 #include "UI_Framework/FontSubstitution.h"
 #include "WorkerMessages.h"
 
@@ -149,9 +149,9 @@ void TestDeletedFilesRun::init()
     m_window.init();
     m_model = ZmEraseDeletedFilesModel::GetInstance();
     QVERIFY(m_model);
-    m_feature = {eEraseDeletedDataModel,         m_model,
-                 m_model->pEraseTabPage,         m_model->pScanDeleteFileResultView,
-                 m_model->pEraseSafeConfirm,     m_model->pDeviceEraseView};
+    m_feature = {eEraseDeletedDataModel,     m_model,
+                 m_model->pEraseTabPage,     m_model->pScanDeleteFileResultView,
+                 m_model->pEraseSafeConfirm, m_model->pDeviceEraseView};
     browser()->SetResultWaitInterval(0);
 }
 
@@ -182,8 +182,9 @@ void TestDeletedFilesRun::scan(bool saveScreens)
         loaded << job.section(QLatin1Char(':'), 0, 0);
     }
     // The thirteen categories' loads; the message load reads the contacts too.
-    QCOMPARE(loaded, (QSet<QString> {"Messages", "Contacts", "Calendar", "CallLog", "Notes", "SafariHistory", "Bookmarks", "Photos",
-                                     "VoiceMemos", "WhatsApp", "Viber", "Line", "Kik", "WeChat"}));
+    QCOMPARE(loaded,
+             (QSet<QString>{"Messages", "Contacts", "Calendar", "CallLog", "Notes", "SafariHistory", "Bookmarks",
+                            "Photos", "VoiceMemos", "WhatsApp", "Viber", "Line", "Kik", "WeChat"}));
     if (saveScreens) {
         saveScreenIfAsked(view(), QStringLiteral("deleted_run_2_result.png"));
     }
@@ -204,7 +205,8 @@ void TestDeletedFilesRun::tickAndEraseNow()
     QTRY_VERIFY(table->rowCount() > 1);
     QVERIFY(table->isColumnHidden(0));
     table->scrollToItem(table->item(1, 2));
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, table->visualItemRect(table->item(1, 2)).center());
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      table->visualItemRect(table->item(1, 2)).center());
     {
         QMutexLocker locker(&data->ListMutex());
         QCOMPARE(checkedCount(data->m_obLSmsSession), conversations);
@@ -218,7 +220,8 @@ void TestDeletedFilesRun::tickAndEraseNow()
     QTRY_VERIFY(!grid->groups().isEmpty());
     ImageGraphicsGroup *day = grid->groups().first();
     grid->ensureVisible(day);
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->mapFromScene(day->mapToScene(QPointF(20, 16))));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      grid->mapFromScene(day->mapToScene(QPointF(20, 16))));
     {
         QMutexLocker locker(&data->ListMutex());
         QCOMPARE(checkedCount(data->m_obLPhotoInfo), data->m_obLPhotoInfo.size());
@@ -251,8 +254,7 @@ void TestDeletedFilesRun::startRun(int level, bool saveScreens)
         tickAndEraseNow();
     }
     if (!QTest::currentTestFailed()) {
-        m_window.confirm(m_feature, level,
-                         saveScreens ? QStringLiteral("deleted_run_3_confirm.png") : QString());
+        m_window.confirm(m_feature, level, saveScreens ? QStringLiteral("deleted_run_3_confirm.png") : QString());
     }
 }
 
@@ -316,7 +318,7 @@ void TestDeletedFilesRun::fullRun()
     // The device keeps every existing record and the deleted notes; of the other deleted records
     // it keeps none but the calendar events and photos it was not given.
     for (int category = 0; category < int(Category::Count); ++category) {
-        Held kept {0, before.at(category).existing};
+        Held kept{0, before.at(category).existing};
         if (Category(category) == Category::Notes) {
             kept.deleted = before.at(category).deleted;
         } else if (Category(category) == Category::Calendar) {
@@ -352,9 +354,9 @@ void TestDeletedFilesRun::boxesWaitForTheScanAfterALeftResult()
 {
     ZmErasePrivateDataModel *privateData = ZmErasePrivateDataModel::GetInstance();
     QVERIFY(privateData);
-    const Feature other {eErasePrivateDataModel,        privateData,
-                         privateData->pEraseTabPage,    privateData->pScanPrivateFileResultView,
-                         privateData->pEraseSafeConfirm, privateData->pDeviceEraseView};
+    const Feature other{eErasePrivateDataModel,         privateData,
+                        privateData->pEraseTabPage,     privateData->pScanPrivateFileResultView,
+                        privateData->pEraseSafeConfirm, privateData->pDeviceEraseView};
     m_window.scan(other);
     QTRY_VERIFY(child<ZmCustomNOButton>(other.browser, "btnBack")->isEnabled());
     QVERIFY(ScanIsOverFlag);
@@ -420,7 +422,7 @@ void TestDeletedFilesRun::stopDuringTheBackup()
     SimControl::waitForNotices();
     QCoreApplication::processEvents();
     QCOMPARE(page(), 0);
-    QCOMPARE(startedJobs(), QStringList {QStringLiteral("Backup")});
+    QCOMPARE(startedJobs(), QStringList{QStringLiteral("Backup")});
     QCOMPARE(held(Category::Messages), messages);
     // The backup ended with its cancel code.
     QCOMPARE(backupProgress.last().at(1).toInt(), 1003);
@@ -492,7 +494,7 @@ void TestDeletedFilesRun::recordEraseFailure()
     QCOMPARE(pagesSeen(visited), expectedPages);
     QCOMPARE(eraseRunJobs(), jobsAfterErases(eraseOperations(), passes));
     QCOMPARE(held(Category::Messages), messages);
-    QCOMPARE(held(Category::Contacts), (failing < 0 ? contacts : Held {0, contacts.existing}));
+    QCOMPARE(held(Category::Contacts), (failing < 0 ? contacts : Held{0, contacts.existing}));
     QCOMPARE(child<QLabel>(pages()->widget(8), "label_title")->text(), QStringLiteral("Operation error"));
     // The fill is named among what may not have been erased only when the run had fill passes.
     QCOMPARE(child<QLabel>(pages()->widget(8), "label_warnning3")->isVisible(), passes > 0);
@@ -511,7 +513,8 @@ void TestDeletedFilesRun::failure_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("textEnd");
-    QTest::newRow("restore") << int(SimControl::Job::Restore) << 7 << "Data Erasing Failed" << "(Error code: 7)";
+    QTest::newRow("restore") << int(SimControl::Job::Restore) << 7 << "Data Erasing Failed"
+                             << "(Error code: 7)";
     // The fill's failure box tells the device's code, not the pass's percentage.
     QTest::newRow("fill") << int(SimControl::Job::FillData) << 9 << "warning"
                           << "Sorry, Fill failed!(Error code: 9)";
@@ -541,8 +544,8 @@ void TestDeletedFilesRun::failure()
     QVERIFY(!MainView::m_bIsRestarting);
     SimControl::waitForNotices();
     QCoreApplication::processEvents();
-    QCOMPARE(eraseRunJobs().last(), job == int(SimControl::Job::Restore) ? QStringLiteral("Restore:1")
-                                                                          : QStringLiteral("FillData"));
+    QCOMPARE(eraseRunJobs().last(),
+             job == int(SimControl::Job::Restore) ? QStringLiteral("Restore:1") : QStringLiteral("FillData"));
 }
 
 // Stop while the record erases run: the stopped page, no restore.

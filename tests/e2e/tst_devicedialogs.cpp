@@ -5,8 +5,8 @@
 // question closes by itself once its run can no longer be stopped; the tab bar comes back after a
 // stopped scan and looks locked while work runs; the exit question warns while work runs.
 
-#include "ScanRunFixture.h"
 #include "MessageBoxAnswer.h"
+#include "ScanRunFixture.h"
 
 #include "CommonControl/ZmStyleTableWidget.h"
 #include "CommonControl/ZmTabControlWidget.h"
@@ -179,7 +179,8 @@ void TestDeviceDialogs::cleanup()
 Feature TestDeviceDialogs::privateData() const
 {
     ZmErasePrivateDataModel *model = ZmErasePrivateDataModel::GetInstance();
-    return {eErasePrivateDataModel,      model, model->pEraseTabPage, model->pScanPrivateFileResultView,
+    return {eErasePrivateDataModel,   model,
+            model->pEraseTabPage,     model->pScanPrivateFileResultView,
             model->pEraseSafeConfirm, model->pDeviceEraseView};
 }
 
@@ -220,7 +221,7 @@ void TestDeviceDialogs::runFlow(Flow flow, const std::function<void()> &change, 
     QVERIFY(QDir().mkpath(folder));
     const bool whileOpen = moment == eWhileOpen;
     const auto chooseAfterChange = [change, folder, whileOpen](QWidget *, const QString &, const QString &,
-                                       QFileDialog::Options) {
+                                                               QFileDialog::Options) {
         if (whileOpen) {
             change();
         }
@@ -340,7 +341,8 @@ void TestDeviceDialogs::answerAfterConnectionChangedPostsNothing_data()
     for (const FlowRow &row : kFlows) {
         QTest::addRow("%s, phone unplugged and plugged back in", row.name)
             << int(row.flow) << row.model << false << int(eWhileOpen);
-        QTest::addRow("%s, another phone plugged in", row.name) << int(row.flow) << row.model << true << int(eWhileOpen);
+        QTest::addRow("%s, another phone plugged in", row.name)
+            << int(row.flow) << row.model << true << int(eWhileOpen);
         // The window still shows the phone that left: the click asks about a phone that is gone.
         QTest::addRow("%s, notices on their way at the click", row.name)
             << int(row.flow) << row.model << false << int(eBeforeClick);
@@ -356,11 +358,13 @@ void TestDeviceDialogs::answerAfterConnectionChangedPostsNothing()
     QFETCH(bool, secondPhone);
     QFETCH(int, moment);
     MainView *view = m_window.view();
-    runFlow(Flow(flow), [this, secondPhone] { changeConnection(secondPhone); }, Moment(moment));
+    runFlow(
+        Flow(flow), [this, secondPhone] { changeConnection(secondPhone); }, Moment(moment));
     if (QTest::currentTestFailed()) {
         return;
     }
-    auto *pages = qobject_cast<ZmModel *>(view->findChild<QStackedWidget *>(QStringLiteral("widgetMain"))->widget(model))
+    auto *pages = qobject_cast<ZmModel *>(
+                      view->findChild<QStackedWidget *>(QStringLiteral("widgetMain"))->widget(model))
                       ->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly);
     QTRY_VERIFY(startedJobs().contains(QStringLiteral("Connect")));
     QTRY_COMPARE(view->GetCurrentModelIndex(), int(eOneKeyClearModel));
@@ -574,7 +578,8 @@ void TestDeviceDialogs::stopQuestionOutlivedByItsRun()
     const Held messagesBefore = held(SimControl::Category::Messages);
     switch (StopQuestion(question)) {
     case eQuickScanStop: {
-        auto *quickScan = quickPages()->widget(eOneKeyCleanHome)->findChild<QPushButton *>(QStringLiteral("pushButton"));
+        auto *quickScan =
+            quickPages()->widget(eOneKeyCleanHome)->findChild<QPushButton *>(QStringLiteral("pushButton"));
         QVERIFY(quickScan);
         QTest::mouseClick(quickScan, Qt::LeftButton);
         QCOMPARE(quickPages()->currentIndex(), int(eQuickScanProcess));
@@ -680,9 +685,10 @@ void TestDeviceDialogs::stopQuestionOutlivedByItsRun()
     if (question == eEraseAllBackupStop) {
         // Erased, as the user was told.
         QCOMPARE(SimControl::appCount(), 0);
-        QCOMPARE(startedJobs().mid(0, 6),
-                 (QStringList{QStringLiteral("Backup"), QStringLiteral("EraseStep1"), QStringLiteral("EraseStep2"),
-                              QStringLiteral("EraseStep3"), QStringLiteral("EraseStep4"), QStringLiteral("Restore:0")}));
+        QCOMPARE(
+            startedJobs().mid(0, 6),
+            (QStringList{QStringLiteral("Backup"), QStringLiteral("EraseStep1"), QStringLiteral("EraseStep2"),
+                         QStringLiteral("EraseStep3"), QStringLiteral("EraseStep4"), QStringLiteral("Restore:0")}));
     } else if (question == eRestoreStop) {
         QVERIFY(held(SimControl::Category::Messages).existing < messagesBefore.existing);
         QCOMPARE(startedJobs().filter(QStringLiteral("Connect")).size(), 1);

@@ -188,7 +188,7 @@ void TestEndToEnd::fromAttachToFill()
     const int deletedCalls = SimControl::privateRecords(SimControl::Category::CallLog, true);
     QVERIFY(deletedCalls > 0);
     const int photos = SimControl::privateRecords(SimControl::Category::Photos, false)
-                       + SimControl::privateRecords(SimControl::Category::Photos, true);
+        + SimControl::privateRecords(SimControl::Category::Photos, true);
     SimControl::clearEraseLog();
     controller->PostEraseSMSDataTask(ERASE_TYPE_EXISTING, conversation);
     controller->PostEraseCallLogDataTask(ERASE_TYPE_DELETED, {});

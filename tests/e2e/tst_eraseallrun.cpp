@@ -5,7 +5,6 @@
 #include "CommonControl/ModalScript.h"
 #include "CommonControl/ZmCustomNOButton.h"
 #include "CommonControl/ZmMessageBox.h"
-#include "MessageBoxAnswer.h"
 #include "CommonControl/ZmTabControlWidget.h"
 #include "Controller/TaskCallback.h"
 #include "EraseAllData/EraseAllDataProcessView.h"
@@ -13,10 +12,11 @@
 #include "EraseAllData/SafeLevelSettingDialog.h"
 #include "EraseAllData/ZmEraseAllDataModel.h"
 #include "MainView.h"
+#include "MainWindowTabs.h"
+#include "MessageBoxAnswer.h"
 #include "Platform/ProcessControl.h"
 #include "ScreenShot.h"
 #include "StartUp.h"
-#include "MainWindowTabs.h"
 #include "TestDirFixture.h"
 #include "UI_Framework/FontSubstitution.h"
 #include "WorkerMessages.h"
@@ -35,7 +35,7 @@
 
 namespace {
 
-const QStringList kErase{QStringLiteral("Backup"), QStringLiteral("EraseStep1"), QStringLiteral("EraseStep2"),
+const QStringList kErase{QStringLiteral("Backup"),     QStringLiteral("EraseStep1"), QStringLiteral("EraseStep2"),
                          QStringLiteral("EraseStep3"), QStringLiteral("EraseStep4"), QStringLiteral("Restore:0")};
 
 QStringList startedJobs()

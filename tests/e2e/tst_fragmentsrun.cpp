@@ -11,7 +11,6 @@
 #include "CommonModule/ErasePages/DeviceRestartView.h"
 #include "CommonModule/ErasePages/EraseSafeConfirm.h"
 #include "CommonModule/ResultBrowser/ScanAnalyzeView.h"
-#include "MessageBoxAnswer.h"
 #include "Controller/TaskCallback.h"
 #include "EraseAllData/SafeLevelSettingDialog.h"
 #include "EraseFragmentData/AppShowWidget.h"
@@ -21,6 +20,7 @@
 #include "Global_Class/GlobalData.h"
 #include "MainView.h"
 #include "MainWindowTabs.h"
+#include "MessageBoxAnswer.h"
 #include "Platform/ProcessControl.h"
 #include "ScreenShot.h"
 #include "StartUp.h"
@@ -123,7 +123,10 @@ private slots:
     void screenshots();
 
 private:
-    QStackedWidget *pages() const { return m_model->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly); }
+    QStackedWidget *pages() const
+    {
+        return m_model->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    }
     int page() const { return pages()->currentIndex(); }
     // The start page's Scan: measurement and backup run, and the app grid shows.
     void scan(bool saveScreens = false);
@@ -262,18 +265,17 @@ void TestFragmentsRun::fullRun_data()
     const QString measure = QStringLiteral("AppScan");
     const QString fill = QStringLiteral("FillData");
     QTest::newRow("Low, WhatsApp: measured after its erase")
-        << QStringList {"WhatsApp"} << 2
-        << QStringList {"WhatsApp:EraseDeletedRecords", measure, restore, connect} << QList<int> {4, 5, 9};
+        << QStringList{"WhatsApp"} << 2 << QStringList{"WhatsApp:EraseDeletedRecords", measure, restore, connect}
+        << QList<int>{4, 5, 9};
     QTest::newRow("Low, only Snapchat: measurement and restore at once")
-        << QStringList {"Snapchat"} << 2 << QStringList {measure, restore, connect} << QList<int> {4, 5, 9};
+        << QStringList{"Snapchat"} << 2 << QStringList{measure, restore, connect} << QList<int>{4, 5, 9};
     QTest::newRow("Medium, Viber: one pass first")
-        << QStringList {"Viber"} << 1 << QStringList {fill, "Viber:EraseDeletedRecords", measure, restore, connect}
-        << QList<int> {7, 4, 5, 9};
+        << QStringList{"Viber"} << 1 << QStringList{fill, "Viber:EraseDeletedRecords", measure, restore, connect}
+        << QList<int>{7, 4, 5, 9};
     QTest::newRow("High, WhatsApp and Kik: two passes first")
-        << QStringList {"WhatsApp", "Kik"} << 0
-        << QStringList {fill, fill, "WhatsApp:EraseDeletedRecords", "Kik:EraseDeletedRecords", measure, restore,
-                        connect}
-        << QList<int> {7, 4, 5, 9};
+        << QStringList{"WhatsApp", "Kik"} << 0
+        << QStringList{fill, fill, "WhatsApp:EraseDeletedRecords", "Kik:EraseDeletedRecords", measure, restore, connect}
+        << QList<int>{7, 4, 5, 9};
 }
 
 // The whole run: the device jobs in their order, the pages shown, the fill page's progress split
@@ -318,7 +320,8 @@ void TestFragmentsRun::fullRun()
     QVERIFY(runDialogs().isEmpty());
     if (level == 0) {
         QVERIFY(!firstPass.isEmpty() && !secondPass.isEmpty());
-        QVERIFY2(*std::max_element(firstPass.begin(), firstPass.end()) <= 50, qPrintable(QString::number(firstPass.last())));
+        QVERIFY2(*std::max_element(firstPass.begin(), firstPass.end()) <= 50,
+                 qPrintable(QString::number(firstPass.last())));
         QVERIFY(*std::min_element(secondPass.begin(), secondPass.end()) >= 50);
         QVERIFY(*std::max_element(secondPass.begin(), secondPass.end()) <= 99);
     }
@@ -389,7 +392,7 @@ void TestFragmentsRun::fillFailureEndsOnTheFailurePage()
     QVERIFY(allTabsEnabled(m_view.get()));
     SimControl::waitForNotices();
     QCoreApplication::processEvents();
-    QCOMPARE(eraseRunJobs(), QStringList {QStringLiteral("FillData")});
+    QCOMPARE(eraseRunJobs(), QStringList{QStringLiteral("FillData")});
     QVERIFY(runDialogs().isEmpty());
     QCOMPARE(page(), 8);
 }
@@ -405,12 +408,11 @@ void TestFragmentsRun::appEraseFailure_data()
     const QString restore = QStringLiteral("Restore:1");
     const QString connect = QStringLiteral("Connect");
     const QString fill = QStringLiteral("FillData");
-    QTest::newRow("Low, WhatsApp fails")
-        << QStringList {"WhatsApp"} << -1 << 2
-        << QStringList {"WhatsApp:EraseDeletedRecords", measure, restore, connect};
+    QTest::newRow("Low, WhatsApp fails") << QStringList{"WhatsApp"} << -1 << 2
+                                         << QStringList{"WhatsApp:EraseDeletedRecords", measure, restore, connect};
     QTest::newRow("Medium, Kik fails, WhatsApp is erased")
-        << QStringList {"WhatsApp", "Kik"} << int(SimControl::Category::Kik) << 1
-        << QStringList {fill, "WhatsApp:EraseDeletedRecords", "Kik:EraseDeletedRecords", measure, restore, connect};
+        << QStringList{"WhatsApp", "Kik"} << int(SimControl::Category::Kik) << 1
+        << QStringList{fill, "WhatsApp:EraseDeletedRecords", "Kik:EraseDeletedRecords", measure, restore, connect};
 }
 
 // An app erase task that fails does not end the run early: the after-erase measurement, the restore
@@ -529,7 +531,7 @@ void TestFragmentsRun::stopOnTheFillPage()
     SimControl::waitForNotices();
     QCoreApplication::processEvents();
     QCOMPARE(page(), 6);
-    QCOMPARE(eraseRunJobs(), QStringList {QStringLiteral("FillData")});
+    QCOMPARE(eraseRunJobs(), QStringList{QStringLiteral("FillData")});
     // Home leads back to the start page.
     QTest::mouseClick(child<QPushButton>(pages()->widget(6), "pushButton"), Qt::LeftButton);
     QCOMPARE(page(), 0);

@@ -21,13 +21,13 @@
 
 #include "../resultbrowser/BrowserTree.h"
 #include "../viewers/RecordTableTestHelpers.h"
-#include "ScanRunFixture.h"
 #include "MessageBoxAnswer.h"
+#include "ScanRunFixture.h"
 
 #include <QCheckBox>
-#include <QScrollArea>
 #include <QMutexLocker>
 #include <QPushButton>
+#include <QScrollArea>
 
 #include <algorithm>
 
@@ -145,9 +145,9 @@ void TestPrivateDataRun::init()
     m_window.init();
     m_model = ZmErasePrivateDataModel::GetInstance();
     QVERIFY(m_model);
-    m_feature = {eErasePrivateDataModel,         m_model,
-                 m_model->pEraseTabPage,         m_model->pScanPrivateFileResultView,
-                 m_model->pEraseSafeConfirm,     m_model->pDeviceEraseView};
+    m_feature = {eErasePrivateDataModel,     m_model,
+                 m_model->pEraseTabPage,     m_model->pScanPrivateFileResultView,
+                 m_model->pEraseSafeConfirm, m_model->pDeviceEraseView};
 }
 
 void TestPrivateDataRun::cleanup()
@@ -339,8 +339,9 @@ void TestPrivateDataRun::eraseNow(const QStringList &keptFiles)
 {
     ZmScanResultView *browser = m_feature.browser;
     // Rows whose records stay ticked: those of tick(), and the attachment rows left whole.
-    const QStringList kept =
-        QStringList{QStringLiteral("Message"), QStringLiteral("Photo & Video"), QStringLiteral("Note")} + keptFiles;
+    const QStringList kept = QStringList{QStringLiteral("Message"), QStringLiteral("Photo & Video"),
+                                         QStringLiteral("Note")}
+        + keptFiles;
     QTreeWidget *tree = treeOf(*browser);
     for (int row = 0; row < tree->topLevelItemCount(); ++row) {
         QTreeWidgetItem *item = tree->topLevelItem(row);
@@ -435,8 +436,8 @@ void TestPrivateDataRun::fullRun()
     QStringList operations = eraseOperations();
     // The attachment rows left ticked post their erase after their category's; the cleared ones
     // post nothing.
-    QStringList expected = {QStringLiteral("Messages:DeleteSeletedRecode"), QStringLiteral("Photos:DeleteSeletedRecode"),
-                            QStringLiteral("Notes:DeleteSeletedRecode")};
+    QStringList expected = {QStringLiteral("Messages:DeleteSeletedRecode"),
+                            QStringLiteral("Photos:DeleteSeletedRecode"), QStringLiteral("Notes:DeleteSeletedRecode")};
     if (fileOperations.contains(QStringLiteral("Messages:DeleteSelectedAttachments"))) {
         expected << QStringLiteral("Messages:DeleteSelectedAttachments");
     }
@@ -462,8 +463,9 @@ void TestPrivateDataRun::fullRun()
     // conversation hands in that one message alone selected. The two accounts' jobs run in no
     // fixed order.
     const QStringList weChatTicks = erased.value(QStringLiteral("wechat"));
-    const int wholeMessages = int(std::count_if(weChatTicks.begin(), weChatTicks.end(),
-                                                [](const QString &key) { return key.startsWith(QLatin1String("0|")); }));
+    const int wholeMessages = int(std::count_if(weChatTicks.begin(), weChatTicks.end(), [](const QString &key) {
+        return key.startsWith(QLatin1String("0|"));
+    }));
     QVERIFY(wholeMessages > 1);
     std::vector<int32_t> whole = weChatFlags.at(0);
     std::vector<int32_t> single = weChatFlags.at(1);
@@ -488,8 +490,9 @@ void TestPrivateDataRun::fullRun()
     endScan();
     Found after = found();
     // The second account's attachments, erased whole, are messages of its conversations as well.
-    const int weChatFiles =
-        keptFiles.contains(QStringLiteral("WeChat Attachment-2")) ? rowsBefore.value(QStringLiteral("WeChat Attachment-2")) : 0;
+    const int weChatFiles = keptFiles.contains(QStringLiteral("WeChat Attachment-2"))
+        ? rowsBefore.value(QStringLiteral("WeChat Attachment-2"))
+        : 0;
     for (auto it = before.cbegin(); it != before.cend(); ++it) {
         QStringList left = it.value();
         for (const QString &text : erased.value(it.key())) {
@@ -523,10 +526,10 @@ void TestPrivateDataRun::fullRun()
         }
     }
     QMap<QString, int> untouched = rowsBefore;
-    QStringList touched = {QStringLiteral("Message"),        QStringLiteral("Photo & Video"),
-                           QStringLiteral("Note"),           QStringLiteral("SMS Attachment"),
-                           QStringLiteral("Memo Attachment"), QStringLiteral("WeChat"),
-                           QStringLiteral("WeChat-2"),       QStringLiteral("WeChat Attachment")};
+    QStringList touched = {
+        QStringLiteral("Message"),        QStringLiteral("Photo & Video"),    QStringLiteral("Note"),
+        QStringLiteral("SMS Attachment"), QStringLiteral("Memo Attachment"),  QStringLiteral("WeChat"),
+        QStringLiteral("WeChat-2"),       QStringLiteral("WeChat Attachment")};
     touched << keptFiles;
     for (const QString &key : touched) {
         untouched.remove(key);
@@ -549,7 +552,7 @@ void TestPrivateDataRun::stopDuringTheBackupLeavesTheScan()
     SimControl::waitForNotices();
     QCoreApplication::processEvents();
     QCOMPARE(page(), 0);
-    QCOMPARE(startedJobs(), QStringList {QStringLiteral("Backup")});
+    QCOMPARE(startedJobs(), QStringList{QStringLiteral("Backup")});
     QVERIFY(!m_feature.browser->IsShow());
     QMutexLocker locker(&Data().ListMutex());
     QVERIFY(Data().m_obLSmsSession.isEmpty());

@@ -151,7 +151,8 @@ Feature TestRunPhone::privateData() const
 {
     ZmErasePrivateDataModel *model = ZmErasePrivateDataModel::GetInstance();
     model->BuildPages();
-    return {eErasePrivateDataModel,      model, model->pEraseTabPage, model->pScanPrivateFileResultView,
+    return {eErasePrivateDataModel,   model,
+            model->pEraseTabPage,     model->pScanPrivateFileResultView,
             model->pEraseSafeConfirm, model->pDeviceEraseView};
 }
 
@@ -169,7 +170,8 @@ ZmEraseAllDataModel *TestRunPhone::eraseAll() const
 
 QStackedWidget *TestRunPhone::pagesOf(int model) const
 {
-    auto *feature = qobject_cast<ZmModel *>(view()->findChild<QStackedWidget *>(QStringLiteral("widgetMain"))->widget(model));
+    auto *feature = qobject_cast<ZmModel *>(
+        view()->findChild<QStackedWidget *>(QStringLiteral("widgetMain"))->widget(model));
     feature->BuildPages();
     return feature->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly);
 }
@@ -302,7 +304,9 @@ void TestRunPhone::end(Work work, Ending ending)
             QTest::mouseClick(child<ZmCustomNOButton>(feature.confirm, "CancelBtn"), Qt::LeftButton);
             QCOMPARE(feature.page(), 2);
         } else if (ending == Ending::Stop) {
-            QTRY_VERIFY(startedJobs().filter(QStringLiteral("Delete")).size() + startedJobs().filter(QStringLiteral("Erase")).size() >= 1);
+            QTRY_VERIFY(startedJobs().filter(QStringLiteral("Delete")).size()
+                            + startedJobs().filter(QStringLiteral("Erase")).size()
+                        >= 1);
             clickAnswering(ZmMessageBox::eYes, child<QPushButton>(feature.erasing, "pushButton_2"));
             QTRY_COMPARE_WITH_TIMEOUT(feature.page(), 7, kRunTimeoutMs);
         } else {
@@ -338,15 +342,16 @@ void TestRunPhone::tabRule_data()
         {"quick scan", Work::QuickScan, {Ending::Stop, Ending::End, Ending::Failure, Ending::Removal}},
         {"erase all data", Work::EraseAll, {Ending::Stop, Ending::End, Ending::Failure, Ending::Removal}},
         {"private data scan", Work::PrivateScan, {Ending::Stop, Ending::End, Ending::Failure, Ending::Removal}},
-        {"private data erase", Work::PrivateErase,
+        {"private data erase",
+         Work::PrivateErase,
          {Ending::Cancel, Ending::Stop, Ending::End, Ending::Failure, Ending::Removal}},
         {"fragments scan", Work::FragmentsScan, {Ending::Stop, Ending::End, Ending::Failure, Ending::Removal}},
     };
     const char *endingNames[] = {"Stop", "Cancel", "end", "failure", "removal"};
     for (const auto &row : works) {
         for (Ending ending : row.endings) {
-            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(row.name),
-                                                                    QLatin1String(endingNames[int(ending)]))))
+            QTest::newRow(qPrintable(
+                QStringLiteral("%1, %2").arg(QLatin1String(row.name), QLatin1String(endingNames[int(ending)]))))
                 << row.work << ending << (ending == Ending::Removal ? kNoTab : kAllTabs);
         }
     }

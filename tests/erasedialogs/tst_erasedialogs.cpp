@@ -21,8 +21,8 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QSignalSpy>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -334,8 +334,8 @@ void TestEraseDialogs::levelDialogOkWritesAndEmits()
 
     // The next dialog starts on the saved level.
     SafeLevelSettingDialog again;
-    QVERIFY(child<QRadioButton>(&again, QStringLiteral("radioButton_%1").arg(choice).toLatin1().constData())
-                ->isChecked());
+    QVERIFY(
+        child<QRadioButton>(&again, QStringLiteral("radioButton_%1").arg(choice).toLatin1().constData())->isChecked());
 }
 
 void TestEraseDialogs::levelDialogClosingChangesNothing_data()
@@ -426,7 +426,8 @@ void TestEraseDialogs::levelDialogRunsModally()
         },
         [&] {
             SafeLevelSettingDialog dialog;
-            QObject::connect(&dialog, &SafeLevelSettingDialog::onSettingLevel, [&](int level) { chosen.append(level); });
+            QObject::connect(&dialog, &SafeLevelSettingDialog::onSettingLevel,
+                             [&](int level) { chosen.append(level); });
             result = dialog.exec();
         });
     QVERIFY(drove);
@@ -540,10 +541,11 @@ void TestEraseDialogs::tipShowsItsKind_data()
     QTest::addColumn<QString>("buttonShown");
     QTest::addColumn<QString>("image");
 
-    QTest::newRow("Find My iPhone tip")
-        << int(EraseTipDialog::eFindMyiPhoneTip) << QString()
-        << QStringLiteral("Please disable \"Find My iPhone\" on your device before you continue.") << true
-        << QStringLiteral("pushButton_tryAgain") << QStringLiteral("all_find_iphone.png");
+    QTest::newRow("Find My iPhone tip") << int(EraseTipDialog::eFindMyiPhoneTip) << QString()
+                                        << QStringLiteral(
+                                               "Please disable \"Find My iPhone\" on your device before you continue.")
+                                        << true << QStringLiteral("pushButton_tryAgain")
+                                        << QStringLiteral("all_find_iphone.png");
     QTest::newRow("device-locked tip")
         << int(EraseTipDialog::eDeviceLockedTip) << QStringLiteral("Notice")
         << QStringLiteral("You must enter your password to unlock your device before continuing with Corvane Orlix "
@@ -697,27 +699,41 @@ void TestEraseDialogs::tipLinksByLanguage_data()
     const QString article = QStringLiteral("https://www.corvane.com/support/turn-off-find-my-iphone/");
     const QString englishAnswer2 = QStringLiteral("https://www.corvane.com/orlix-pro/faq/#answer2");
     const QString englishKeyzap = QStringLiteral("https://www.corvane.com/keyzap/");
-    QTest::newRow("English link 1: the article") << "English" << "label_link_findmyiphone" << article;
-    QTest::newRow("English link 2: answer 2") << "English" << "label_link_encrypt" << englishAnswer2;
-    QTest::newRow("English link 3: product page") << "English" << "label_link_howtoclose" << englishKeyzap;
-    QTest::newRow("Spanish link 2 same as English") << "Spanish" << "label_link_encrypt" << englishAnswer2;
-    QTest::newRow("Spanish link 1 answer 2") << "Spanish" << "label_link_findmyiphone" << englishAnswer2;
-    QTest::newRow("Dutch link 3 English product page") << "Dutch" << "label_link_howtoclose" << englishKeyzap;
-    QTest::newRow("lower-case french takes the default") << "french" << "label_link_findmyiphone" << article;
-    QTest::newRow("French link 1 answer 1")
-        << "French" << "label_link_findmyiphone" << "https://www.corvane.fr/orlix-pro/faq/#answer1";
-    QTest::newRow("French link 2 answer 2")
-        << "French" << "label_link_encrypt" << "https://www.corvane.fr/orlix-pro/faq/#answer2";
-    QTest::newRow("German link 2 answer 1")
-        << "German" << "label_link_encrypt" << "https://www.corvane.de/orlix-pro/faq/#answer1";
-    QTest::newRow("Japanese link 3 product page")
-        << "Japanese" << "label_link_howtoclose" << "https://www.corvane.jp/keyzap/";
-    QTest::newRow("Italian link 2 answer 2")
-        << "Italian" << "label_link_encrypt" << "https://www.corvane.it/orlix-pro/faq/#answer2";
-    QTest::newRow("Chinese link 2 same as link 1")
-        << "Chinese" << "label_link_encrypt" << "https://www.corvane.cn/orlix-pro/faq/";
-    QTest::newRow("ChineseTW link 1 answer 1")
-        << "ChineseTW" << "label_link_findmyiphone" << "https://www.corvane.tw/orlix-pro/faq/#answer1";
+    QTest::newRow("English link 1: the article") << "English"
+                                                 << "label_link_findmyiphone" << article;
+    QTest::newRow("English link 2: answer 2") << "English"
+                                              << "label_link_encrypt" << englishAnswer2;
+    QTest::newRow("English link 3: product page") << "English"
+                                                  << "label_link_howtoclose" << englishKeyzap;
+    QTest::newRow("Spanish link 2 same as English") << "Spanish"
+                                                    << "label_link_encrypt" << englishAnswer2;
+    QTest::newRow("Spanish link 1 answer 2") << "Spanish"
+                                             << "label_link_findmyiphone" << englishAnswer2;
+    QTest::newRow("Dutch link 3 English product page") << "Dutch"
+                                                       << "label_link_howtoclose" << englishKeyzap;
+    QTest::newRow("lower-case french takes the default") << "french"
+                                                         << "label_link_findmyiphone" << article;
+    QTest::newRow("French link 1 answer 1") << "French"
+                                            << "label_link_findmyiphone"
+                                            << "https://www.corvane.fr/orlix-pro/faq/#answer1";
+    QTest::newRow("French link 2 answer 2") << "French"
+                                            << "label_link_encrypt"
+                                            << "https://www.corvane.fr/orlix-pro/faq/#answer2";
+    QTest::newRow("German link 2 answer 1") << "German"
+                                            << "label_link_encrypt"
+                                            << "https://www.corvane.de/orlix-pro/faq/#answer1";
+    QTest::newRow("Japanese link 3 product page") << "Japanese"
+                                                  << "label_link_howtoclose"
+                                                  << "https://www.corvane.jp/keyzap/";
+    QTest::newRow("Italian link 2 answer 2") << "Italian"
+                                             << "label_link_encrypt"
+                                             << "https://www.corvane.it/orlix-pro/faq/#answer2";
+    QTest::newRow("Chinese link 2 same as link 1") << "Chinese"
+                                                   << "label_link_encrypt"
+                                                   << "https://www.corvane.cn/orlix-pro/faq/";
+    QTest::newRow("ChineseTW link 1 answer 1") << "ChineseTW"
+                                               << "label_link_findmyiphone"
+                                               << "https://www.corvane.tw/orlix-pro/faq/#answer1";
 }
 
 void TestEraseDialogs::tipLinksByLanguage()

@@ -70,7 +70,8 @@ private:
     int m_nQueries = 0;
 };
 
-struct Handle : IBaseDevice {
+struct Handle : IBaseDevice
+{
 };
 
 // Collects a poller's reports on the GUI thread, where the main window receives them (queued).

@@ -5,7 +5,6 @@
 #include "CommonControl/ModalScript.h"
 #include "CommonControl/ZmCustomNOButton.h"
 #include "CommonControl/ZmMessageBox.h"
-#include "MessageBoxAnswer.h"
 #include "CommonControl/ZmTabControlWidget.h"
 #include "Controller/Controller.h"
 #include "EraseAllData/EraseAllDataView.h"
@@ -14,6 +13,7 @@
 #include "Global_Class/AppGlobals.h"
 #include "MainView.h"
 #include "MainWindowTabs.h"
+#include "MessageBoxAnswer.h"
 #include "TestDirFixture.h"
 #include "UI_Framework/CSkin.h"
 #include "WorkerMessages.h"
@@ -25,8 +25,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QSignalSpy>
-#include <QTranslator>
 #include <QTest>
+#include <QTranslator>
 
 #include <algorithm>
 #include <memory>
@@ -158,8 +158,8 @@ void TestEraseAllConfirm::typedWord()
     QFETCH(bool, accepted);
     QSignalSpy erase(m_page, &EraseAllDataView::onErase);
     QTest::keyClicks(field(), typed);
-    const QList<ModalScript::Shown> shown
-        = answerNextBox(accepted ? ZmMessageBox::eNo : ZmMessageBox::eOK, [&] { clickErase(); });
+    const QList<ModalScript::Shown> shown = answerNextBox(accepted ? ZmMessageBox::eNo : ZmMessageBox::eOK,
+                                                          [&] { clickErase(); });
     QCOMPARE(shown.size(), 1);
     if (accepted) {
         QCOMPARE(shown[0].buttons, ZmMessageBox::eYes | ZmMessageBox::eNo);

@@ -6,7 +6,6 @@
 #include "CommonControl/ModalScript.h"
 #include "CommonControl/ZmCustomNOButton.h"
 #include "CommonControl/ZmMessageBox.h"
-#include "MessageBoxAnswer.h"
 #include "CommonControl/ZmTabControlWidget.h"
 #include "Controller/Controller.h"
 #include "Controller/TaskCallback.h"
@@ -15,8 +14,9 @@
 #include "EraseAllData/FillDataProcessView.h"
 #include "EraseAllData/ZmEraseAllDataModel.h"
 #include "MainView.h"
-#include "Platform/ProcessControl.h"
 #include "MainWindowTabs.h"
+#include "MessageBoxAnswer.h"
+#include "Platform/ProcessControl.h"
 #include "TestDirFixture.h"
 #include "WorkerMessages.h"
 
@@ -188,13 +188,14 @@ void TestEraseAllModel::eraseStepFailure()
     startRun(1);
     CTaskCallback::OnBackupDevDataTask(CALLBACK_BACKUP_FINISHED, 0);
     QVERIFY(m_view->TabsLocked());
-    const QList<ModalScript::Shown> shown
-        = answerNextBox(ZmMessageBox::eOK, [&] { CTaskCallback::OnEraseAllTask(flag, type, code); });
+    const QList<ModalScript::Shown> shown = answerNextBox(ZmMessageBox::eOK,
+                                                          [&] { CTaskCallback::OnEraseAllTask(flag, type, code); });
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].title, QStringLiteral("Data Erasing Failed"));
-    QCOMPARE(shown[0].text, QStringLiteral("It failed to erasing data for unknown error. Please restart this program "
-                                           "and try it again. (Error code: %1)")
-                                .arg(code));
+    QCOMPARE(shown[0].text,
+             QStringLiteral("It failed to erasing data for unknown error. Please restart this program "
+                            "and try it again. (Error code: %1)")
+                 .arg(code));
     QCOMPARE(page(), 0);
     QVERIFY(!m_view->TabsLocked());
 }
@@ -206,8 +207,8 @@ void TestEraseAllModel::restoreFailure()
     CTaskCallback::OnEraseAllTask(8, CALLBACK_ERASE_STEP4_FINISHED, 0);
     CTaskCallback::OnRestoreDevDataTask(CALLBACK_RESTORE_PROGRESS, 40);
     QCOMPARE(page(), 2);
-    const QList<ModalScript::Shown> shown
-        = answerNextBox(ZmMessageBox::eOK, [&] { CTaskCallback::OnRestoreDevDataTask(CALLBACK_RESTORE_FAILED, -35); });
+    const QList<ModalScript::Shown> shown = answerNextBox(
+        ZmMessageBox::eOK, [&] { CTaskCallback::OnRestoreDevDataTask(CALLBACK_RESTORE_FAILED, -35); });
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].title, QStringLiteral("Data Erasing Failed"));
     QVERIFY(shown[0].text.endsWith(QStringLiteral("(Error code: -35)")));
@@ -380,8 +381,8 @@ void TestEraseAllModel::backupStop_data()
     QTest::newRow("a new run started") << "new run" << QList<int>{2, 3, 1, 2} << false << 1 << scanning;
     QTest::newRow("device removed") << "removed" << QList<int>{2, 0} << false << 1 << scanning;
     // The grace belonged to the page that was left: it does not bring the stopped page later.
-    QTest::newRow("device removed, the tab chosen again") << "removed, back" << QList<int>{2, 0} << false << 1
-                                                           << scanning;
+    QTest::newRow("device removed, the tab chosen again")
+        << "removed, back" << QList<int>{2, 0} << false << 1 << scanning;
 }
 
 // Stop during the backup: the backup is cancelled; its end, or the grace's when it does not end,

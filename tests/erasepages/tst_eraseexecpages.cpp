@@ -6,7 +6,6 @@
 #include "CommonControl/ModalScript.h"
 #include "CommonControl/ZmCustomNOButton.h"
 #include "CommonControl/ZmMessageBox.h"
-#include "MessageBoxAnswer.h"
 #include "CommonControl/ZmProgressBarGif.h"
 #include "CommonControl/ZmTabControlWidget.h"
 #include "Controller/Controller.h"
@@ -16,10 +15,11 @@
 #include "EraseFragmentData/ZmEraseFragmentDataModel.h"
 #include "ErasePrivateData/ZmErasePrivateDataModel.h"
 #include "MainView.h"
+#include "MessageBoxAnswer.h"
 #include "Platform/ProcessControl.h"
 #include "TestDirFixture.h"
-#include "WorkerMessages.h"
 #include "UI_Framework/ZmModel.h"
+#include "WorkerMessages.h"
 
 #include "../controller_post/SimPrivateData.h"
 #include "PageHost.h"
@@ -317,21 +317,20 @@ void TestEraseExecPages::gridLayout_data()
     QTest::addColumn<QStringList>("entries");
 
     QTest::newRow("four keys: three in the first row, one in the second")
-        << QStringList {"Voice", "Message", "Note", "Contact"} << QStringList()
-        << QStringList {"0:0 Contact", "0:1 Message", "0:2 Note", "1:0 Voice Memo"};
+        << QStringList{"Voice", "Message", "Note", "Contact"} << QStringList()
+        << QStringList{"0:0 Contact", "0:1 Message", "0:2 Note", "1:0 Voice Memo"};
     QTest::newRow("laid out in key order, whatever the map's order")
-        << QStringList {"WhatsApp", "Contact", "Bookmark"} << QStringList()
-        << QStringList {"0:0 Bookmark", "0:1 Contact", "0:2 WhatsApp"};
-    QTest::newRow("calendar before call history")
-        << QStringList {"Call History", "Calendar&Reminder"} << QStringList()
-        << QStringList {"0:0 Calendar, Reminder", "0:1 Call History"};
+        << QStringList{"WhatsApp", "Contact", "Bookmark"} << QStringList()
+        << QStringList{"0:0 Bookmark", "0:1 Contact", "0:2 WhatsApp"};
+    QTest::newRow("calendar before call history") << QStringList{"Call History", "Calendar&Reminder"} << QStringList()
+                                                  << QStringList{"0:0 Calendar, Reminder", "0:1 Call History"};
     QTest::newRow("a key the table lacks takes no cell")
-        << QStringList {"Line", "LINE", "Voice"} << QStringList() << QStringList {"0:0 LINE", "0:1 Voice Memo"};
+        << QStringList{"Line", "LINE", "Voice"} << QStringList() << QStringList{"0:0 LINE", "0:1 Voice Memo"};
     QTest::newRow("false values are left out")
-        << QStringList {"Note"} << QStringList {"Message", "Bookmark"} << QStringList {"0:0 Note"};
+        << QStringList{"Note"} << QStringList{"Message", "Bookmark"} << QStringList{"0:0 Note"};
     QTest::newRow("app names of the fragments feature")
-        << QStringList {"YouTube", "Chrome", "Tango", "Kik"} << QStringList()
-        << QStringList {"0:0 Chrome", "0:1 Kik", "0:2 Tango", "1:0 YouTube"};
+        << QStringList{"YouTube", "Chrome", "Tango", "Kik"} << QStringList()
+        << QStringList{"0:0 Chrome", "0:1 Kik", "0:2 Tango", "1:0 YouTube"};
     QTest::newRow("an empty map") << QStringList() << QStringList() << QStringList();
 }
 
@@ -397,7 +396,7 @@ void TestEraseExecPages::hidingEmptiesTheGrid()
     KeyMap one = keyMap({QStringLiteral("Voice")});
     panel.InitGridLayout(eEraseDeletedDataModel, &one);
     panel.show();
-    QCOMPARE(gridEntries(&panel), QStringList {"0:0 Voice Memo"});
+    QCOMPARE(gridEntries(&panel), QStringList{"0:0 Voice Memo"});
 }
 
 void TestEraseExecPages::stoppedPageEnablesTabsAndGoesHome()
@@ -431,18 +430,18 @@ void TestEraseExecPages::completion_data()
     QTest::addColumn<bool>("completes");
 
     QTest::newRow("Message and Contact: Contact alone")
-        << QStringList {"Message", "Contact"} << QStringList() << QStringList {"Contact"} << false;
+        << QStringList{"Message", "Contact"} << QStringList() << QStringList{"Contact"} << false;
     QTest::newRow("Message and Contact: both")
-        << QStringList {"Message", "Contact"} << QStringList() << QStringList {"Contact", "Message"} << true;
+        << QStringList{"Message", "Contact"} << QStringList() << QStringList{"Contact", "Message"} << true;
     QTest::newRow("a false key is not waited for")
-        << QStringList {"Message"} << QStringList {"Note"} << QStringList {"Message"} << true;
+        << QStringList{"Message"} << QStringList{"Note"} << QStringList{"Message"} << true;
     QTest::newRow("LINE waits for its own report")
-        << QStringList {"LINE"} << QStringList() << QStringList {"Message", "Kik"} << false;
-    QTest::newRow("LINE reported") << QStringList {"LINE"} << QStringList() << QStringList {"LINE"} << true;
+        << QStringList{"LINE"} << QStringList() << QStringList{"Message", "Kik"} << false;
+    QTest::newRow("LINE reported") << QStringList{"LINE"} << QStringList() << QStringList{"LINE"} << true;
     QTest::newRow("a key outside the table is not waited for")
-        << QStringList {"Line", "Voice"} << QStringList() << QStringList {"Voice"} << true;
+        << QStringList{"Line", "Voice"} << QStringList() << QStringList{"Voice"} << true;
     QTest::newRow("the report of another category")
-        << QStringList {"Kik"} << QStringList() << QStringList {"KikAttachment"} << false;
+        << QStringList{"Kik"} << QStringList() << QStringList{"KikAttachment"} << false;
 }
 
 void TestEraseExecPages::completion()
@@ -475,7 +474,7 @@ void TestEraseExecPages::messageAndContactPostOneRestore()
     pages.erase->ResetData(&map);
     pages.model->SwitchPage(4);
     QCOMPARE(gridEntries(child<CEraseDataWid>(pages.erase, "widget_restart")),
-             (QStringList {"0:0 Contact", "0:1 Message"}));
+             (QStringList{"0:0 Contact", "0:1 Message"}));
     QSignalSpy switched(pages.erase, &DeviceRestartView::SignalSwitchPage);
 
     reportErase(QStringLiteral("Contact"));
@@ -519,7 +518,7 @@ void TestEraseExecPages::emptyRunCompletesAtOnce_data()
 {
     QTest::addColumn<QStringList>("notPosted");
     QTest::newRow("empty map") << QStringList();
-    QTest::newRow("only false values") << QStringList {"Message", "Voice"};
+    QTest::newRow("only false values") << QStringList{"Message", "Voice"};
 }
 
 // Nothing to wait for: the run goes on to the restore once the confirmation page has shown page 4.
@@ -600,7 +599,7 @@ void TestEraseExecPages::weChatCompletesAfterItsLastAccount()
     QTRY_COMPARE(currentPage(pages.model), 5);
     QTRY_COMPARE(startedJobs("Restore:1"), 1);
     QMutexLocker locker(&mutex);
-    QCOMPARE(jobsEndedAtReport, QList<size_t> {3});
+    QCOMPARE(jobsEndedAtReport, QList<size_t>{3});
 }
 
 void TestEraseExecPages::failedJobMarksTheRun_data()
@@ -659,8 +658,7 @@ void TestEraseExecPages::stop_data()
     QTest::addColumn<int>("nextPage");
 
     QTest::newRow("erase progress of model 3, No") << int(eErasePrivateDataModel) << 4 << int(ZmMessageBox::eNo) << 4;
-    QTest::newRow("erase progress of model 3, Yes")
-        << int(eErasePrivateDataModel) << 4 << int(ZmMessageBox::eYes) << 7;
+    QTest::newRow("erase progress of model 3, Yes") << int(eErasePrivateDataModel) << 4 << int(ZmMessageBox::eYes) << 7;
     QTest::newRow("restore of model 3, Yes") << int(eErasePrivateDataModel) << 5 << int(ZmMessageBox::eYes) << 7;
     QTest::newRow("restore of model 4, No") << int(eEraseFragmentDataModel) << 5 << int(ZmMessageBox::eNo) << 5;
     QTest::newRow("restore of model 4, Yes: cancelling, then the stopped page")
@@ -696,7 +694,7 @@ void TestEraseExecPages::stop()
     const bool restore = page == 5;
     QCOMPARE(g_nCallbackCancelGeneration.load(), generation + (yes ? 1 : 0));
     QCOMPARE(bool(CController::GetInstance()->m_nCancelTaskFlag.load() & 2), yes && restore);
-    QCOMPARE(m_processes.stoppedNames, (yes && restore ? QStringList {kBackupProcess} : QStringList()));
+    QCOMPARE(m_processes.stoppedNames, (yes && restore ? QStringList{kBackupProcess} : QStringList()));
     QCOMPARE(tabsUnlocked(), yes);
     if (yes && index == eEraseFragmentDataModel) {
         QCOMPARE(currentPage(pages.model), 5);
@@ -827,9 +825,8 @@ void TestEraseExecPages::statusLineClearsTheStrip()
     const int baseline = box.top() + (box.height() - metrics.height()) / 2 + metrics.ascent();
     const int lastTextRow = text->mapTo(view, QPoint(0, baseline + metrics.descent() - 1)).y();
     QVERIFY2(lastTextRow + 1 < strip.top(),
-             qPrintable(QStringLiteral("the text reaches row %1, the strip starts at %2")
-                            .arg(lastTextRow)
-                            .arg(strip.top())));
+             qPrintable(
+                 QStringLiteral("the text reaches row %1, the strip starts at %2").arg(lastTextRow).arg(strip.top())));
 }
 
 void TestEraseExecPages::restoreFailure_data()
@@ -866,8 +863,8 @@ void TestEraseExecPages::restoreFailure()
     const Pages pages = install(static_cast<ModelIndex>(index));
     pages.model->SwitchPage(5);
     m_view->SetControlWidgetEnabled(false);
-    const QList<ModalScript::Shown> shown
-        = answerNextBox(ZmMessageBox::eOK, [&] { emit CTaskCallback::GetInstance()->signalRestoreDevData(28, code); });
+    const QList<ModalScript::Shown> shown = answerNextBox(
+        ZmMessageBox::eOK, [&] { emit CTaskCallback::GetInstance()->signalRestoreDevData(28, code); });
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown.first().title, QStringLiteral("Data Erasing Failed"));
     QCOMPARE(shown.first().text, message);
@@ -893,8 +890,9 @@ void TestEraseExecPages::watchdogWarnsAndKeepsRunning()
     QVERIFY(!pages.restart->Watchdog()->isActive());
     const ModalScript::Shown box = ModalScript::ShownDialogs().first();
     QCOMPARE(box.title, QStringLiteral("Warning"));
-    QCOMPARE(box.text, QStringLiteral("Connection timeout! Please disconnect your device and reconnect it. Then "
-                                      "unlock your device and click \"OK\" to continue. "));
+    QCOMPARE(box.text,
+             QStringLiteral("Connection timeout! Please disconnect your device and reconnect it. Then "
+                            "unlock your device and click \"OK\" to continue. "));
     QCOMPARE(box.buttons, int(ZmMessageBox::eOK));
 
     pages.restart->SetRestartTimeoutInterval(DeviceRestartView::kRestartTimeoutMs);
@@ -992,14 +990,14 @@ void TestEraseExecPages::restartRoundTrip()
             [&] { watchdogAfterArrival << pages.restart->Watchdog()->isActive(); });
 
     CController::GetInstance()->PostRestoreDevDataTask(1);
-    QTRY_COMPARE(watchdogAfterRemoval, QList<bool> {true});
+    QTRY_COMPARE(watchdogAfterRemoval, QList<bool>{true});
     QVERIFY(MainView::m_bIsRestarting);
     QCOMPARE(m_view->GetCurrentModelIndex(), int(eEraseDeletedDataModel));
     QCOMPARE(currentPage(pages.model), 5);
 
     SimControl::setLocked(true);
     SimControl::attach(0);
-    QTRY_COMPARE(watchdogAfterArrival, QList<bool> {false});
+    QTRY_COMPARE(watchdogAfterArrival, QList<bool>{false});
     QTRY_VERIFY(!MainView::m_bIsRestarting);
     QCOMPARE(startedJobs("Connect"), 1);
     QCOMPARE(m_view->GetCurrentModelIndex(), int(eEraseDeletedDataModel));

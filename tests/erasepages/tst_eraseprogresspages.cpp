@@ -3,10 +3,10 @@
 
 #include "CommonControl/ModalScript.h"
 #include "CommonControl/ZmMessageBox.h"
-#include "MessageBoxAnswer.h"
 #include "CommonControl/ZmProgressBarGif.h"
 #include "CommonModule/ErasePages/EraseAllDataFinishedView.h"
 #include "MainView.h"
+#include "MessageBoxAnswer.h"
 #include "Platform/ProcessControl.h"
 #include "UI_Framework/ZmModel.h"
 
@@ -17,8 +17,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 
@@ -160,8 +160,8 @@ void TestEraseProgressPages::backupProgress_data()
     QTest::addColumn<QString>("nextStep");
     QTest::addColumn<int>("bar");
     QTest::addColumn<bool>("stopShown");
-    QTest::newRow("99 leaves the backup texts") << 99 << QStringLiteral("Scanning, please wait...")
-                                                << QStringLiteral("Next Process: Erase Data") << 99 << true;
+    QTest::newRow("99 leaves the backup texts")
+        << 99 << QStringLiteral("Scanning, please wait...") << QStringLiteral("Next Process: Erase Data") << 99 << true;
     QTest::newRow("100 switches to the erase") << 100 << QStringLiteral("Erasing, please wait...")
                                                << QStringLiteral("Next Process: Restart Device") << 1 << false;
 }

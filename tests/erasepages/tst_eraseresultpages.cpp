@@ -13,8 +13,8 @@
 #include <QMovie>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QUrlQuery>
 #include <QTest>
+#include <QUrlQuery>
 
 #include <memory>
 

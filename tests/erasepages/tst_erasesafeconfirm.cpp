@@ -10,7 +10,6 @@
 #include "CommonModule/ErasePages/DeviceRestartView.h"
 #include "CommonModule/ErasePages/EraseSafeConfirm.h"
 #include "CommonModule/ResultBrowser/ZmScanResultView.h"
-#include "MessageBoxAnswer.h"
 #include "Controller/TaskCallback.h"
 #include "EraseAllData/EraseTipDialog.h"
 #include "EraseAllData/LevelFile.h"
@@ -22,6 +21,7 @@
 #include "Global_Class/GlobalData.h"
 #include "MainView.h"
 #include "MainWindowTabs.h"
+#include "MessageBoxAnswer.h"
 #include "TestDirFixture.h"
 #include "UI_Framework/CSkin.h"
 #include "UI_Framework/ZmModel.h"
@@ -37,8 +37,8 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QStackedWidget>
-#include <QTranslator>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 
@@ -98,8 +98,8 @@ QWidget *currentPage(ZmModel *model)
 struct Pages
 {
     ZmModel *model = nullptr;
-    ZmScanResultView *browser = nullptr; // page 2, models 2 and 3
-    EraseSafeConfirm *confirm = nullptr; // page 3
+    ZmScanResultView *browser = nullptr;   // page 2, models 2 and 3
+    EraseSafeConfirm *confirm = nullptr;   // page 3
     DeviceRestartView *progress = nullptr; // page 4, models 2 and 3
 };
 
@@ -353,8 +353,7 @@ void TestEraseSafeConfirm::estimate_data()
     QTest::newRow("64 / 20 GiB, Medium") << 64 * kGiB << 20 * kGiB << 1 << 68 << 1;
     QTest::newRow("64 / 20 GiB, High") << 64 * kGiB << 20 * kGiB << 0 << 90 << 2;
     // 44.9 GiB used and 20.6 GiB free count as 44 and 20.
-    QTest::newRow("remainders below a GiB, High")
-        << 65 * kGiB + kGiB / 2 << 20 * kGiB + kGiB * 6 / 10 << 0 << 90 << 2;
+    QTest::newRow("remainders below a GiB, High") << 65 * kGiB + kGiB / 2 << 20 * kGiB + kGiB * 6 / 10 << 0 << 90 << 2;
     QTest::newRow("under a GiB, High") << kGiB - 1 << kGiB / 2 << 0 << 6 << 2;
     QTest::newRow("no device record, Medium") << qint64(0) << qint64(-1) << 1 << 4 << 1;
 }
@@ -430,7 +429,7 @@ void TestEraseSafeConfirm::levelFromFile()
 void TestEraseSafeConfirm::cancelOnContinueBoxKeepsPassesAndMap()
 {
     const Pages pages = install(eErasePrivateDataModel);
-    pages.confirm->m_mapEraseType = KeyMap {{QStringLiteral("Message"), true}};
+    pages.confirm->m_mapEraseType = KeyMap{{QStringLiteral("Message"), true}};
     SafeLevelSettingDialog::SetNextAnswer(2);
     emit child<QLabel>(pages.confirm, "label_level_link")->linkActivated(QStringLiteral("level"));
     QVERIFY(labelText(pages.confirm, "label_level_link").contains(QStringLiteral(">Low<")));
@@ -438,7 +437,7 @@ void TestEraseSafeConfirm::cancelOnContinueBoxKeepsPassesAndMap()
 
     eraseNow(pages.confirm, ZmMessageBox::eNo);
     QCOMPARE(pages.confirm->m_nFillTimes, 0);
-    QCOMPARE(pages.confirm->m_mapEraseType, (KeyMap {{QStringLiteral("Message"), true}}));
+    QCOMPARE(pages.confirm->m_mapEraseType, (KeyMap{{QStringLiteral("Message"), true}}));
     QCOMPARE(switched.count(), 0);
     QCOMPARE(child<QLineEdit>(pages.confirm, "lineEdit")->styleSheet(),
              QStringLiteral("QLineEdit{border:1px solid #e6e6e6;border-radius:2px}"));
@@ -450,7 +449,7 @@ void TestEraseSafeConfirm::findMyiPhoneStopsTheErase()
     connectDevice();
     SimControl::setFindMyiPhone(true);
     const Pages pages = install(eErasePrivateDataModel);
-    pages.confirm->m_mapEraseType = KeyMap {{QStringLiteral("Note"), true}};
+    pages.confirm->m_mapEraseType = KeyMap{{QStringLiteral("Note"), true}};
     pages.browser->msgBox->setCheckState(Qt::Checked);
     {
         QMutexLocker locker(&Data().ListMutex());
@@ -466,7 +465,7 @@ void TestEraseSafeConfirm::findMyiPhoneStopsTheErase()
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].dialog, QStringLiteral("EraseTipDialog"));
     QCOMPARE(switched.count(), 0);
-    QCOMPARE(pages.confirm->m_mapEraseType, (KeyMap {{QStringLiteral("Note"), true}}));
+    QCOMPARE(pages.confirm->m_mapEraseType, (KeyMap{{QStringLiteral("Note"), true}}));
     QCoreApplication::processEvents();
     QCOMPARE(eraseJobs(), QStringList());
     ModalScript::Reset();
@@ -555,7 +554,7 @@ void TestEraseSafeConfirm::chosenMessagesErased_data()
 {
     QTest::addColumn<int>("ticked"); // how many of the five conversations are ticked
     QTest::addColumn<QStringList>("jobs");
-    QTest::newRow("two of five") << 2 << QStringList {QStringLiteral("Messages:DeleteSeletedRecode/2/0")};
+    QTest::newRow("two of five") << 2 << QStringList{QStringLiteral("Messages:DeleteSeletedRecode/2/0")};
     QTest::newRow("none of five") << 0 << QStringList();
 }
 
@@ -586,9 +585,9 @@ void TestEraseSafeConfirm::chosenMessagesErased()
     eraseNow(pages.confirm, ZmMessageBox::eYes);
 
     QCOMPARE(pages.confirm->m_mapEraseType,
-             (KeyMap {{QStringLiteral("Message"), ticked > 0},
-                      {QStringLiteral("WeChat"), false},
-                      {QStringLiteral("WeChatAttachment"), false}}));
+             (KeyMap{{QStringLiteral("Message"), ticked > 0},
+                     {QStringLiteral("WeChat"), false},
+                     {QStringLiteral("WeChatAttachment"), false}}));
     QCOMPARE(currentPage(pages.model), pages.progress);
     QVERIFY(tabsLocked());
     if (ticked > 0) {
@@ -623,7 +622,8 @@ void TestEraseSafeConfirm::deletedFilesWithoutIdentifiers()
     attachments.obLPhotos << photo;
     pages.browser->m_obLWeChatAttachPhoto << attachments;
     privatePages.browser->m_obLWeChatAttachPhoto << attachments;
-    for (CStrangeCheckbox *box : {pages.browser->contactBox, pages.browser->voiceMemosBox, pages.browser->bookMarkBox}) {
+    for (CStrangeCheckbox *box :
+         {pages.browser->contactBox, pages.browser->voiceMemosBox, pages.browser->bookMarkBox}) {
         QVERIFY(box);
         box->setCheckState(Qt::Checked);
     }
@@ -632,15 +632,15 @@ void TestEraseSafeConfirm::deletedFilesWithoutIdentifiers()
     eraseNow(pages.confirm, ZmMessageBox::eYes);
 
     QCOMPARE(pages.confirm->m_mapEraseType,
-             (KeyMap {{QStringLiteral("Contact"), true},
-                      {QStringLiteral("Bookmark"), false},
-                      {QStringLiteral("Voice"), true},
-                      {QStringLiteral("WeChat"), false},
-                      {QStringLiteral("WeChatAttachment"), false}}));
+             (KeyMap{{QStringLiteral("Contact"), true},
+                     {QStringLiteral("Bookmark"), false},
+                     {QStringLiteral("Voice"), true},
+                     {QStringLiteral("WeChat"), false},
+                     {QStringLiteral("WeChatAttachment"), false}}));
     QTRY_COMPARE(voice.count(), 1);
     QCOMPARE(eraseJobs(),
-             (QStringList {QStringLiteral("Contacts:EraseDeletedRecords/0/0"),
-                           QStringLiteral("VoiceMemos:EraseDeletedRecords/0/0")}));
+             (QStringList{QStringLiteral("Contacts:EraseDeletedRecords/0/0"),
+                          QStringLiteral("VoiceMemos:EraseDeletedRecords/0/0")}));
     QCOMPARE(currentPage(pages.model), pages.progress);
 }
 
@@ -667,7 +667,7 @@ void TestEraseSafeConfirm::viberRowsCappedByTheList()
     eraseNow(pages.confirm, ZmMessageBox::eYes);
 
     QTRY_COMPARE(erased.count(), 1);
-    QCOMPARE(eraseJobs(), QStringList {QStringLiteral("Viber:DeleteSeletedRecode/2/0")});
+    QCOMPARE(eraseJobs(), QStringList{QStringLiteral("Viber:DeleteSeletedRecode/2/0")});
     QCOMPARE(pages.confirm->m_mapEraseType.value(QStringLiteral("Viber")), true);
 }
 
@@ -744,9 +744,9 @@ void TestEraseSafeConfirm::weChatPerAccount()
 
     eraseNow(pages.confirm, ZmMessageBox::eYes);
 
-    QCOMPARE(pages.confirm->m_mapEraseType,
-             (KeyMap {{QStringLiteral("WeChat"), weChatReported},
-                      {QStringLiteral("WeChatAttachment"), weChatReported}}));
+    QCOMPARE(
+        pages.confirm->m_mapEraseType,
+        (KeyMap{{QStringLiteral("WeChat"), weChatReported}, {QStringLiteral("WeChatAttachment"), weChatReported}}));
     if (!weChatReported) {
         QCoreApplication::processEvents();
         QCOMPARE(eraseJobs(), QStringList());
@@ -758,9 +758,9 @@ void TestEraseSafeConfirm::weChatPerAccount()
     QStringList jobs = eraseJobs();
     std::sort(jobs.begin(), jobs.end());
     QCOMPARE(jobs,
-             (QStringList {QStringLiteral("WeChat:DeleteSelectedAttachments/2/0"),
-                           QStringLiteral("WeChat:DeleteSeletedRecode/1/0"),
-                           QStringLiteral("WeChat:DeleteSeletedRecode/2/0")}));
+             (QStringList{QStringLiteral("WeChat:DeleteSelectedAttachments/2/0"),
+                          QStringLiteral("WeChat:DeleteSeletedRecode/1/0"),
+                          QStringLiteral("WeChat:DeleteSeletedRecode/2/0")}));
 }
 
 void TestEraseSafeConfirm::screenshots_data()

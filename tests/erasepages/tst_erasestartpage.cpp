@@ -139,8 +139,8 @@ void TestEraseStartPage::connectDevice(const QJsonObject &identity, const QJsonO
     QFile demo(QStringLiteral(ORLIX_SIM_FIXTURES "/demo-iphone.json"));
     QVERIFY(demo.open(QIODevice::ReadOnly));
     QJsonObject fixture = QJsonDocument::fromJson(demo.readAll()).object();
-    for (auto [key, changes] : {std::pair<QString, QJsonObject>(QStringLiteral("identity"), identity),
-                                {QStringLiteral("flags"), flags}}) {
+    for (auto [key, changes] :
+         {std::pair<QString, QJsonObject>(QStringLiteral("identity"), identity), {QStringLiteral("flags"), flags}}) {
         QJsonObject part = fixture.value(key).toObject();
         for (auto it = changes.begin(); it != changes.end(); ++it) {
             part.insert(it.key(), it.value());
@@ -255,7 +255,8 @@ void TestEraseStartPage::escapeKeepsDialogOpen()
 
 void TestEraseStartPage::blankPasswordIsPassedAsTyped()
 {
-    connectDevice({}, {{QStringLiteral("backupEncrypted"), true}, {QStringLiteral("backupPassword"), QStringLiteral("   ")}});
+    connectDevice(
+        {}, {{QStringLiteral("backupEncrypted"), true}, {QStringLiteral("backupPassword"), QStringLiteral("   ")}});
     CDecodingCheckDig dialog(m_view.get());
     QTimer::singleShot(0, &dialog, [&] {
         QTRY_VERIFY(QApplication::activeModalWidget() == &dialog);
@@ -272,7 +273,8 @@ namespace {
 // "<switch>" to move the window to another feature and then submit the right password.
 const QString kClose = QStringLiteral("<close>");
 const QString kSwitch = QStringLiteral("<switch>");
-const QString kUnactivated = QStringLiteral("Please set up and activate your device first before you use any other function.");
+const QString kUnactivated = QStringLiteral(
+    "Please set up and activate your device first before you use any other function.");
 const QString kWrong = QStringLiteral("Password is not correct!");
 
 } // namespace
@@ -289,24 +291,24 @@ void TestEraseStartPage::startChecks_data()
     QTest::addColumn<int>("page"); // -1: none asked for
 
     const QStringList none;
-    QTest::newRow("unactivated") << 1 << "Unactivated" << true << true << false << none
-                                 << QStringList{kUnactivated} << -1;
-    QTest::newRow("activation in other case passes") << 4 << "unactivated" << false << false << false << none
-                                                     << none << 1;
+    QTest::newRow("unactivated") << 1 << "Unactivated" << true << true << false << none << QStringList{kUnactivated}
+                                 << -1;
+    QTest::newRow("activation in other case passes")
+        << 4 << "unactivated" << false << false << false << none << none << 1;
     QTest::newRow("empty activation passes") << 1 << "" << false << false << false << none << none << 1;
-    QTest::newRow("Find My iPhone on, erase all data") << 1 << "Activated" << true << true << false << none
-                                                       << QStringList{"EraseTipDialog"} << -1;
-    QTest::newRow("Find My iPhone on, deleted files") << 2 << "Activated" << true << false << false << none
-                                                      << none << 2;
+    QTest::newRow("Find My iPhone on, erase all data")
+        << 1 << "Activated" << true << true << false << none << QStringList{"EraseTipDialog"} << -1;
+    QTest::newRow("Find My iPhone on, deleted files")
+        << 2 << "Activated" << true << false << false << none << none << 2;
     QTest::newRow("plain, erase all data") << 1 << "Activated" << false << false << false << none << none << 1;
     QTest::newRow("plain, private data") << 3 << "Activated" << false << false << false << none << none << 2;
     QTest::newRow("plain, fragments") << 4 << "Activated" << false << false << false << none << none << 1;
-    QTest::newRow("right password") << 2 << "Activated" << false << true << false << QStringList{"demo1234"}
-                                    << none << 2;
-    QTest::newRow("wrong, then right") << 1 << "Activated" << false << true << false
-                                       << QStringList{"wrong", "demo1234"} << QStringList{kWrong} << 1;
-    QTest::newRow("wrong, then closed") << 3 << "Activated" << false << true << false
-                                        << QStringList{"wrong", kClose} << QStringList{kWrong} << -1;
+    QTest::newRow("right password") << 2 << "Activated" << false << true << false << QStringList{"demo1234"} << none
+                                    << 2;
+    QTest::newRow("wrong, then right") << 1 << "Activated" << false << true << false << QStringList{"wrong", "demo1234"}
+                                       << QStringList{kWrong} << 1;
+    QTest::newRow("wrong, then closed") << 3 << "Activated" << false << true << false << QStringList{"wrong", kClose}
+                                        << QStringList{kWrong} << -1;
     QTest::newRow("closed") << 2 << "Activated" << false << true << false << QStringList{kClose} << none << -1;
     QTest::newRow("library accepts, backup stays encrypted")
         << 4 << "Activated" << false << true << true << QStringList{"wrong", kClose} << QStringList{kWrong} << -1;
@@ -395,7 +397,8 @@ void TestEraseStartPage::panelShowsNameAndModel()
 {
     QVERIFY(QFile::copy(QStringLiteral(ORLIX_DATA_DIR "/deviceType_config.xml"),
                         AppPaths::besideExecutable(QStringLiteral("deviceType_config.xml"))));
-    connectDevice({{QStringLiteral("name"), QStringLiteral("Office")}, {QStringLiteral("productType"), QStringLiteral("iPhone10,3")}});
+    connectDevice({{QStringLiteral("name"), QStringLiteral("Office")},
+                   {QStringLiteral("productType"), QStringLiteral("iPhone10,3")}});
     EraseTabPage page(m_view.get(), eEraseAllDataModel);
     QCOMPARE(labelText(&page, "labelName"), QStringLiteral("Office (iPhone X)"));
 }
@@ -420,7 +423,8 @@ void TestEraseStartPage::noteLinkOpensArticle()
     page.initView(QStringLiteral("Erase"), QStringLiteral("Erase All Data "), QStringLiteral("text"));
     auto *note = child<QLabel>(&page, "labelNoteText");
     QVERIFY(!note->openExternalLinks());
-    const QString article = AppSettings::text(AppSettings::SiteMainUrl) + QStringLiteral("support/turn-off-find-my-iphone/");
+    const QString article = AppSettings::text(AppSettings::SiteMainUrl)
+        + QStringLiteral("support/turn-off-find-my-iphone/");
     QVERIFY(note->text().contains(QStringLiteral("<a href=\"%1\">").arg(article)));
     emit note->linkActivated(article);
     QCOMPARE(m_openedUrls, QList<QUrl>{QUrl(article)});

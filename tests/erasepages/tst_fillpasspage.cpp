@@ -6,7 +6,6 @@
 #include "CommonControl/ModalScript.h"
 #include "CommonControl/ZmCustomNOButton.h"
 #include "CommonControl/ZmMessageBox.h"
-#include "MessageBoxAnswer.h"
 #include "CommonControl/ZmProgressBarGif.h"
 #include "CommonModule/ErasePages/EraseSafeConfirm.h"
 #include "Controller/Controller.h"
@@ -14,6 +13,7 @@
 #include "EraseDeletedFiles/ZmEraseDeletedFilesModel.h"
 #include "ErasePrivateData/ZmErasePrivateDataModel.h"
 #include "MainView.h"
+#include "MessageBoxAnswer.h"
 #include "UI_Framework/ZmModel.h"
 
 #include "PageHost.h"
@@ -26,8 +26,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <functional>
@@ -38,8 +38,8 @@ namespace {
 const int kProgress = 18;
 const int kPassFinished = 14;
 const int kFailed = 98;
-const char kStopQuestion[] =
-    "It may damage your data or device if you stop the unrecoverable erasing process. Are you sure you want to stop now?";
+const char kStopQuestion[] = "It may damage your data or device if you stop the unrecoverable erasing process. Are you "
+                             "sure you want to stop now?";
 
 QProgressBar *panelBar(QWidget *page)
 {
@@ -287,8 +287,8 @@ void TestFillPassPage::stop_data()
     QTest::newRow("OK") << eEraseDeletedDataModel << int(ZmMessageBox::eOK) << true;
     QTest::newRow("Cancel") << eEraseDeletedDataModel << int(ZmMessageBox::eCancel) << false;
     QTest::newRow("box closed") << eEraseDeletedDataModel << 0 << false;
-    QTest::newRow("fragments, OK: the model takes the request") << eEraseFragmentDataModel
-                                                                << int(ZmMessageBox::eOK) << true;
+    QTest::newRow("fragments, OK: the model takes the request")
+        << eEraseFragmentDataModel << int(ZmMessageBox::eOK) << true;
 }
 
 void TestFillPassPage::stop()

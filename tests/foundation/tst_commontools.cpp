@@ -7,8 +7,8 @@
 #include "TestDirFixture.h"
 
 #include <QFile>
-#include <QSettings>
 #include <QMap>
+#include <QSettings>
 #include <QTest>
 
 #include <algorithm>
@@ -144,14 +144,30 @@ void TestCommonTools::pathCombine_data()
     QTest::addColumn<QString>("second");
     QTest::addColumn<QString>("joined");
 
-    QTest::newRow("both separators") << "a/" << "/b" << "a/b";
-    QTest::newRow("no separator") << "a" << "b" << "a/b";
-    QTest::newRow("separator on first") << "a/" << "b" << "a/b";
-    QTest::newRow("separator on second") << "a" << "/b" << "a/b";
-    QTest::newRow("empty first") << "" << "b" << "/b";
-    QTest::newRow("empty second") << "a" << "" << "a/";
-    QTest::newRow("only one doubled separator dropped") << "a/" << "//b" << "a//b";
-    QTest::newRow("both empty") << "" << "" << "/";
+    QTest::newRow("both separators") << "a/"
+                                     << "/b"
+                                     << "a/b";
+    QTest::newRow("no separator") << "a"
+                                  << "b"
+                                  << "a/b";
+    QTest::newRow("separator on first") << "a/"
+                                        << "b"
+                                        << "a/b";
+    QTest::newRow("separator on second") << "a"
+                                         << "/b"
+                                         << "a/b";
+    QTest::newRow("empty first") << ""
+                                 << "b"
+                                 << "/b";
+    QTest::newRow("empty second") << "a"
+                                  << ""
+                                  << "a/";
+    QTest::newRow("only one doubled separator dropped") << "a/"
+                                                        << "//b"
+                                                        << "a//b";
+    QTest::newRow("both empty") << ""
+                                << ""
+                                << "/";
 }
 
 void TestCommonTools::pathCombine()
@@ -223,7 +239,9 @@ void TestCommonTools::totalSizes()
 
 void TestCommonTools::stdTextIsUtf8()
 {
-    QCOMPARE(CommonTools::fromStdTString(std::string("Gr\xc3\xbc\xc3\x9f" "e")), QString::fromUtf8("Grüße"));
+    QCOMPARE(CommonTools::fromStdTString(std::string("Gr\xc3\xbc\xc3\x9f"
+                                                     "e")),
+             QString::fromUtf8("Grüße"));
 }
 
 void TestCommonTools::deviceDates_data()
@@ -512,28 +530,32 @@ void TestCommonTools::cacheSize_data()
     QTest::addColumn<quint64>("estimate");
 
     const qint64 gib = 1073741824LL;
-    QTest::newRow("record, half a GiB more used") << "dev-1" << QString::number(10 * gib) << 64 * gib
-                                                   << 64 * gib - (10 * gib + gib / 2) << quint64(0);
-    QTest::newRow("record, 2 GiB more used") << "dev-1" << QString::number(10 * gib) << 64 * gib << 52 * gib
-                                             << quint64(2 * gib / 40);
-    QTest::newRow("record, 2 GiB less used") << "dev-1" << QString::number(14 * gib) << 64 * gib << 52 * gib
-                                             << quint64(2 * gib / 40);
-    QTest::newRow("record in other letter case") << "DEV-1" << QString::number(10 * gib) << 64 * gib << 52 * gib
-                                                 << quint64(2 * gib / 40);
-    QTest::newRow("record not a number reads as 0") << "dev-1" << "abc" << 64 * gib << 52 * gib
-                                                    << quint64(12 * gib / 40);
-    QTest::newRow("record of 0 uses the share rule") << "dev-1" << "0" << 64 * gib << 51 * gib
-                                                     << quint64(11 * gib / 40);
-    QTest::newRow("no record, above 20 percent") << "" << "" << 64 * gib << 51 * gib << quint64(11 * gib / 40);
-    QTest::newRow("no record, below 20 percent") << "" << "" << 64 * gib << 52 * gib << quint64(0);
-    QTest::newRow("other device's record ignored") << "dev-2" << QString::number(100 * gib) << 64 * gib << 52 * gib
-                                                   << quint64(0);
-    QTest::newRow("small device, 2 GiB used") << "" << "" << 4 * gib << 2 * gib << quint64(0);
+    QTest::newRow("record, half a GiB more used")
+        << "dev-1" << QString::number(10 * gib) << 64 * gib << 64 * gib - (10 * gib + gib / 2) << quint64(0);
+    QTest::newRow("record, 2 GiB more used")
+        << "dev-1" << QString::number(10 * gib) << 64 * gib << 52 * gib << quint64(2 * gib / 40);
+    QTest::newRow("record, 2 GiB less used")
+        << "dev-1" << QString::number(14 * gib) << 64 * gib << 52 * gib << quint64(2 * gib / 40);
+    QTest::newRow("record in other letter case")
+        << "DEV-1" << QString::number(10 * gib) << 64 * gib << 52 * gib << quint64(2 * gib / 40);
+    QTest::newRow("record not a number reads as 0") << "dev-1"
+                                                    << "abc" << 64 * gib << 52 * gib << quint64(12 * gib / 40);
+    QTest::newRow("record of 0 uses the share rule") << "dev-1"
+                                                     << "0" << 64 * gib << 51 * gib << quint64(11 * gib / 40);
+    QTest::newRow("no record, above 20 percent") << ""
+                                                 << "" << 64 * gib << 51 * gib << quint64(11 * gib / 40);
+    QTest::newRow("no record, below 20 percent") << ""
+                                                 << "" << 64 * gib << 52 * gib << quint64(0);
+    QTest::newRow("other device's record ignored")
+        << "dev-2" << QString::number(100 * gib) << 64 * gib << 52 * gib << quint64(0);
+    QTest::newRow("small device, 2 GiB used") << ""
+                                              << "" << 4 * gib << 2 * gib << quint64(0);
     QTest::newRow("free above total") << "dev-1" << QString::number(10 * gib) << 64 * gib << 65 * gib
                                       << quint64(10 * gib / 40);
-    QTest::newRow("no capacity") << "" << "" << qint64(0) << qint64(0) << quint64(0);
-    QTest::newRow("no device, stale capacity") << "dev-1" << QString::number(10 * gib) << 64 * gib << qint64(-1)
-                                               << quint64(0);
+    QTest::newRow("no capacity") << ""
+                                 << "" << qint64(0) << qint64(0) << quint64(0);
+    QTest::newRow("no device, stale capacity")
+        << "dev-1" << QString::number(10 * gib) << 64 * gib << qint64(-1) << quint64(0);
 }
 
 void TestCommonTools::cacheSize()

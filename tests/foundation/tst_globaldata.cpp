@@ -43,19 +43,26 @@ void TestGlobalData::matchedContactName_data()
     QTest::addColumn<QString>("expected");
 
     const QString nbsp(QChar(0x00A0));
-    QTest::newRow("equal numbers") << QStringList{"5551234"} << "5551234" << "Anna";
+    QTest::newRow("equal numbers") << QStringList{"5551234"} << "5551234"
+                                   << "Anna";
     QTest::newRow("blanks, dashes and no-break spaces cleaned")
         << QStringList{"5551234567"} << QString("555-123" + nbsp + "45 67") << "Anna";
-    QTest::newRow("stored number with country prefix contains query")
-        << QStringList{"+495551234"} << "5551234" << "Anna";
-    QTest::newRow("query with prefix contains six-char stored number")
-        << QStringList{"123456"} << "+49123456" << "Anna";
-    QTest::newRow("five-char stored number inside longer query") << QStringList{"12345"} << "9912345" << "";
-    QTest::newRow("five-char query inside longer stored number") << QStringList{"9912345"} << "12345" << "";
-    QTest::newRow("five-char query equal to stored number") << QStringList{"12345"} << "12345" << "Anna";
-    QTest::newRow("query empty after cleaning") << QStringList{"5551234"} << " - " << "";
-    QTest::newRow("empty stored numbers are skipped") << QStringList{"", "777777"} << "777777" << "Anna";
-    QTest::newRow("no match") << QStringList{"5551234"} << "6661234" << "";
+    QTest::newRow("stored number with country prefix contains query") << QStringList{"+495551234"} << "5551234"
+                                                                      << "Anna";
+    QTest::newRow("query with prefix contains six-char stored number") << QStringList{"123456"} << "+49123456"
+                                                                       << "Anna";
+    QTest::newRow("five-char stored number inside longer query") << QStringList{"12345"} << "9912345"
+                                                                 << "";
+    QTest::newRow("five-char query inside longer stored number") << QStringList{"9912345"} << "12345"
+                                                                 << "";
+    QTest::newRow("five-char query equal to stored number") << QStringList{"12345"} << "12345"
+                                                            << "Anna";
+    QTest::newRow("query empty after cleaning") << QStringList{"5551234"} << " - "
+                                                << "";
+    QTest::newRow("empty stored numbers are skipped") << QStringList{"", "777777"} << "777777"
+                                                      << "Anna";
+    QTest::newRow("no match") << QStringList{"5551234"} << "6661234"
+                              << "";
 }
 
 void TestGlobalData::matchedContactName()
@@ -77,7 +84,8 @@ void TestGlobalData::firstMatchingContactWins()
     CAddressBookManager book;
     CONTACT_INFO first;
     first.strName = QString::fromUtf8("Jürgen");
-    first.obLPhoneNumbers << "0000000" << "5551234";
+    first.obLPhoneNumbers << "0000000"
+                          << "5551234";
     CONTACT_INFO second;
     second.strName = "Bea";
     second.obLPhoneNumbers << "5551234";
@@ -284,14 +292,10 @@ void TestGlobalData::scanFileListByFlag()
     QFETCH(int, flag);
     QFETCH(int, member);
     OneKeyScanResult result;
-    const QList<QList<ScanResultInfo> *> lists{&result.m_obLTempFiles,
-                                               &result.m_obLLargeFiles,
-                                               &result.m_obLUserStorageFiles,
-                                               &result.m_obLPhotoCaches,
-                                               &result.m_obLDownloadTempFiles,
-                                               &result.m_obLCrashLogs,
-                                               &result.m_obLiTunesCaches,
-                                               &result.m_obLCompressPhotos};
+    const QList<QList<ScanResultInfo> *> lists{&result.m_obLTempFiles,         &result.m_obLLargeFiles,
+                                               &result.m_obLUserStorageFiles,  &result.m_obLPhotoCaches,
+                                               &result.m_obLDownloadTempFiles, &result.m_obLCrashLogs,
+                                               &result.m_obLiTunesCaches,      &result.m_obLCompressPhotos};
     QCOMPARE(result.FileList(flag), member < 0 ? nullptr : lists.at(member));
 }
 

@@ -110,29 +110,27 @@ void TestLanguageFiles::linkLookup_data()
         << linkFile("<menu>" + entry("OldTutorialPage", "0", "t-link") + "</menu>") << "Tutorial" << 0 << "t-link";
     QTest::newRow("key match is case-sensitive")
         << linkFile("<menu>" + entry("faq", "1", "faq-link") + "</menu>") << "FAQ" << 7 << "default";
-    QTest::newRow("later menu wins")
-        << linkFile("<menu>" + entry("FAQ", "1", "first") + "</menu><menu>" + entry("FAQ", "0", "second")
-                    + "</menu>")
-        << "FAQ" << 0 << "second";
+    QTest::newRow("later menu wins") << linkFile("<menu>" + entry("FAQ", "1", "first") + "</menu><menu>"
+                                                 + entry("FAQ", "0", "second") + "</menu>")
+                                     << "FAQ" << 0 << "second";
     QTest::newRow("first match inside a menu wins")
         << linkFile("<menu>" + entry("FAQ", "1", "first") + entry("FAQ", "0", "second") + "</menu>") << "FAQ" << 1
         << "first";
     QTest::newRow("fourth child skips the entry")
-        << linkFile("<menu><childMenu><k>FAQ</k><e>1</e><l>bad</l><!-- note --></childMenu>"
-                    + entry("FAQ", "1", "good") + "</menu>")
+        << linkFile("<menu><childMenu><k>FAQ</k><e>1</e><l>bad</l><!-- note --></childMenu>" + entry("FAQ", "1", "good")
+                    + "</menu>")
         << "FAQ" << 1 << "good";
     QTest::newRow("enabled not a number reads 0")
         << linkFile("<menu>" + entry("CheckNewVersion", "abc", "") + "</menu>") << "CheckNewVersion" << 0 << "";
-    QTest::newRow("entries outside a menu ignored") << linkFile(entry("FAQ", "1", "loose")) << "FAQ" << 7
-                                                    << "default";
-    QTest::newRow("other tags ignored")
-        << linkFile("<Menu>" + entry("FAQ", "1", "x") + "</Menu><menu><childmenu><k>FAQ</k><e>1</e><l>y</l>"
-                    "</childmenu></menu>")
-        << "FAQ" << 7 << "default";
-    QTest::newRow("missing key keeps defaults") << linkFile("<menu>" + entry("FAQ", "1", "f") + "</menu>")
-                                                << "Twitter" << 7 << "default";
-    QTest::newRow("malformed file keeps defaults") << QByteArray("<links><menu>" + entry("FAQ", "1", "f")) << "FAQ"
-                                                   << 7 << "default";
+    QTest::newRow("entries outside a menu ignored") << linkFile(entry("FAQ", "1", "loose")) << "FAQ" << 7 << "default";
+    QTest::newRow("other tags ignored") << linkFile("<Menu>" + entry("FAQ", "1", "x")
+                                                    + "</Menu><menu><childmenu><k>FAQ</k><e>1</e><l>y</l>"
+                                                      "</childmenu></menu>")
+                                        << "FAQ" << 7 << "default";
+    QTest::newRow("missing key keeps defaults")
+        << linkFile("<menu>" + entry("FAQ", "1", "f") + "</menu>") << "Twitter" << 7 << "default";
+    QTest::newRow("malformed file keeps defaults")
+        << QByteArray("<links><menu>" + entry("FAQ", "1", "f")) << "FAQ" << 7 << "default";
     QTest::newRow("empty file keeps defaults") << QByteArray() << "FAQ" << 7 << "default";
 }
 
@@ -217,19 +215,32 @@ void TestLanguageFiles::deviceModel_data()
                              "</devices>"
                              "<Devices><devieType><n>wrong group</n><t>iPhone14,1</t></devieType></Devices>"
                              "</config>";
-    QTest::newRow("prefix of an earlier row's longer code does not match") << table << "iPad7,1" << "iPad Pro";
-    QTest::newRow("longer code matches its own row") << table << "iPad7,11" << "iPad 7";
-    QTest::newRow("second code after separator") << table << "iPad7,12" << "iPad 7";
-    QTest::newRow("part of a code does not match") << table << "iPad7" << "iPhone";
-    QTest::newRow("first matching row of a group") << table << "iPhone10,3" << "iPhone X";
-    QTest::newRow("later group wins") << table << "iPhone10,1" << "Later 8";
-    QTest::newRow("row of three children skipped") << table << "iPhone12,1" << "iPhone";
-    QTest::newRow("tags are case-sensitive") << table << "iPhone13,1" << "iPhone";
-    QTest::newRow("group tag case-sensitive") << table << "iPhone14,1" << "iPhone";
-    QTest::newRow("codes are case-sensitive") << table << "iphone10,3" << "iPhone";
-    QTest::newRow("unknown code") << table << "Watch5,1" << "iPhone";
-    QTest::newRow("empty code") << table << "" << "iPhone";
-    QTest::newRow("malformed table") << QByteArray("<config><devices><devieType>") << "iPhone10,3" << "iPhone";
+    QTest::newRow("prefix of an earlier row's longer code does not match") << table << "iPad7,1"
+                                                                           << "iPad Pro";
+    QTest::newRow("longer code matches its own row") << table << "iPad7,11"
+                                                     << "iPad 7";
+    QTest::newRow("second code after separator") << table << "iPad7,12"
+                                                 << "iPad 7";
+    QTest::newRow("part of a code does not match") << table << "iPad7"
+                                                   << "iPhone";
+    QTest::newRow("first matching row of a group") << table << "iPhone10,3"
+                                                   << "iPhone X";
+    QTest::newRow("later group wins") << table << "iPhone10,1"
+                                      << "Later 8";
+    QTest::newRow("row of three children skipped") << table << "iPhone12,1"
+                                                   << "iPhone";
+    QTest::newRow("tags are case-sensitive") << table << "iPhone13,1"
+                                             << "iPhone";
+    QTest::newRow("group tag case-sensitive") << table << "iPhone14,1"
+                                              << "iPhone";
+    QTest::newRow("codes are case-sensitive") << table << "iphone10,3"
+                                              << "iPhone";
+    QTest::newRow("unknown code") << table << "Watch5,1"
+                                  << "iPhone";
+    QTest::newRow("empty code") << table << ""
+                                << "iPhone";
+    QTest::newRow("malformed table") << QByteArray("<config><devices><devieType>") << "iPhone10,3"
+                                     << "iPhone";
 }
 
 void TestLanguageFiles::deviceModel()

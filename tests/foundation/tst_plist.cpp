@@ -113,8 +113,9 @@ void TestPList::mapKeysAscending()
     map.insert("zeta", 1);
     map.insert("Alpha", 2);
     map.insert("beta", 3);
-    QCOMPARE(elementText(map), QString("<dict><key>Alpha</key><integer>2</integer><key>beta</key><integer>3</integer>"
-                                       "<key>zeta</key><integer>1</integer></dict>"));
+    QCOMPARE(elementText(map),
+             QString("<dict><key>Alpha</key><integer>2</integer><key>beta</key><integer>3</integer>"
+                     "<key>zeta</key><integer>1</integer></dict>"));
 }
 
 void TestPList::scalarElements_data()
@@ -129,10 +130,10 @@ void TestPList::scalarElements_data()
     QTest::newRow("double above a million keeps every digit") << QVariant(1234567.0) << "<real>1234567</real>";
     QTest::newRow("double needing 17 digits") << QVariant(0.1 + 0.2) << "<real>0.30000000000000004</real>";
     QTest::newRow("64-bit number is integer") << QVariant(qint64(5000000000LL)) << "<integer>5000000000</integer>";
-    QTest::newRow("smallest 64-bit number") << QVariant(std::numeric_limits<qint64>::min())
-                                            << "<integer>-9223372036854775808</integer>";
-    QTest::newRow("largest unsigned 64-bit number") << QVariant(std::numeric_limits<quint64>::max())
-                                                    << "<integer>18446744073709551615</integer>";
+    QTest::newRow("smallest 64-bit number")
+        << QVariant(std::numeric_limits<qint64>::min()) << "<integer>-9223372036854775808</integer>";
+    QTest::newRow("largest unsigned 64-bit number")
+        << QVariant(std::numeric_limits<quint64>::max()) << "<integer>18446744073709551615</integer>";
     QTest::newRow("unsigned int") << QVariant(4000000000u) << "<integer>4000000000</integer>";
     QTest::newRow("string escaped") << QVariant(QString("a<b&c")) << "<string>a&lt;b&amp;c</string>";
     QTest::newRow("bytes as base64") << QVariant(QByteArray("\x00\xff", 2)) << "<data>AP8=</data>";
@@ -181,39 +182,39 @@ void TestPList::parse_data()
                           << QVariant(QDateTime(QDate(2024, 2, 29), QTime(10, 11, 12), Qt::UTC));
     QTest::newRow("integer not a number") << plist("<integer>x1</integer>") << QVariant(0);
     QTest::newRow("largest int stays int") << plist("<integer>2147483647</integer>") << QVariant(2147483647);
-    QTest::newRow("smallest int stays int") << plist("<integer>-2147483648</integer>")
-                                            << QVariant(std::numeric_limits<int>::min());
+    QTest::newRow("smallest int stays int")
+        << plist("<integer>-2147483648</integer>") << QVariant(std::numeric_limits<int>::min());
     QTest::newRow("just above int") << plist("<integer>2147483648</integer>") << QVariant(qlonglong(2147483648LL));
-    QTest::newRow("integer beyond 32 bits") << plist("<integer>7932961166869</integer>")
-                                            << QVariant(qlonglong(7932961166869LL));
-    QTest::newRow("largest 64-bit integer") << plist("<integer>9223372036854775807</integer>")
-                                            << QVariant(std::numeric_limits<qlonglong>::max());
-    QTest::newRow("smallest 64-bit integer") << plist("<integer>-9223372036854775808</integer>")
-                                             << QVariant(std::numeric_limits<qlonglong>::min());
-    QTest::newRow("largest unsigned 64-bit integer") << plist("<integer>18446744073709551615</integer>")
-                                                     << QVariant(std::numeric_limits<qulonglong>::max());
+    QTest::newRow("integer beyond 32 bits")
+        << plist("<integer>7932961166869</integer>") << QVariant(qlonglong(7932961166869LL));
+    QTest::newRow("largest 64-bit integer")
+        << plist("<integer>9223372036854775807</integer>") << QVariant(std::numeric_limits<qlonglong>::max());
+    QTest::newRow("smallest 64-bit integer")
+        << plist("<integer>-9223372036854775808</integer>") << QVariant(std::numeric_limits<qlonglong>::min());
+    QTest::newRow("largest unsigned 64-bit integer")
+        << plist("<integer>18446744073709551615</integer>") << QVariant(std::numeric_limits<qulonglong>::max());
     QTest::newRow("integer beyond 64 bits") << plist("<integer>18446744073709551616</integer>") << QVariant(0);
     QTest::newRow("hexadecimal integer") << plist("<integer>0x1F</integer>") << QVariant(31);
-    QTest::newRow("hexadecimal beyond 32 bits") << plist("<integer>0x7FFFFFFFFFFFFFFF</integer>")
-                                                << QVariant(std::numeric_limits<qlonglong>::max());
+    QTest::newRow("hexadecimal beyond 32 bits")
+        << plist("<integer>0x7FFFFFFFFFFFFFFF</integer>") << QVariant(std::numeric_limits<qlonglong>::max());
     QTest::newRow("negative hexadecimal") << plist("<integer>-0x10</integer>") << QVariant(-16);
     QTest::newRow("integer with spaces around") << plist("<integer> 12 </integer>") << QVariant(12);
     QTest::newRow("leading zero is decimal") << plist("<integer>010</integer>") << QVariant(10);
-    QTest::newRow("character reference beyond U+FFFF") << plist("<string>a&#x1D562;&#120163;b</string>")
-                                                       << QVariant(QString::fromUtf8("a\U0001D562\U0001D563b"));
-    QTest::newRow("character beyond U+FFFF written out") << plist("<string>\xF0\x9D\x95\xA2</string>")
-                                                         << QVariant(QString::fromUtf8("\U0001D562"));
+    QTest::newRow("character reference beyond U+FFFF")
+        << plist("<string>a&#x1D562;&#120163;b</string>") << QVariant(QString::fromUtf8("a\U0001D562\U0001D563b"));
+    QTest::newRow("character beyond U+FFFF written out")
+        << plist("<string>\xF0\x9D\x95\xA2</string>") << QVariant(QString::fromUtf8("\U0001D562"));
     QTest::newRow("invalid tag") << plist("<color>red</color>") << QVariant();
-    QTest::newRow("invalid tag inside array") << plist("<array><color/><integer>1</integer></array>")
-                                              << QVariant(QVariantList{QVariant(), 1});
+    QTest::newRow("invalid tag inside array")
+        << plist("<array><color/><integer>1</integer></array>") << QVariant(QVariantList{QVariant(), 1});
     QTest::newRow("key as last child") << plist("<dict><key>a</key><true/><key>last</key></dict>")
                                        << QVariant(QVariantMap{{"a", true}});
-    QTest::newRow("value before first key ignored") << plist("<dict><string>lost</string><key>a</key><true/></dict>")
-                                                    << QVariant(QVariantMap{{"a", true}});
-    QTest::newRow("second value replaces first") << plist("<dict><key>a</key><true/><false/></dict>")
-                                                 << QVariant(QVariantMap{{"a", false}});
-    QTest::newRow("unknown version still read") << QByteArray("<plist version=\"9\"><string>s</string></plist>")
-                                                << QVariant(QString("s"));
+    QTest::newRow("value before first key ignored")
+        << plist("<dict><string>lost</string><key>a</key><true/></dict>") << QVariant(QVariantMap{{"a", true}});
+    QTest::newRow("second value replaces first")
+        << plist("<dict><key>a</key><true/><false/></dict>") << QVariant(QVariantMap{{"a", false}});
+    QTest::newRow("unknown version still read")
+        << QByteArray("<plist version=\"9\"><string>s</string></plist>") << QVariant(QString("s"));
     QTest::newRow("empty root") << plist("") << QVariant();
 }
 
@@ -345,20 +346,19 @@ void TestPList::settingsKeepNumbersAndCharacters_data()
     QTest::newRow("int") << QVariant(-7) << int(QMetaType::Int);
     QTest::newRow("64-bit number") << QVariant(qlonglong(5123456789LL)) << int(QMetaType::LongLong);
     QTest::newRow("64-bit number that fits an int") << QVariant(qlonglong(7)) << int(QMetaType::Int);
-    QTest::newRow("largest 64-bit number") << QVariant(std::numeric_limits<qlonglong>::max())
-                                           << int(QMetaType::LongLong);
-    QTest::newRow("smallest 64-bit number") << QVariant(std::numeric_limits<qlonglong>::min())
-                                            << int(QMetaType::LongLong);
-    QTest::newRow("largest unsigned 64-bit number") << QVariant(std::numeric_limits<qulonglong>::max())
-                                                    << int(QMetaType::ULongLong);
+    QTest::newRow("largest 64-bit number")
+        << QVariant(std::numeric_limits<qlonglong>::max()) << int(QMetaType::LongLong);
+    QTest::newRow("smallest 64-bit number")
+        << QVariant(std::numeric_limits<qlonglong>::min()) << int(QMetaType::LongLong);
+    QTest::newRow("largest unsigned 64-bit number")
+        << QVariant(std::numeric_limits<qulonglong>::max()) << int(QMetaType::ULongLong);
     QTest::newRow("unsigned int above int") << QVariant(4000000000u) << int(QMetaType::LongLong);
     QTest::newRow("whole double above 32 bits") << QVariant(5123456789.0) << int(QMetaType::Double);
     QTest::newRow("double with 17 digits") << QVariant(0.1 + 0.2) << int(QMetaType::Double);
     QTest::newRow("small double") << QVariant(1.2345678901234567e-300) << int(QMetaType::Double);
     QTest::newRow("large double") << QVariant(std::numeric_limits<double>::max()) << int(QMetaType::Double);
     QTest::newRow("float") << QVariant(0.1f) << int(QMetaType::Double);
-    QTest::newRow("character beyond U+FFFF") << QVariant(QString::fromUtf8("x\U0001D562y"))
-                                             << int(QMetaType::QString);
+    QTest::newRow("character beyond U+FFFF") << QVariant(QString::fromUtf8("x\U0001D562y")) << int(QMetaType::QString);
 }
 
 void TestPList::settingsKeepNumbersAndCharacters()

@@ -160,9 +160,8 @@ void TestRecords::sortKeepsNewestFirst_data()
     QTest::newRow("descending input") << QList<uint>{9, 7, 5} << QList<uint>{9, 7, 5};
     QTest::newRow("mixed input") << QList<uint>{3, 9, 1, 7, 5} << QList<uint>{9, 7, 5, 3, 1};
     QTest::newRow("equal keys") << QList<uint>{4, 4, 4, 2, 6} << QList<uint>{6, 4, 4, 4, 2};
-    QTest::newRow("keys above 2^31 stay the larger ones")
-        << QList<uint>{100, 0x80000000u, 0xFFFFFFF0u, 2147483647u}
-        << QList<uint>{0xFFFFFFF0u, 0x80000000u, 2147483647u, 100};
+    QTest::newRow("keys above 2^31 stay the larger ones") << QList<uint>{100, 0x80000000u, 0xFFFFFFF0u, 2147483647u}
+                                                          << QList<uint>{0xFFFFFFF0u, 0x80000000u, 2147483647u, 100};
 }
 
 void TestRecords::sortKeepsNewestFirst()
@@ -391,8 +390,7 @@ void TestRecords::noteCopiesShareBodyParts()
     QCOMPARE(viewerCopy.first().obLRecords.size(), 2);
     QCOMPARE(viewerCopy.first().obLRecords.at(0)->strText, QString::fromUtf8("Einkaufsliste für Montag"));
     QCOMPARE(viewerCopy.first().obLRecords.at(1)->nType, 1);
-    QCOMPARE(viewerCopy.first().obLRecords.at(1).staticCast<STNoteAttachRecord>()->strAttachName,
-             QString("photo.jpg"));
+    QCOMPARE(viewerCopy.first().obLRecords.at(1).staticCast<STNoteAttachRecord>()->strAttachName, QString("photo.jpg"));
 }
 
 void TestRecords::wechatMessageDeletedThroughBase()

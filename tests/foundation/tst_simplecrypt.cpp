@@ -79,8 +79,8 @@ void TestSimpleCrypt::roundTrip_data()
             QTest::newRow(name + ", short text") << modes[m] << protections[p] << shortText << (m == 1);
             QTest::newRow(name + ", long text") << modes[m] << protections[p] << longText << (m != 2);
             QTest::newRow(name + ", empty") << modes[m] << protections[p] << QByteArray() << (m == 1);
-            QTest::newRow(name + ", binary") << modes[m] << protections[p] << QByteArray("\x00\x01\xff\x80", 4)
-                                             << (m == 1);
+            QTest::newRow(name + ", binary")
+                << modes[m] << protections[p] << QByteArray("\x00\x01\xff\x80", 4) << (m == 1);
         }
     }
 }
@@ -186,11 +186,11 @@ void TestSimpleCrypt::decipherHandBuiltCiphertext_data()
     QTest::newRow("hash") << scramble(3, CSimpleCrypt::CryptoFlagHash,
                                       "R" + QCryptographicHash::hash(payload, QCryptographicHash::Sha1) + payload)
                           << payload << 0;
-    QTest::newRow("checksum and hash flags: checksum only") << scramble(3, 6, "R" + checksumBytes(payload) + payload)
-                                                            << payload << 0;
+    QTest::newRow("checksum and hash flags: checksum only")
+        << scramble(3, 6, "R" + checksumBytes(payload) + payload) << payload << 0;
     QTest::newRow("compressed") << scramble(3, CSimpleCrypt::CryptoFlagCompression, "R" + compressed) << payload << 0;
-    QTest::newRow("compressed data corrupt") << scramble(3, CSimpleCrypt::CryptoFlagCompression, "Rxxxxxxxx")
-                                             << QByteArray() << 0;
+    QTest::newRow("compressed data corrupt")
+        << scramble(3, CSimpleCrypt::CryptoFlagCompression, "Rxxxxxxxx") << QByteArray() << 0;
     QTest::newRow("compressed size claim impossible")
         << scramble(3, CSimpleCrypt::CryptoFlagCompression, "R" + hugeClaim) << QByteArray() << 0;
     QTest::newRow("version 2") << scramble(2, 0, "R" + payload) << QByteArray() << 2;
@@ -221,12 +221,12 @@ void TestSimpleCrypt::tamperedByteRejected_data()
 
     const QByteArray payload = "https://a.b/";
     for (int position = 2; position < 2 + 1 + 2 + payload.size(); ++position) {
-        QTest::newRow(qPrintable(QString("checksum, byte %1").arg(position))) << int(CSimpleCrypt::CryptoFlagChecksum)
-                                                                               << position;
+        QTest::newRow(qPrintable(QString("checksum, byte %1").arg(position)))
+            << int(CSimpleCrypt::CryptoFlagChecksum) << position;
     }
     for (int position = 2; position < 2 + 1 + 20 + payload.size(); position += 3) {
-        QTest::newRow(qPrintable(QString("hash, byte %1").arg(position))) << int(CSimpleCrypt::CryptoFlagHash)
-                                                                           << position;
+        QTest::newRow(qPrintable(QString("hash, byte %1").arg(position)))
+            << int(CSimpleCrypt::CryptoFlagHash) << position;
     }
 }
 
@@ -238,8 +238,8 @@ void TestSimpleCrypt::tamperedByteRejected()
     // Every value of the random first byte, so the outcome does not depend on chance.
     const QByteArray payload = "https://a.b/";
     const QByteArray integrity = flags == CSimpleCrypt::CryptoFlagChecksum
-                                     ? checksumBytes(payload)
-                                     : QCryptographicHash::hash(payload, QCryptographicHash::Sha1);
+        ? checksumBytes(payload)
+        : QCryptographicHash::hash(payload, QCryptographicHash::Sha1);
     CSimpleCrypt crypt(key);
     for (int first = 0; first < 256; ++first) {
         QByteArray cipher = scramble(3, char(flags), char(first) + integrity + payload);

@@ -2,8 +2,8 @@
 
 #include <QElapsedTimer>
 #include <QSemaphore>
-#include <QThread>
 #include <QTest>
+#include <QThread>
 
 #include <memory>
 #include <vector>

@@ -40,9 +40,9 @@
 
 namespace {
 
-const QStringList kApps = {"WhatsApp", "WeChat",   "Snapchat", "Kik",     "Spotify", "Instagram",
-                           "Facebook", "Twitter",  "YouTube",  "Telegram", "Viber",   "Skype",
-                           "Chrome",   "LINE",     "Firefox",  "Tango",   "Messenger"};
+const QStringList kApps = {"WhatsApp", "WeChat",  "Snapchat", "Kik",      "Spotify",  "Instagram",
+                           "Facebook", "Twitter", "YouTube",  "Telegram", "Viber",    "Skype",
+                           "Chrome",   "LINE",    "Firefox",  "Tango",    "Messenger"};
 const QString kDevice = QStringLiteral("device-7");
 
 using Sizes = QMap<QString, quint64>;
@@ -94,11 +94,11 @@ Group groupWith(const Group &values)
 {
     Group group;
     DEV_HISTORY_RECORD blank(QStringLiteral("x"));
-    for (const char *key : {"WhatsAppSpaceSize", "WeChatSpaceSize", "SnapchatSpaceSize", "KikSpaceSize",
-                            "SpotifySpaceSize", "InstagramSpaceSize", "FacebookSpaceSize", "TwitterSpaceSize",
-                            "YoutubeSpaceSize", "TelegramSpaceSize", "ViberSpaceSize", "SkypeSpaceSize",
-                            "ChromeSpaceSize", "LineSpaceSize", "FirefoxSpaceSize", "TangoSpaceSize",
-                            "MessengerSpaceSize", "LastDevUsedSpaceSize"}) {
+    for (const char *key :
+         {"WhatsAppSpaceSize", "WeChatSpaceSize", "SnapchatSpaceSize", "KikSpaceSize", "SpotifySpaceSize",
+          "InstagramSpaceSize", "FacebookSpaceSize", "TwitterSpaceSize", "YoutubeSpaceSize", "TelegramSpaceSize",
+          "ViberSpaceSize", "SkypeSpaceSize", "ChromeSpaceSize", "LineSpaceSize", "FirefoxSpaceSize", "TangoSpaceSize",
+          "MessengerSpaceSize", "LastDevUsedSpaceSize"}) {
         group.insert(QLatin1String(key), QStringLiteral("-1"));
     }
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
@@ -310,27 +310,25 @@ void TestFragmentApps::firstPass_data()
     QTest::addColumn<int>("shown");
 
     const Group none;
-    QTest::newRow("new device: the whole size and one byte") << "WhatsApp" << Sizes {{"WhatsApp", 5000000}} << none
-                                                             << 488;
-    QTest::newRow("unchanged size") << "WhatsApp" << Sizes {{"WhatsApp", 5000000}}
-                                    << Group {{"WhatsAppSpaceSize", "5000000"}} << 0;
-    QTest::newRow("shrunk since the last erase") << "WhatsApp" << Sizes {{"WhatsApp", 4000000}}
-                                                 << Group {{"WhatsAppSpaceSize", "10000000"}} << 585;
-    QTest::newRow("3 MiB exactly does not count") << "Kik" << Sizes {{"Kik", 3145828}}
-                                                  << Group {{"KikSpaceSize", "100"}} << 0;
-    QTest::newRow("one byte more counts") << "Kik" << Sizes {{"Kik", 3145829}} << Group {{"KikSpaceSize", "100"}}
-                                          << 307;
-    QTest::newRow("Spotify reads its own key") << "Spotify" << Sizes {{"Spotify", 4000000}}
-                                               << Group {{"SpotifySpaceSize", "10000000"}, {"KikSpaceSize", "4000000"}}
-                                               << 585;
-    QTest::newRow("new device: Instagram reads -1 as nothing") << "Instagram" << Sizes {{"Instagram", 3145728}}
-                                                               << none << 0;
-    QTest::newRow("new device: Telegram reads -1 as -1") << "Telegram" << Sizes {{"Telegram", 3145728}} << none
-                                                         << 307;
-    QTest::newRow("lower-case report") << "WhatsApp" << Sizes {{"whatsapp", 5000000}} << none << 488;
-    QTest::newRow("app not on the device") << "Viber" << Sizes {{"WhatsApp", 5000000}} << none << 0;
+    QTest::newRow("new device: the whole size and one byte")
+        << "WhatsApp" << Sizes{{"WhatsApp", 5000000}} << none << 488;
+    QTest::newRow("unchanged size") << "WhatsApp" << Sizes{{"WhatsApp", 5000000}}
+                                    << Group{{"WhatsAppSpaceSize", "5000000"}} << 0;
+    QTest::newRow("shrunk since the last erase")
+        << "WhatsApp" << Sizes{{"WhatsApp", 4000000}} << Group{{"WhatsAppSpaceSize", "10000000"}} << 585;
+    QTest::newRow("3 MiB exactly does not count")
+        << "Kik" << Sizes{{"Kik", 3145828}} << Group{{"KikSpaceSize", "100"}} << 0;
+    QTest::newRow("one byte more counts") << "Kik" << Sizes{{"Kik", 3145829}} << Group{{"KikSpaceSize", "100"}} << 307;
+    QTest::newRow("Spotify reads its own key")
+        << "Spotify" << Sizes{{"Spotify", 4000000}}
+        << Group{{"SpotifySpaceSize", "10000000"}, {"KikSpaceSize", "4000000"}} << 585;
+    QTest::newRow("new device: Instagram reads -1 as nothing")
+        << "Instagram" << Sizes{{"Instagram", 3145728}} << none << 0;
+    QTest::newRow("new device: Telegram reads -1 as -1") << "Telegram" << Sizes{{"Telegram", 3145728}} << none << 307;
+    QTest::newRow("lower-case report") << "WhatsApp" << Sizes{{"whatsapp", 5000000}} << none << 488;
+    QTest::newRow("app not on the device") << "Viber" << Sizes{{"WhatsApp", 5000000}} << none << 0;
     QTest::newRow("emptied app: no data, whatever was remembered")
-        << "Skype" << Sizes {{"Skype", 0}} << Group {{"SkypeSpaceSize", "90000000"}} << 0;
+        << "Skype" << Sizes{{"Skype", 0}} << Group{{"SkypeSpaceSize", "90000000"}} << 0;
 }
 
 // One app's entry and tile after the first pass: shown value, tick, icon, box, name.
@@ -343,7 +341,7 @@ void TestFragmentApps::firstPass()
 
     install();
     // Another device's group must not be read for this one.
-    std::vector<DEV_HISTORY_RECORD> history {record(QStringLiteral("other"), groupWith({{"WhatsAppSpaceSize", "1"}}))};
+    std::vector<DEV_HISTORY_RECORD> history{record(QStringLiteral("other"), groupWith({{"WhatsAppSpaceSize", "1"}}))};
     if (!remembered.isEmpty()) {
         history.push_back(record(kDevice, remembered));
     }
@@ -370,10 +368,10 @@ void TestFragmentApps::firstPass()
 void TestFragmentApps::twoScansGiveSeventeenEntriesEach()
 {
     install();
-    firstPass(Sizes {{"WhatsApp", 5000000}}, {});
+    firstPass(Sizes{{"WhatsApp", 5000000}}, {});
     QCOMPARE(appEntries().size(), 17);
     QCOMPARE(tileCount(m_grid), 17);
-    firstPass(Sizes {{"Kik", 5000000}}, {});
+    firstPass(Sizes{{"Kik", 5000000}}, {});
     QCOMPARE(appEntries().size(), 17);
     QCOMPARE(tileCount(m_grid), 17);
     QVERIFY(!appEntries().at(0).bIsChecked);
@@ -445,7 +443,9 @@ void TestFragmentApps::afterErase_data()
     QTest::addColumn<Group>("stored");
     QTest::newRow("known device: the erased app renewed, the rest kept")
         << true
-        << groupWith({{"WhatsAppSpaceSize", "100"}, {"KikSpaceSize", "777"}, {"SpotifySpaceSize", "888"},
+        << groupWith({{"WhatsAppSpaceSize", "100"},
+                      {"KikSpaceSize", "777"},
+                      {"SpotifySpaceSize", "888"},
                       {"LastDevUsedSpaceSize", "123"}});
     QTest::newRow("new device: the erased app, -1 elsewhere") << false << groupWith({{"WhatsAppSpaceSize", "100"}});
 }
@@ -457,19 +457,21 @@ void TestFragmentApps::afterErase()
     QFETCH(bool, known);
     QFETCH(Group, stored);
     install();
-    std::vector<DEV_HISTORY_RECORD> history {
-        record(QStringLiteral("other"), groupWith({{"WhatsAppSpaceSize", "1"}}))};
+    std::vector<DEV_HISTORY_RECORD> history{record(QStringLiteral("other"), groupWith({{"WhatsAppSpaceSize", "1"}}))};
     if (known) {
-        history.push_back(record(kDevice, groupWith({{"WhatsAppSpaceSize", "5"}, {"KikSpaceSize", "777"},
-                                                     {"SpotifySpaceSize", "888"}, {"LastDevUsedSpaceSize", "123"}})));
+        history.push_back(record(kDevice,
+                                 groupWith({{"WhatsAppSpaceSize", "5"},
+                                            {"KikSpaceSize", "777"},
+                                            {"SpotifySpaceSize", "888"},
+                                            {"LastDevUsedSpaceSize", "123"}})));
     }
-    firstPass(Sizes {{"WhatsApp", 9000000}, {"Telegram", 9000000}, {"Kik", 50}}, history);
+    firstPass(Sizes{{"WhatsApp", 9000000}, {"Telegram", 9000000}, {"Kik", 50}}, history);
     QVERIFY(appEntries().at(0).bIsChecked);
     QVERIFY(appEntries().at(9).bIsChecked);
     QVERIFY(!appEntries().at(3).bIsChecked);
 
     m_model->SetFragmentSwitchPage(5);
-    setMeasured(Sizes {{"whatsapp", 100}, {"Kik", 50}});
+    setMeasured(Sizes{{"whatsapp", 100}, {"Kik", 50}});
     m_model->slotAppSizeCallback();
 
     QVERIFY(appEntries().isEmpty());
@@ -479,7 +481,7 @@ void TestFragmentApps::afterErase()
 
     // The flag went with the pass: the next result is a scan's again.
     m_model->SwitchPage(1);
-    firstPass(Sizes {{"WhatsApp", 9000000}}, {});
+    firstPass(Sizes{{"WhatsApp", 9000000}}, {});
     QCOMPARE(appEntries().size(), 17);
 }
 
@@ -573,7 +575,7 @@ void TestFragmentApps::tilesFollowTheEntries()
 void TestFragmentApps::gridShowsEveryTileWhole()
 {
     install();
-    firstPass(Sizes {{"WhatsApp", 5000000}}, {});
+    firstPass(Sizes{{"WhatsApp", 5000000}}, {});
     m_model->SwitchPage(2);
     QTableWidget *grid = table(m_grid);
     QTRY_VERIFY(grid->isVisible());
@@ -639,7 +641,7 @@ void TestFragmentApps::back()
     QFETCH(int, answer);
     QFETCH(int, page);
     install();
-    firstPass(Sizes {{"WhatsApp", 5000000}}, {});
+    firstPass(Sizes{{"WhatsApp", 5000000}}, {});
     m_model->SwitchPage(2);
     QVERIFY(!tabsUnlocked());
     ModalScript::PushAnswer(answer);
@@ -783,7 +785,7 @@ void TestFragmentApps::screenshots()
 
     auto *erase = new EraseDataView;
     PageHost eraseHost(erase);
-    QMap<QString, bool> selected {{"WhatsApp", true}, {"WeChat", true}, {"Kik", true}, {"Chrome", true}};
+    QMap<QString, bool> selected{{"WhatsApp", true}, {"WeChat", true}, {"Kik", true}, {"Chrome", true}};
     erase->SetNextStepText(QStringLiteral("Next Process: Analyze Data"));
     erase->ReInitCtrl();
     erase->ResetFragmentData(eEraseFragmentDataModel, &selected);

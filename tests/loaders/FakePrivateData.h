@@ -21,7 +21,7 @@ public:
 };
 
 // The items of one category, its load job and the hooks a test uses to cancel mid-load.
-template<typename Item>
+template <typename Item>
 class Store
 {
 public:
@@ -41,7 +41,7 @@ public:
     std::function<void(int)> onItem; // called before each item is handed out
 };
 
-template<typename Message, typename Interface>
+template <typename Message, typename Interface>
 class Thread final : public Interface
 {
 public:
@@ -346,7 +346,7 @@ public:
 class Pool
 {
 public:
-    template<typename Item>
+    template <typename Item>
     Item *Make()
     {
         auto holder = std::make_shared<Item>();

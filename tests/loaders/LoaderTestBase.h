@@ -54,26 +54,17 @@ inline void clearGlobalData()
 class Fixture
 {
 public:
-    Fixture()
-    {
-        device.privateData = &privateData;
-    }
+    Fixture() { device.privateData = &privateData; }
 
-    template<typename Item>
+    template <typename Item>
     Item *Make()
     {
         return pool.Make<Item>();
     }
 
-    void Attach()
-    {
-        CController::GetInstance()->GetCtrlDevManager()->AddDeviceToList(&base, &device);
-    }
+    void Attach() { CController::GetInstance()->GetCtrlDevManager()->AddDeviceToList(&base, &device); }
 
-    void Detach()
-    {
-        CController::GetInstance()->GetCtrlDevManager()->RemoveDeviceFromList(&base);
-    }
+    void Detach() { CController::GetInstance()->GetCtrlDevManager()->RemoveDeviceFromList(&base); }
 
     fake::BaseDevice base;
     fake::Device device;

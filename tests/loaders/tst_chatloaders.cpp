@@ -15,7 +15,7 @@ Q_DECLARE_METATYPE(ERASE_TYPE)
 
 namespace {
 
-template<typename Item>
+template <typename Item>
 quint64 idOf(const Item *item)
 {
     return static_cast<quint64>(reinterpret_cast<quintptr>(item));
@@ -62,7 +62,7 @@ private slots:
     void cancelMidLoadReportsNothing();
 
 private:
-    template<typename Loader, typename Thread, typename Manager, typename Message, typename Record>
+    template <typename Loader, typename Thread, typename Manager, typename Message, typename Record>
     void checkCancelMidLoad(Manager *manager, std::string Message::*text, const QList<Record> &loaded);
     fake::WhatsAppThread *addWhatsApp(fake::WhatsAppManager *manager, const QList<QPair<uint, bool>> &messages);
     IWechat *addWeChatMessage(fake::WechatThread *thread, int type, int64_t time, bool deleted = false);
@@ -410,8 +410,9 @@ void TestChatLoaders::weChatConversationOrder()
     for (const QSharedPointer<WeChatSession> &session : stored.vSessions) {
         names.append(session->strName);
     }
-    QCOMPARE(names, (QStringList{QStringLiteral("nine"), QStringLiteral("seven"), QStringLiteral("seven again"),
-                                 QStringLiteral("five"), QStringLiteral("filtered"), QStringLiteral("empty")}));
+    QCOMPARE(names,
+             (QStringList{QStringLiteral("nine"), QStringLiteral("seven"), QStringLiteral("seven again"),
+                          QStringLiteral("five"), QStringLiteral("filtered"), QStringLiteral("empty")}));
     QCOMPARE(sessionTimes(stored), (QList<qint64>{9, 7, 7, 5, -1, -1}));
 }
 
@@ -461,7 +462,8 @@ void TestChatLoaders::weChatReloadWhileOldListHeld()
     addWeChatMessage(thread, 1, 4);
     CProcessLoadWeChatTask(loadertest::countReport, ERASE_TYPE_EXISTING).ProcessTask();
 
-    const QSharedPointer<WeChatSession> fresh = CGlobalData::GetInstance()->m_obLWeChatAccount.first().vSessions.first();
+    const QSharedPointer<WeChatSession> fresh =
+        CGlobalData::GetInstance()->m_obLWeChatAccount.first().vSessions.first();
     QCOMPARE(fresh->strName, QStringLiteral("second"));
     QCOMPARE(fresh->vWeChatMsgs.size(), 3);
     QVERIFY(fresh != oldSession.toStrongRef());
@@ -718,7 +720,7 @@ void TestChatLoaders::missingManagersStillReport()
 
 // Fills a manager with three conversations of one existing message each, handing out the second
 // of which cancels the loaders, and loads it twice.
-template<typename Loader, typename Thread, typename Manager, typename Message, typename Record>
+template <typename Loader, typename Thread, typename Manager, typename Message, typename Record>
 void TestChatLoaders::checkCancelMidLoad(Manager *manager, std::string Message::*text, const QList<Record> &loaded)
 {
     for (int i = 0; i < 3; ++i) {

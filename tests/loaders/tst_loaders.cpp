@@ -364,7 +364,7 @@ private:
         fake::BookMarkManager *bookmarks;
         fake::VoiceMemoManager *memos;
 
-        template<typename Change>
+        template <typename Change>
         void forEachStore(Change change) const
         {
             change(sms), change(calls), change(notes), change(history), change(cookies);
@@ -426,11 +426,11 @@ fake::SmsThread *TestLoaders::addConversation(fake::SmsManager *manager, const s
 
 TestLoaders::PlainManagers TestLoaders::makePlainManagers(int records)
 {
-    PlainManagers managers{m_fixture->Make<fake::SmsManager>(),        m_fixture->Make<fake::CallLogManager>(),
-                           m_fixture->Make<fake::NoteManager>(),       m_fixture->Make<fake::SafariHistoryManager>(),
+    PlainManagers managers{m_fixture->Make<fake::SmsManager>(),          m_fixture->Make<fake::CallLogManager>(),
+                           m_fixture->Make<fake::NoteManager>(),         m_fixture->Make<fake::SafariHistoryManager>(),
                            m_fixture->Make<fake::SafariCookieManager>(), m_fixture->Make<fake::SafariCacheManager>(),
-                           m_fixture->Make<fake::PhotoManager>(),      m_fixture->Make<fake::CalendarManager>(),
-                           m_fixture->Make<fake::BookMarkManager>(),   m_fixture->Make<fake::VoiceMemoManager>()};
+                           m_fixture->Make<fake::PhotoManager>(),        m_fixture->Make<fake::CalendarManager>(),
+                           m_fixture->Make<fake::BookMarkManager>(),     m_fixture->Make<fake::VoiceMemoManager>()};
     for (int i = 0; i < records; ++i) {
         addConversation(managers.sms, std::to_string(i), {i + 1});
         auto *call = m_fixture->Make<CCalllog>();
@@ -474,12 +474,12 @@ void TestLoaders::messageContactNames_data()
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("names");
 
-    QTest::newRow("two numbers, only the first matches") << QStringLiteral("+86 138-0013-8000,10086")
-                                                         << QStringLiteral("Ann Lee,10086");
-    QTest::newRow("two numbers, only the second matches") << QStringLiteral("555,0138 0013 8000")
-                                                          << QStringLiteral("555,Ann Lee");
-    QTest::newRow("short number matches only an equal number") << QStringLiteral("112,11")
-                                                               << QStringLiteral("Emergency,11");
+    QTest::newRow("two numbers, only the first matches")
+        << QStringLiteral("+86 138-0013-8000,10086") << QStringLiteral("Ann Lee,10086");
+    QTest::newRow("two numbers, only the second matches")
+        << QStringLiteral("555,0138 0013 8000") << QStringLiteral("555,Ann Lee");
+    QTest::newRow("short number matches only an equal number")
+        << QStringLiteral("112,11") << QStringLiteral("Emergency,11");
     QTest::newRow("first contact in list order wins") << QStringLiteral("7654321") << QStringLiteral("Bob");
     QTest::newRow("no contact keeps the number") << QStringLiteral("999999999") << QStringLiteral("999999999");
 }
@@ -490,7 +490,9 @@ void TestLoaders::messageContactNames()
     QFETCH(QString, names);
 
     auto *contacts = m_fixture->Make<fake::AddressBookManager>();
-    addContact(contacts, "Ann", "Lee", {"138 0013\xC2\xA0" "8000"});
+    addContact(contacts, "Ann", "Lee",
+               {"138 0013\xC2\xA0"
+                "8000"});
     addContact(contacts, "Emergency", "", {"112"});
     addContact(contacts, "", "Bob", {"7654321"});
     addContact(contacts, "Carl", "", {"87654321"});
@@ -564,7 +566,10 @@ void TestLoaders::contactNamesAndNumbers()
     QFETCH(QString, name);
 
     auto *contacts = m_fixture->Make<fake::AddressBookManager>();
-    CContact *contact = addContact(contacts, utf8(first), utf8(second), {"+1 (555)\xC2\xA0" "12-34", ""});
+    CContact *contact = addContact(contacts, utf8(first), utf8(second),
+                                   {"+1 (555)\xC2\xA0"
+                                    "12-34",
+                                    ""});
     contact->nFlag = 4;
     contact->strText = "Acme";
     m_fixture->privateData.contacts = contacts;
@@ -784,11 +789,21 @@ void TestLoaders::deviceGoneBeforeRunReportsEmptyLoad_data()
     QTest::addColumn<bool>("cancelled");
 
     const QList<QPair<int, const char *>> loaders = {
-        {CategoryAddressBook, "contacts"},  {CategorySms, "messages"},       {CategoryCallLog, "call history"},
-        {CategoryNote, "notes"},            {CategorySafariHistory, "history"}, {CategorySafariCookie, "cookies"},
-        {CategorySafariCache, "cache"},     {CategoryPhoto, "photos"},       {CategoryCalendar, "calendar"},
-        {CategoryBookmark, "bookmarks"},    {CategoryVoiceMemo, "voice memos"}, {CategoryWhatsApp, "WhatsApp"},
-        {CategoryWeChat, "WeChat"},         {CategoryViber, "Viber"},        {CategoryLine, "LINE"},
+        {CategoryAddressBook, "contacts"},
+        {CategorySms, "messages"},
+        {CategoryCallLog, "call history"},
+        {CategoryNote, "notes"},
+        {CategorySafariHistory, "history"},
+        {CategorySafariCookie, "cookies"},
+        {CategorySafariCache, "cache"},
+        {CategoryPhoto, "photos"},
+        {CategoryCalendar, "calendar"},
+        {CategoryBookmark, "bookmarks"},
+        {CategoryVoiceMemo, "voice memos"},
+        {CategoryWhatsApp, "WhatsApp"},
+        {CategoryWeChat, "WeChat"},
+        {CategoryViber, "Viber"},
+        {CategoryLine, "LINE"},
         {CategoryKik, "Kik"},
     };
     for (const auto &loader : loaders) {
@@ -859,20 +874,15 @@ void TestLoaders::missingPartsStillReport_data()
     QTest::addColumn<QString>("missing");
 
     const QList<QPair<int, QString>> categories = {
-        {CategorySms, QStringLiteral("messages")},
-        {CategoryCallLog, QStringLiteral("call history")},
-        {CategoryNote, QStringLiteral("notes")},
-        {CategorySafariHistory, QStringLiteral("Safari history")},
-        {CategorySafariCookie, QStringLiteral("cookies")},
-        {CategorySafariCache, QStringLiteral("Safari cache")},
-        {CategoryPhoto, QStringLiteral("photos")},
-        {CategoryCalendar, QStringLiteral("calendar")},
-        {CategoryBookmark, QStringLiteral("bookmarks")},
-        {CategoryVoiceMemo, QStringLiteral("voice memos")},
+        {CategorySms, QStringLiteral("messages")},         {CategoryCallLog, QStringLiteral("call history")},
+        {CategoryNote, QStringLiteral("notes")},           {CategorySafariHistory, QStringLiteral("Safari history")},
+        {CategorySafariCookie, QStringLiteral("cookies")}, {CategorySafariCache, QStringLiteral("Safari cache")},
+        {CategoryPhoto, QStringLiteral("photos")},         {CategoryCalendar, QStringLiteral("calendar")},
+        {CategoryBookmark, QStringLiteral("bookmarks")},   {CategoryVoiceMemo, QStringLiteral("voice memos")},
     };
     for (const auto &category : categories) {
-        for (const QString &missing : {QStringLiteral("private data"), QStringLiteral("manager"),
-                                       QStringLiteral("load job")}) {
+        for (const QString &missing :
+             {QStringLiteral("private data"), QStringLiteral("manager"), QStringLiteral("load job")}) {
             QTest::newRow(qPrintable(category.second + QStringLiteral(" without ") + missing))
                 << category.first << missing;
         }
@@ -911,9 +921,8 @@ void TestLoaders::dateTextsMatchQtLocalTime_data()
     // winter as the negative daylight saving time (Dublin), a zone whose rules end (Sao Paulo), the
     // TZ text at the end of the file with a change at -1:00 (Nuuk).
     for (const char *zone : {"UTC", "Europe/Berlin", ":Europe/Berlin", "America/New_York", "Australia/Lord_Howe",
-                             "Asia/Kolkata", "America/St_Johns", "Asia/Kathmandu", "Pacific/Apia",
-                             "Africa/Casablanca", "Europe/Dublin", "America/Sao_Paulo", "America/Nuuk", "Asia/Gaza",
-                             ""}) {
+                             "Asia/Kolkata", "America/St_Johns", "Asia/Kathmandu", "Pacific/Apia", "Africa/Casablanca",
+                             "Europe/Dublin", "America/Sao_Paulo", "America/Nuuk", "Asia/Gaza", ""}) {
         // A zone missing from this system's database is a POSIX TZ text the C library cannot read.
         const QString name = QString::fromLatin1(zone).remove(QLatin1Char(':'));
         const QString file = QStringLiteral("/usr/share/zoneinfo/") + name;
@@ -925,10 +934,10 @@ void TestLoaders::dateTextsMatchQtLocalTime_data()
     // below 0 and above 24 hours, a change in the first days of January (the C library works the
     // changes out per UTC year), no daylight saving time, daylight saving time without rules (taken
     // from another file), a name the C library cannot find.
-    for (const char *zone : {"CET-1CEST,M3.5.0,M10.5.0/3", "AEST-10AEDT,M10.1.0,M4.1.0/3",
-                             "<+0330>-3:30<+0430>,J79/24,J263/24", "XXX3YYY2,59/0,300/25",
-                             "EST5EDT4,M3.2.0/-1:30,M11.1.0/26", "<+12>-12<+13>,M1.1.0/1,M6.1.0", "<-0245>2:45",
-                             "ABC5DEF", "No/Such_Zone"}) {
+    for (const char *zone :
+         {"CET-1CEST,M3.5.0,M10.5.0/3", "AEST-10AEDT,M10.1.0,M4.1.0/3", "<+0330>-3:30<+0430>,J79/24,J263/24",
+          "XXX3YYY2,59/0,300/25", "EST5EDT4,M3.2.0/-1:30,M11.1.0/26", "<+12>-12<+13>,M1.1.0/1,M6.1.0", "<-0245>2:45",
+          "ABC5DEF", "No/Such_Zone"}) {
         QTest::newRow(zone) << QByteArray(zone) << int(Either);
     }
     // Leap seconds: local time is not UTC plus an offset, and the C library is asked day by day.
@@ -960,12 +969,11 @@ void TestLoaders::dateTextsMatchQtLocalTime()
     // Unix times: the ends of the range, daylight-saving changes (Berlin, New York, Lord Howe, each
     // a second before, at and after), the last time converted with the C library (2037-12-31
     // 23:59:59 UTC) and those after it, 2^31, a leap day after 2037 and the last 32-bit second.
-    QList<qint64> unixTimes = {0,          1,          kFrom1970 - 1, kFrom1970,  1616893199, 1616893200,
-                               1616893201, 1635641999, 1635642000,    1635642001, 1615705199, 1615705200,
-                               1615705201, 1636264799, 1636264800,    1636264801, 1617461999, 1617462000,
-                               1617462001, 1633188599, 1633188600,    1633188601, 2145916799, 2145916800,
-                               2147483647, 2147483648, 2214129600,    2216251800, 2216376000, 2540289600,
-                               4133979000, 4294967295};
+    QList<qint64> unixTimes = {0,          1,          kFrom1970 - 1, kFrom1970,  1616893199, 1616893200, 1616893201,
+                               1635641999, 1635642000, 1635642001,    1615705199, 1615705200, 1615705201, 1636264799,
+                               1636264800, 1636264801, 1617461999,    1617462000, 1617462001, 1633188599, 1633188600,
+                               1633188601, 2145916799, 2145916800,    2147483647, 2147483648, 2214129600, 2216251800,
+                               2216376000, 2540289600, 4133979000,    4294967295};
     // Every 20 minutes around the changes, so that days with and without a change take many texts.
     for (qint64 change : std::initializer_list<qint64>{1616893200, 1635642000, 1615705200, 1636264800, 1617462000,
                                                        1633188600, 2216251800}) {
@@ -990,9 +998,9 @@ void TestLoaders::dateTextsMatchQtLocalTime()
     for (int i = 0; i < 3000; ++i) {
         unixTimes << random.generate();
     }
-    const QStringList formats = {QStringLiteral("MM/dd/yyyy HH:mm:ss"), QStringLiteral("MM/dd/yyyy hh:mm:ss"),
-                                 QStringLiteral("yyyy-MM-dd hh:mm:ss"), QStringLiteral("yyyy-MM-dd"),
-                                 QStringLiteral("MM/dd/yyyy hh:mm"),    QStringLiteral("d.M.yy H:m:s"),
+    const QStringList formats = {QStringLiteral("MM/dd/yyyy HH:mm:ss"),     QStringLiteral("MM/dd/yyyy hh:mm:ss"),
+                                 QStringLiteral("yyyy-MM-dd hh:mm:ss"),     QStringLiteral("yyyy-MM-dd"),
+                                 QStringLiteral("MM/dd/yyyy hh:mm"),        QStringLiteral("d.M.yy H:m:s"),
                                  QStringLiteral("ddd d MMM yyyy h:mm AP t")};
 
     for (const QString &format : formats) {
@@ -1004,8 +1012,8 @@ void TestLoaders::dateTextsMatchQtLocalTime()
 void TestLoaders::dateTextsFollowZoneOfEachLoad()
 {
     // A winter and a summer time of three years, and the changes of 2021 in Berlin and New York.
-    QList<qint64> unixTimes = {1616893199, 1616893200, 1635641999, 1635642000, 1615705199, 1615705200,
-                               1636264799, 1636264800};
+    QList<qint64> unixTimes = {1616893199, 1616893200, 1635641999, 1635642000,
+                               1615705199, 1615705200, 1636264799, 1636264800};
     for (int year : {1995, 2021, 2037}) {
         unixTimes << QDateTime(QDate(year, 1, 15), QTime(12, 0), Qt::UTC).toSecsSinceEpoch()
                   << QDateTime(QDate(year, 7, 15), QTime(12, 0), Qt::UTC).toSecsSinceEpoch();
@@ -1056,20 +1064,18 @@ void TestLoaders::dateTextsOfTimesShownAlikeShared_data()
     // A text that shows the same as the one before is kept from the second such text on; the texts
     // after it share its storage.
     const qint64 second = 1616893200; // 2021-03-28 01:00:00 UTC
-    QTest::newRow("the same second")
-        << QByteArray("UTC") << QStringLiteral("yyyy-MM-dd hh:mm:ss")
-        << QList<qint64>{second, second, second, second + 1, second + 1, second + 1, second}
-        << QList<bool>{false, false, true, false, false, true, false};
-    QTest::newRow("the same minute")
-        << QByteArray("UTC") << QStringLiteral("MM/dd/yyyy hh:mm")
-        << QList<qint64>{second, second + 30, second + 59, second + 60}
-        << QList<bool>{false, false, true, false};
+    QTest::newRow("the same second") << QByteArray("UTC") << QStringLiteral("yyyy-MM-dd hh:mm:ss")
+                                     << QList<qint64>{second,     second,     second, second + 1,
+                                                      second + 1, second + 1, second}
+                                     << QList<bool>{false, false, true, false, false, true, false};
+    QTest::newRow("the same minute") << QByteArray("UTC") << QStringLiteral("MM/dd/yyyy hh:mm")
+                                     << QList<qint64>{second, second + 30, second + 59, second + 60}
+                                     << QList<bool>{false, false, true, false};
     // Berlin's local day of 2021-03-28 (23 hours, the clocks go forward at 01:00 UTC), then the
     // first second of the next local day.
     QTest::newRow("the same local day, the date alone")
         << QByteArray("Europe/Berlin") << QStringLiteral("yyyy-MM-dd")
-        << QList<qint64>{1616886000, 1616896800, 1616968799, 1616968800}
-        << QList<bool>{false, false, true, false};
+        << QList<qint64>{1616886000, 1616896800, 1616968799, 1616968800} << QList<bool>{false, false, true, false};
 }
 
 void TestLoaders::dateTextsOfTimesShownAlikeShared()
@@ -1287,32 +1293,32 @@ void TestLoaders::noteBodyParts_data()
     QTest::addColumn<QStringList>("parts");
 
     const QString m = kReplacement;
-    QTest::newRow("text, marker, text") << QStringLiteral("t") << (QStringLiteral("before") + m + QStringLiteral("after"))
+    QTest::newRow("text, marker, text") << QStringLiteral("t")
+                                        << (QStringLiteral("before") + m + QStringLiteral("after"))
                                         << QStringList{QStringLiteral("pic.png|/dev/pic")} << true
                                         << (QStringLiteral("before") + m + QStringLiteral("after"))
                                         << QStringList{QStringLiteral("T:before"), QStringLiteral("P:pic.png"),
                                                        QStringLiteral("T:after")};
-    QTest::newRow("marker alone") << QStringLiteral("t") << m << QStringList{QStringLiteral("pic.png|/dev/pic")}
-                                  << true << m << QStringList{QStringLiteral("P:pic.png")};
-    QTest::newRow("line feed after the last marker") << QStringLiteral("t") << (QStringLiteral("a") + m + QStringLiteral("\n"))
-                                                     << QStringList{QStringLiteral("|/dev/pic")} << true
-                                                     << (QStringLiteral("a") + m + QStringLiteral("\n"))
-                                                     << QStringList{QStringLiteral("T:a"), QStringLiteral("P:/dev/pic")};
-    QTest::newRow("two line feeds after the marker are text") << QStringLiteral("t") << (m + QStringLiteral("\n\n"))
-                                                              << QStringList{QStringLiteral("x|y")} << true
-                                                              << (m + QStringLiteral("\n\n"))
-                                                              << QStringList{QStringLiteral("P:x"), QStringLiteral("T:\n\n")};
-    QTest::newRow("fewer attachments than markers") << QStringLiteral("t") << (m + m + QStringLiteral("end"))
-                                                    << QStringList{QStringLiteral("one|")} << true << (m + m + QStringLiteral("end"))
-                                                    << QStringList{QStringLiteral("P:one"), QStringLiteral("P:"),
-                                                                   QStringLiteral("T:end")};
+    QTest::newRow("marker alone") << QStringLiteral("t") << m << QStringList{QStringLiteral("pic.png|/dev/pic")} << true
+                                  << m << QStringList{QStringLiteral("P:pic.png")};
+    QTest::newRow("line feed after the last marker")
+        << QStringLiteral("t") << (QStringLiteral("a") + m + QStringLiteral("\n"))
+        << QStringList{QStringLiteral("|/dev/pic")} << true << (QStringLiteral("a") + m + QStringLiteral("\n"))
+        << QStringList{QStringLiteral("T:a"), QStringLiteral("P:/dev/pic")};
+    QTest::newRow("two line feeds after the marker are text")
+        << QStringLiteral("t") << (m + QStringLiteral("\n\n")) << QStringList{QStringLiteral("x|y")} << true
+        << (m + QStringLiteral("\n\n")) << QStringList{QStringLiteral("P:x"), QStringLiteral("T:\n\n")};
+    QTest::newRow("fewer attachments than markers")
+        << QStringLiteral("t") << (m + m + QStringLiteral("end")) << QStringList{QStringLiteral("one|")} << true
+        << (m + m + QStringLiteral("end"))
+        << QStringList{QStringLiteral("P:one"), QStringLiteral("P:"), QStringLiteral("T:end")};
     QTest::newRow("plain text") << QStringLiteral("t") << QStringLiteral("just text") << QStringList() << true
                                 << QStringLiteral("just text") << QStringList{QStringLiteral("T:just text")};
-    QTest::newRow("empty body takes the title") << QStringLiteral("Title only") << QString() << QStringList() << true
-                                                << QStringLiteral("Title only")
-                                                << QStringList{QStringLiteral("T:Title only")};
-    QTest::newRow("empty title and body not stored") << QString() << QString() << QStringList() << false << QString()
-                                                     << QStringList();
+    QTest::newRow("empty body takes the title")
+        << QStringLiteral("Title only") << QString() << QStringList() << true << QStringLiteral("Title only")
+        << QStringList{QStringLiteral("T:Title only")};
+    QTest::newRow("empty title and body not stored")
+        << QString() << QString() << QStringList() << false << QString() << QStringList();
 }
 
 void TestLoaders::noteBodyParts()
@@ -1568,7 +1574,8 @@ void TestLoaders::bookmarksAndVoiceMemos()
     auto *memos = m_fixture->Make<fake::VoiceMemoManager>();
     auto *memo = m_fixture->Make<CVoiceMemo>();
     memo->strId = "20240101 101010.m4a";
-    memo->strName = "Gr\xC3\xBC\xC3\x9F" "e";
+    memo->strName = "Gr\xC3\xBC\xC3\x9F"
+                    "e";
     memo->llValue1 = 12;
     memo->llValue2 = 34;
     memos->items = {memo, nullptr};

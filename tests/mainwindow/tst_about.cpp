@@ -109,17 +109,30 @@ void TestAbout::linksByLanguage_data()
     QTest::addColumn<QString>("support");
     QTest::addColumn<QString>("home");
 
-    QTest::newRow("ChineseTW") << "ChineseTW" << "https://www.corvane.tw/support/" << "https://www.corvane.tw/";
-    QTest::newRow("Chinese uses the main site") << "Chinese" << "https://www.corvane.com/support/"
+    QTest::newRow("ChineseTW") << "ChineseTW"
+                               << "https://www.corvane.tw/support/"
+                               << "https://www.corvane.tw/";
+    QTest::newRow("Chinese uses the main site") << "Chinese"
+                                                << "https://www.corvane.com/support/"
                                                 << "https://www.corvane.com/";
-    QTest::newRow("English") << "English" << "https://www.corvane.com/support/" << "https://www.corvane.com/";
-    QTest::newRow("french in lower case uses the main site")
-        << "french" << "https://www.corvane.com/support/" << "https://www.corvane.com/";
-    QTest::newRow("French") << "French" << "https://www.corvane.fr/support/" << "https://www.corvane.fr/";
-    QTest::newRow("German") << "German" << "https://www.corvane.de/support/" << "https://www.corvane.de/";
-    QTest::newRow("Japanese") << "Japanese" << "https://www.corvane.jp/support/" << "https://www.corvane.jp/";
-    QTest::newRow("Italian support has no final slash")
-        << "Italian" << "https://www.corvane.it/support" << "https://www.corvane.it/";
+    QTest::newRow("English") << "English"
+                             << "https://www.corvane.com/support/"
+                             << "https://www.corvane.com/";
+    QTest::newRow("french in lower case uses the main site") << "french"
+                                                             << "https://www.corvane.com/support/"
+                                                             << "https://www.corvane.com/";
+    QTest::newRow("French") << "French"
+                            << "https://www.corvane.fr/support/"
+                            << "https://www.corvane.fr/";
+    QTest::newRow("German") << "German"
+                            << "https://www.corvane.de/support/"
+                            << "https://www.corvane.de/";
+    QTest::newRow("Japanese") << "Japanese"
+                              << "https://www.corvane.jp/support/"
+                              << "https://www.corvane.jp/";
+    QTest::newRow("Italian support has no final slash") << "Italian"
+                                                        << "https://www.corvane.it/support"
+                                                        << "https://www.corvane.it/";
 }
 
 void TestAbout::linksByLanguage()
@@ -223,10 +236,14 @@ void TestAbout::textsFitInBothLanguages()
         const QRect box(block->mapTo(&about, QPoint(0, 0)), block->size());
         const int needed = block->hasHeightForWidth() ? block->heightForWidth(block->width())
                                                       : block->sizeHint().height();
-        QVERIFY2(block->height() >= needed,
-                 qPrintable(QStringLiteral("%1 is %2 px high but needs %3").arg(name).arg(block->height()).arg(needed)));
+        QVERIFY2(
+            block->height() >= needed,
+            qPrintable(QStringLiteral("%1 is %2 px high but needs %3").arg(name).arg(block->height()).arg(needed)));
         QVERIFY2(block->sizeHint().width() <= block->width() || block->wordWrap(),
-                 qPrintable(QStringLiteral("%1 is cut at its right: %2 of %3").arg(name).arg(block->sizeHint().width()).arg(block->width())));
+                 qPrintable(QStringLiteral("%1 is cut at its right: %2 of %3")
+                                .arg(name)
+                                .arg(block->sizeHint().width())
+                                .arg(block->width())));
         QVERIFY2(box.top() > above, qPrintable(QStringLiteral("%1 runs into %2").arg(previous, name)));
         QVERIFY2(box.right() < about.width() && box.bottom() < about.height(),
                  qPrintable(QStringLiteral("%1 leaves the box").arg(name)));
@@ -239,10 +256,14 @@ void TestAbout::linkFailureShowsTheAddressWhole_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("link");
-    QTest::newRow("support, English") << "English" << "labelSupportLink";
-    QTest::newRow("home, English") << "English" << "labelHomeLink";
-    QTest::newRow("notice, English") << "English" << "labelThirdPartyLink";
-    QTest::newRow("support, German") << "German" << "labelSupportLink";
+    QTest::newRow("support, English") << "English"
+                                      << "labelSupportLink";
+    QTest::newRow("home, English") << "English"
+                                   << "labelHomeLink";
+    QTest::newRow("notice, English") << "English"
+                                     << "labelThirdPartyLink";
+    QTest::newRow("support, German") << "German"
+                                     << "labelSupportLink";
 }
 
 // A link that no browser opens gives a box with the address on a line of its own below the

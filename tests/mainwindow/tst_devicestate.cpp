@@ -1,12 +1,14 @@
 #include "MainView.h"
 
 #include "CommonControl/ModalScript.h"
-#include "CommonControl/ZmMessageBox.h"
 #include "CommonControl/ZmCustomNOButton.h"
+#include "CommonControl/ZmMessageBox.h"
 #include "CommonControl/ZmStyleButton.h"
 #include "CommonControl/ZmStyleMsgBox2Label.h"
 #include "CommonControl/ZmStyleWidgetTitle.h"
 #include "CommonControl/ZmTabControlWidget.h"
+#include "CommonModule/ErasePages/EraseSafeConfirm.h"
+#include "CommonModule/ErasePages/EraseTabPage.h"
 #include "Controller/Controller.h"
 #include "Controller/CtrlCallback.h"
 #include "Controller/ProcessTask.h"
@@ -14,20 +16,18 @@
 #include "EraseAllData/EraseAllDataProcessView.h"
 #include "EraseAllData/EraseTipDialog.h"
 #include "EraseAllData/ZmEraseAllDataModel.h"
-#include "CommonModule/ErasePages/EraseSafeConfirm.h"
-#include "CommonModule/ErasePages/EraseTabPage.h"
 #include "EraseDeletedFiles/ZmEraseDeletedFilesModel.h"
-#include "ErasePrivateData/ZmErasePrivateDataModel.h"
 #include "EraseFragmentData/ZmEraseFragmentDataModel.h"
+#include "ErasePrivateData/ZmErasePrivateDataModel.h"
 #include "Global_Class/CommonTools.h"
+#include "MainWindowTabs.h"
 #include "ScreenShot.h"
 #include "SimControl.h"
 #include "StartUp.h"
-#include "MainWindowTabs.h"
 #include "TestDirFixture.h"
-#include "WorkerMessages.h"
 #include "UI_Framework/FontSubstitution.h"
 #include "UI_Framework/ZmModel.h"
+#include "WorkerMessages.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -241,8 +241,8 @@ ZmEraseAllDataModel *TestDeviceState::restartEraseAll(int passesLeft)
 
 void TestDeviceState::arrivalConnects()
 {
-    auto *connectionPages = stack()->widget(eDeviceConnectModel)->findChild<QStackedWidget *>(
-        QString(), Qt::FindDirectChildrenOnly);
+    auto *connectionPages =
+        stack()->widget(eDeviceConnectModel)->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly);
     QSignalSpy pageShown(connectionPages, &QStackedWidget::currentChanged);
     SimControl::attach(0);
     QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel));
@@ -254,7 +254,8 @@ void TestDeviceState::arrivalConnects()
 }
 
 // An untrusting device gets the prompt; OK connects again, and while the device still does not
-// trust the computer (two answers of the connect job here) the prompt comes back. A second report while a prompt is open stacks none.
+// trust the computer (two answers of the connect job here) the prompt comes back. A second report while a prompt is
+// open stacks none.
 void TestDeviceState::untrustedDeviceAsksUntilTrusted()
 {
     SimControl::setConnectOutcomes({CALLBACK_NEED_TRUST, CALLBACK_NEED_TRUST});

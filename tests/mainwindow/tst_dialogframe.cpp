@@ -61,8 +61,8 @@ TestDialogFrame::Shown TestDialogFrame::show(const QString &kind, bool compositi
     ZmFrameDialog::SetCompositingCheck([compositing] { return compositing; });
     std::unique_ptr<ZmFrameDialog> dialog;
     if (kind == QLatin1String("exit box")) {
-        dialog = std::make_unique<ZmMessageBox>(QStringLiteral("Are you sure you want to exit the program?"),
-                                                QString(), ZmMessageBox::eOK | ZmMessageBox::eCancel);
+        dialog = std::make_unique<ZmMessageBox>(QStringLiteral("Are you sure you want to exit the program?"), QString(),
+                                                ZmMessageBox::eOK | ZmMessageBox::eCancel);
     } else if (kind == QLatin1String("about")) {
         dialog = std::make_unique<CAbout>();
     } else if (kind == QLatin1String("language")) {
@@ -122,8 +122,10 @@ void TestDialogFrame::frameFollowsCompositing()
     const QSize expected = composited.size - QSize(dropped.left() + dropped.right(), dropped.top() + dropped.bottom());
     QVERIFY2(plain.size.width() == expected.width() && plain.size.height() <= expected.height(),
              qPrintable(QStringLiteral("%1x%2 without compositing, %3x%4 with it")
-                            .arg(plain.size.width()).arg(plain.size.height())
-                            .arg(composited.size.width()).arg(composited.size.height())));
+                            .arg(plain.size.width())
+                            .arg(plain.size.height())
+                            .arg(composited.size.width())
+                            .arg(composited.size.height())));
 
     // A 1-pixel border all round, and nothing see-through that a display without compositing
     // would paint black.
@@ -137,7 +139,8 @@ void TestDialogFrame::frameFollowsCompositing()
         QCOMPARE(QColor(image.pixel(0, y)), QColor(border));
         QCOMPARE(QColor(image.pixel(image.width() - 1, y)), QColor(border));
         for (int x = 0; x < image.width(); ++x) {
-            QVERIFY2(qAlpha(image.pixel(x, y)) == 255, qPrintable(QStringLiteral("see-through at %1,%2").arg(x).arg(y)));
+            QVERIFY2(qAlpha(image.pixel(x, y)) == 255,
+                     qPrintable(QStringLiteral("see-through at %1,%2").arg(x).arg(y)));
         }
     }
 }

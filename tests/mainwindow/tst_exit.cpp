@@ -8,8 +8,8 @@
 #include "Global_Class/StopGroup.h"
 #include "Network/HeadDownload.h"
 #include "Network/NetWorkManager.h"
-#include "Platform/ProcessControl.h"
 #include "Platform/PListFormat.h"
+#include "Platform/ProcessControl.h"
 #include "Platform/ProcessLauncher.h"
 #include "Plistparser/PListSerializer.h"
 #include "SimControl.h"
@@ -95,7 +95,8 @@ void TestExit::initTestCase()
     QVERIFY(languages.open(QIODevice::WriteOnly));
     const QByteArray list = "[Language]\nEnglish=English\nGerman=Deutsch\n";
     QCOMPARE(languages.write(list), qint64(list.size()));
-    QVERIFY(PListSerializer::WriteLanguageToPList(QVariantMap{{QStringLiteral("CurrentLanguage"), QStringLiteral("English")}}));
+    QVERIFY(PListSerializer::WriteLanguageToPList(
+        QVariantMap{{QStringLiteral("CurrentLanguage"), QStringLiteral("English")}}));
 }
 
 void TestExit::cleanupTestCase()
@@ -159,8 +160,9 @@ void TestExit::exitStopsAllThreadsTogether(const std::function<void()> &exit)
     exit();
     qInfo("exit with the task worker inside a backup took %lld ms", clock.elapsed());
 
-    QCOMPARE(steps, QStringList({"request lock poller", "request device threads", "request downloads",
-                                 "wait lock poller", "wait device threads", "wait downloads"}));
+    QCOMPARE(steps,
+             QStringList({"request lock poller", "request device threads", "request downloads", "wait lock poller",
+                          "wait device threads", "wait downloads"}));
     QVERIFY2(!cacheAtFirstRequest, "the backup had ended before the exit began");
     QVERIFY(cacheAfterDeviceWait);
     // Nothing is started before every wait is over, once the backup can no longer write the cache.
@@ -242,8 +244,9 @@ void TestExit::languageChangeWhileWorkRuns()
     chooseGerman(ZmMessageBox::eCancel);
     QCOMPARE(ModalScript::ShownDialogs().size(), 1);
     QVERIFY(ModalScript::ShownDialogs().last().text.contains(QStringLiteral("will be stopped")));
-    QCOMPARE(QSettings(PListSerializer::LanguagePListPath(), PListFormat::format()).value(QStringLiteral("CurrentLanguage")),
-             QVariant(QStringLiteral("English")));
+    QCOMPARE(
+        QSettings(PListSerializer::LanguagePListPath(), PListFormat::format()).value(QStringLiteral("CurrentLanguage")),
+        QVariant(QStringLiteral("English")));
     QVERIFY(view.isVisible());
     QVERIFY(!CController::GetInstance()->IsWorkerIdle());
     QCOMPARE(m_launches.size(), 1);
@@ -253,8 +256,9 @@ void TestExit::languageChangeWhileWorkRuns()
     startBackup();
     exitStopsAllThreadsTogether([&] { chooseGerman(ZmMessageBox::eOK); });
     QCOMPARE(ModalScript::ShownDialogs().size(), 2);
-    QCOMPARE(QSettings(PListSerializer::LanguagePListPath(), PListFormat::format()).value(QStringLiteral("CurrentLanguage")),
-             QVariant(QStringLiteral("German")));
+    QCOMPARE(
+        QSettings(PListSerializer::LanguagePListPath(), PListFormat::format()).value(QStringLiteral("CurrentLanguage")),
+        QVariant(QStringLiteral("German")));
     QCOMPARE(m_launches.size(), 2);
     QCOMPARE(m_launches[1].program, QCoreApplication::applicationFilePath());
     QVERIFY(!view.isVisible());

@@ -9,14 +9,14 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QHoverEvent>
-#include <QImage>
-#include <QStyleOptionComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHoverEvent>
+#include <QImage>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
 #include <algorithm>
@@ -140,14 +140,24 @@ void TestLanguageDialog::shownNames_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("back");
 
-    QTest::newRow("italiano is capitalised") << "italiano" << "Italiano" << "italiano";
-    QTest::newRow("Italiano with capital stays and maps to lower case")
-        << "Italiano" << "Italiano" << "italiano";
-    QTest::newRow("français gets every f capitalised") << "français" << "Français" << "français";
-    QTest::newRow("Français with capital F is lowered on the way back")
-        << "Français" << "Français" << "français";
-    QTest::newRow("other names unchanged") << "Deutsch" << "Deutsch" << "Deutsch";
-    QTest::newRow("f elsewhere stays without fran") << "Suomi fi" << "Suomi fi" << "Suomi fi";
+    QTest::newRow("italiano is capitalised") << "italiano"
+                                             << "Italiano"
+                                             << "italiano";
+    QTest::newRow("Italiano with capital stays and maps to lower case") << "Italiano"
+                                                                        << "Italiano"
+                                                                        << "italiano";
+    QTest::newRow("français gets every f capitalised") << "français"
+                                                       << "Français"
+                                                       << "français";
+    QTest::newRow("Français with capital F is lowered on the way back") << "Français"
+                                                                        << "Français"
+                                                                        << "français";
+    QTest::newRow("other names unchanged") << "Deutsch"
+                                           << "Deutsch"
+                                           << "Deutsch";
+    QTest::newRow("f elsewhere stays without fran") << "Suomi fi"
+                                                    << "Suomi fi"
+                                                    << "Suomi fi";
 }
 
 void TestLanguageDialog::shownNames()
@@ -169,23 +179,27 @@ void TestLanguageDialog::preselection_data()
 
     const QStringList shipped{"English=English", "German=Deutsch"};
     QTest::newRow("unset: the system's native name is preselected")
-        << shipped << QString() << QStringList{"English", "Deutsch"} << "Deutsch" << "German";
+        << shipped << QString() << QStringList{"English", "Deutsch"} << "Deutsch"
+        << "German";
     QTest::newRow("unset without the native name: English")
         << QStringList{"English=English", "French=français"} << QString() << QStringList{"English", "Français"}
-        << "English" << "English";
+        << "English"
+        << "English";
     QTest::newRow("unset without native name or English: first entry, no current key")
         << QStringList{"French=français", "Italian=italiano"} << QString() << QStringList{"Français", "Italiano"}
         << "Français" << QString();
-    QTest::newRow("stored key is preselected")
-        << QStringList{"English=English", "Italian=italiano"} << "Italian" << QStringList{"English", "Italiano"}
-        << "Italiano" << "Italian";
+    QTest::newRow("stored key is preselected") << QStringList{"English=English", "Italian=italiano"} << "Italian"
+                                               << QStringList{"English", "Italiano"} << "Italiano"
+                                               << "Italian";
     QTest::newRow("stored key not listed: first entry stays")
-        << shipped << "Dutch" << QStringList{"English", "Deutsch"} << "English" << "Dutch";
+        << shipped << "Dutch" << QStringList{"English", "Deutsch"} << "English"
+        << "Dutch";
     QTest::newRow("listed in key order, not file order")
         << QStringList{"Spanish=Español", "Dutch=Nederlands", "English=English"} << "English"
-        << QStringList{"Nederlands", "English", "Español"} << "English" << "English";
-    QTest::newRow("no language.ini: empty list") << QStringList() << QString() << QStringList() << QString()
-                                                  << QString();
+        << QStringList{"Nederlands", "English", "Español"} << "English"
+        << "English";
+    QTest::newRow("no language.ini: empty list")
+        << QStringList() << QString() << QStringList() << QString() << QString();
 }
 
 void TestLanguageDialog::preselection()
@@ -215,26 +229,28 @@ void TestLanguageDialog::okStoresOnlyRealChanges_data()
     QTest::addColumn<QString>("storedAfter");
 
     const QStringList shipped{"English=English", "German=Deutsch"};
-    QTest::newRow("OK on the current language writes nothing")
-        << shipped << "German" << "Deutsch" << false << "German";
-    QTest::newRow("change to English is stored and restarts")
-        << shipped << "German" << "English" << true << "English";
+    QTest::newRow("OK on the current language writes nothing") << shipped << "German"
+                                                               << "Deutsch" << false << "German";
+    QTest::newRow("change to English is stored and restarts") << shipped << "German"
+                                                              << "English" << true << "English";
     QTest::newRow("unset, native German preselected: OK writes nothing")
         << shipped << QString() << "Deutsch" << false << "<no file>";
-    QTest::newRow("italiano maps back to its key")
-        << QStringList{"English=English", "Italian=italiano"} << "English" << "Italiano" << true << "Italian";
+    QTest::newRow("italiano maps back to its key") << QStringList{"English=English", "Italian=italiano"} << "English"
+                                                   << "Italiano" << true << "Italian";
     QTest::newRow("Italiano with capital matches nothing: nothing stored")
-        << QStringList{"English=English", "Italian=Italiano"} << "English" << "Italiano" << false << "English";
-    QTest::newRow("français maps back to its key")
-        << QStringList{"English=English", "French=français"} << "English" << "Français" << true << "French";
+        << QStringList{"English=English", "Italian=Italiano"} << "English"
+        << "Italiano" << false << "English";
+    QTest::newRow("français maps back to its key") << QStringList{"English=English", "French=français"} << "English"
+                                                   << "Français" << true << "French";
     QTest::newRow("Français with capital F matches nothing: nothing stored")
-        << QStringList{"English=English", "French=Français"} << "English" << "Français" << false << "English";
-    QTest::newRow("shared display name: the first key wins")
-        << QStringList{"Alpha=Same", "Beta=Same"} << "Beta" << "Same" << true << "Alpha";
+        << QStringList{"English=English", "French=Français"} << "English"
+        << "Français" << false << "English";
+    QTest::newRow("shared display name: the first key wins") << QStringList{"Alpha=Same", "Beta=Same"} << "Beta"
+                                                             << "Same" << true << "Alpha";
     QTest::newRow("no current key: the selected entry is stored")
         << QStringList{"French=français", "Italian=italiano"} << QString() << "Italiano" << true << "Italian";
-    QTest::newRow("stored key not listed: OK stores the selected entry")
-        << shipped << "Dutch" << "English" << true << "English";
+    QTest::newRow("stored key not listed: OK stores the selected entry") << shipped << "Dutch"
+                                                                         << "English" << true << "English";
 }
 
 void TestLanguageDialog::okStoresOnlyRealChanges()
@@ -354,8 +370,14 @@ void TestLanguageDialog::comboKeepsFormWidthAndWholeArrow()
         }
     }
     const QString where = QStringLiteral("arrow ink %1,%2 %3x%4 in button %5,%6 %7x%8")
-                              .arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())
-                              .arg(button.x()).arg(button.y()).arg(button.width()).arg(button.height());
+                              .arg(ink.x())
+                              .arg(ink.y())
+                              .arg(ink.width())
+                              .arg(ink.height())
+                              .arg(button.x())
+                              .arg(button.y())
+                              .arg(button.width())
+                              .arg(button.height());
     QVERIFY2(!ink.isEmpty(), qPrintable(where));
     QVERIFY2(button.adjusted(1, 1, -1, -1).contains(ink), qPrintable(where));
     QVERIFY2(ink.width() <= 12 && ink.height() <= 8, qPrintable(where));
@@ -404,9 +426,10 @@ void TestLanguageDialog::highlightedEntriesAreReadable()
         }
     }
     const double ratio = contrast(text, ground);
-    QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("text %1 on %2: %3:1")
-                                          .arg(QColor(text).name(), QColor(ground).name())
-                                          .arg(ratio, 0, 'f', 2)));
+    QVERIFY2(ratio >= 4.5,
+             qPrintable(QStringLiteral("text %1 on %2: %3:1")
+                            .arg(QColor(text).name(), QColor(ground).name())
+                            .arg(ratio, 0, 'f', 2)));
     combo->hidePopup();
 }
 

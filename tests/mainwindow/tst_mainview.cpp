@@ -3,21 +3,21 @@
 #include "CommonControl/ModalScript.h"
 #include "CommonControl/ZmCustomNOButton.h"
 #include "CommonControl/ZmMessageBox.h"
-#include "MessageBoxAnswer.h"
 #include "CommonControl/ZmTabControlWidget.h"
 #include "Controller/TaskCallback.h"
 #include "DeviceConnect/DeviceConnectModel.h"
 #include "EraseAllData/ZmEraseAllDataModel.h"
-#include "Global_Class/GlobalData.h"
 #include "Global_Class/AppGlobals.h"
+#include "Global_Class/GlobalData.h"
+#include "MessageBoxAnswer.h"
 #include "OneKeyClear/ZmOneKeyClearModel.h"
 #include "ScreenShot.h"
 #include "SimControl.h"
 #include "StartUp.h"
 #include "TestDirFixture.h"
-#include "WorkerMessages.h"
 #include "UI_Framework/CSkin.h"
 #include "UI_Framework/FontSubstitution.h"
+#include "WorkerMessages.h"
 
 #include <QFile>
 #include <QFontInfo>
@@ -133,8 +133,8 @@ ZmTabControlWidget *TestMainView::tabs() const
 // report of a connected device brings the quick-clean model.
 void TestMainView::connectDevice()
 {
-    auto *connectionPages = stack()->widget(eDeviceConnectModel)->findChild<QStackedWidget *>(
-        QString(), Qt::FindDirectChildrenOnly);
+    auto *connectionPages =
+        stack()->widget(eDeviceConnectModel)->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly);
     QVERIFY(connectionPages);
     QSignalSpy pageShown(connectionPages, &QStackedWidget::currentChanged);
     SimControl::clearStartedJobs();
@@ -301,8 +301,12 @@ void TestMainView::frenchCaptions_data()
     QTest::addColumn<QString>("privateData");
     QTest::newRow("French") << "French" << QStringLiteral("Effacer les\nFichiers Supprimés")
                             << QStringLiteral("Effacer les\nDonnées Privées");
-    QTest::newRow("french in lower case") << "french" << "Erase Deleted Files" << "Erase Private Data";
-    QTest::newRow("English") << "English" << "Erase Deleted Files" << "Erase Private Data";
+    QTest::newRow("french in lower case") << "french"
+                                          << "Erase Deleted Files"
+                                          << "Erase Private Data";
+    QTest::newRow("English") << "English"
+                             << "Erase Deleted Files"
+                             << "Erase Private Data";
 }
 
 void TestMainView::frenchCaptions()
@@ -393,14 +397,12 @@ void TestMainView::featurePagesBuiltWhenFirstNeeded_data()
     QTest::addColumn<int>("page");
     QTest::addColumn<int>("pageCount");
     QTest::addColumn<QString>("pageClass");
-    QTest::newRow("quick cleanup: its tab") << int(eOneKeyClearModel) << int(eTabShown) << 0 << 32
-                                           << "OneKeyCleanView";
-    QTest::newRow("quick cleanup: a scan report") << int(eOneKeyClearModel) << int(eReport) << 0 << 32
-                                                 << "OneKeyCleanView";
-    QTest::newRow("erase all: its fill page") << int(eEraseAllDataModel) << int(ePageSignal) << 8 << 12
-                                             << "FillDataProcessView";
-    QTest::newRow("erase all: its accessor") << int(eEraseAllDataModel) << int(eAccessor) << 0 << 12
-                                            << "EraseTabPage";
+    QTest::newRow("quick cleanup: its tab") << int(eOneKeyClearModel) << int(eTabShown) << 0 << 32 << "OneKeyCleanView";
+    QTest::newRow("quick cleanup: a scan report")
+        << int(eOneKeyClearModel) << int(eReport) << 0 << 32 << "OneKeyCleanView";
+    QTest::newRow("erase all: its fill page")
+        << int(eEraseAllDataModel) << int(ePageSignal) << 8 << 12 << "FillDataProcessView";
+    QTest::newRow("erase all: its accessor") << int(eEraseAllDataModel) << int(eAccessor) << 0 << 12 << "EraseTabPage";
     QTest::newRow("erase deleted files: its finished page")
         << int(eEraseDeletedDataModel) << int(ePageSignal) << 9 << 10 << "EraseAllDataFinishedView";
     QTest::newRow("erase private data: its fill page")

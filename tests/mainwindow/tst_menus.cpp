@@ -2,12 +2,11 @@
 
 #include "AutoUpdate/AutoUpdate.h"
 #include "AutoUpdate/libAutoUpdate.h"
-#include "CommonModule/Dialogs/CAbout.h"
-#include "CommonModule/ErasePages/EraseSafeConfirm.h"
-#include "CommonModule/Dialogs/LanguageSelectView.h"
 #include "CommonControl/ModalScript.h"
 #include "CommonControl/ZmMessageBox.h"
-#include "MessageBoxAnswer.h"
+#include "CommonModule/Dialogs/CAbout.h"
+#include "CommonModule/Dialogs/LanguageSelectView.h"
+#include "CommonModule/ErasePages/EraseSafeConfirm.h"
 #include "Controller/TaskCallback.h"
 #include "EraseAllData/EraseAllDataView.h"
 #include "EraseAllData/LevelFile.h"
@@ -18,6 +17,7 @@
 #include "ErasePrivateData/ZmErasePrivateDataModel.h"
 #include "Global_Class/AppGlobals.h"
 #include "Global_Class/SimpleCrypt.h"
+#include "MessageBoxAnswer.h"
 #include "Platform/ProcessControl.h"
 #include "Platform/ProcessLauncher.h"
 #include "Platform/UrlOpener.h"
@@ -25,8 +25,8 @@
 #include "SimControl.h"
 #include "StartUp.h"
 #include "TestDirFixture.h"
-#include "WorkerMessages.h"
 #include "UI_Framework/FontSubstitution.h"
+#include "WorkerMessages.h"
 
 #include <QAction>
 #include <QApplication>
@@ -156,8 +156,8 @@ void TestMenus::init()
     QFile conf(m_dir->appDir() + QStringLiteral("/orlix.conf"));
     QVERIFY(conf.open(QIODevice::WriteOnly));
     const QByteArray text = "[General]\nLinkKey=" + QByteArray::number(testLinkKey)
-        + "\nUpdateBaseUrl=http://127.0.0.1:1/verinfo?\nCrashReportPassword=" + password
-        + "\nFeedbackToken=" + token + "\n";
+        + "\nUpdateBaseUrl=http://127.0.0.1:1/verinfo?\nCrashReportPassword=" + password + "\nFeedbackToken=" + token
+        + "\n";
     QCOMPARE(conf.write(text), qint64(text.size()));
 }
 
@@ -247,8 +247,10 @@ void TestMenus::menuEntriesFollowTheLinkFile_data()
     QTest::addColumn<QStringList>("missing");
 
     QTest::newRow("no link file shows everything") << false << QList<Entry>{} << QStringList{};
-    const QList<Entry> rest{{"WriteProductReview", 1, "", false}, {"ContactUS", 1, "", false},
-                            {"Facebook", 1, "", false},           {"Twitter", 1, "", false},
+    const QList<Entry> rest{{"WriteProductReview", 1, "", false},
+                            {"ContactUS", 1, "", false},
+                            {"Facebook", 1, "", false},
+                            {"Twitter", 1, "", false},
                             {"CheckNewVersion", 1, "", false}};
     QTest::newRow("Tutorial off and no FAQ hides both")
         << true << (QList<Entry>{{"Tutorial", 0, "", false}} + rest) << QStringList{"User Guide", "FAQ"};
@@ -257,7 +259,7 @@ void TestMenus::menuEntriesFollowTheLinkFile_data()
     // One switch runs through all lookups: every later key the file lacks inherits the 0.
     QTest::newRow("Tutorial off alone hides every keyed entry")
         << true << QList<Entry>{{"Tutorial", 0, "", false}}
-        << QStringList{"User Guide", "FAQ", "Review", "Contact Support", "Corvane Facebook", "Corvane Twitter",
+        << QStringList{"User Guide",       "FAQ", "Review", "Contact Support", "Corvane Facebook", "Corvane Twitter",
                        "Check for updates"};
     QTest::newRow("update switch 2 hides the menu entry")
         << true << QList<Entry>{{"CheckNewVersion", 2, "", false}} << QStringList{"Check for updates"};
@@ -279,9 +281,21 @@ void TestMenus::menuEntriesFollowTheLinkFile()
     }
     makeView();
 
-    QStringList expected{"Feedback",   "User Guide", "FAQ", "Review", "Contact Support", "|",
-                         "Corvane Facebook", "Corvane Twitter", "|", "Set Security Level", "Language", "|",
-                         "Check for updates", "About", "Exit"};
+    QStringList expected{"Feedback",
+                         "User Guide",
+                         "FAQ",
+                         "Review",
+                         "Contact Support",
+                         "|",
+                         "Corvane Facebook",
+                         "Corvane Twitter",
+                         "|",
+                         "Set Security Level",
+                         "Language",
+                         "|",
+                         "Check for updates",
+                         "About",
+                         "Exit"};
     for (const QString &text : missing) {
         expected.removeOne(text);
     }
@@ -294,16 +308,14 @@ void TestMenus::helpActionsOpenTheirAddress_data()
     QTest::addColumn<QList<Entry>>("entries");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("guide default") << "User Guide" << QList<Entry>{}
-                                   << "https://www.corvane.com/brindle/guide/";
+    QTest::newRow("guide default") << "User Guide" << QList<Entry>{} << "https://www.corvane.com/brindle/guide/";
     QTest::newRow("FAQ default") << "FAQ" << QList<Entry>{} << "https://www.corvane.com/support/technical-faq/";
     QTest::newRow("review default") << "Review" << QList<Entry>{} << "https://www.corvane.com/brindle/reviews/";
     QTest::newRow("contact default") << "Contact Support" << QList<Entry>{} << "https://www.corvane.com/support/";
-    QTest::newRow("facebook default") << "Corvane Facebook" << QList<Entry>{}
-                                      << "https://www.facebook.com/corvane";
+    QTest::newRow("facebook default") << "Corvane Facebook" << QList<Entry>{} << "https://www.facebook.com/corvane";
     QTest::newRow("twitter default") << "Corvane Twitter" << QList<Entry>{} << "https://twitter.com/corvane";
-    QTest::newRow("FAQ enciphered link")
-        << "FAQ" << QList<Entry>{{"FAQ", 1, "https://help.corvane.com/faq", true}} << "https://help.corvane.com/faq";
+    QTest::newRow("FAQ enciphered link") << "FAQ" << QList<Entry>{{"FAQ", 1, "https://help.corvane.com/faq", true}}
+                                         << "https://help.corvane.com/faq";
     QTest::newRow("FAQ plain link is deciphered and rejected")
         << "FAQ" << QList<Entry>{{"FAQ", 1, "https://help.corvane.com/faq", false}}
         << "https://www.corvane.com/support/technical-faq/";
@@ -347,8 +359,9 @@ void TestMenus::crashReporterAndFeedbackStartWithTheirArguments()
     action(QStringLiteral("Feedback"))->trigger();
     QCOMPARE(m_launches.size(), 2);
     QCOMPARE(m_launches[1].program, m_dir->appDir() + QStringLiteral("/Feedback"));
-    QCOMPARE(m_launches[1].arguments, (QStringList{"orlix@corvane.com", self, QString(), "support@corvane.com",
-                                                   QString::fromLatin1(token), "1"}));
+    QCOMPARE(
+        m_launches[1].arguments,
+        (QStringList{"orlix@corvane.com", self, QString(), "support@corvane.com", QString::fromLatin1(token), "1"}));
 }
 
 void TestMenus::failedOpenIsReported_data()
@@ -358,8 +371,8 @@ void TestMenus::failedOpenIsReported_data()
     QTest::addColumn<bool>("program");
     QTest::addColumn<QString>("detail"); // the address or the program's path, relative to the test folder
 
-    QTest::newRow("guide without a browser") << "User Guide" << QList<Entry>{} << false
-                                             << "https://www.corvane.com/brindle/guide/";
+    QTest::newRow("guide without a browser")
+        << "User Guide" << QList<Entry>{} << false << "https://www.corvane.com/brindle/guide/";
     QTest::newRow("stored plain link without a browser")
         << "Corvane Twitter" << QList<Entry>{{"Twitter", 1, "https://x.com/corvane_plain", false}} << false
         << "https://x.com/corvane_plain";
@@ -413,8 +426,8 @@ void TestMenus::offlineUpdateCheckSaysSoInOneDialog()
     QVERIFY(dialog);
     auto *line = dialog->findChild<QLabel *>(QStringLiteral("label_what_new_text"));
     QVERIFY(line);
-    const QString failed =
-        QStringLiteral("Unable to check for updates. Please check your network connection and try again.");
+    const QString failed = QStringLiteral(
+        "Unable to check for updates. Please check your network connection and try again.");
     QTRY_COMPARE_WITH_TIMEOUT(line->text(), failed, 30000);
     saveScreenIfAsked(dialog, QStringLiteral("update-offline.png"));
 
@@ -583,8 +596,7 @@ void TestMenus::securityLevelReachesRecordEraseConfirmation_data()
     QTest::addColumn<QString>("shown"); // what each feature's page shows, models 2, 3, 4
     QTest::newRow("Erase Deleted Files") << int(eEraseDeletedDataModel) << QStringLiteral("High Medium Medium");
     QTest::newRow("Erase Private Data") << int(eErasePrivateDataModel) << QStringLiteral("Medium High Medium");
-    QTest::newRow("Erase Private Fragments") << int(eEraseFragmentDataModel)
-                                             << QStringLiteral("Medium Medium High");
+    QTest::newRow("Erase Private Fragments") << int(eEraseFragmentDataModel) << QStringLiteral("Medium Medium High");
     QTest::newRow("Erase All Data") << int(eEraseAllDataModel) << QStringLiteral("Medium Medium Medium");
 }
 
@@ -595,7 +607,7 @@ void TestMenus::securityLevelReachesRecordEraseConfirmation()
     QFETCH(int, current);
     QFETCH(QString, shown);
     makeView();
-    const QList<EraseSafeConfirm *> pages {
+    const QList<EraseSafeConfirm *> pages{
         new EraseSafeConfirm(eEraseDeletedDataModel, ZmEraseDeletedFilesModel::GetInstance()),
         new EraseSafeConfirm(eErasePrivateDataModel, ZmErasePrivateDataModel::GetInstance()),
         new EraseSafeConfirm(eEraseFragmentDataModel, ZmEraseFragmentDataModel::GetInstance())};
@@ -621,8 +633,8 @@ void TestMenus::securityLevelReachesRecordEraseConfirmation()
 void TestMenus::iTunesTipShowsWarning()
 {
     makeView();
-    const QList<ModalScript::Shown> shown
-        = answerNextBox(ZmMessageBox::eOK, [&] { emit CTaskCallback::GetInstance()->signalsiTunesClose(); });
+    const QList<ModalScript::Shown> shown = answerNextBox(
+        ZmMessageBox::eOK, [&] { emit CTaskCallback::GetInstance()->signalsiTunesClose(); });
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].text,
              QString("Don't start iTunes and sync files when running the program to avoid data overwriting."));
@@ -636,8 +648,8 @@ void TestMenus::exitCancelledDoesNothing()
     m_view->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
     m_launches.clear();
-    const QList<ModalScript::Shown> shown
-        = answerNextBox(ZmMessageBox::eCancel, [&] { action(QStringLiteral("Exit"))->trigger(); });
+    const QList<ModalScript::Shown> shown = answerNextBox(ZmMessageBox::eCancel,
+                                                          [&] { action(QStringLiteral("Exit"))->trigger(); });
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].text, QString("Are you sure you want to exit the program?"));
     QCOMPARE(shown[0].buttons, int(ZmMessageBox::eOK | ZmMessageBox::eCancel));

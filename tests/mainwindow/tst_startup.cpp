@@ -10,8 +10,8 @@
 #include "UI_Framework/CSkin.h"
 #include "UI_Framework/FontSubstitution.h"
 
-#include <QDir>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -161,30 +161,37 @@ void TestStartUp::chooseLanguage_data()
     const QStringList both{"English.qm", "German.qm"};
     const QStringList many{"English.qm", "German.qm", "French.qm", "Chinese.qm"};
 
-    QTest::newRow("unset, en_US: English written")
-        << QString() << QByteArray("en_US") << both << "English.qm" << "English" << true;
-    QTest::newRow("unset, zh_TW: English written")
-        << QString() << QByteArray("zh_TW") << many << "English.qm" << "English" << true;
-    QTest::newRow("unset, pt_BR: English written")
-        << QString() << QByteArray("pt_BR") << many << "English.qm" << "English" << true;
+    QTest::newRow("unset, en_US: English written") << QString() << QByteArray("en_US") << both << "English.qm"
+                                                   << "English" << true;
+    QTest::newRow("unset, zh_TW: English written") << QString() << QByteArray("zh_TW") << many << "English.qm"
+                                                   << "English" << true;
+    QTest::newRow("unset, pt_BR: English written") << QString() << QByteArray("pt_BR") << many << "English.qm"
+                                                   << "English" << true;
     QTest::newRow("unset, de_DE with German.qm: German written")
-        << QString() << QByteArray("de_DE") << both << "German.qm" << "German" << true;
+        << QString() << QByteArray("de_DE") << both << "German.qm"
+        << "German" << true;
     QTest::newRow("unset, fr_FR without French.qm: English written")
-        << QString() << QByteArray("fr_FR") << both << "English.qm" << "English" << true;
+        << QString() << QByteArray("fr_FR") << both << "English.qm"
+        << "English" << true;
     QTest::newRow("stored French with French.qm: nothing written")
-        << "French" << QByteArray("de_DE") << many << "French.qm" << "French" << false;
-    QTest::newRow("stored German wins over the locale")
-        << "German" << QByteArray("zh_CN") << many << "German.qm" << "German" << false;
+        << "French" << QByteArray("de_DE") << many << "French.qm"
+        << "French" << false;
+    QTest::newRow("stored German wins over the locale") << "German" << QByteArray("zh_CN") << many << "German.qm"
+                                                        << "German" << false;
     QTest::newRow("stored german in lower case: English written back")
-        << "german" << QByteArray("de_DE") << both << "English.qm" << "English" << true;
+        << "german" << QByteArray("de_DE") << both << "English.qm"
+        << "English" << true;
     QTest::newRow("stored key without its file: English written back")
-        << "Dutch" << QByteArray("nl_NL") << both << "English.qm" << "English" << true;
+        << "Dutch" << QByteArray("nl_NL") << both << "English.qm"
+        << "English" << true;
     QTest::newRow("stored path-like key never leaves the folder")
-        << "../German" << QByteArray("de_DE") << both << "English.qm" << "English" << true;
-    QTest::newRow("stored English: nothing written")
-        << "English" << QByteArray("de_DE") << both << "English.qm" << "English" << false;
+        << "../German" << QByteArray("de_DE") << both << "English.qm"
+        << "English" << true;
+    QTest::newRow("stored English: nothing written") << "English" << QByteArray("de_DE") << both << "English.qm"
+                                                     << "English" << false;
     QTest::newRow("no translations at all: English named anyway")
-        << QString() << QByteArray("de_DE") << QStringList() << "English.qm" << "English" << true;
+        << QString() << QByteArray("de_DE") << QStringList() << "English.qm"
+        << "English" << true;
 }
 
 void TestStartUp::chooseLanguage()
@@ -244,20 +251,24 @@ void TestStartUp::loadTranslator_data()
     const QStringList both{"English.qm", "German.qm"};
     const QString english = QStringLiteral("Warning");
     const QString german = QStringLiteral("Warnung");
-    QTest::newRow("unset, en_US: English, stored")
-        << QString() << QByteArray("en_US") << both << "English" << "English" << english;
-    QTest::newRow("unset, de_DE with German.qm: German, stored")
-        << QString() << QByteArray("de_DE") << both << "German" << "German" << german;
+    QTest::newRow("unset, en_US: English, stored") << QString() << QByteArray("en_US") << both << "English"
+                                                   << "English" << english;
+    QTest::newRow("unset, de_DE with German.qm: German, stored") << QString() << QByteArray("de_DE") << both << "German"
+                                                                 << "German" << german;
     QTest::newRow("unset, de_DE without German.qm: English, stored")
-        << QString() << QByteArray("de_DE") << QStringList{"English.qm"} << "English" << "English" << english;
+        << QString() << QByteArray("de_DE") << QStringList{"English.qm"} << "English"
+        << "English" << english;
     QTest::newRow("stored German: installed, the file is not rewritten")
-        << "German" << QByteArray("C") << both << "German" << "German+kept" << german;
+        << "German" << QByteArray("C") << both << "German"
+        << "German+kept" << german;
     QTest::newRow("stored german in lower case: English written back")
-        << "german" << QByteArray("de_DE") << both << "English" << "English" << english;
+        << "german" << QByteArray("de_DE") << both << "English"
+        << "English" << english;
     QTest::newRow("stored French without French.qm: English written back")
-        << "French" << QByteArray("fr_FR") << both << "English" << "English" << english;
-    QTest::newRow("stored empty value: treated as unset")
-        << "" << QByteArray("de_DE") << both << "German" << "German" << german;
+        << "French" << QByteArray("fr_FR") << both << "English"
+        << "English" << english;
+    QTest::newRow("stored empty value: treated as unset") << "" << QByteArray("de_DE") << both << "German"
+                                                          << "German" << german;
 }
 
 // The whole loader against the property list and the translations in a temporary program folder.

@@ -163,10 +163,11 @@ void TestAutoUpdateDialog::fullChainShowsTextAndOpensLink()
     QCOMPARE(form.text->text(), QString::fromUtf8(text));
     QVERIFY(form.update->isEnabled());
     QVERIFY(form.skip->isEnabled());
-    QCOMPARE(m_server->targets(), QList<QByteArray>() << "/verinfo?pid=p25&type=ver"
-                                                      << "/verinfo?pid=p25&type=info"
-                                                      << "/news.html"
-                                                      << "/verinfo?pid=p25&type=plink");
+    QCOMPARE(m_server->targets(),
+             QList<QByteArray>() << "/verinfo?pid=p25&type=ver"
+                                 << "/verinfo?pid=p25&type=info"
+                                 << "/news.html"
+                                 << "/verinfo?pid=p25&type=plink");
 
     QTest::mouseClick(form.update, Qt::LeftButton);
     QCOMPARE(m_opened, QList<QUrl>() << QUrl(QStringLiteral("https://download.example.com/orlix-6.0.3.10.dmg")));
@@ -269,8 +270,7 @@ void TestAutoUpdateDialog::failedCheckSaysSo()
         m_server->setRoute(QStringLiteral("/verinfo?pid=p25&type=ver"), route);
     } else if (failure == QLatin1String("error page")) {
         m_server->setBody(QStringLiteral("/verinfo?pid=p25&type=ver"),
-                          "<!DOCTYPE html><html><body><h1>Service Unavailable</h1></body></html>",
-                          "text/html");
+                          "<!DOCTYPE html><html><body><h1>Service Unavailable</h1></body></html>", "text/html");
     } else if (failure == QLatin1String("empty version")) {
         m_server->setBody(QStringLiteral("/verinfo?pid=p25&type=ver"), QByteArray());
     } else if (failure == QLatin1String("file address")) {
@@ -362,9 +362,9 @@ void TestAutoUpdateDialog::downloadWithoutBrowserShowsAddress()
     QTest::mouseClick(form.update, Qt::LeftButton);
 
     QCOMPARE(ModalScript::ShownDialogs().size(), 1);
-    QVERIFY2(ModalScript::ShownDialogs().first().text.endsWith(
-                 QLatin1String("\n\nhttps://download.example.com/orlix.dmg")),
-             qPrintable(ModalScript::ShownDialogs().first().text));
+    QVERIFY2(
+        ModalScript::ShownDialogs().first().text.endsWith(QLatin1String("\n\nhttps://download.example.com/orlix.dmg")),
+        qPrintable(ModalScript::ShownDialogs().first().text));
     QVERIFY(m_opened.isEmpty());
     QVERIFY(dialog->isVisible());
     ModalScript::Reset();

@@ -246,8 +246,8 @@ void TestImageDownload::slowAnswerFailsAndKeepsEarlierFile()
     auto message = QSharedPointer<WeChatSMSInfo>::create();
     message->nIndex = 7;
     message->strEmojiURL = m_server->url(QStringLiteral("/emoji/slow"));
-    const QString earlier = folder() + QLatin1Char('/')
-        + CDefaultDownloadTask::EmojiFileStem(7, message->strEmojiURL) + QStringLiteral(".jpg");
+    const QString earlier = folder() + QLatin1Char('/') + CDefaultDownloadTask::EmojiFileStem(7, message->strEmojiURL)
+        + QStringLiteral(".jpg");
     {
         QFile file(earlier);
         QVERIFY(file.open(QIODevice::WriteOnly));

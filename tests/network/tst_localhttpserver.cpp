@@ -55,8 +55,8 @@ void TestLocalHttpServer::answersByRoute_data()
 
     QTest::newRow("full target wins over path")
         << QStringLiteral("/verinfo?pid=p25&type=ver") << 200 << QByteArray("7.0");
-    QTest::newRow("path alone for other queries") << QStringLiteral("/verinfo?pid=p25&type=info") << 200
-                                                  << QByteArray("any query");
+    QTest::newRow("path alone for other queries")
+        << QStringLiteral("/verinfo?pid=p25&type=info") << 200 << QByteArray("any query");
     QTest::newRow("configured status") << QStringLiteral("/broken") << 503 << QByteArray();
     QTest::newRow("unknown path is not found") << QStringLiteral("/nothing") << 404 << QByteArray();
 }

@@ -113,8 +113,8 @@ void TestUpdateClient::plainGetClassification_data()
 
     QTest::newRow("address without type") << QStringLiteral("/news/6.1.html") << (QList<int>() << 100 << -1);
     QTest::newRow("address ending in a known type") << QStringLiteral("/other?type=exinfo") << (QList<int>() << 3);
-    QTest::newRow("type followed by more query") << QStringLiteral("/verinfo?type=ver&lang=en")
-                                                 << (QList<int>() << 100 << -1);
+    QTest::newRow("type followed by more query")
+        << QStringLiteral("/verinfo?type=ver&lang=en") << (QList<int>() << 100 << -1);
     QTest::newRow("type name in other case") << QStringLiteral("/verinfo?type=VER") << (QList<int>() << 100 << -1);
     QTest::newRow("empty body still answers") << QStringLiteral("/verinfo?pid=p25&type=ver") << (QList<int>() << 0);
 }
@@ -281,9 +281,9 @@ void TestUpdateClient::versionComparison_data()
     QTest::newRow("negative part") << QStringLiteral("7.-1") << false << false;
     QTest::newRow("empty answer") << QString() << false << false;
     QTest::newRow("white space only") << QStringLiteral(" \n") << false << false;
-    QTest::newRow("HTML error page")
-        << QStringLiteral("<!DOCTYPE html><html><head><title>502 Bad Gateway</title></head></html>") << false
-        << false;
+    QTest::newRow("HTML error page") << QStringLiteral(
+        "<!DOCTYPE html><html><head><title>502 Bad Gateway</title></head></html>")
+                                     << false << false;
     QTest::newRow("plain error text") << QStringLiteral("Service Unavailable") << false << false;
 }
 

@@ -119,7 +119,7 @@ void TestLargeFilesFlow::tickRows(const QList<int> &rows)
     for (const int row : rows) {
         const QRect cell = listPage()->Table()->visualRect(listPage()->Model()->index(row, 0));
         QTest::mouseClick(listPage()->Table()->viewport(), Qt::LeftButton, Qt::NoModifier,
-            cell.topLeft() + QPoint(33, 25));
+                          cell.topLeft() + QPoint(33, 25));
     }
 }
 
@@ -171,7 +171,7 @@ void TestLargeFilesFlow::scanFillsListPage()
     QCOMPARE(listPage()->TitleCheckBox()->checkState(), Qt::Unchecked);
 
     // Two files ticked in their boxes: the title box shows a part ticked.
-    tickRows({ 0, 2 });
+    tickRows({0, 2});
     QCOMPARE(listPage()->TitleCheckBox()->checkState(), Qt::PartiallyChecked);
     QVERIFY(button("PushButtonNext")->isEnabled());
     saveScreenIfAsked(m_view.get(), QStringLiteral("largefiles_page24.png"));
@@ -195,14 +195,14 @@ void TestLargeFilesFlow::hiddenTickedFileStaysOnDevice()
     QCOMPARE(gSkin.GetBackupPath(), folder + "/");
     // Only the two shown files go: copied to the chosen folder and gone from the device.
     QTRY_COMPARE(SimControl::itemCount(SimControl::Manager::LargeFiles), 6);
-    QTRY_COMPARE(exportedFiles(folder), QStringList({ "IMG_0412.MOV", "Lecture 7.mov" }));
+    QTRY_COMPARE(exportedFiles(folder), QStringList({"IMG_0412.MOV", "Lecture 7.mov"}));
 }
 
 void TestLargeFilesFlow::exportOnlyEndsOnPage27()
 {
     openListPage();
     // IMG_0412.MOV, IMG_0533.MP4 and Holiday Mix.MP3.
-    tickRows({ 0, 1, 2 });
+    tickRows({0, 1, 2});
     const qint64 freeBefore = SimControl::freeBytes();
     QList<int> reports;
     connect(m_model, &ZmOneKeyClearModel::signalLargeExport, this, [&reports](int done) { reports.append(done); });
@@ -211,44 +211,46 @@ void TestLargeFilesFlow::exportOnlyEndsOnPage27()
     QTest::mouseClick(button("pushButton_exportOnly"), Qt::LeftButton);
     QCOMPARE(pages()->currentIndex(), int(eLargeFilesExportProcess));
     QTRY_COMPARE(pages()->currentIndex(), int(eLargeFilesExportFinished));
-    QCOMPARE(reports, QList<int>({ 1, 2, 3 }));
-    QCOMPARE(exportedFiles(folder), QStringList({ "Holiday Mix.MP3", "IMG_0412.MOV", "IMG_0533.MP4" }));
+    QCOMPARE(reports, QList<int>({1, 2, 3}));
+    QCOMPARE(exportedFiles(folder), QStringList({"Holiday Mix.MP3", "IMG_0412.MOV", "IMG_0533.MP4"}));
     // An export leaves the files on the device.
     QCOMPARE(SimControl::itemCount(SimControl::Manager::LargeFiles), 8);
     QCOMPARE(SimControl::freeBytes(), freeBefore);
 
     // A second export counts from the start again.
-    auto *done = pages()->widget(eLargeFilesExportFinished)->findChild<QPushButton *>(QStringLiteral("pushButton_done"));
+    auto *done =
+        pages()->widget(eLargeFilesExportFinished)->findChild<QPushButton *>(QStringLiteral("pushButton_done"));
     QVERIFY(done);
     QTest::mouseClick(done, Qt::LeftButton);
     QTRY_COMPARE(pages()->currentIndex(), int(eOneKeyCleanHome));
     runLargeFileScan();
     QTRY_COMPARE(pages()->currentIndex(), int(eLargeFilesScanResult));
-    tickRows({ 5 });
+    tickRows({5});
     reports.clear();
     chooseFolder(folder);
     QTest::mouseClick(button("pushButton_exportOnly"), Qt::LeftButton);
     QTRY_COMPARE(pages()->currentIndex(), int(eLargeFilesExportFinished));
-    QCOMPARE(reports, QList<int>({ 1 }));
+    QCOMPARE(reports, QList<int>({1}));
 }
 
 void TestLargeFilesFlow::backUpAndDeleteEndsOnPage28()
 {
     openListPage();
     // IMG_0412.MOV and game-assets.pak.
-    tickRows({ 0, 6 });
+    tickRows({0, 6});
     const qint64 freeBefore = SimControl::freeBytes();
     const QString folder = m_dir->filePath(QStringLiteral("backup"));
     chooseFolder(folder);
     QTest::mouseClick(button("PushButtonNext"), Qt::LeftButton);
     QCOMPARE(pages()->currentIndex(), int(eLargeFilesDeleteProcess));
     QTRY_COMPARE(pages()->currentIndex(), int(eLargeFilesDeleteFinished));
-    QCOMPARE(exportedFiles(folder), QStringList({ "IMG_0412.MOV", "game-assets.pak" }));
+    QCOMPARE(exportedFiles(folder), QStringList({"IMG_0412.MOV", "game-assets.pak"}));
     QCOMPARE(SimControl::itemCount(SimControl::Manager::LargeFiles), 6);
     QCOMPARE(SimControl::freeBytes(), freeBefore + 641728512 + 503316480);
 
     // Done hands the shortened list to the page again.
-    auto *done = pages()->widget(eLargeFilesDeleteFinished)->findChild<QPushButton *>(QStringLiteral("pushButton_done"));
+    auto *done =
+        pages()->widget(eLargeFilesDeleteFinished)->findChild<QPushButton *>(QStringLiteral("pushButton_done"));
     QVERIFY(done);
     QTest::mouseClick(done, Qt::LeftButton);
     QTRY_COMPARE(pages()->currentIndex(), int(eOneKeyCleanHome));

@@ -205,16 +205,20 @@ void TestLargeFilesPage::chooseType(const QString &type)
 
 void TestLargeFilesPage::typeListAndRows()
 {
-    QList<ScanResultInfo> records { record("/DCIM/a.MOV", 5 * kMiB), record("/Docs/b.mov", 5 * kMiB),
-        record("/DCIM/c.MP4", kMiB), record("/Docs/empty.zip", 0), record("/Library/Maps/offline-maps", 2 * kMiB),
-        record("/Game/d.pak", 3 * kMiB), record("/Data.bundle/store", kMiB) };
+    QList<ScanResultInfo> records{record("/DCIM/a.MOV", 5 * kMiB),
+                                  record("/Docs/b.mov", 5 * kMiB),
+                                  record("/DCIM/c.MP4", kMiB),
+                                  record("/Docs/empty.zip", 0),
+                                  record("/Library/Maps/offline-maps", 2 * kMiB),
+                                  record("/Game/d.pak", 3 * kMiB),
+                                  record("/Data.bundle/store", kMiB)};
     for (ScanResultInfo &item : records) {
         item.bIsChecked = true;
     }
     load(records);
     // Sorted, each type once, the zero-byte record left out; a file name without a dot (a dot in a
     // folder name does not count) has no type and adds no entry.
-    const QStringList types { "All", ".MOV", ".MP4", ".PAK" };
+    const QStringList types{"All", ".MOV", ".MP4", ".PAK"};
     QCOMPARE(m_page->FileTypes(), types);
     auto *combo = m_page->findChild<ZmStyleComboBox *>(QStringLiteral("comboBox"));
     QStringList entries;
@@ -231,7 +235,7 @@ void TestLargeFilesPage::typeListAndRows()
     QCOMPARE(model->index(6, 3).data().toString(), QString());
     QCOMPARE(model->index(0, 4).data().toString(), QStringLiteral("5.00MB"));
     QCOMPARE(model->index(3, 4).data().toString(), QStringLiteral("0.00Byte"));
-    QCOMPARE(ticks(m_list), QList<bool>({ false, false, false, false, false, false, false }));
+    QCOMPARE(ticks(m_list), QList<bool>({false, false, false, false, false, false, false}));
 }
 
 void TestLargeFilesPage::defaultPictures_data()
@@ -240,14 +244,17 @@ void TestLargeFilesPage::defaultPictures_data()
     QTest::addColumn<bool>("thumbnailFile"); // a readable picture at the thumbnail path
     QTest::addColumn<QString>("thumbnail");
     QTest::addColumn<QString>("picture"); // "thumbnail", "video", "music" or "" for none
-    QTest::addColumn<bool>("fifo"); // a FIFO at the thumbnail path, which nothing ever writes to
-    QTest::newRow("thumbnail wins") << "/a/clip.MOV" << true << "t.png" << "thumbnail" << false;
-    QTest::newRow("missing thumbnail of a video") << "/a/clip.MOV" << false << "gone.png" << "video" << false;
+    QTest::addColumn<bool>("fifo");       // a FIFO at the thumbnail path, which nothing ever writes to
+    QTest::newRow("thumbnail wins") << "/a/clip.MOV" << true << "t.png"
+                                    << "thumbnail" << false;
+    QTest::newRow("missing thumbnail of a video") << "/a/clip.MOV" << false << "gone.png"
+                                                  << "video" << false;
     QTest::newRow("lower-case video type") << "/a/clip.mkv" << false << QString() << "video" << false;
     QTest::newRow("audio") << "/a/song.MP3" << false << QString() << "music" << false;
     QTest::newRow("archive") << "/a/b.ZIP" << false << QString() << "" << false;
     QTest::newRow("no dot: no type, no picture") << "/Library/Maps/offline-maps" << false << QString() << "" << false;
-    QTest::newRow("FIFO as thumbnail: not waited on") << "/a/clip.MOV" << false << "pipe.png" << "video" << true;
+    QTest::newRow("FIFO as thumbnail: not waited on") << "/a/clip.MOV" << false << "pipe.png"
+                                                      << "video" << true;
 }
 
 void TestLargeFilesPage::defaultPictures()
@@ -266,7 +273,7 @@ void TestLargeFilesPage::defaultPictures()
         image.fill(Qt::blue);
         QVERIFY(image.save(thumbnailPath));
     }
-    load({ record(path, 5 * kMiB, thumbnailPath) });
+    load({record(path, 5 * kMiB, thumbnailPath)});
     const QString root = gSkin.GetImagePath();
     const QString expected = picture == "thumbnail" ? thumbnailPath
         : picture == "video"                        ? root + "large_files_video_def.png"
@@ -283,23 +290,23 @@ void TestLargeFilesPage::filterTable_data()
     QTest::addColumn<QString>("type");
     QTest::addColumn<QList<bool>>("shown");
 
-    const QStringList twoMov { "/a/x.MOV", "/a/y.MOV" };
+    const QStringList twoMov{"/a/x.MOV", "/a/y.MOV"};
     QTest::newRow("empty box: 0.00 MB is hidden, 0.01 MB shown")
-        << QList<qint64> { 5000, 6000 } << twoMov << QString() << QString() << QList<bool> { false, true };
+        << QList<qint64>{5000, 6000} << twoMov << QString() << QString() << QList<bool>{false, true};
     QTest::newRow("zero-byte record is hidden by any threshold")
-        << QList<qint64> { 0, kMiB } << twoMov << QString() << QString() << QList<bool> { false, true };
+        << QList<qint64>{0, kMiB} << twoMov << QString() << QString() << QList<bool>{false, true};
     QTest::newRow("100.00 MB is not above 100, 100.01 MB is")
-        << QList<qint64> { 100 * kMiB + 5000, 100 * kMiB + 10486 } << twoMov << "100" << QString()
-        << QList<bool> { false, true };
+        << QList<qint64>{100 * kMiB + 5000, 100 * kMiB + 10486} << twoMov << "100" << QString()
+        << QList<bool>{false, true};
     QTest::newRow("exactly 100 MiB at 99 and at 100")
-        << QList<qint64> { 100 * kMiB, 100 * kMiB } << twoMov << "99" << QString() << QList<bool> { true, true };
+        << QList<qint64>{100 * kMiB, 100 * kMiB} << twoMov << "99" << QString() << QList<bool>{true, true};
     QTest::newRow("type anywhere in the upper-cased path")
-        << QList<qint64> { kMiB, kMiB, kMiB, kMiB }
-        << QStringList { "/a/clip.mov", "/a/clip.mov.bak", "/Movies.MOV/x.mp4", "/a/b.MP4" } << QString() << ".MOV"
-        << QList<bool> { true, true, true, false };
+        << QList<qint64>{kMiB, kMiB, kMiB, kMiB}
+        << QStringList{"/a/clip.mov", "/a/clip.mov.bak", "/Movies.MOV/x.mp4", "/a/b.MP4"} << QString() << ".MOV"
+        << QList<bool>{true, true, true, false};
     QTest::newRow("type and size together")
-        << QList<qint64> { 2 * kMiB, 20 * kMiB, 20 * kMiB } << QStringList { "/a.MOV", "/b.MOV", "/c.MP4" } << "10"
-        << ".MOV" << QList<bool> { false, true, false };
+        << QList<qint64>{2 * kMiB, 20 * kMiB, 20 * kMiB} << QStringList{"/a.MOV", "/b.MOV", "/c.MP4"} << "10"
+        << ".MOV" << QList<bool>{false, true, false};
 }
 
 void TestLargeFilesPage::filterTable()
@@ -323,23 +330,23 @@ void TestLargeFilesPage::filterTable()
 
 void TestLargeFilesPage::allUnticksEverythingFirst()
 {
-    load({ record("/a.MOV", 2 * kMiB), record("/b.MP4", 2 * kMiB), record("/c.MOV", 2 * kMiB) });
+    load({record("/a.MOV", 2 * kMiB), record("/b.MP4", 2 * kMiB), record("/c.MOV", 2 * kMiB)});
     QTest::mouseClick(m_page->TitleCheckBox(), Qt::LeftButton);
-    QCOMPARE(ticks(m_list), QList<bool>({ true, true, true }));
+    QCOMPARE(ticks(m_list), QList<bool>({true, true, true}));
 
     // A type keeps every tick, also of the rows it hides.
     chooseType(".MOV");
     QTest::mouseClick(button(*m_page, "pushButton_Search"), Qt::LeftButton);
-    QCOMPARE(shownRows(*m_page, m_list), QList<bool>({ true, false, true }));
-    QCOMPARE(ticks(m_list), QList<bool>({ true, true, true }));
-    QCOMPARE(rowTicks(*m_page), QList<bool>({ true, true, true }));
+    QCOMPARE(shownRows(*m_page, m_list), QList<bool>({true, false, true}));
+    QCOMPARE(ticks(m_list), QList<bool>({true, true, true}));
+    QCOMPARE(rowTicks(*m_page), QList<bool>({true, true, true}));
     QCOMPARE(m_page->TitleCheckBox()->checkState(), Qt::Checked);
 
     // "All" unticks every row and record before it filters.
     chooseType(QString());
     QTest::mouseClick(button(*m_page, "pushButton_Search"), Qt::LeftButton);
-    QCOMPARE(ticks(m_list), QList<bool>({ false, false, false }));
-    QCOMPARE(rowTicks(*m_page), QList<bool>({ false, false, false }));
+    QCOMPARE(ticks(m_list), QList<bool>({false, false, false}));
+    QCOMPARE(rowTicks(*m_page), QList<bool>({false, false, false}));
     QCOMPARE(m_page->TitleCheckBox()->checkState(), Qt::Unchecked);
     QCOMPARE(taskButtons(*m_page), 0);
 }
@@ -385,7 +392,7 @@ void TestLargeFilesPage::typedSizeIsReadable()
 
 void TestLargeFilesPage::titleBoxCountsShownRows()
 {
-    load({ record("/a.MOV", 2 * kMiB), record("/b.MOV", 2 * kMiB), record("/c.MP4", 2 * kMiB) });
+    load({record("/a.MOV", 2 * kMiB), record("/b.MOV", 2 * kMiB), record("/c.MP4", 2 * kMiB)});
     m_page->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
     chooseType(".MOV");
@@ -394,8 +401,8 @@ void TestLargeFilesPage::titleBoxCountsShownRows()
     QCOMPARE(taskButtons(*m_page), 0);
 
     clickBox(*m_page, 0);
-    QCOMPARE(rowTicks(*m_page), QList<bool>({ true, false, false }));
-    QCOMPARE(ticks(m_list), QList<bool>({ true, false, false }));
+    QCOMPARE(rowTicks(*m_page), QList<bool>({true, false, false}));
+    QCOMPARE(ticks(m_list), QList<bool>({true, false, false}));
     QCOMPARE(m_page->TitleCheckBox()->checkState(), Qt::PartiallyChecked);
     QCOMPARE(taskButtons(*m_page), 1);
 
@@ -405,7 +412,7 @@ void TestLargeFilesPage::titleBoxCountsShownRows()
 
     // The title box unticks the shown rows and their records.
     QTest::mouseClick(m_page->TitleCheckBox(), Qt::LeftButton);
-    QCOMPARE(ticks(m_list), QList<bool>({ false, false, false }));
+    QCOMPARE(ticks(m_list), QList<bool>({false, false, false}));
     QCOMPARE(m_page->TitleCheckBox()->checkState(), Qt::Unchecked);
     QCOMPARE(taskButtons(*m_page), 0);
 }
@@ -415,49 +422,49 @@ void TestLargeFilesPage::titleBoxTicksRowsWithTheirRecords()
     // Everything ticked, then another type chosen without a search: the rows shown are still those
     // of "All". Unticking by the title box must untick the records of exactly the rows it unticks,
     // or a file that looks unticked would still go to the task.
-    load({ record("/a.MOV", 2 * kMiB), record("/b.MP4", 2 * kMiB), record("/c.MOV", 2 * kMiB) });
+    load({record("/a.MOV", 2 * kMiB), record("/b.MP4", 2 * kMiB), record("/c.MOV", 2 * kMiB)});
     QTest::mouseClick(m_page->TitleCheckBox(), Qt::LeftButton);
     chooseType(".MP4");
     QTest::mouseClick(m_page->TitleCheckBox(), Qt::LeftButton);
-    QCOMPARE(rowTicks(*m_page), QList<bool>({ false, false, false }));
-    QCOMPARE(ticks(m_list), QList<bool>({ false, false, false }));
+    QCOMPARE(rowTicks(*m_page), QList<bool>({false, false, false}));
+    QCOMPARE(ticks(m_list), QList<bool>({false, false, false}));
     QTest::mouseClick(m_page->TitleCheckBox(), Qt::LeftButton);
-    QCOMPARE(rowTicks(*m_page), QList<bool>({ true, true, true }));
-    QCOMPARE(ticks(m_list), QList<bool>({ true, true, true }));
+    QCOMPARE(rowTicks(*m_page), QList<bool>({true, true, true}));
+    QCOMPARE(ticks(m_list), QList<bool>({true, true, true}));
 }
 
 void TestLargeFilesPage::pressReleasedOutsideTicksRecord()
 {
-    load({ record("/a.MOV", 2 * kMiB), record("/b.MOV", 2 * kMiB), record("/c.MOV", 2 * kMiB) });
+    load({record("/a.MOV", 2 * kMiB), record("/b.MOV", 2 * kMiB), record("/c.MOV", 2 * kMiB)});
     m_page->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
     QSignalSpy clicked(m_page->Table(), &QTableView::clicked);
     QTest::mousePress(m_page->Table()->viewport(), Qt::LeftButton, Qt::NoModifier, boxCentre(*m_page, 0));
     QTest::mouseRelease(m_page->Table()->viewport(), Qt::LeftButton, Qt::NoModifier, boxCentre(*m_page, 2));
     QCOMPARE(clicked.count(), 0);
-    QCOMPARE(rowTicks(*m_page), QList<bool>({ true, false, false }));
-    QCOMPARE(ticks(m_list), QList<bool>({ true, false, false }));
+    QCOMPARE(rowTicks(*m_page), QList<bool>({true, false, false}));
+    QCOMPARE(ticks(m_list), QList<bool>({true, false, false}));
     QCOMPARE(m_page->TitleCheckBox()->checkState(), Qt::PartiallyChecked);
     QCOMPARE(taskButtons(*m_page), 1);
 
     // And back: the record is unticked with its row.
     QTest::mousePress(m_page->Table()->viewport(), Qt::RightButton, Qt::NoModifier, boxCentre(*m_page, 0));
     QTest::mouseRelease(m_page->Table()->viewport(), Qt::RightButton, Qt::NoModifier, boxCentre(*m_page, 2));
-    QCOMPARE(ticks(m_list), QList<bool>({ false, false, false }));
+    QCOMPARE(ticks(m_list), QList<bool>({false, false, false}));
     QCOMPARE(taskButtons(*m_page), 0);
 }
 
 void TestLargeFilesPage::rowsFindRecordsByPathAfterListShrinks()
 {
-    load({ record("/a.MOV", 2 * kMiB), record("/b.MOV", 2 * kMiB), record("/c.MOV", 2 * kMiB) });
+    load({record("/a.MOV", 2 * kMiB), record("/b.MOV", 2 * kMiB), record("/c.MOV", 2 * kMiB)});
     m_page->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
     // A back-up-and-delete takes its records off the list at posting time; the rows stay.
     m_list.removeFirst();
     clickBox(*m_page, 1);
-    QCOMPARE(ticks(m_list), QList<bool>({ true, false }));
+    QCOMPARE(ticks(m_list), QList<bool>({true, false}));
     QTest::mouseClick(m_page->TitleCheckBox(), Qt::LeftButton);
-    QCOMPARE(ticks(m_list), QList<bool>({ true, true }));
+    QCOMPARE(ticks(m_list), QList<bool>({true, true}));
     QTest::mouseClick(button(*m_page, "pushButton_Search"), Qt::LeftButton);
     QVERIFY(m_page->Table()->isRowHidden(0));
     QVERIFY(!m_page->Table()->isRowHidden(1));
@@ -471,7 +478,7 @@ void TestLargeFilesPage::emptyListDisablesTitleAndTasks()
     QVERIFY(!m_page->TitleCheckBox()->isEnabled());
     QCOMPARE(m_page->TitleCheckBox()->checkState(), Qt::Unchecked);
     QCOMPARE(taskButtons(*m_page), 0);
-    QCOMPARE(m_page->FileTypes(), QStringList { "All" });
+    QCOMPARE(m_page->FileTypes(), QStringList{"All"});
     QVERIFY(button(*m_page, "PushButtonBack")->isEnabled());
 }
 
@@ -479,7 +486,7 @@ void TestLargeFilesPage::emptyListDisablesTitleAndTasks()
 // dark text, drawn as such, not the style's strong highlight.
 void TestLargeFilesPage::selectedRowKeepsPageColours()
 {
-    load({ record("/DCIM/a.MOV", 5 * kMiB), record("/DCIM/b.MOV", 6 * kMiB) });
+    load({record("/DCIM/a.MOV", 5 * kMiB), record("/DCIM/b.MOV", 6 * kMiB)});
     m_page->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
     QTableView *table = m_page->Table();
@@ -511,7 +518,7 @@ void TestLargeFilesPage::rowBoxIsTheSkinPicture()
     QFETCH(int, row);
     QFETCH(bool, ticked);
     QFETCH(QString, picture);
-    load({ record("/DCIM/a.MOV", 5 * kMiB), record("/DCIM/b.MOV", 6 * kMiB) });
+    load({record("/DCIM/a.MOV", 5 * kMiB), record("/DCIM/b.MOV", 6 * kMiB)});
     if (ticked) {
         clickBox(*m_page, row);
         QVERIFY(m_page->Model()->dataModel()->at(row)->bChecked);
@@ -536,11 +543,12 @@ void TestLargeFilesPage::rowBoxIsTheSkinPicture()
             const QColor drawn(shot.pixel(box.left() + x, box.top() + y));
             const QColor own(expected.pixel(x, y));
             const int off = qMax(qAbs(drawn.red() - own.red()),
-                qMax(qAbs(drawn.green() - own.green()), qAbs(drawn.blue() - own.blue())));
-            QVERIFY2(off <= 3, qPrintable(QStringLiteral("pixel (%1, %2): drawn %3, picture %4")
-                                              .arg(x)
-                                              .arg(y)
-                                              .arg(drawn.name(), own.name())));
+                                 qMax(qAbs(drawn.green() - own.green()), qAbs(drawn.blue() - own.blue())));
+            QVERIFY2(off <= 3,
+                     qPrintable(QStringLiteral("pixel (%1, %2): drawn %3, picture %4")
+                                    .arg(x)
+                                    .arg(y)
+                                    .arg(drawn.name(), own.name())));
         }
     }
 }
@@ -551,7 +559,7 @@ void TestLargeFilesPage::folderChoice_data()
     QTest::addColumn<QString>("answer"); // folder name inside the test folder; empty: cancelled
     QTest::addColumn<bool>("writable");
     QTest::addColumn<int>("page"); // -1: no page asked for
-    for (const QString &action : { QStringLiteral("pushButton_exportOnly"), QStringLiteral("PushButtonNext") }) {
+    for (const QString &action : {QStringLiteral("pushButton_exportOnly"), QStringLiteral("PushButtonNext")}) {
         const int page = action == "PushButtonNext" ? int(eLargeFilesDeleteProcess) : int(eLargeFilesExportProcess);
         QTest::addRow("%s: cancelled", qPrintable(action)) << action << QString() << true << -1;
         QTest::addRow("%s: not writable", qPrintable(action)) << action << "locked" << false << -1;
@@ -565,7 +573,7 @@ void TestLargeFilesPage::folderChoice()
     QFETCH(QString, answer);
     QFETCH(bool, writable);
     QFETCH(int, page);
-    load({ record("/a.MOV", 2 * kMiB) });
+    load({record("/a.MOV", 2 * kMiB)});
     QTest::mouseClick(m_page->TitleCheckBox(), Qt::LeftButton);
     const QString before = gSkin.GetBackupPath();
     QVERIFY(QDir().mkpath(before));
@@ -579,9 +587,8 @@ void TestLargeFilesPage::folderChoice()
             call.options = options;
             return folder;
         });
-    ExportFolderChoice::SetNextWriteTest([folder, writable](const QString &path) {
-        return path == folder ? writable : true;
-    });
+    ExportFolderChoice::SetNextWriteTest(
+        [folder, writable](const QString &path) { return path == folder ? writable : true; });
     QSignalSpy exported(m_page.get(), &LargeFilesCleanView::onShowNextLargeFilesExportView);
     QSignalSpy deleted(m_page.get(), &LargeFilesCleanView::onShowNextLargeFilesDeleteView);
     ModalScript::PushAnswer(ZmMessageBox::eYes);
@@ -596,7 +603,7 @@ void TestLargeFilesPage::folderChoice()
     if (!answer.isEmpty() && !writable) {
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes.at(0).text,
-            QStringLiteral("There is no write permission for this folder, please change to another one."));
+                 QStringLiteral("There is no write permission for this folder, please change to another one."));
         QCOMPARE(boxes.at(0).buttons, int(ZmMessageBox::eYes));
     } else {
         QVERIFY(boxes.isEmpty());
@@ -604,7 +611,7 @@ void TestLargeFilesPage::folderChoice()
     QCOMPARE(gSkin.GetBackupPath(), page < 0 ? before : folder + "/");
     QCOMPARE(exported.count(), page == eLargeFilesExportProcess ? 1 : 0);
     QCOMPARE(deleted.count(), page == eLargeFilesDeleteProcess ? 1 : 0);
-    for (const QSignalSpy *spy : { &exported, &deleted }) {
+    for (const QSignalSpy *spy : {&exported, &deleted}) {
         if (!spy->isEmpty()) {
             QCOMPARE(spy->at(0).at(0).toInt(), page);
         }
@@ -651,7 +658,7 @@ void TestLargeFilesPage::folderDialogStartsInTheBackupFolder()
         QFile blocker(parent);
         QVERIFY(blocker.open(QIODevice::WriteOnly));
     }
-    load({ record("/a.MOV", 2 * kMiB) });
+    load({record("/a.MOV", 2 * kMiB)});
     QTest::mouseClick(m_page->TitleCheckBox(), Qt::LeftButton);
     ChooserCall call;
     ExportFolderChoice::SetNextChooser([&call](QWidget *, const QString &, const QString &start, QFileDialog::Options) {
@@ -678,30 +685,29 @@ void TestLargeFilesPage::hiddenTicksAreDroppedBeforeTheTask_data()
 void TestLargeFilesPage::hiddenTicksAreDroppedBeforeTheTask()
 {
     QFETCH(QString, action);
-    load({ record("/a.MOV", 2 * kMiB), record("/b.MP4", 2 * kMiB), record("/c.MOV", 2 * kMiB) });
+    load({record("/a.MOV", 2 * kMiB), record("/b.MP4", 2 * kMiB), record("/c.MOV", 2 * kMiB)});
     QTest::mouseClick(m_page->TitleCheckBox(), Qt::LeftButton);
     chooseType(".MOV");
     QTest::mouseClick(button(*m_page, "pushButton_Search"), Qt::LeftButton);
-    QCOMPARE(ticks(m_list), QList<bool>({ true, true, true }));
+    QCOMPARE(ticks(m_list), QList<bool>({true, true, true}));
 
     const QString folder = m_dir->filePath(QStringLiteral("out"));
     QVERIFY(QDir().mkpath(folder));
-    ExportFolderChoice::SetNextChooser([folder](QWidget *, const QString &, const QString &, QFileDialog::Options) {
-        return folder;
-    });
+    ExportFolderChoice::SetNextChooser(
+        [folder](QWidget *, const QString &, const QString &, QFileDialog::Options) { return folder; });
     QList<bool> atSignal;
     const auto note = [this, &atSignal] { atSignal = ticks(m_list); };
     connect(m_page.get(), &LargeFilesCleanView::onShowNextLargeFilesExportView, this, note);
     connect(m_page.get(), &LargeFilesCleanView::onShowNextLargeFilesDeleteView, this, note);
     QTest::mouseClick(button(*m_page, qPrintable(action)), Qt::LeftButton);
-    QCOMPARE(atSignal, QList<bool>({ true, false, true }));
+    QCOMPARE(atSignal, QList<bool>({true, false, true}));
 }
 
 void TestLargeFilesPage::back_data()
 {
     QTest::addColumn<bool>("fromQuickScan");
     QTest::addColumn<int>("answer"); // 0: no box expected
-    QTest::addColumn<int>("page"); // -1: stays
+    QTest::addColumn<int>("page");   // -1: stays
     QTest::newRow("from the quick-scan result: back to it at once") << true << 0 << int(eQuickScanResult);
     QTest::newRow("yes: home") << false << int(ZmMessageBox::eYes) << int(eOneKeyCleanHome);
     QTest::newRow("no: stays") << false << int(ZmMessageBox::eNo) << -1;
@@ -713,7 +719,7 @@ void TestLargeFilesPage::back()
     QFETCH(bool, fromQuickScan);
     QFETCH(int, answer);
     QFETCH(int, page);
-    load({ record("/a.MOV", 2 * kMiB) });
+    load({record("/a.MOV", 2 * kMiB)});
     auto *size = m_page->findChild<QLineEdit *>(QStringLiteral("lineEdit_size"));
     size->setText(QStringLiteral("12"));
     g_bIsOneKeyScan = fromQuickScan;

@@ -68,7 +68,8 @@ void TestLargeFilesProgress::pageLooks_data()
                                   << "photos_deleting.gif" << fiveMinutes;
     QTest::newRow("large-file export") << int(eLargeFilesExportProcess)
                                        << "Exporting large files, please do not use the device to avoid any abnormity."
-                                       << "large_files_exporting.gif" << "1%";
+                                       << "large_files_exporting.gif"
+                                       << "1%";
     QTest::newRow("large-file delete") << int(eLargeFilesDeleteProcess)
                                        << "Deleting large files, please do not use the device to avoid any abnormity."
                                        << "large_files_exporting.gif" << fiveMinutes;
@@ -104,10 +105,10 @@ void TestLargeFilesProgress::exportPercentages_data()
     QTest::addColumn<int>("total");
     QTest::addColumn<QList<int>>("reports");
     QTest::addColumn<QStringList>("shown");
-    QTest::newRow("3 files") << 3 << QList<int> { 1, 2, 3 } << QStringList { "33%", "66%", "99%" };
+    QTest::newRow("3 files") << 3 << QList<int>{1, 2, 3} << QStringList{"33%", "66%", "99%"};
     QTest::newRow("250 files: the third report reaches 1 %")
-        << 250 << QList<int> { 1, 2, 3, 249, 250 } << QStringList { "0%", "0%", "1%", "99%", "99%" };
-    QTest::newRow("no total: 0 %") << 0 << QList<int> { 1, 2 } << QStringList { "0%", "0%" };
+        << 250 << QList<int>{1, 2, 3, 249, 250} << QStringList{"0%", "0%", "1%", "99%", "99%"};
+    QTest::newRow("no total: 0 %") << 0 << QList<int>{1, 2} << QStringList{"0%", "0%"};
 }
 
 void TestLargeFilesProgress::exportPercentages()

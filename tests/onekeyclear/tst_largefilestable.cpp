@@ -165,7 +165,7 @@ void TestLargeFilesTable::setDataTicksOnlyOnOne()
 {
     QFETCH(QVariant, value);
     QFETCH(bool, ticked);
-    for (const bool before : { false, true }) {
+    for (const bool before : {false, true}) {
         ZmCustomWidget model;
         fill(model, 1);
         model.dataModel()->at(0)->bChecked = before;
@@ -282,10 +282,10 @@ void TestLargeFilesTable::pressFlipsInsideBox()
     fill(model, 2);
     CheckBoxDelegate delegate;
     const QRect cell(48 * column, 50, 48, 50);
-    for (const bool before : { false, true }) {
+    for (const bool before : {false, true}) {
         model.dataModel()->at(1)->bChecked = before;
-        QMouseEvent event(QEvent::Type(type), cell.topLeft() + offset, Qt::MouseButton(button),
-            Qt::MouseButton(button), Qt::NoModifier);
+        QMouseEvent event(QEvent::Type(type), cell.topLeft() + offset, Qt::MouseButton(button), Qt::MouseButton(button),
+                          Qt::NoModifier);
         delegate.editorEvent(&event, &model, cellOption(cell), model.index(1, column));
         QCOMPARE(model.dataModel()->at(1)->bChecked, flips ? !before : before);
         // The other row keeps its tick.

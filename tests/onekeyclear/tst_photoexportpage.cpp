@@ -157,8 +157,8 @@ void TestPhotoExportPage::fill(const QList<PHOTO_INFO> &photos)
 QList<PHOTO_INFO> TestPhotoExportPage::threeDays() const
 {
     // Out of order, and two of them half an hour either side of midnight.
-    return { photo(QDate(2019, 5, 1), QTime(23, 30), 1000), photo(QDate(2019, 5, 3), QTime(12, 0), 2000),
-        photo(QDate(2019, 5, 2), QTime(0, 30), 3000), photo(QDate(2019, 5, 3), QTime(8, 0), 4000) };
+    return {photo(QDate(2019, 5, 1), QTime(23, 30), 1000), photo(QDate(2019, 5, 3), QTime(12, 0), 2000),
+            photo(QDate(2019, 5, 2), QTime(0, 30), 3000), photo(QDate(2019, 5, 3), QTime(8, 0), 4000)};
 }
 
 QList<PHOTO_INFO> TestPhotoExportPage::manyDays() const
@@ -191,7 +191,7 @@ void TestPhotoExportPage::dayKeys()
 void TestPhotoExportPage::daysNewestFirstAndDayListScrolls()
 {
     fill(threeDays());
-    const QStringList days { "2019-05-03", "2019-05-02", "2019-05-01" };
+    const QStringList days{"2019-05-03", "2019-05-02", "2019-05-01"};
     QCOMPARE(QStringList(m_page->DateList()), days);
     QCOMPARE(comboItems(m_page->DayBox()), days);
     QCOMPARE(exportList().at(0).strDate, QStringLiteral("2019-05-01"));
@@ -216,7 +216,7 @@ void TestPhotoExportPage::daysNewestFirstAndDayListScrolls()
     QCOMPARE(last->date(), days.at(2));
     QVERIFY(last->y() > 0);
     QCOMPARE(m_page->Grid()->verticalScrollBar()->value(),
-        qMin(int(last->y()), m_page->Grid()->verticalScrollBar()->maximum()));
+             qMin(int(last->y()), m_page->Grid()->verticalScrollBar()->maximum()));
     QVERIFY(m_page->Grid()->verticalScrollBar()->value() > 0);
 }
 
@@ -225,7 +225,7 @@ void TestPhotoExportPage::selectionFollowsTheGrid()
     fill(threeDays());
     m_page->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
-    QCOMPARE(ticks(), QList<bool>({ true, true, true, true }));
+    QCOMPARE(ticks(), QList<bool>({true, true, true, true}));
     QCOMPARE(m_page->SelectAllBox()->checkState(), Qt::Checked);
     QCOMPARE(m_page->CheckCountLabel()->text(), QStringLiteral("4"));
     QCOMPARE(m_page->CheckSizeLabel()->text(), QStringLiteral("9.77KB"));
@@ -236,7 +236,7 @@ void TestPhotoExportPage::selectionFollowsTheGrid()
     // The 4000-byte photo of the newest day: the grid writes the change through to its record.
     ImageGraphicsItem *cell = m_page->Grid()->groups().at(0)->allImages().at(1);
     cell->setSelected(false);
-    QCOMPARE(ticks(), QList<bool>({ true, true, true, false }));
+    QCOMPARE(ticks(), QList<bool>({true, true, true, false}));
     QCOMPARE(m_page->SelectAllBox()->checkState(), Qt::PartiallyChecked);
     QCOMPARE(m_page->CheckCountLabel()->text(), QStringLiteral("3"));
     QCOMPARE(m_page->CheckSizeLabel()->text(), QStringLiteral("5.86KB"));
@@ -246,11 +246,11 @@ void TestPhotoExportPage::selectionFollowsTheGrid()
     // A click on the partly ticked box selects every photo.
     QTest::mouseClick(m_page->SelectAllBox(), Qt::LeftButton);
     QCOMPARE(m_page->SelectAllBox()->checkState(), Qt::Checked);
-    QCOMPARE(ticks(), QList<bool>({ true, true, true, true }));
+    QCOMPARE(ticks(), QList<bool>({true, true, true, true}));
 
     QTest::mouseClick(m_page->SelectAllBox(), Qt::LeftButton);
     QCOMPARE(m_page->SelectAllBox()->checkState(), Qt::Unchecked);
-    QCOMPARE(ticks(), QList<bool>({ false, false, false, false }));
+    QCOMPARE(ticks(), QList<bool>({false, false, false, false}));
     QCOMPARE(m_page->CheckCountLabel()->text(), QStringLiteral("0"));
     QCOMPARE(m_page->CheckSizeLabel()->text(), QStringLiteral("0.00Byte"));
     QVERIFY(!m_page->ExportOnlyButton()->isEnabled());
@@ -261,10 +261,10 @@ void TestPhotoExportPage::secondFillSelectsEverythingAgain()
 {
     fill(threeDays());
     m_page->Grid()->selectAll(false);
-    QCOMPARE(ticks(), QList<bool>({ false, false, false, false }));
+    QCOMPARE(ticks(), QList<bool>({false, false, false, false}));
     m_page->InitComboBox();
     m_page->initData();
-    QCOMPARE(ticks(), QList<bool>({ true, true, true, true }));
+    QCOMPARE(ticks(), QList<bool>({true, true, true, true}));
     QCOMPARE(m_page->Grid()->selectedItemsCount(), 4);
     QCOMPARE(m_page->SelectAllBox()->checkState(), Qt::Checked);
     QVERIFY(m_page->DeleteButton()->isEnabled());
@@ -289,7 +289,7 @@ void TestPhotoExportPage::folderFlows_data()
     QTest::addColumn<bool>("writable");
     QTest::addColumn<bool>("photos");
     QTest::addColumn<int>("page"); // -1: no page asked for
-    for (const QString &action : { QStringLiteral("pushButton_exportOnly"), QStringLiteral("pushButton_start") }) {
+    for (const QString &action : {QStringLiteral("pushButton_exportOnly"), QStringLiteral("pushButton_start")}) {
         const int page = action == "pushButton_start" ? int(eImageDeleteProcess) : int(eImageExportProcess);
         QTest::addRow("%s: cancelled", qPrintable(action)) << action << QString() << true << true << -1;
         QTest::addRow("%s: not writable", qPrintable(action)) << action << "locked" << false << true << -1;
@@ -327,7 +327,7 @@ void TestPhotoExportPage::folderFlows()
     QCOMPARE(gSkin.GetBackupPath(), stored ? folder + "/" : before);
     QCOMPARE(exported.count(), page == eImageExportProcess ? 1 : 0);
     QCOMPARE(deleted.count(), page == eImageDeleteProcess ? 1 : 0);
-    for (const QSignalSpy *spy : { &exported, &deleted }) {
+    for (const QSignalSpy *spy : {&exported, &deleted}) {
         if (!spy->isEmpty()) {
             QCOMPARE(spy->at(0).at(0).toInt(), page);
         }

@@ -4,8 +4,8 @@
 #include "CommonControl/ZmStyleComboBox.h"
 #include "CommonControl/ZmTabControlWidget.h"
 #include "Global_Class/AppGlobals.h"
-#include "Global_Class/GlobalData.h"
 #include "Global_Class/CommonTools.h"
+#include "Global_Class/GlobalData.h"
 #include "OneKeyClear/ExportFolderChoice.h"
 #include "OneKeyClear/ImageCompressionFinshed.h"
 #include "OneKeyClear/ImageCompressionScanReslut.h"
@@ -201,8 +201,7 @@ void TestPhotoFlow::scanFillsResultPageAndBrowser()
 
     openBrowser();
     // Photos at 00:00:30 and 23:58:59 of four days, in UTC.
-    QCOMPARE(QStringList(browser()->DateList()),
-        QStringList({ "2026-10-28", "2026-10-27", "2026-10-26", "2026-10-25" }));
+    QCOMPARE(QStringList(browser()->DateList()), QStringList({"2026-10-28", "2026-10-27", "2026-10-26", "2026-10-25"}));
     QCOMPARE(browser()->DayBox()->count(), 4);
     QCOMPARE(browser()->Grid()->groups().size(), 4);
     // The videos of the list carry the play mark, the pictures do not.
@@ -215,7 +214,7 @@ void TestPhotoFlow::scanFillsResultPageAndBrowser()
         }
     }
     videos.sort();
-    QCOMPARE(videos, (QStringList { QStringLiteral("IMG_0103.MOV"), QStringLiteral("IMG_0107.MOV") }));
+    QCOMPARE(videos, (QStringList{QStringLiteral("IMG_0103.MOV"), QStringLiteral("IMG_0107.MOV")}));
     QCOMPARE(browser()->Grid()->selectedItemsCount(), kPhotos);
     QCOMPARE(browser()->SelectAllBox()->checkState(), Qt::Checked);
     QCOMPARE(browser()->CheckCountLabel()->text(), QStringLiteral("12"));
@@ -256,7 +255,7 @@ void TestPhotoFlow::compressionEndsOnPage15()
         pages()->widget(eImageCompressFinished)->findChild<QLabel *>(QStringLiteral("label_compression_size"))->text();
     QCOMPARE(released, QStringLiteral("23.25MB"));
     QVERIFY2(resultPage()->CompressLine()->text().contains(">" + released + "<"),
-        qPrintable(resultPage()->CompressLine()->text()));
+             qPrintable(resultPage()->CompressLine()->text()));
     saveScreenIfAsked(m_view.get(), QStringLiteral("photos_page15.png"));
 }
 
@@ -293,7 +292,7 @@ void TestPhotoFlow::backupAndDeleteEndsOnPage20ThenRescan()
     }
     QCOMPARE(browser()->SelectAllBox()->checkState(), Qt::PartiallyChecked);
     QCOMPARE(browser()->CheckCountLabel()->text(), QStringLiteral("9"));
-    const QStringList kept = { "IMG_0109.JPG", "IMG_0110.JPG", "IMG_0111.JPG" };
+    const QStringList kept = {"IMG_0109.JPG", "IMG_0110.JPG", "IMG_0111.JPG"};
 
     const qint64 freeBefore = SimControl::freeBytes();
     const QString folder = m_dir->filePath(QStringLiteral("backup"));
@@ -319,7 +318,7 @@ void TestPhotoFlow::backupAndDeleteEndsOnPage20ThenRescan()
     QCOMPARE(exportPhotoNames(), kept);
     openBrowser();
     QCOMPARE(browser()->Grid()->selectedItemsCount(), kept.size());
-    QCOMPARE(QStringList(browser()->DateList()), QStringList({ "2026-10-25" }));
+    QCOMPARE(QStringList(browser()->DateList()), QStringList({"2026-10-25"}));
 }
 
 void TestPhotoFlow::failingJobs_data()
@@ -335,9 +334,9 @@ void TestPhotoFlow::failingJobs_data()
         SimControl::Job job;
         OneKeyClearPageIndex finished;
         const char *title;
-    } actions[] = { { "compress", SimControl::Job::ProcessSelected, eImageCompressFinished, "Compression failed!" },
-        { "export only", SimControl::Job::ExportSelected, eImageExportFinished, "Export failed!" },
-        { "backup and delete", SimControl::Job::ProcessSelected, eImageDeleteFinished, "Deletion failed!" } };
+    } actions[] = {{"compress", SimControl::Job::ProcessSelected, eImageCompressFinished, "Compression failed!"},
+                   {"export only", SimControl::Job::ExportSelected, eImageExportFinished, "Export failed!"},
+                   {"backup and delete", SimControl::Job::ProcessSelected, eImageDeleteFinished, "Deletion failed!"}};
     for (const auto &action : actions) {
         QTest::addRow("%s: failure code", action.name)
             << action.name << int(action.job) << false << int(action.finished) << action.title;
@@ -364,8 +363,8 @@ void TestPhotoFlow::failingJobs()
         QTest::mouseClick(resultPage()->CompressButton(), Qt::LeftButton);
     } else {
         openBrowser();
-        QTest::mouseClick(
-            action == "export only" ? browser()->ExportOnlyButton() : browser()->DeleteButton(), Qt::LeftButton);
+        QTest::mouseClick(action == "export only" ? browser()->ExportOnlyButton() : browser()->DeleteButton(),
+                          Qt::LeftButton);
     }
     if (removed) {
         QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eDeviceConnectModel));

@@ -122,13 +122,16 @@ void TestPhotoResultPage::figures_data()
     QTest::addColumn<Sizes>("photos");
     QTest::addColumn<QString>("compress");
     QTest::addColumn<QString>("exported");
-    QTest::newRow("nothing found") << Sizes() << Sizes() << "0.00Byte" << "0.00Byte";
-    QTest::newRow("75 % per photo, truncated") << Sizes { 1000, 99, 1 } << Sizes { 1 } << "824.00Byte"
+    QTest::newRow("nothing found") << Sizes() << Sizes() << "0.00Byte"
+                                   << "0.00Byte";
+    QTest::newRow("75 % per photo, truncated") << Sizes{1000, 99, 1} << Sizes{1} << "824.00Byte"
                                                << "1.00Byte";
-    QTest::newRow("every share truncates to 0") << Sizes { 1, 1 } << Sizes() << "0.00Byte" << "0.00Byte";
-    QTest::newRow("three photos of 2 MiB") << Sizes { 2 * kMiB, 2 * kMiB, 2 * kMiB } << Sizes { kMiB } << "4.50MB"
+    QTest::newRow("every share truncates to 0") << Sizes{1, 1} << Sizes() << "0.00Byte"
+                                                << "0.00Byte";
+    QTest::newRow("three photos of 2 MiB") << Sizes{2 * kMiB, 2 * kMiB, 2 * kMiB} << Sizes{kMiB} << "4.50MB"
                                            << "1024.00KB";
-    QTest::newRow("1025 bytes to export") << Sizes { 4 * kMiB } << Sizes { 1000, 25 } << "3.00MB" << "1.00KB";
+    QTest::newRow("1025 bytes to export") << Sizes{4 * kMiB} << Sizes{1000, 25} << "3.00MB"
+                                          << "1.00KB";
 }
 
 void TestPhotoResultPage::figures()
@@ -147,7 +150,7 @@ void TestPhotoResultPage::figures()
 
 void TestPhotoResultPage::exactCompressedFigure()
 {
-    setScanResult({ 4 * kMiB }, { kMiB });
+    setScanResult({4 * kMiB}, {kMiB});
     m_page->InitResult();
     m_page->SetCompressData(1536);
     QCOMPARE(m_page->CompressLine()->text(), compressLine("1.50KB"));
@@ -164,8 +167,7 @@ void TestPhotoResultPage::languageFonts_data()
     QTest::addColumn<int>("exportFont");
     QTest::newRow("English") << "English" << int(CSkin::eFont16) << int(CSkin::eFont15) << int(CSkin::eFont15);
     QTest::newRow("French") << "French" << int(CSkin::eFont14Bold) << int(CSkin::eFont13) << int(CSkin::eFont13);
-    QTest::newRow("Portuguese") << "Portuguese" << int(CSkin::eFont16) << int(CSkin::eFont11)
-                                << int(CSkin::eFont15);
+    QTest::newRow("Portuguese") << "Portuguese" << int(CSkin::eFont16) << int(CSkin::eFont11) << int(CSkin::eFont15);
     QTest::newRow("Spanish") << "Spanish" << int(CSkin::eFont14Bold) << int(CSkin::eFont15) << int(CSkin::eFont15);
     QTest::newRow("Dutch") << "Dutch" << int(CSkin::eFont16) << int(CSkin::eFont13) << int(CSkin::eFont13);
 }
@@ -197,7 +199,7 @@ void TestPhotoResultPage::backupAndCompress()
 {
     QFETCH(QString, answer);
     QFETCH(bool, writable);
-    setScanResult({ 4 * kMiB }, {});
+    setScanResult({4 * kMiB}, {});
     m_page->InitResult();
     const QString before = gSkin.GetBackupPath();
     const QString folder = answer.isEmpty() ? QString() : m_dir->filePath(answer);
@@ -210,7 +212,7 @@ void TestPhotoResultPage::backupAndCompress()
     QString backupAtSignal;
     QSignalSpy compress(m_page.get(), &ImageCompressionScanReslut::onCompressView);
     connect(m_page.get(), &ImageCompressionScanReslut::onCompressView, this,
-        [&backupAtSignal] { backupAtSignal = gSkin.GetBackupPath(); });
+            [&backupAtSignal] { backupAtSignal = gSkin.GetBackupPath(); });
 
     QTest::mouseClick(m_page->CompressButton(), Qt::LeftButton);
 
@@ -226,7 +228,7 @@ void TestPhotoResultPage::backupAndCompress()
 
 void TestPhotoResultPage::exportAndDelete()
 {
-    setScanResult({}, { kMiB });
+    setScanResult({}, {kMiB});
     m_page->InitResult();
     QSignalSpy browse(m_page.get(), &ImageCompressionScanReslut::onExportView);
     QTest::mouseClick(m_page->ExportButton(), Qt::LeftButton);
@@ -238,7 +240,7 @@ void TestPhotoResultPage::back_data()
 {
     QTest::addColumn<bool>("fromQuickScan");
     QTest::addColumn<int>("answer"); // 0: no box expected or closed without a button
-    QTest::addColumn<int>("page"); // -1: stays
+    QTest::addColumn<int>("page");   // -1: stays
     QTest::newRow("from the quick-scan result: back to it at once") << true << 0 << int(eQuickScanResult);
     QTest::newRow("yes: home") << false << int(ZmMessageBox::eYes) << int(eOneKeyCleanHome);
     QTest::newRow("no: stays") << false << int(ZmMessageBox::eNo) << -1;
@@ -265,7 +267,8 @@ void TestPhotoResultPage::back()
     QCOMPARE(boxes.size(), fromQuickScan ? 0 : 1);
     if (!fromQuickScan) {
         QCOMPARE(boxes.at(0).title, QStringLiteral("Warning"));
-        QCOMPARE(boxes.at(0).text,
+        QCOMPARE(
+            boxes.at(0).text,
             QStringLiteral("If you go back, the scanning result won't be saved. Are you sure you want to go back?"));
         QCOMPARE(boxes.at(0).buttons, int(ZmMessageBox::eYes | ZmMessageBox::eNo));
     }

@@ -2,7 +2,7 @@
 
 #include "CommonControl/ZmCustomNOButton.h"
 #include "CommonControl/ZmMessageBox.h"
-#include "MessageBoxAnswer.h"
+#include "CommonControl/ZmProgressBarGif.h"
 #include "CommonControl/ZmStyleTableWidget.h"
 #include "Controller/Controller.h"
 #include "Controller/CtrlCallback.h"
@@ -10,6 +10,8 @@
 #include "Controller/TaskCallback.h"
 #include "Global_Class/CommonTools.h"
 #include "Global_Class/GlobalData.h"
+#include "MainWindowTabs.h"
+#include "MessageBoxAnswer.h"
 #include "OneKeyClear/AppManagerView.h"
 #include "OneKeyClear/CacheCleanProcessView.h"
 #include "OneKeyClear/ImageCompressionFinshed.h"
@@ -19,8 +21,6 @@
 #include "OneKeyClear/OneKeyClearPageIndex.h"
 #include "OneKeyClear/TaskExecuteView.h"
 #include "OneKeyClear/ZmOneKeyClearModel.h"
-#include "CommonControl/ZmProgressBarGif.h"
-#include "MainWindowTabs.h"
 #include "ScreenShot.h"
 #include "TestDirFixture.h"
 
@@ -100,8 +100,8 @@ class WorkerGate
 public:
     WorkerGate(std::function<bool(int flag, int status)> matches, int count = 1)
     {
-        m_connection = QObject::connect(CTaskCallback::GetInstance(), &CTaskCallback::signalOneKeyClearRespond,
-            &m_context,
+        m_connection = QObject::connect(
+            CTaskCallback::GetInstance(), &CTaskCallback::signalOneKeyClearRespond, &m_context,
             [this, matches, count](int flag, int status, void *) {
                 if (matches(flag, status) && ++m_seen == count) {
                     m_reached.release();
@@ -122,7 +122,7 @@ public:
 private:
     QObject m_context;
     QMetaObject::Connection m_connection;
-    std::atomic<int> m_seen { 0 };
+    std::atomic<int> m_seen{0};
     QSemaphore m_reached;
     QSemaphore m_open;
 };
@@ -301,11 +301,11 @@ void TestQuickClean::countdownFollowsFreeSpace_data()
     QTest::addColumn<QList<int>>("figures");
     QTest::addColumn<bool>("firstTickAsks");
     // A record of 1 GiB free starts the figure at 6.
-    QTest::newRow("6 with 3.2 GiB: 5, then 4") << kGiB << qint64(3.2 * kGiB) << QList<int> { 5, 4, 4 } << true;
-    QTest::newRow("6 with 7.9 GiB: raised to 8, again at 5") << kGiB << qint64(7.9 * kGiB) << QList<int> { 8, 7, 6, 8 } << true;
-    QTest::newRow("below 1 GiB: settles at 1") << kGiB << qint64(0.5 * kGiB) << QList<int> { 5, 4, 3, 2, 1, 1, 1 }
-                                               << true;
-    QTest::newRow("above 5 the device is not asked") << 10 * kGiB << 3 * kGiB << QList<int> { 14, 13 } << false;
+    QTest::newRow("6 with 3.2 GiB: 5, then 4") << kGiB << qint64(3.2 * kGiB) << QList<int>{5, 4, 4} << true;
+    QTest::newRow("6 with 7.9 GiB: raised to 8, again at 5")
+        << kGiB << qint64(7.9 * kGiB) << QList<int>{8, 7, 6, 8} << true;
+    QTest::newRow("below 1 GiB: settles at 1") << kGiB << qint64(0.5 * kGiB) << QList<int>{5, 4, 3, 2, 1, 1, 1} << true;
+    QTest::newRow("above 5 the device is not asked") << 10 * kGiB << 3 * kGiB << QList<int>{14, 13} << false;
 }
 
 void TestQuickClean::countdownFollowsFreeSpace()
@@ -374,19 +374,19 @@ void TestQuickClean::stopAsks()
     const unsigned before = g_nCallbackCancelGeneration.load();
     QList<unsigned> atSignal;
     connect(&page, &CacheCleanProcessView::onClickedCancel, this,
-        [&atSignal](int) { atSignal.append(g_nCallbackCancelGeneration.load()); });
+            [&atSignal](int) { atSignal.append(g_nCallbackCancelGeneration.load()); });
     QSignalSpy spy(&page, &CacheCleanProcessView::onClickedCancel);
     auto *stop = page.findChild<ZmCustomNOButton *>(QStringLiteral("btnStop"));
     QVERIFY(stop);
     clickAnswering(answer, stop);
     QCOMPARE(ModalScript::ShownDialogs().size(), 1);
     QCOMPARE(ModalScript::ShownDialogs().at(0).text,
-        QString("If you stop clearing, some data won't be deleted. Are you sure you want to stop?"));
+             QString("If you stop clearing, some data won't be deleted. Are you sure you want to stop?"));
     QCOMPARE(spy.count(), emitted);
     QCOMPARE(g_nCallbackCancelGeneration.load(), before + unsigned(emitted));
     if (emitted) {
         QCOMPARE(spy.at(0).at(0).toInt(), int(eCacheCleanStopped));
-        QCOMPARE(atSignal, QList<unsigned> { before + 1 });
+        QCOMPARE(atSignal, QList<unsigned>{before + 1});
     }
     // The countdown goes on either way.
     QVERIFY(page.IsTimerRunning());
@@ -399,7 +399,7 @@ void TestQuickClean::junkCleanOfThreeKinds()
     QTRY_COMPARE(pages()->currentIndex(), int(eJunkScanResult));
     auto *junk = qobject_cast<JunkCleanScanResultView *>(pages()->widget(eJunkScanResult));
     int ticked = 0;
-    for (int flag : { 32, 64, 128, 256, 512 }) {
+    for (int flag : {32, 64, 128, 256, 512}) {
         if (junk->Row(flag)->GetCheckBoxState()) {
             if (ticked == 3) {
                 junk->Row(flag)->CheckBox()->click();
@@ -413,7 +413,7 @@ void TestQuickClean::junkCleanOfThreeKinds()
     QSignalSpy returns(m_model, &ZmOneKeyClearModel::signalScanReturn);
     m_pagesShown.clear();
     QList<int> cleaned;
-    for (int flag : { 32, 64, 128, 256, 512 }) {
+    for (int flag : {32, 64, 128, 256, 512}) {
         if (junk->Row(flag)->GetCheckBoxState()) {
             cleaned.append(flag);
         }
@@ -422,7 +422,7 @@ void TestQuickClean::junkCleanOfThreeKinds()
     QCOMPARE(junk->m_nCleanTaskCount, 3);
     QTRY_COMPARE(pages()->currentIndex(), int(eJunkCleanFinished));
     // The first two ends changed no page.
-    QCOMPARE(m_pagesShown, (QList<int> { eJunkCleanProcess, eJunkCleanFinished }));
+    QCOMPARE(m_pagesShown, (QList<int>{eJunkCleanProcess, eJunkCleanFinished}));
     // Every kind is refreshed from its list: the cleaned rows are empty.
     QCOMPARE(returns.count(), 5);
     for (int flag : cleaned) {
@@ -439,7 +439,7 @@ void TestQuickClean::junkCleanOfThreeKinds()
     QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\d-\\d\\d-\\d{4} \\d\\d:\\d\\d:\\d\\d$"))
                  .match(history.strLastAllCleanDate)
                  .hasMatch(),
-        qPrintable(history.strLastAllCleanDate));
+             qPrintable(history.strLastAllCleanDate));
     saveScreenIfAsked(m_view.get(), QStringLiteral("page6-junk-clean-finished.png"));
 }
 
@@ -542,7 +542,8 @@ void TestQuickClean::stoppedCleanCountsRemoved()
     QTRY_VERIFY(SimControl::freeBytes() > before);
     clickAnswering(ZmMessageBox::eYes, pages()->widget(progress)->findChild<ZmCustomNOButton *>(stopButton));
     QCOMPARE(pages()->currentIndex(), stopped);
-    QTRY_COMPARE(sizeShown(finishedPage(stopped)), CommonTools::GetSizeText(quint64(SimControl::freeBytes() - before), 2));
+    QTRY_COMPARE(sizeShown(finishedPage(stopped)),
+                 CommonTools::GetSizeText(quint64(SimControl::freeBytes() - before), 2));
     const quint64 removed = quint64(SimControl::freeBytes() - before);
     QTRY_COMPARE(m_model->TotalReleaseSize(), removed);
     QCOMPARE(historyOfDevice().strAllCleanSize, QString::number(removed));
@@ -561,7 +562,7 @@ void TestQuickClean::stoppedJunkCleanThenScan()
     const qint64 before = SimControl::freeBytes();
     m_pagesShown.clear();
     int kinds = 0;
-    for (int flag : { 32, 64, 128, 256, 512 }) {
+    for (int flag : {32, 64, 128, 256, 512}) {
         kinds += junk->Row(flag)->GetCheckBoxState() ? 1 : 0;
     }
     QVERIFY(kinds > 0);
@@ -575,7 +576,7 @@ void TestQuickClean::stoppedJunkCleanThenScan()
     QCOMPARE(pages()->currentIndex(), int(eJunkCleanStopped));
     QCOMPARE(sizeShown(finishedPage(eJunkCleanStopped)), QStringLiteral("0.00Byte"));
     QTest::mouseClick(finishedPage(eJunkCleanStopped)->findChild<ZmCustomNOButton *>(QStringLiteral("pushButton_done")),
-        Qt::LeftButton);
+                      Qt::LeftButton);
     QCOMPARE(pages()->currentIndex(), int(eOneKeyCleanHome));
     cleaned.open();
     QTest::mouseClick(homeButton("pushButton"), Qt::LeftButton);
@@ -590,14 +591,14 @@ void TestQuickClean::stoppedJunkCleanThenScan()
     {
         CGlobalData *global = CGlobalData::GetInstance();
         QMutexLocker locker(&global->ListMutex());
-        for (int flag : { 32, 64, 128, 256, 512 }) {
+        for (int flag : {32, 64, 128, 256, 512}) {
             listed += global->m_obOneKeyScanResult.FileList(flag)->size();
         }
     }
     int onDevice = 0;
-    for (SimControl::Manager kind : { SimControl::Manager::UserStorageFiles, SimControl::Manager::PhotoCaches,
-             SimControl::Manager::DownloadedTempFiles, SimControl::Manager::CrashLogs,
-             SimControl::Manager::ITunesCaches }) {
+    for (SimControl::Manager kind : {SimControl::Manager::UserStorageFiles, SimControl::Manager::PhotoCaches,
+                                     SimControl::Manager::DownloadedTempFiles, SimControl::Manager::CrashLogs,
+                                     SimControl::Manager::ITunesCaches}) {
         onDevice += SimControl::itemCount(kind);
     }
     QCOMPARE(listed, onDevice);
@@ -641,8 +642,9 @@ void TestQuickClean::reportCrossingStop()
     bool lastHandled = false;
     // Connected after the model: runs once the model has handled the report, and queues a check
     // behind a measurement the model may start for it.
-    const QMetaObject::Connection last = connect(CTaskCallback::GetInstance(), &CTaskCallback::signalOneKeyClearRespond,
-        this, [this, flag, lastStatus, &lastHandled](int reported, int status, void *) {
+    const QMetaObject::Connection last = connect(
+        CTaskCallback::GetInstance(), &CTaskCallback::signalOneKeyClearRespond, this,
+        [this, flag, lastStatus, &lastHandled](int reported, int status, void *) {
             if (reported == flag && status == lastStatus) {
                 QTimer::singleShot(0, this, [&lastHandled] { lastHandled = true; });
             }
@@ -678,8 +680,9 @@ void TestQuickClean::reportCrossingStop()
 void TestQuickClean::runTemporaryFilesClean(qint64 freeBefore, qint64 freeAfter, bool *tabsFreeAtEnd)
 {
     SimControl::setFreeBytes(freeBefore);
-    const QMetaObject::Connection atEnd = connect(CTaskCallback::GetInstance(),
-        &CTaskCallback::signalOneKeyClearRespond, this, [this, freeAfter, tabsFreeAtEnd](int flag, int status, void *) {
+    const QMetaObject::Connection atEnd = connect(
+        CTaskCallback::GetInstance(), &CTaskCallback::signalOneKeyClearRespond, this,
+        [this, freeAfter, tabsFreeAtEnd](int flag, int status, void *) {
             if (flag != 2 || status != 3599) {
                 return;
             }
@@ -719,12 +722,12 @@ void TestQuickClean::temporaryFilesEnd_data()
         << qint64(mib1000 + 0.4 * kMiB) << qint64(mib1000 + 0.9 * kMiB) << true << false;
     QTest::newRow("1000.4 -> 1000.9 MiB: the difference, existing group")
         << qint64(mib1000 + 0.4 * kMiB) << qint64(mib1000 + 0.9 * kMiB) << true << true;
-    QTest::newRow("unchanged: 0 is shown and recorded") << qint64(mib1000 + 0.4 * kMiB)
-                                                        << qint64(mib1000 + 0.4 * kMiB) << true << false;
-    QTest::newRow("1001.0 -> 1000.9 MiB fails") << qint64(mib1000 + kMiB) << qint64(mib1000 + 0.9 * kMiB) << false
-                                               << false;
-    QTest::newRow("shrunk within the same MiB fails") << qint64(mib1000 + 0.9 * kMiB)
-                                                      << qint64(mib1000 + 0.4 * kMiB) << false << false;
+    QTest::newRow("unchanged: 0 is shown and recorded")
+        << qint64(mib1000 + 0.4 * kMiB) << qint64(mib1000 + 0.4 * kMiB) << true << false;
+    QTest::newRow("1001.0 -> 1000.9 MiB fails")
+        << qint64(mib1000 + kMiB) << qint64(mib1000 + 0.9 * kMiB) << false << false;
+    QTest::newRow("shrunk within the same MiB fails")
+        << qint64(mib1000 + 0.9 * kMiB) << qint64(mib1000 + 0.4 * kMiB) << false << false;
 }
 
 void TestQuickClean::temporaryFilesEnd()
@@ -741,7 +744,7 @@ void TestQuickClean::temporaryFilesEnd()
         other.strLastDevUsedSpaceSize = QStringLiteral("123");
         tagLCInfo own(id);
         own.strAllCleanSize = QStringLiteral("5");
-        QVERIFY(CommonTools::WriteTimeConfig({ other, own }));
+        QVERIFY(CommonTools::WriteTimeConfig({other, own}));
     }
     ZmMessageBox::SetNextAnswer(ZmMessageBox::eOK);
     bool tabsFreeAtEnd = true;
@@ -760,7 +763,7 @@ void TestQuickClean::temporaryFilesEnd()
         QCOMPARE(m_model->TotalReleaseSize(), released);
         QCOMPARE(history.strAllCleanSize, QString::number(released));
         QCOMPARE(history.strLastDevUsedSpaceSize,
-            QString::number(CGlobalData::GetInstance()->DeviceDetail().nTotalSize - freeAfter));
+                 QString::number(CGlobalData::GetInstance()->DeviceDetail().nTotalSize - freeAfter));
         QCOMPARE(groups, existingGroup ? 2 : 1);
         QVERIFY(ModalScript::ShownDialogs().isEmpty());
         QVERIFY(finished->IconMovie()->fileName().endsWith(QLatin1String("succeed_icon.gif")));
@@ -774,7 +777,7 @@ void TestQuickClean::temporaryFilesEnd()
         QCOMPARE(history.strDeviceKey, QStringLiteral("0"));
         QCOMPARE(ModalScript::ShownDialogs().size(), 1);
         QCOMPARE(ModalScript::ShownDialogs().at(0).text,
-            QStringLiteral("Cleaning failed for some unknown errors. Please try it again."));
+                 QStringLiteral("Cleaning failed for some unknown errors. Please try it again."));
         QVERIFY(!finished->findChild<QLabel *>(QStringLiteral("label_2"))->isVisible());
     }
 }
@@ -803,16 +806,18 @@ void TestQuickClean::reconnectedDeviceDuringWait()
     startMainWindow();
     bool measured = false;
     const QMetaObject::Connection atEnd = connect(CTaskCallback::GetInstance(),
-        &CTaskCallback::signalOneKeyClearRespond, this, [this, &measured](int flag, int status, void *) {
-            if (flag != 2 || status != 3599) {
-                return;
-            }
-            SimControl::setFreeBytes(SimControl::freeBytes() + 100 * kMiB);
-            m_view->SlotGetDeviceState(0, nullptr);
-            m_view->SlotGetDeviceState(3, nullptr);
-            // Queued after the model's wait of the same length: fires once the measurement is due.
-            QTimer::singleShot(0, this, [&measured] { measured = true; });
-        });
+                                                  &CTaskCallback::signalOneKeyClearRespond, this,
+                                                  [this, &measured](int flag, int status, void *) {
+                                                      if (flag != 2 || status != 3599) {
+                                                          return;
+                                                      }
+                                                      SimControl::setFreeBytes(SimControl::freeBytes() + 100 * kMiB);
+                                                      m_view->SlotGetDeviceState(0, nullptr);
+                                                      m_view->SlotGetDeviceState(3, nullptr);
+                                                      // Queued after the model's wait of the same length: fires once
+                                                      // the measurement is due.
+                                                      QTimer::singleShot(0, this, [&measured] { measured = true; });
+                                                  });
     QTest::mouseClick(homeButton("pushButton_Temporary"), Qt::LeftButton);
     QTRY_VERIFY(measured);
     disconnect(atEnd);
@@ -839,8 +844,9 @@ void TestQuickClean::stopDuringWait()
     const qint64 before = SimControl::freeBytes();
     ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
     // Stop is answered right after the clean's end, during the wait.
-    const QMetaObject::Connection atEnd = connect(CTaskCallback::GetInstance(),
-        &CTaskCallback::signalOneKeyClearRespond, this, [this, leaveStoppedPage](int flag, int status, void *) {
+    const QMetaObject::Connection atEnd = connect(
+        CTaskCallback::GetInstance(), &CTaskCallback::signalOneKeyClearRespond, this,
+        [this, leaveStoppedPage](int flag, int status, void *) {
             if (flag != 2 || status != 3599) {
                 return;
             }
@@ -849,8 +855,8 @@ void TestQuickClean::stopDuringWait()
             QTest::mouseClick(stop, Qt::LeftButton);
             QCOMPARE(pages()->currentIndex(), int(eCacheCleanStopped));
             if (leaveStoppedPage) {
-                QTest::mouseClick(finishedPage(eCacheCleanStopped)->findChild<ZmCustomNOButton *>(
-                                      QStringLiteral("pushButton_done")),
+                QTest::mouseClick(
+                    finishedPage(eCacheCleanStopped)->findChild<ZmCustomNOButton *>(QStringLiteral("pushButton_done")),
                     Qt::LeftButton);
             }
         });
@@ -931,8 +937,8 @@ void TestQuickClean::minuteTimerEndsWithPages()
         QCOMPARE(pages()->currentIndex(), int(eCacheCleanStopped));
         // The countdown goes on while the stopped page shows.
         QVERIFY(cachePage()->IsTimerRunning());
-        QTest::mouseClick(finishedPage(eCacheCleanStopped)->findChild<ZmCustomNOButton *>(
-                              QStringLiteral("pushButton_done")),
+        QTest::mouseClick(
+            finishedPage(eCacheCleanStopped)->findChild<ZmCustomNOButton *>(QStringLiteral("pushButton_done")),
             Qt::LeftButton);
         QCOMPARE(pages()->currentIndex(), int(eOneKeyCleanHome));
     }
@@ -962,7 +968,7 @@ void TestQuickClean::compression()
     emit result->onCompressView(eImageCompressExport);
     QCOMPARE(CController::GetInstance()->PostOneKeyClearTask(2048), 1);
     QTRY_COMPARE(pages()->currentIndex(), int(eImageCompressFinished));
-    QCOMPARE(m_pagesShown, (QList<int> { eImageCompressExport, eImageCompressProcess, eImageCompressFinished }));
+    QCOMPARE(m_pagesShown, (QList<int>{eImageCompressExport, eImageCompressProcess, eImageCompressFinished}));
     ImageCompressionFinshed *finished = finishedPage(eImageCompressFinished);
     QCOMPARE(titleShown(finished), QStringLiteral("Congratulations! Compressed successfully."));
     QCOMPARE(sizeShown(finished), CommonTools::GetSizeText(estimate, 2));
@@ -999,7 +1005,8 @@ void TestQuickClean::stoppedCompression()
     SimControl::setStepDelay(-1);
 
     // The next run's estimate starts from 0.
-    QTest::mouseClick(finishedPage(eImageCompressStopped)->findChild<ZmCustomNOButton *>(QStringLiteral("pushButton_done")),
+    QTest::mouseClick(
+        finishedPage(eImageCompressStopped)->findChild<ZmCustomNOButton *>(QStringLiteral("pushButton_done")),
         Qt::LeftButton);
     QTRY_COMPARE(pages()->currentIndex(), int(eOneKeyCleanHome));
     QTest::mouseClick(homeButton("pushButton_Photos"), Qt::LeftButton);
@@ -1048,14 +1055,14 @@ void TestQuickClean::transfers_data()
     QTest::addColumn<QString>("folder");
     QTest::addColumn<bool>("frees");
     QTest::addColumn<int>("scanReturn");
-    QTest::newRow("large files exported") << 4104 << int(eLargeFilesExportProcess) << int(eLargeFilesExportFinished)
-                                          << "/Large" << false << -1;
-    QTest::newRow("large files exported and deleted") << 8200 << int(eLargeFilesDeleteProcess)
-                                                      << int(eLargeFilesDeleteFinished) << "/Large" << true << 8;
+    QTest::newRow("large files exported")
+        << 4104 << int(eLargeFilesExportProcess) << int(eLargeFilesExportFinished) << "/Large" << false << -1;
+    QTest::newRow("large files exported and deleted")
+        << 8200 << int(eLargeFilesDeleteProcess) << int(eLargeFilesDeleteFinished) << "/Large" << true << 8;
     QTest::newRow("photos exported") << 5120 << int(eImageExportProcess) << int(eImageExportFinished) << "/Export"
                                      << false << -1;
-    QTest::newRow("photos exported and deleted") << 9216 << int(eImageDeleteProcess) << int(eImageDeleteFinished)
-                                                 << "/Export" << true << 1024;
+    QTest::newRow("photos exported and deleted")
+        << 9216 << int(eImageDeleteProcess) << int(eImageDeleteFinished) << "/Export" << true << 1024;
 }
 
 void TestQuickClean::transfers()
@@ -1208,7 +1215,7 @@ void TestQuickClean::appRemovalWithOneFailure()
         listed.append(apps->RowBox(row)->GetInfo()->strAppID);
     }
     QCOMPARE(finished->findChild<QLabel *>(QStringLiteral("label_row1"))->text(),
-        QStringLiteral("2 app(s) removed, 1 failed."));
+             QStringLiteral("2 app(s) removed, 1 failed."));
     QVERIFY(listed.contains(ids.at(1)));
     QVERIFY(!listed.contains(ids.at(0)));
     QVERIFY(!listed.contains(ids.at(2)));

@@ -5,17 +5,17 @@
 #include "CommonControl/ZmMessageBox.h"
 #include "CommonControl/ZmTabControlWidget.h"
 #include "Global_Class/AppGlobals.h"
+#include "Global_Class/CommonTools.h"
 #include "OneKeyClear/AppManagerView.h"
 #include "OneKeyClear/ExportFolderChoice.h"
+#include "OneKeyClear/ImageCompressionFinshed.h"
+#include "OneKeyClear/ImageCompressionScanReslut.h"
+#include "OneKeyClear/ImageExportBrowseView.h"
 #include "OneKeyClear/JunkCleanScanResultView.h"
 #include "OneKeyClear/LargeFilesCleanView.h"
 #include "OneKeyClear/OneKeyClearPageIndex.h"
 #include "OneKeyClear/ZmCustomWidget.h"
 #include "OneKeyClear/ZmOneKeyClearModel.h"
-#include "Global_Class/CommonTools.h"
-#include "OneKeyClear/ImageCompressionFinshed.h"
-#include "OneKeyClear/ImageCompressionScanReslut.h"
-#include "OneKeyClear/ImageExportBrowseView.h"
 #include "ScreenShot.h"
 #include "SimControl.h"
 #include "TestDirFixture.h"
@@ -24,13 +24,13 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
-#include <QTranslator>
 #include <QPair>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTranslator>
 
 #include <algorithm>
 #include <memory>
@@ -139,8 +139,7 @@ void TestQuickCleanFaults::startJob(const QString &action)
         QTRY_COMPARE(pages()->currentIndex(), int(eLargeFilesScanResult));
         auto *large = qobject_cast<LargeFilesCleanView *>(pages()->widget(eLargeFilesScanResult));
         const QRect cell = large->Table()->visualRect(large->Model()->index(0, 0));
-        QTest::mouseClick(
-            large->Table()->viewport(), Qt::LeftButton, Qt::NoModifier, cell.topLeft() + QPoint(33, 25));
+        QTest::mouseClick(large->Table()->viewport(), Qt::LeftButton, Qt::NoModifier, cell.topLeft() + QPoint(33, 25));
         chooseFolder();
         const char *button = action == "large export" ? "pushButton_exportOnly" : "PushButtonNext";
         QTest::mouseClick(large->findChild<ZmCustomNOButton *>(QLatin1String(button)), Qt::LeftButton);
@@ -168,18 +167,20 @@ void TestQuickCleanFaults::failingJobs_data()
 {
     QTest::addColumn<QString>("action");
     QTest::addColumn<int>("job");
-    QTest::addColumn<bool>("removed"); // the device goes mid-job; else the job fails with a code
+    QTest::addColumn<bool>("removed");    // the device goes mid-job; else the job fails with a code
     QTest::addColumn<QString>("started"); // the device job that must have started
     const struct
     {
         const char *action;
         SimControl::Job job;
         const char *started;
-    } jobs[] = { { "quick scan", SimControl::Job::Scan, "Scan:" }, { "junk clean", SimControl::Job::Clean, "Clean:" },
-        { "temporary files", SimControl::Job::Clean, "Clean:tempFiles" },
-        { "large export", SimControl::Job::ExportSelected, "ExportSelected:largeFiles" },
-        { "large back up and delete", SimControl::Job::ProcessSelected, "ProcessSelected:largeFiles" },
-        { "app scan", SimControl::Job::AppScan, "AppScan" }, { "app removal", SimControl::Job::Uninstall, "Uninstall" } };
+    } jobs[] = {{"quick scan", SimControl::Job::Scan, "Scan:"},
+                {"junk clean", SimControl::Job::Clean, "Clean:"},
+                {"temporary files", SimControl::Job::Clean, "Clean:tempFiles"},
+                {"large export", SimControl::Job::ExportSelected, "ExportSelected:largeFiles"},
+                {"large back up and delete", SimControl::Job::ProcessSelected, "ProcessSelected:largeFiles"},
+                {"app scan", SimControl::Job::AppScan, "AppScan"},
+                {"app removal", SimControl::Job::Uninstall, "Uninstall"}};
     for (const auto &job : jobs) {
         QTest::addRow("%s: failure code", job.action) << job.action << int(job.job) << false << job.started;
         QTest::addRow("%s: device removed", job.action) << job.action << int(job.job) << true << job.started;
@@ -230,7 +231,7 @@ QStringList listedFiles()
     CGlobalData *global = CGlobalData::GetInstance();
     QMutexLocker locker(&global->ListMutex());
     QStringList paths;
-    for (int flag : { 2, 8, 32, 64, 128, 256, 512 }) {
+    for (int flag : {2, 8, 32, 64, 128, 256, 512}) {
         for (const ScanResultInfo &record : *global->m_obOneKeyScanResult.FileList(flag)) {
             paths.append(record.strPath);
         }
@@ -250,19 +251,20 @@ void TestQuickCleanFaults::failureForm_data()
         const char *action;
         OneKeyClearPageIndex finished;
         const char *title;
-    } jobs[] = { { "junk clean", eJunkCleanFinished, "Cleanup failed!" },
-        { "temporary files", eCacheCleanFinished, "Cleanup failed!" },
-        { "large export", eLargeFilesExportFinished, "Export failed!" },
-        { "large back up and delete", eLargeFilesDeleteFinished, "Deletion failed!" },
-        { "app removal", eAppUninstallFinished, "0 app(s) removed, 1 failed." } };
+    } jobs[] = {{"junk clean", eJunkCleanFinished, "Cleanup failed!"},
+                {"temporary files", eCacheCleanFinished, "Cleanup failed!"},
+                {"large export", eLargeFilesExportFinished, "Export failed!"},
+                {"large back up and delete", eLargeFilesDeleteFinished, "Deletion failed!"},
+                {"app removal", eAppUninstallFinished, "0 app(s) removed, 1 failed."}};
     for (const auto &job : jobs) {
         QTest::addRow("%s", job.action) << job.action << int(job.finished) << job.title << "English";
     }
     // The German forms, for their screenshots and their texts.
-    QTest::newRow("junk clean, German") << "junk clean" << int(eJunkCleanFinished)
-                                        << "Bereinigung fehlgeschlagen!" << "German";
+    QTest::newRow("junk clean, German") << "junk clean" << int(eJunkCleanFinished) << "Bereinigung fehlgeschlagen!"
+                                        << "German";
     QTest::newRow("app removal, German") << "app removal" << int(eAppUninstallFinished)
-                                         << "0 App(s) entfernt, 1 fehlgeschlagen." << "German";
+                                         << "0 App(s) entfernt, 1 fehlgeschlagen."
+                                         << "German";
 }
 
 // A job that fails ends on its own finished page in the failure form: the stopped mark, no share
@@ -300,17 +302,16 @@ void TestQuickCleanFaults::failureForm()
     QVERIFY(page->IsFailureForm());
     QCOMPARE(page->findChild<QLabel *>(QStringLiteral("label_row1"))->text(), title);
     QVERIFY(!page->findChild<QWidget *>(QStringLiteral("m_facebookBtn"))->isVisible());
-    QCOMPARE(page->findChild<QLabel *>(QStringLiteral("label_compression_size"))->isVisible(),
-        action == "app removal");
+    QCOMPARE(page->findChild<QLabel *>(QStringLiteral("label_compression_size"))->isVisible(), action == "app removal");
     QCOMPARE(m_model->TotalReleaseSize(), quint64(0));
     std::vector<tagLCInfo> history;
     CommonTools::ReadTimeConfig(history);
     QVERIFY(history.empty());
     int onDevice = 0;
     if (action == "junk clean") {
-        for (SimControl::Manager kind : { SimControl::Manager::UserStorageFiles, SimControl::Manager::PhotoCaches,
-                 SimControl::Manager::DownloadedTempFiles, SimControl::Manager::CrashLogs,
-                 SimControl::Manager::ITunesCaches }) {
+        for (SimControl::Manager kind : {SimControl::Manager::UserStorageFiles, SimControl::Manager::PhotoCaches,
+                                         SimControl::Manager::DownloadedTempFiles, SimControl::Manager::CrashLogs,
+                                         SimControl::Manager::ITunesCaches}) {
             onDevice += SimControl::itemCount(kind);
         }
     } else if (action.startsWith("large")) {
@@ -320,7 +321,7 @@ void TestQuickCleanFaults::failureForm()
     QCOMPARE(SimControl::appCount(), appsBefore);
     QCOMPARE(CGlobalData::GetInstance()->DeviceDetail().nFreeSize, SimControl::freeBytes());
     saveScreenIfAsked(m_view.get(),
-        QStringLiteral("failed-%1-%2.png").arg(QString(action).replace(' ', '-'), language.toLower()));
+                      QStringLiteral("failed-%1-%2.png").arg(QString(action).replace(' ', '-'), language.toLower()));
 }
 
 namespace {
@@ -335,26 +336,26 @@ QPair<int, int> listedAndOnDevice(const QString &action)
     if (action == "junk clean") {
         int listed = 0;
         int onDevice = 0;
-        for (int flag : { 32, 64, 128, 256, 512 }) {
+        for (int flag : {32, 64, 128, 256, 512}) {
             listed += global->m_obOneKeyScanResult.FileList(flag)->size();
         }
-        for (SimControl::Manager kind : { SimControl::Manager::UserStorageFiles, SimControl::Manager::PhotoCaches,
-                 SimControl::Manager::DownloadedTempFiles, SimControl::Manager::CrashLogs,
-                 SimControl::Manager::ITunesCaches }) {
+        for (SimControl::Manager kind : {SimControl::Manager::UserStorageFiles, SimControl::Manager::PhotoCaches,
+                                         SimControl::Manager::DownloadedTempFiles, SimControl::Manager::CrashLogs,
+                                         SimControl::Manager::ITunesCaches}) {
             onDevice += SimControl::itemCount(kind);
         }
-        return { listed, onDevice };
+        return {listed, onDevice};
     }
     if (action == "compression") {
-        return { lists.m_obLCompressPhotos.size(), SimControl::itemCount(SimControl::Manager::PhotoCompress) };
+        return {lists.m_obLCompressPhotos.size(), SimControl::itemCount(SimControl::Manager::PhotoCompress)};
     }
     if (action.startsWith("large")) {
-        return { lists.m_obLLargeFiles.size(), SimControl::itemCount(SimControl::Manager::LargeFiles) };
+        return {lists.m_obLLargeFiles.size(), SimControl::itemCount(SimControl::Manager::LargeFiles)};
     }
     if (action.startsWith("photo")) {
-        return { lists.m_obLExportPhotos.size(), SimControl::itemCount(SimControl::Manager::Photo) };
+        return {lists.m_obLExportPhotos.size(), SimControl::itemCount(SimControl::Manager::Photo)};
     }
-    return { 0, 0 };
+    return {0, 0};
 }
 
 template <class Record>
@@ -377,9 +378,11 @@ void TestQuickCleanFaults::startJobWithStuckItem(const QString &action, int *doa
         {
             int flag;
             SimControl::Manager kind;
-        } kinds[] = { { 32, SimControl::Manager::UserStorageFiles }, { 64, SimControl::Manager::PhotoCaches },
-            { 128, SimControl::Manager::DownloadedTempFiles }, { 256, SimControl::Manager::CrashLogs },
-            { 512, SimControl::Manager::ITunesCaches } };
+        } kinds[] = {{32, SimControl::Manager::UserStorageFiles},
+                     {64, SimControl::Manager::PhotoCaches},
+                     {128, SimControl::Manager::DownloadedTempFiles},
+                     {256, SimControl::Manager::CrashLogs},
+                     {512, SimControl::Manager::ITunesCaches}};
         for (const auto &kind : kinds) {
             if (junk->Row(kind.flag)->GetCheckBoxState()) {
                 *doable += SimControl::itemCount(kind.kind);
@@ -434,7 +437,7 @@ void TestQuickCleanFaults::startJobWithStuckItem(const QString &action, int *doa
                 stick(lists.m_obLExportPhotos.at(1).strPath);
             }
             QTest::mouseClick(action == "photo export" ? browser->ExportOnlyButton() : browser->DeleteButton(),
-                Qt::LeftButton);
+                              Qt::LeftButton);
         }
     }
     // The item made stuck is not done.
@@ -454,13 +457,13 @@ void TestQuickCleanFaults::partFailure_data()
         OneKeyClearPageIndex finished;
         const char *title;
         bool releases;
-    } jobs[] = { { "junk clean", eJunkCleanFinished, "%1 file(s) removed, 1 failed.", true },
-        { "temporary files", eCacheCleanFinished, "Cleanup failed!", true },
-        { "compression", eImageCompressFinished, "%1 photo(s) compressed, 1 failed.", true },
-        { "large export", eLargeFilesExportFinished, "%1 file(s) exported, 1 failed.", false },
-        { "large back up and delete", eLargeFilesDeleteFinished, "%1 file(s) deleted, 1 failed.", true },
-        { "photo export", eImageExportFinished, "%1 file(s) exported, 1 failed.", false },
-        { "photo back up and delete", eImageDeleteFinished, "%1 file(s) deleted, 1 failed.", true } };
+    } jobs[] = {{"junk clean", eJunkCleanFinished, "%1 file(s) removed, 1 failed.", true},
+                {"temporary files", eCacheCleanFinished, "Cleanup failed!", true},
+                {"compression", eImageCompressFinished, "%1 photo(s) compressed, 1 failed.", true},
+                {"large export", eLargeFilesExportFinished, "%1 file(s) exported, 1 failed.", false},
+                {"large back up and delete", eLargeFilesDeleteFinished, "%1 file(s) deleted, 1 failed.", true},
+                {"photo export", eImageExportFinished, "%1 file(s) exported, 1 failed.", false},
+                {"photo back up and delete", eImageDeleteFinished, "%1 file(s) deleted, 1 failed.", true}};
     for (const auto &job : jobs) {
         QTest::addRow("%s", job.action) << job.action << int(job.finished) << job.title << job.releases << "English";
     }
@@ -522,14 +525,15 @@ void TestQuickCleanFaults::partFailure()
     const QPair<int, int> items = listedAndOnDevice(action);
     QCOMPARE(items.first, items.second);
     QCOMPARE(CGlobalData::GetInstance()->DeviceDetail().nFreeSize, SimControl::freeBytes());
-    saveScreenIfAsked(m_view.get(),
+    saveScreenIfAsked(
+        m_view.get(),
         QStringLiteral("part-failed-%1-%2.png").arg(QString(action).replace(' ', '-'), language.toLower()));
 
     // Done leads home, whose last-use line shows the history's total.
     QTest::mouseClick(page->findChild<ZmCustomNOButton *>(QStringLiteral("pushButton_done")), Qt::LeftButton);
     QTRY_COMPARE(pages()->currentIndex(), int(eOneKeyCleanHome));
     QCOMPARE(pages()->widget(eOneKeyCleanHome)->findChild<QLabel *>(QStringLiteral("labelSize2"))->text(),
-        CommonTools::GetSizeText(released, 2));
+             CommonTools::GetSizeText(released, 2));
 }
 
 QTEST_MAIN(TestQuickCleanFaults)

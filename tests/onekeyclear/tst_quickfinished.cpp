@@ -118,33 +118,33 @@ void TestQuickFinished::pageSetUp_data()
     const QString hidden = QStringLiteral("<hidden>");
     const QString backup = QStringLiteral("Open Backup Folder");
     const QString exportFolder = QStringLiteral("Open Export Folder");
-    QTest::newRow("6 junk clean finished") << int(eJunkCleanFinished) << done << released << QString() << QString()
-                                           << "success" << true << false << false;
+    QTest::newRow("6 junk clean finished")
+        << int(eJunkCleanFinished) << done << released << QString() << QString() << "success" << true << false << false;
     QTest::newRow("7 junk clean stopped") << int(eJunkCleanStopped) << stopped << released << "0.00Byte" << QString()
                                           << "stopped" << false << false << false;
     QTest::newRow("9 temporary files finished") << int(eCacheCleanFinished) << done << released << "made up"
                                                 << QString() << "success" << true << false << false;
     QTest::newRow("10 temporary files stopped") << int(eCacheCleanStopped) << stopped << released << "0.00Byte"
                                                 << QString() << "stopped" << false << false << false;
-    QTest::newRow("15 compression finished") << int(eImageCompressFinished) << done << released << "0.00Byte"
-                                             << backup << "success" << true << false << false;
+    QTest::newRow("15 compression finished") << int(eImageCompressFinished) << done << released << "0.00Byte" << backup
+                                             << "success" << true << false << false;
     QTest::newRow("16 compression stopped") << int(eImageCompressStopped) << "Compression stopped!" << released
                                             << "0.00Byte" << exportFolder << "stopped" << false << false << false;
     QTest::newRow("20 photos deleted") << int(eImageDeleteFinished) << "Congratulations! Deleted successfully."
                                        << released << QString() << exportFolder << "success" << true << false << false;
     QTest::newRow("21 photos exported") << int(eImageExportFinished) << "Congratulations! Exported successfully."
                                         << hidden << hidden << exportFolder << "success" << true << false << false;
-    QTest::newRow("23 no large files") << int(eLargeFilesNone)
-                                       << "There is no large file to be deleted on your device." << hidden << hidden
-                                       << QString() << "stopped" << true << false << true;
-    QTest::newRow("27 large files exported") << int(eLargeFilesExportFinished)
-                                             << "Congratulations! Exported successfully." << hidden << hidden
-                                             << exportFolder << "success" << true << false << true;
-    QTest::newRow("28 large files deleted") << int(eLargeFilesDeleteFinished)
-                                            << "Congratulations! Deleted successfully." << "has been released."
-                                            << "10.00MB" << backup << "success" << true << false << true;
-    QTest::newRow("31 apps removed") << int(eAppUninstallFinished) << "All selected apps have been removed."
-                                     << released << "10.00MB" << QString() << "success" << true << true << false;
+    QTest::newRow("23 no large files") << int(eLargeFilesNone) << "There is no large file to be deleted on your device."
+                                       << hidden << hidden << QString() << "stopped" << true << false << true;
+    QTest::newRow("27 large files exported")
+        << int(eLargeFilesExportFinished) << "Congratulations! Exported successfully." << hidden << hidden
+        << exportFolder << "success" << true << false << true;
+    QTest::newRow("28 large files deleted")
+        << int(eLargeFilesDeleteFinished) << "Congratulations! Deleted successfully."
+        << "has been released."
+        << "10.00MB" << backup << "success" << true << false << true;
+    QTest::newRow("31 apps removed") << int(eAppUninstallFinished) << "All selected apps have been removed." << released
+                                     << "10.00MB" << QString() << "success" << true << true << false;
 }
 
 void TestQuickFinished::pageSetUp()
@@ -168,7 +168,7 @@ void TestQuickFinished::pageSetUp()
     const QString sizeShown = shownText(&view, "label_compression_size");
     if (size == QLatin1String("made up")) {
         QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\d(\\.\\d\\d?)?MB$")).match(sizeShown).hasMatch(),
-            qPrintable(sizeShown));
+                 qPrintable(sizeShown));
     } else {
         QCOMPARE(sizeShown, size);
     }
@@ -333,13 +333,13 @@ void TestQuickFinished::folderLinkCreatesAndOpens()
     QVERIFY(!QFileInfo::exists(backup));
     emit child<QLabel>(&view, "label_open_backup_folder")->linkActivated(QStringLiteral("#"));
     QVERIFY(QFileInfo(backup).isDir());
-    QCOMPARE(m_opened, QList<QUrl> { QUrl::fromLocalFile(backup) });
+    QCOMPARE(m_opened, QList<QUrl>{QUrl::fromLocalFile(backup)});
 
     // A folder that cannot be made (its parent is missing: one level only) opens nothing, and
     // where no file manager takes the folder the click is not left unanswered either: a box shows
     // the path to copy.
     const QString missing = m_dir->filePath(QStringLiteral("missing/backup/"));
-    for (const QString &folder : { missing, backup }) {
+    for (const QString &folder : {missing, backup}) {
         m_opened.clear();
         ModalScript::Reset();
         gSkin.SetBackupPath(folder);
@@ -351,7 +351,7 @@ void TestQuickFinished::folderLinkCreatesAndOpens()
         QVERIFY(m_opened.isEmpty());
         QCOMPARE(ModalScript::ShownDialogs().size(), 1);
         QVERIFY2(ModalScript::ShownDialogs().at(0).text.contains(QDir::toNativeSeparators(folder)),
-            qPrintable(ModalScript::ShownDialogs().at(0).text));
+                 qPrintable(ModalScript::ShownDialogs().at(0).text));
     }
     ModalScript::Reset();
 }
@@ -412,7 +412,7 @@ void TestQuickFinished::germanFonts()
     language.close();
     ImageCompressionFinshed view(nullptr, eJunkCleanFinished);
     view.show();
-    for (const char *name : { "label_row1", "label_compression_size", "label_result_text" }) {
+    for (const char *name : {"label_row1", "label_compression_size", "label_result_text"}) {
         QCOMPARE(child<QLabel>(&view, name)->font().pixelSize(), german.pixelSize());
         QVERIFY(child<QLabel>(&view, name)->font().bold());
     }

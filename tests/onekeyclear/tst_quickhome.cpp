@@ -1,10 +1,10 @@
 #include "CommonControl/ModalScript.h"
 #include "CommonControl/ZmMessageBox.h"
 #include "CommonModule/Dialogs/DeviceInfoWidget.h"
-#include "MessageBoxAnswer.h"
 #include "Global_Class/CommonTools.h"
 #include "Global_Class/GlobalData.h"
 #include "Global_Class/HistoryRecords.h"
+#include "MessageBoxAnswer.h"
 #include "OneKeyClear/OneKeyCleanView.h"
 #include "OneKeyClear/OneKeyClearPageIndex.h"
 #include "StartUp.h"
@@ -172,10 +172,10 @@ void TestQuickHome::buttonsAskForTheirScans()
         const char *button;
         void (OneKeyCleanView::*signal)(int);
         int argument;
-    } table[] = { { "pushButton_Junk", &OneKeyCleanView::onScanJunk, 1 },
-        { "pushButton_Photos", &OneKeyCleanView::onScanImage, eImageScanProcess },
-        { "pushButton_Large", &OneKeyCleanView::onScanLargeFile, 1 },
-        { "pushButton_Apps", &OneKeyCleanView::onScanApps, eAppScanProcess } };
+    } table[] = {{"pushButton_Junk", &OneKeyCleanView::onScanJunk, 1},
+                 {"pushButton_Photos", &OneKeyCleanView::onScanImage, eImageScanProcess},
+                 {"pushButton_Large", &OneKeyCleanView::onScanLargeFile, 1},
+                 {"pushButton_Apps", &OneKeyCleanView::onScanApps, eAppScanProcess}};
     for (const auto &row : table) {
         QSignalSpy spy(&page, row.signal);
         auto *button = page.findChild<QPushButton *>(QLatin1String(row.button));
@@ -214,8 +214,8 @@ void TestQuickHome::nothingToCleanShowsBoxOnly()
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     QSignalSpy spy(&page, &OneKeyCleanView::onScanCache);
-    const QList<ModalScript::Shown> shown
-        = clickAnswering(ZmMessageBox::eOK, page.findChild<QPushButton *>(QStringLiteral("pushButton_Temporary")));
+    const QList<ModalScript::Shown> shown = clickAnswering(
+        ZmMessageBox::eOK, page.findChild<QPushButton *>(QStringLiteral("pushButton_Temporary")));
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown.first().text, QStringLiteral("Scan completed! No need for further cleaning."));
     QCOMPARE(shown.first().buttons, int(ZmMessageBox::eOK));
@@ -279,13 +279,12 @@ void TestQuickHome::ringShowsFreeShare_data()
     // Colours at 135 (top left), 45 (top right), 225 (bottom left) and 315 degrees (bottom right).
     QTest::addColumn<QList<QColor>>("colours");
 
-    QTest::newRow("nothing free: all used")
-        << quint64(0) << quint64(4000) << QList<QColor> { kUsed, kUsed, kUsed, kUsed };
+    QTest::newRow("nothing free: all used") << quint64(0) << quint64(4000) << QList<QColor>{kUsed, kUsed, kUsed, kUsed};
     QTest::newRow("a quarter free: top left")
-        << quint64(1000) << quint64(4000) << QList<QColor> { kFree, kUsed, kUsed, kUsed };
+        << quint64(1000) << quint64(4000) << QList<QColor>{kFree, kUsed, kUsed, kUsed};
     QTest::newRow("three quarters free: all but top right")
-        << quint64(3000) << quint64(4000) << QList<QColor> { kFree, kUsed, kFree, kFree };
-    QTest::newRow("all free") << quint64(4000) << quint64(4000) << QList<QColor> { kFree, kFree, kFree, kFree };
+        << quint64(3000) << quint64(4000) << QList<QColor>{kFree, kUsed, kFree, kFree};
+    QTest::newRow("all free") << quint64(4000) << quint64(4000) << QList<QColor>{kFree, kFree, kFree, kFree};
 }
 
 void TestQuickHome::ringShowsFreeShare()
@@ -302,7 +301,7 @@ void TestQuickHome::ringShowsFreeShare()
     QVERIFY(fan);
     fan->resize(100, 100);
     const QImage image = fan->grab().toImage();
-    const qreal angles[] = { 135, 45, 225, 315 };
+    const qreal angles[] = {135, 45, 225, 315};
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(ringColour(image, angles[i]), colours.at(i));
     }

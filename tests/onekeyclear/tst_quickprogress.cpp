@@ -25,8 +25,8 @@ Shown shown(TaskExecuteView &page)
 {
     const auto *bar = page.findChild<ZmProgressBarGif *>(QStringLiteral("widgetPro"));
     const auto *info = page.findChild<QLabel *>(QStringLiteral("labelInfo"));
-    return { info ? info->text() : QStringLiteral("<no labelInfo>"),
-        bar ? bar->findChild<QProgressBar *>()->value() : -1 };
+    return {info ? info->text() : QStringLiteral("<no labelInfo>"),
+            bar ? bar->findChild<QProgressBar *>()->value() : -1};
 }
 } // namespace
 
@@ -97,9 +97,7 @@ void TestQuickProgress::pageLooks()
     QVERIFY(!bar->findChild<QProgressBar *>()->isVisible());
     // Strip, minutes and Stop share one middle line, and the word starts clear of the button's
     // square (drawn from x 7 to 14 of the picture) and ends inside the button.
-    const auto middle = [&view](QWidget *widget) {
-        return widget->mapTo(&view, widget->rect().center()).y();
-    };
+    const auto middle = [&view](QWidget *widget) { return widget->mapTo(&view, widget->rect().center()).y(); };
     auto *strip = bar->findChild<QLabel *>(QStringLiteral("label_gif"));
     auto *minutes = bar->findChild<QLabel *>(QStringLiteral("label_time"));
     QVERIFY(strip && minutes);
@@ -129,15 +127,13 @@ void TestQuickProgress::exportPercentages_data()
     QTest::addColumn<QList<int>>("reports");
     QTest::addColumn<QStringList>("counts");
     QTest::addColumn<QList<int>>("percents");
-    QTest::newRow("10 photos, first and last") << 10 << QList<int>{ 1, 10 } << QStringList{ "0/10", "9/10" }
-                                               << QList<int>{ 10, 99 };
-    QTest::newRow("3 photos") << 3 << QList<int>{ 1, 2, 3 } << QStringList{ "0/3", "1/3", "2/3" }
-                              << QList<int>{ 33, 66, 99 };
-    QTest::newRow("300 photos") << 300 << QList<int>{ 1, 2, 3 } << QStringList{ "0/300", "1/300", "2/300" }
-                                << QList<int>{ 0, 0, 1 };
-    QTest::newRow("doubled report") << 4 << QList<int>{ 2, 2 } << QStringList{ "1/4", "1/4" }
-                                    << QList<int>{ 50, 50 };
-    QTest::newRow("no maximum") << 0 << QList<int>{ 1 } << QStringList{ "0/0" } << QList<int>{ 0 };
+    QTest::newRow("10 photos, first and last")
+        << 10 << QList<int>{1, 10} << QStringList{"0/10", "9/10"} << QList<int>{10, 99};
+    QTest::newRow("3 photos") << 3 << QList<int>{1, 2, 3} << QStringList{"0/3", "1/3", "2/3"} << QList<int>{33, 66, 99};
+    QTest::newRow("300 photos") << 300 << QList<int>{1, 2, 3} << QStringList{"0/300", "1/300", "2/300"}
+                                << QList<int>{0, 0, 1};
+    QTest::newRow("doubled report") << 4 << QList<int>{2, 2} << QStringList{"1/4", "1/4"} << QList<int>{50, 50};
+    QTest::newRow("no maximum") << 0 << QList<int>{1} << QStringList{"0/0"} << QList<int>{0};
 }
 
 void TestQuickProgress::exportPercentages()
@@ -164,9 +160,9 @@ void TestQuickProgress::expressionPercentages_data()
     QTest::addColumn<int>("photos");
     QTest::addColumn<QList<int>>("reports");
     QTest::addColumn<QList<int>>("percents");
-    QTest::newRow("3 photos") << 3 << QList<int>{ 1, 2, 3 } << QList<int>{ 33, 66, 99 };
-    QTest::newRow("300 photos") << 300 << QList<int>{ 1, 2, 3 } << QList<int>{ 0, 0, 1 };
-    QTest::newRow("no maximum") << 0 << QList<int>{ 5 } << QList<int>{ 0 };
+    QTest::newRow("3 photos") << 3 << QList<int>{1, 2, 3} << QList<int>{33, 66, 99};
+    QTest::newRow("300 photos") << 300 << QList<int>{1, 2, 3} << QList<int>{0, 0, 1};
+    QTest::newRow("no maximum") << 0 << QList<int>{5} << QList<int>{0};
 }
 
 void TestQuickProgress::expressionPercentages()
@@ -260,14 +256,14 @@ void TestQuickProgress::stopCancelsFirst()
     const unsigned before = g_nCallbackCancelGeneration.load();
     QList<unsigned> atSignal;
     connect(&view, &TaskExecuteView::onClickedCancel, this,
-        [&atSignal](int) { atSignal.append(g_nCallbackCancelGeneration.load()); });
+            [&atSignal](int) { atSignal.append(g_nCallbackCancelGeneration.load()); });
     QSignalSpy spy(&view, &TaskExecuteView::onClickedCancel);
     auto *stop = view.findChild<ZmCustomNOButton *>(QStringLiteral("pushButton"));
     QVERIFY(stop);
     QTest::mouseClick(stop, Qt::LeftButton);
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.first().first().toInt(), stopped);
-    QCOMPARE(atSignal, QList<unsigned>{ before + 1 });
+    QCOMPARE(atSignal, QList<unsigned>{before + 1});
 }
 
 QTEST_MAIN(TestQuickProgress)

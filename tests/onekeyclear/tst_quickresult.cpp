@@ -241,11 +241,10 @@ void TestQuickResult::junkFigure_data()
     QTest::addColumn<bool>("enabled");
 
     QTest::newRow("crash logs one byte short of 5 MiB count as nothing")
-        << QList<qint64> { 5242879 } << QList<qint64> {} << "0.00Byte" << false;
-    QTest::newRow("crash logs of 5 MiB count")
-        << QList<qint64> { 5242880 } << QList<qint64> {} << "5.00MB" << true;
+        << QList<qint64>{5242879} << QList<qint64>{} << "0.00Byte" << false;
+    QTest::newRow("crash logs of 5 MiB count") << QList<qint64>{5242880} << QList<qint64>{} << "5.00MB" << true;
     QTest::newRow("small crash logs beside photo caches: only the caches")
-        << QList<qint64> { 4 * kMiB } << QList<qint64> { kMiB, kMiB } << "2.00MB" << true;
+        << QList<qint64>{4 * kMiB} << QList<qint64>{kMiB, kMiB} << "2.00MB" << true;
 }
 
 void TestQuickResult::junkFigure()
@@ -260,7 +259,7 @@ void TestQuickResult::junkFigure()
     page.UpdateResultInfo(256);
     OneScanResultSubWidget *junk = tiles(&page).at(0);
     const QStringList texts = tileTexts(junk);
-    QCOMPARE(texts, (QStringList { "Junk Files:", "About", figure }));
+    QCOMPARE(texts, (QStringList{"Junk Files:", "About", figure}));
     QCOMPARE(tileButton(junk)->isEnabled(), enabled);
     QCOMPARE(tileButton(junk)->text(), enabled ? QString("Clean") : QString("Done"));
     QCOMPARE(headerLabel(&page, "247, 150, 31", 0)->text(), figure);
@@ -272,14 +271,14 @@ void TestQuickResult::temporaryFilesLine()
     page.UpdateResultInfo(2);
     OneScanResultSubWidget *cache = tiles(&page).at(1);
     QCOMPARE(tileTexts(cache),
-        (QStringList { "Temporary Files:", QString(), "Too few temporary files on your iPhone to clean." }));
+             (QStringList{"Temporary Files:", QString(), "Too few temporary files on your iPhone to clean."}));
     QVERIFY(!tileButton(cache)->isEnabled());
 
     // 40 GiB of 64 GiB in use gives an estimate above 0.
     setDeviceRecord(24LL << 30, 64LL << 30);
     page.UpdateResultInfo(2);
     const QStringList texts = tileTexts(cache);
-    QCOMPARE(texts.mid(0, 2), (QStringList { "Temporary Files:", "About" }));
+    QCOMPARE(texts.mid(0, 2), (QStringList{"Temporary Files:", "About"}));
     QVERIFY(texts.at(2).endsWith("MB"));
     QVERIFY(tileButton(cache)->isEnabled());
     QCOMPARE(cache->getSize(), ((40ULL << 30) - (2ULL << 30)) / 40);
@@ -287,7 +286,7 @@ void TestQuickResult::temporaryFilesLine()
 
 void TestQuickResult::otherTypeRewritesOnlySum()
 {
-    setJunk({}, { 3 * kMiB });
+    setJunk({}, {3 * kMiB});
     OneKeyCleanResultView page;
     page.show();
     QLabel *sum = headerLabel(&page, "247, 150, 31", 0);
@@ -333,7 +332,7 @@ void TestQuickResult::resultBackAsks()
     page.findChildren<ZmCustomNOButton *>().at(5)->click();
     QCOMPARE(ModalScript::ShownDialogs().size(), 1);
     QCOMPARE(ModalScript::ShownDialogs().at(0).text,
-        QString("If you go back, the scanning result won't be saved. Are you sure you want to go back?"));
+             QString("If you go back, the scanning result won't be saved. Are you sure you want to go back?"));
     QCOMPARE(home.count(), emitted);
     if (emitted) {
         QCOMPARE(home.at(0).at(0).toInt(), int(eOneKeyCleanHome));
@@ -342,7 +341,7 @@ void TestQuickResult::resultBackAsks()
 
 void TestQuickResult::tileButtonsLead()
 {
-    setJunk({}, { kMiB });
+    setJunk({}, {kMiB});
     OneKeyCleanResultView page;
     page.UpdateResultInfo(64);
     QSignalSpy junk(&page, &OneKeyCleanResultView::ShowJunkView);
@@ -362,7 +361,7 @@ void TestQuickResult::tileButtonsLead()
     OneKeyCleanResultView portuguese;
     portuguese.show();
     QCOMPARE(portuguese.findChildren<ZmCustomNOButton *>().at(6)->font().pixelSize(),
-        gSkin.GetFontStyle(CSkin::eFont13).pixelSize());
+             gSkin.GetFontStyle(CSkin::eFont13).pixelSize());
 }
 
 void TestQuickResult::junkRows_data()
@@ -375,17 +374,15 @@ void TestQuickResult::junkRows_data()
     QTest::addColumn<bool>("clean");
 
     QTest::newRow("crash logs below 5 MiB: empty row")
-        << QList<qint64> { 5242879 } << 256 << "0.00Byte" << false << "0.00Byte" << false;
-    QTest::newRow("crash logs of 5 MiB")
-        << QList<qint64> { 5242880 } << 256 << "5.00MB" << true << "5.00MB" << true;
+        << QList<qint64>{5242879} << 256 << "0.00Byte" << false << "0.00Byte" << false;
+    QTest::newRow("crash logs of 5 MiB") << QList<qint64>{5242880} << 256 << "5.00MB" << true << "5.00MB" << true;
     // Flags without a junk bit leave the page as built, Clean included.
-    QTest::newRow("flag 2 changes nothing")
-        << QList<qint64> { 5242880 } << 2 << "0.00Byte" << false << "0.00Byte" << true;
+    QTest::newRow("flag 2 changes nothing") << QList<qint64>{5242880} << 2 << "0.00Byte" << false << "0.00Byte" << true;
     QTest::newRow("flag 1024 changes nothing")
-        << QList<qint64> { 5242880 } << 1024 << "0.00Byte" << false << "0.00Byte" << true;
+        << QList<qint64>{5242880} << 1024 << "0.00Byte" << false << "0.00Byte" << true;
     // Two junk bits name no single kind: no row changes, the totals are recomputed.
     QTest::newRow("flag 96 changes no row")
-        << QList<qint64> { 5242880 } << 96 << "0.00Byte" << false << "0.00Byte" << false;
+        << QList<qint64>{5242880} << 96 << "0.00Byte" << false << "0.00Byte" << false;
 }
 
 void TestQuickResult::junkRows()
@@ -413,7 +410,7 @@ void TestQuickResult::junkRows()
 // header: a run with nothing ticked would post nothing and never end.
 void TestQuickResult::cleanOffWithNothingTicked()
 {
-    setJunk({ 6 * kMiB }, { 2 * kMiB });
+    setJunk({6 * kMiB}, {2 * kMiB});
     JunkCleanScanResultView page;
     page.UpdateResult(256);
     page.UpdateResult(64);
@@ -430,7 +427,7 @@ void TestQuickResult::cleanOffWithNothingTicked()
 
 void TestQuickResult::ticksMoveTotal()
 {
-    setJunk({ 6 * kMiB }, { 2 * kMiB });
+    setJunk({6 * kMiB}, {2 * kMiB});
     JunkCleanScanResultView page;
     page.UpdateResult(256);
     page.UpdateResult(64);
@@ -456,13 +453,13 @@ void TestQuickResult::cleanPostsTickedKinds()
         CGlobalData *global = CGlobalData::GetInstance();
         QMutexLocker locker(&global->ListMutex());
         OneKeyScanResult &result = global->m_obOneKeyScanResult;
-        result.m_obLCrashLogs = files({ 6 * kMiB });
-        result.m_obLPhotoCaches = files({ kMiB });
-        result.m_obLiTunesCaches = files({ kMiB });
-        result.m_obLUserStorageFiles = files({ kMiB });
+        result.m_obLCrashLogs = files({6 * kMiB});
+        result.m_obLPhotoCaches = files({kMiB});
+        result.m_obLiTunesCaches = files({kMiB});
+        result.m_obLUserStorageFiles = files({kMiB});
     }
     auto *page = qobject_cast<JunkCleanScanResultView *>(pages()->widget(eJunkScanResult));
-    for (int flag : { 32, 64, 128, 256, 512 }) {
+    for (int flag : {32, 64, 128, 256, 512}) {
         page->UpdateResult(flag);
     }
     page->Row(256)->CheckBox()->click();
@@ -475,7 +472,7 @@ void TestQuickResult::cleanPostsTickedKinds()
     QCOMPARE(pageAtFirstPost, int(eJunkCleanProcess));
     QCOMPARE(page->m_nCleanTaskCount, 2);
     QTRY_COMPARE(SimControl::startedJobs().size(), size_t(2));
-    QCOMPARE(SimControl::startedJobs(), (std::vector<std::string> { "Clean:photoCaches", "Clean:iTunesCaches" }));
+    QCOMPARE(SimControl::startedJobs(), (std::vector<std::string>{"Clean:photoCaches", "Clean:iTunesCaches"}));
 }
 
 void TestQuickResult::junkBack_data()
@@ -485,9 +482,9 @@ void TestQuickResult::junkBack_data()
     QTest::addColumn<QList<int>>("emitted");
     QTest::addColumn<int>("boxes");
     QTest::newRow("from the quick scan: back to its result, no question")
-        << true << 0 << QList<int> { int(eQuickScanResult) } << 0;
-    QTest::newRow("Yes goes home") << false << int(ZmMessageBox::eYes) << QList<int> { int(eOneKeyCleanHome) } << 1;
-    QTest::newRow("No stays") << false << int(ZmMessageBox::eNo) << QList<int> {} << 1;
+        << true << 0 << QList<int>{int(eQuickScanResult)} << 0;
+    QTest::newRow("Yes goes home") << false << int(ZmMessageBox::eYes) << QList<int>{int(eOneKeyCleanHome)} << 1;
+    QTest::newRow("No stays") << false << int(ZmMessageBox::eNo) << QList<int>{} << 1;
 }
 
 void TestQuickResult::junkBack()
@@ -564,7 +561,7 @@ void TestQuickResult::appTableLinesUp()
 
 void TestQuickResult::selectAllTriState()
 {
-    setApps({ app("a", "A", 100), app("b", "B", 200), app("c", "C", 300) });
+    setApps({app("a", "A", 100), app("b", "B", 200), app("c", "C", 300)});
     AppManagerView page;
     page.initCheckBox();
     page.SetAppList(sharedApps());
@@ -579,8 +576,8 @@ void TestQuickResult::selectAllTriState()
     page.RowBox(1)->CheckBox()->click();
     QCOMPARE(page.CheckAllBox()->checkState(), Qt::PartiallyChecked);
     const QList<AppResultInfo> shared = sharedApps();
-    QCOMPARE((QList<bool> { shared[0].bIsChecked, shared[1].bIsChecked, shared[2].bIsChecked }),
-        (QList<bool> { true, false, true }));
+    QCOMPARE((QList<bool>{shared[0].bIsChecked, shared[1].bIsChecked, shared[2].bIsChecked}),
+             (QList<bool>{true, false, true}));
     page.RowBox(0)->CheckBox()->click();
     page.RowBox(2)->CheckBox()->click();
     QCOMPARE(page.CheckAllBox()->checkState(), Qt::Unchecked);
@@ -641,16 +638,16 @@ void TestQuickResult::removeAsksThenPosts()
     QList<int> reports;
     QStringList marksAtFirstReport;
     connect(CTaskCallback::GetInstance(), &CTaskCallback::signalOneKeyClearRespond, page,
-        [&reports, &marksAtFirstReport, &mark, this](int flag, int type, void *) {
-            if (flag != 16 || (type != 99 && type != 98 && type != 3599)) {
-                return;
-            }
-            reports.append(type);
-            if (reports.size() == 1) {
-                marksAtFirstReport = QStringList { mark(0), mark(1), mark(2) };
-                saveScreenIfAsked(m_view.get(), QStringLiteral("page30-app-manager-removing.png"));
-            }
-        });
+            [&reports, &marksAtFirstReport, &mark, this](int flag, int type, void *) {
+                if (flag != 16 || (type != 99 && type != 98 && type != 3599)) {
+                    return;
+                }
+                reports.append(type);
+                if (reports.size() == 1) {
+                    marksAtFirstReport = QStringList{mark(0), mark(1), mark(2)};
+                    saveScreenIfAsked(m_view.get(), QStringLiteral("page30-app-manager-removing.png"));
+                }
+            });
     ZmMessageBox::SetNextAnswer(answer);
     page->RemoveButton()->click();
     QCOMPARE(ModalScript::ShownDialogs().size(), 1);
@@ -660,10 +657,10 @@ void TestQuickResult::removeAsksThenPosts()
         QVERIFY(!page->BackButton()->isEnabled());
         QVERIFY(page->Table()->cellWidget(0, 4));
         QTRY_COMPARE(reports.size(), 2);
-        QCOMPARE(reports, (QList<int> { 99, 99 }));
-        QCOMPARE(SimControl::startedJobs(), (std::vector<std::string> { "Uninstall", "Uninstall" }));
+        QCOMPARE(reports, (QList<int>{99, 99}));
+        QCOMPARE(SimControl::startedJobs(), (std::vector<std::string>{"Uninstall", "Uninstall"}));
         QCOMPARE(SimControl::appCount(), before - 2);
-        QCOMPARE(marksAtFirstReport, (QStringList { "done", "-", "busy" }));
+        QCOMPARE(marksAtFirstReport, (QStringList{"done", "-", "busy"}));
         // After the last report the model shows the finished page and rebuilds the table.
         QCOMPARE(pages()->currentIndex(), int(eAppUninstallFinished));
         QCOMPARE(page->Table()->rowCount(), before - 2);
@@ -681,13 +678,12 @@ void TestQuickResult::removeAsksThenPosts()
 
 void TestQuickResult::reportsMoveMarks()
 {
-    const QList<AppResultInfo> apps = { app("a", "A", 100), app("b", "B", 200), app("c", "C", 300),
-        app("d", "D", 400) };
+    const QList<AppResultInfo> apps = {app("a", "A", 100), app("b", "B", 200), app("c", "C", 300), app("d", "D", 400)};
     setApps(apps);
     AppManagerView page;
     page.initCheckBox();
     page.SetAppList(sharedApps());
-    for (int row : { 0, 1, 3 }) {
+    for (int row : {0, 1, 3}) {
         page.RowBox(row)->CheckBox()->click();
     }
     ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
@@ -696,17 +692,17 @@ void TestQuickResult::reportsMoveMarks()
         auto *label = qobject_cast<QLabel *>(page.Table()->cellWidget(row, 4));
         return !label ? QString("-") : label->movie() ? QString("busy") : QString("done");
     };
-    QCOMPARE((QStringList { mark(0), mark(1), mark(2), mark(3) }), (QStringList { "busy", "-", "-", "-" }));
+    QCOMPARE((QStringList{mark(0), mark(1), mark(2), mark(3)}), (QStringList{"busy", "-", "-", "-"}));
     // Without a device nothing was posted; the reports are handed in as the model does.
     AppResultInfo reported = apps[0];
     QVERIFY(page.UpdateView(99, &reported));
-    QCOMPARE((QStringList { mark(0), mark(1), mark(2), mark(3) }), (QStringList { "done", "busy", "-", "-" }));
+    QCOMPARE((QStringList{mark(0), mark(1), mark(2), mark(3)}), (QStringList{"done", "busy", "-", "-"}));
     reported = apps[1];
     QVERIFY(page.UpdateView(99, &reported));
-    QCOMPARE((QStringList { mark(0), mark(1), mark(2), mark(3) }), (QStringList { "done", "done", "-", "busy" }));
+    QCOMPARE((QStringList{mark(0), mark(1), mark(2), mark(3)}), (QStringList{"done", "done", "-", "busy"}));
     reported = apps[3];
     QVERIFY(!page.UpdateView(99, &reported));
-    QCOMPARE((QStringList { mark(0), mark(1), mark(2), mark(3) }), (QStringList { "done", "done", "-", "done" }));
+    QCOMPARE((QStringList{mark(0), mark(1), mark(2), mark(3)}), (QStringList{"done", "done", "-", "done"}));
     QCOMPARE(page.getAllUninstallSize(), quint64(700));
     QVERIFY(!page.UpdateView(99, &reported));
     QCOMPARE(page.getAllUninstallSize(), quint64(700));
@@ -743,7 +739,7 @@ void TestQuickResult::ticksLockedWhileRemoving()
     }
     QVERIFY(!page->RemoveButton()->isEnabled());
     QTRY_COMPARE(pages()->currentIndex(), int(eAppUninstallFinished));
-    QCOMPARE(SimControl::startedJobs(), (std::vector<std::string> { "Uninstall" }));
+    QCOMPARE(SimControl::startedJobs(), (std::vector<std::string>{"Uninstall"}));
     QCOMPARE(SimControl::appCount(), before - 1);
     // The page is usable again for the next run.
     QVERIFY(page->RowBox(0)->CheckBox()->isEnabled());
@@ -762,7 +758,7 @@ void TestQuickResult::failedRemovalKeepsApp()
 {
     QFETCH(int, status);
     QFETCH(bool, withRecord);
-    setApps({ app("a", "A", 100), app("b", "B", 200) });
+    setApps({app("a", "A", 100), app("b", "B", 200)});
     AppManagerView page;
     page.initCheckBox();
     page.SetAppList(sharedApps());
@@ -770,7 +766,7 @@ void TestQuickResult::failedRemovalKeepsApp()
     ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
     page.RemoveButton()->click();
     // What the controller does when it posts: the ticked app leaves the shared list.
-    setApps({ app("a", "A", 100) });
+    setApps({app("a", "A", 100)});
     // The report's copy has only id, name and size.
     AppResultInfo copy;
     copy.strAppID = QStringLiteral("b");
@@ -810,11 +806,12 @@ void TestQuickResult::iconPath()
     const QDir temp(gSkin.GetTempFilePath());
     QVERIFY(temp.mkpath(QStringLiteral("appIconTemp")));
     // Files a careless reader would pick up: beside the icon folder, and one for each test name.
-    for (const QString &path : { QStringLiteral("x.png"), QStringLiteral("appIconTemp/Notes.png"),
-             QStringLiteral("appIconTemp/") + QString::fromUtf8("微信") + QStringLiteral(".png"),
-             QStringLiteral("appIconTemp/....png"), QStringLiteral("appIconTemp/a\\b.png"),
-             QStringLiteral("appIconTemp/a\nb.png"),
-             QStringLiteral("appIconTemp/") + QString(201, QLatin1Char('n')) + QStringLiteral(".png") }) {
+    for (const QString &path :
+         {QStringLiteral("x.png"), QStringLiteral("appIconTemp/Notes.png"),
+          QStringLiteral("appIconTemp/") + QString::fromUtf8("微信") + QStringLiteral(".png"),
+          QStringLiteral("appIconTemp/....png"), QStringLiteral("appIconTemp/a\\b.png"),
+          QStringLiteral("appIconTemp/a\nb.png"),
+          QStringLiteral("appIconTemp/") + QString(201, QLatin1Char('n')) + QStringLiteral(".png")}) {
         QFile file(temp.filePath(path));
         if (file.open(QIODevice::WriteOnly)) {
             file.write("png");
@@ -824,7 +821,7 @@ void TestQuickResult::iconPath()
                                  : gSkin.GetImagePath() + QStringLiteral("/app_default.png");
     QCOMPARE(AppManagerView::IconPathFor(name), expected);
 
-    setApps({ app("id", name, 1) });
+    setApps({app("id", name, 1)});
     AppManagerView page;
     page.SetAppList(sharedApps());
     QCOMPARE(page.Table()->cellWidget(0, 1)->findChild<QLabel *>() != nullptr, true);
@@ -844,11 +841,10 @@ void TestQuickResult::appScanFillsTableWithIcons()
         QCOMPARE(page->RowBox(row)->GetInfo()->strAppID, shared.at(row).strAppID);
         QCOMPARE(page->Table()->item(row, 2)->text(), shared.at(row).strVersion);
         // The demo device gives every app an icon but FitLog.
-        const QString own = QDir(gSkin.GetTempFilePath())
-                                .filePath(QStringLiteral("appIconTemp/") + shared.at(row).strAppName + ".png");
+        const QString own =
+            QDir(gSkin.GetTempFilePath()).filePath(QStringLiteral("appIconTemp/") + shared.at(row).strAppName + ".png");
         const bool hasIcon = shared.at(row).strAppName != QLatin1String("FitLog");
-        QCOMPARE(cell->AppIconPath(),
-            hasIcon ? own : gSkin.GetImagePath() + QStringLiteral("/app_default.png"));
+        QCOMPARE(cell->AppIconPath(), hasIcon ? own : gSkin.GetImagePath() + QStringLiteral("/app_default.png"));
         QCOMPARE(QFileInfo::exists(own), hasIcon);
     }
     saveScreenIfAsked(m_view.get(), QStringLiteral("page30-app-manager.png"));
@@ -895,14 +891,18 @@ void TestQuickResult::unsafeAppNameWritesNoIcon()
     QVERIFY(demo.open(QIODevice::ReadOnly));
     QJsonObject fixture = QJsonDocument::fromJson(demo.readAll()).object();
     QJsonArray apps;
-    for (const QString &name : { QStringLiteral("../x"), QStringLiteral("Fine") }) {
-        apps.append(QJsonObject { { "id", "id." + name }, { "name", name }, { "version", "1" },
-            { "appSize", 1000 }, { "dataSize", 1000 }, { "icon", "app-red" } });
+    for (const QString &name : {QStringLiteral("../x"), QStringLiteral("Fine")}) {
+        apps.append(QJsonObject{{"id", "id." + name},
+                                {"name", name},
+                                {"version", "1"},
+                                {"appSize", 1000},
+                                {"dataSize", 1000},
+                                {"icon", "app-red"}});
     }
     fixture.insert(QStringLiteral("apps"), apps);
     QString error;
-    const int index =
-        SimControl::addDevice(QJsonDocument(fixture).toJson(), QStringLiteral("unsafe-name.json"), &error);
+    const int index = SimControl::addDevice(QJsonDocument(fixture).toJson(), QStringLiteral("unsafe-name.json"),
+                                            &error);
     QVERIFY2(index > 0, qPrintable(error));
 
     m_view = std::make_unique<MainView>();
@@ -918,9 +918,9 @@ void TestQuickResult::unsafeAppNameWritesNoIcon()
     QVERIFY(!QFileInfo::exists(temp.filePath(QStringLiteral("x.png"))));
     QVERIFY(QFileInfo::exists(temp.filePath(QStringLiteral("appIconTemp/Fine.png"))));
     QCOMPARE(qobject_cast<ZmTableSubWidget *>(page->Table()->cellWidget(0, 1))->AppIconPath(),
-        gSkin.GetImagePath() + QStringLiteral("/app_default.png"));
+             gSkin.GetImagePath() + QStringLiteral("/app_default.png"));
     QCOMPARE(qobject_cast<ZmTableSubWidget *>(page->Table()->cellWidget(1, 1))->AppIconPath(),
-        temp.filePath(QStringLiteral("appIconTemp/Fine.png")));
+             temp.filePath(QStringLiteral("appIconTemp/Fine.png")));
     SimControl::detach(index);
     SimControl::waitForNotices();
 }

@@ -3,12 +3,12 @@
 #include "CommonControl/ModalScript.h"
 #include "CommonControl/ZmCustomNOButton.h"
 #include "CommonControl/ZmMessageBox.h"
-#include "MessageBoxAnswer.h"
 #include "CommonControl/ZmProgressBarGif.h"
 #include "CommonControl/ZmTabControlWidget.h"
 #include "Controller/CtrlOneKeyCallback.h"
 #include "Controller/TaskCallback.h"
 #include "Global_Class/GlobalData.h"
+#include "MessageBoxAnswer.h"
 #include "OneKeyClear/OneKeyClearPageIndex.h"
 #include "OneKeyClear/ZmOneKeyClearModel.h"
 #include "OneKeyClear/ZmStyleScanProcessView.h"
@@ -34,8 +34,8 @@
 namespace {
 const QString kLockText = QStringLiteral(
     "It failed to access your apps. Please enter your password to unlock your device. Then click \"OK\" to continue.");
-const QString kStopText =
-    QStringLiteral("If you stop scanning, some data won't be detected. Are you sure you want to stop?");
+const QString kStopText = QStringLiteral(
+    "If you stop scanning, some data won't be detected. Are you sure you want to stop?");
 
 // The found-size line as the user reads it.
 QString plainText(const QLabel *label)
@@ -126,11 +126,10 @@ void TestQuickScan::init()
     m_responses = 0;
     m_responsesAtPageChange.clear();
     // Connected after the model, so each response reaches the model first.
-    connect(
-        CTaskCallback::GetInstance(), &CTaskCallback::signalOneKeyScanRespond, m_view.get(), [this] { ++m_responses; });
-    connect(pages(), &QStackedWidget::currentChanged, m_view.get(), [this] {
-        m_responsesAtPageChange.append(m_responses);
-    });
+    connect(CTaskCallback::GetInstance(), &CTaskCallback::signalOneKeyScanRespond, m_view.get(),
+            [this] { ++m_responses; });
+    connect(pages(), &QStackedWidget::currentChanged, m_view.get(),
+            [this] { m_responsesAtPageChange.append(m_responses); });
 }
 
 void TestQuickScan::cleanup()
@@ -200,23 +199,22 @@ void TestQuickScan::scanButtonsPostAndShowResult_data()
     QTest::addColumn<int>("result");
     QTest::addColumn<bool>("flagWhileScanning");
 
-    const QStringList junk {
-        "Scan:userStorage", "Scan:photoCaches", "Scan:downloadedTempFiles", "Scan:crashLogs", "Scan:iTunesCaches"
-    };
+    const QStringList junk{"Scan:userStorage", "Scan:photoCaches", "Scan:downloadedTempFiles", "Scan:crashLogs",
+                           "Scan:iTunesCaches"};
     QTest::newRow("Quick Scan: ten jobs, page 2, flag kept then set")
         << "pushButton" << int(eQuickScanProcess)
-        << junk + QStringList { "Scan:tempFiles", "Scan:compressPhotos", "Scan:photos", "Scan:largeFiles", "AppScan" }
+        << junk + QStringList{"Scan:tempFiles", "Scan:compressPhotos", "Scan:photos", "Scan:largeFiles", "AppScan"}
         << int(eQuickScanResult) << true;
     QTest::newRow("junk files: five jobs, page 4")
         << "pushButton_Junk" << int(eJunkScanProcess) << junk << int(eJunkScanResult) << false;
     QTest::newRow("photos: two jobs, page 12")
-        << "pushButton_Photos" << int(eImageScanProcess) << QStringList { "Scan:compressPhotos", "Scan:photos" }
+        << "pushButton_Photos" << int(eImageScanProcess) << QStringList{"Scan:compressPhotos", "Scan:photos"}
         << int(eImageScanResult) << false;
     QTest::newRow("large files: one job, page 24")
-        << "pushButton_Large" << int(eLargeFilesScanProcess) << QStringList { "Scan:largeFiles" }
+        << "pushButton_Large" << int(eLargeFilesScanProcess) << QStringList{"Scan:largeFiles"}
         << int(eLargeFilesScanResult) << false;
     QTest::newRow("apps: one job, page 30")
-        << "pushButton_Apps" << int(eAppScanProcess) << QStringList { "AppScan" } << int(eAppScanResult) << false;
+        << "pushButton_Apps" << int(eAppScanProcess) << QStringList{"AppScan"} << int(eAppScanResult) << false;
 }
 
 void TestQuickScan::scanButtonsPostAndShowResult()
@@ -278,8 +276,8 @@ void TestQuickScan::singleScanOutcome()
     const int progress = currentPage();
     if (stop) {
         ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
-        QTest::mouseClick(
-            progressPage(progress)->findChild<ZmCustomNOButton *>(QStringLiteral("btnStop")), Qt::LeftButton);
+        QTest::mouseClick(progressPage(progress)->findChild<ZmCustomNOButton *>(QStringLiteral("btnStop")),
+                          Qt::LeftButton);
         QVERIFY(progressPage(progress)->IsStopScan());
         // Stop gives the tabs back at once.
         QVERIFY(!otherTabsLocked());
@@ -291,9 +289,8 @@ void TestQuickScan::singleScanOutcome()
 
 void TestQuickScan::resultPagesAreTheOnesThatAsk()
 {
-    const QSet<int> results {
-        eQuickScanResult, eJunkScanResult, eImageScanResult, eImageExportBrowse, eLargeFilesScanResult, eAppScanResult
-    };
+    const QSet<int> results{eQuickScanResult,   eJunkScanResult,       eImageScanResult,
+                            eImageExportBrowse, eLargeFilesScanResult, eAppScanResult};
     // No device has come, so nothing has needed the pages yet.
     m_model->BuildPages();
     QCOMPARE(pages()->count(), 32);
@@ -457,15 +454,14 @@ void TestQuickScan::foundSizeText_data()
     QTest::addColumn<QString>("latest");
 
     QTest::newRow("start of a scan") << QStringList() << QList<qlonglong>() << "0.00Byte" << QString();
-    QTest::newRow("exactly 1024 bytes") << QStringList { "a.log" } << QList<qlonglong> { 1024 } << "1024.00Byte"
+    QTest::newRow("exactly 1024 bytes") << QStringList{"a.log"} << QList<qlonglong>{1024} << "1024.00Byte"
                                         << "a.log";
-    QTest::newRow("1000 and 500 bytes") << QStringList { "a.log", "b.tmp" } << QList<qlonglong> { 1000, 500 }
-                                        << "1.46KB"
+    QTest::newRow("1000 and 500 bytes") << QStringList{"a.log", "b.tmp"} << QList<qlonglong>{1000, 500} << "1.46KB"
                                         << "b.tmp";
     QTest::newRow("lock words with other sizes are items")
-        << QStringList { "DEVICE-LOCK", "VIEWRETURN" } << QList<qlonglong> { 100, 7 } << "107.00Byte"
+        << QStringList{"DEVICE-LOCK", "VIEWRETURN"} << QList<qlonglong>{100, 7} << "107.00Byte"
         << "VIEWRETURN";
-    QTest::newRow("a device name is plain text") << QStringList { "<b>x</b>" } << QList<qlonglong> { 5 } << "5.00Byte"
+    QTest::newRow("a device name is plain text") << QStringList{"<b>x</b>"} << QList<qlonglong>{5} << "5.00Byte"
                                                  << "<b>x</b>";
 }
 
@@ -484,7 +480,7 @@ void TestQuickScan::foundSizeText()
         page->slotOneKeyScanProcess(names.at(i), sizes.at(i), nullptr);
     }
     QCOMPARE(plainText(page->findChild<QLabel *>(QStringLiteral("label_AllFileSize"))),
-        text + QStringLiteral("   more can be freed up"));
+             text + QStringLiteral("   more can be freed up"));
     auto *name = page->findChild<QLabel *>(QStringLiteral("scanFileName"));
     QCOMPARE(name->text(), latest);
     QCOMPARE(name->textFormat(), Qt::PlainText);
@@ -523,15 +519,16 @@ void TestQuickScan::stopAsksFirst()
     QCOMPARE(page->IsStopScan(), stopped);
     QCOMPARE(stop->isHidden(), stopped);
     QCOMPARE(info->text(),
-        stopped ? QStringLiteral("Canceling, please wait a moment...")
-                : QStringLiteral("Scanning your device. Please do not use the device to avoid any "
-                                 "problems."));
+             stopped ? QStringLiteral("Canceling, please wait a moment...")
+                     : QStringLiteral("Scanning your device. Please do not use the device to avoid any "
+                                      "problems."));
     QCOMPARE(name->text(), stopped ? QString() : QStringLiteral("movie.mov"));
 
     page->slotOneKeyScanProcess(QStringLiteral("later.mov"), 2048, nullptr);
     QCOMPARE(name->text(), stopped ? QString() : QStringLiteral("later.mov"));
     QCOMPARE(plainText(found),
-        (stopped ? QStringLiteral("2.00KB") : QStringLiteral("4.00KB")) + QStringLiteral("   more can be freed up"));
+             (stopped ? QStringLiteral("2.00KB") : QStringLiteral("4.00KB"))
+                 + QStringLiteral("   more can be freed up"));
 
     // The next scan offers Stop again.
     page->scanCallBackNotify();

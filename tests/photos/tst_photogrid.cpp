@@ -180,7 +180,7 @@ bool TestPhotoGrid::checkBoxDrawn(ImageGraphicsItem *item)
 void TestPhotoGrid::layout_data()
 {
     QTest::addColumn<int>("columns");
-    QTest::addColumn<QList<int>>("counts"); // oldest day first
+    QTest::addColumn<QList<int>>("counts");   // oldest day first
     QTest::addColumn<QList<int>>("headerYs"); // newest day first
     QTest::addColumn<int>("headerWidth");
     QTest::addColumn<QList<QPointF>>("newestDayCells");
@@ -194,9 +194,8 @@ void TestPhotoGrid::layout_data()
     QTest::newRow("five columns and narrower headers")
         << -1 << QList<int>{1, 6} << QList<int>{0, 260} << 575
         << QList<QPointF>{{30, 30}, {145, 30}, {260, 30}, {375, 30}, {490, 30}, {30, 145}};
-    QTest::newRow("one column more")
-        << 1 << QList<int>{1, 7} << QList<int>{0, 145} << 805
-        << (sixInARow + QList<QPointF>{{720, 30}});
+    QTest::newRow("one column more") << 1 << QList<int>{1, 7} << QList<int>{0, 145} << 805
+                                     << (sixInARow + QList<QPointF>{{720, 30}});
 }
 
 void TestPhotoGrid::layout()
@@ -287,8 +286,7 @@ void TestPhotoGrid::cellPress_data()
     QTest::newRow("selected, pressed near the edge") << true << QPointF(5, 5) << false << true;
     QTest::newRow("selected, pressed inside") << true << QPointF(50, 60) << false << false;
     QTest::newRow("selected, inner area's top left bound") << true << QPointF(9, 20) << false << false;
-    QTest::newRow("selected, inner area's bottom right bound")
-        << true << QPointF(100, 105) << false << false;
+    QTest::newRow("selected, inner area's bottom right bound") << true << QPointF(100, 105) << false << false;
     QTest::newRow("selected, right of the inner area") << true << QPointF(101, 60) << false << true;
     QTest::newRow("selected, below the inner area") << true << QPointF(50, 106) << false << true;
 }

@@ -65,8 +65,11 @@ void paintBands(QPainter &p, const QSize &s)
         double from;
         double to;
         QColor colour;
-    } bands[] = {{0, 0.10, Qt::red}, {0.10, 0.15, Qt::blue}, {0.15, 0.85, Qt::white},
-                 {0.85, 0.90, Qt::blue}, {0.90, 1.0, Qt::red}};
+    } bands[] = {{0, 0.10, Qt::red},
+                 {0.10, 0.15, Qt::blue},
+                 {0.15, 0.85, Qt::white},
+                 {0.85, 0.90, Qt::blue},
+                 {0.90, 1.0, Qt::red}};
     for (const auto &band : bands) {
         const int from = qRound(band.from * length);
         const int to = qRound(band.to * length);
@@ -446,8 +449,8 @@ void TestThumbnailLoader::startRightAfterStopKeepsServing()
     // Counted on the loader thread, so that each round waits for its request without an event loop.
     QSemaphore served;
     ImageItemLoader loader;
-    connect(&loader, &ImageItemLoader::imageLoadFinished, &loader, [&served] { served.release(); },
-            Qt::DirectConnection);
+    connect(
+        &loader, &ImageItemLoader::imageLoadFinished, &loader, [&served] { served.release(); }, Qt::DirectConnection);
     for (int round = 0; round < 1000; ++round) {
         loader.start();
         loader.stop(0);

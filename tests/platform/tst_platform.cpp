@@ -119,11 +119,17 @@ void TestPlatform::fromMacHome_data()
     QTest::addColumn<QString>("rest");
 
     QTest::newRow("preferences file") << "/Library/Preferences/com.Corvane.Orlix.language.plist"
-                                      << "config" << "com.Corvane.Orlix.language.plist";
-    QTest::newRow("preferences without leading slash") << "Library/Preferences/loop.txt" << "config" << "loop.txt";
-    QTest::newRow("application support folder") << "/Library/Application Support/corvane/backup/" << "data"
-                                                  << "corvane/backup/";
-    QTest::newRow("other home path stays below home") << "/Documents/x.txt" << "home" << "Documents/x.txt";
+                                      << "config"
+                                      << "com.Corvane.Orlix.language.plist";
+    QTest::newRow("preferences without leading slash") << "Library/Preferences/loop.txt"
+                                                       << "config"
+                                                       << "loop.txt";
+    QTest::newRow("application support folder") << "/Library/Application Support/corvane/backup/"
+                                                << "data"
+                                                << "corvane/backup/";
+    QTest::newRow("other home path stays below home") << "/Documents/x.txt"
+                                                      << "home"
+                                                      << "Documents/x.txt";
 }
 
 void TestPlatform::fromMacHome()
@@ -281,10 +287,14 @@ void TestPlatform::exactNamePattern_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("pattern");
 
-    QTest::newRow("plain name unchanged") << "ZureroRireduZed" << "ZureroRireduZed";
-    QTest::newRow("dot escaped") << "a.b" << "a\\.b";
-    QTest::newRow("pattern characters escaped") << "x*(y)|z" << "x\\*\\(y\\)\\|z";
-    QTest::newRow("leading dash kept, pkill gets --") << "-9" << "-9";
+    QTest::newRow("plain name unchanged") << "ZureroRireduZed"
+                                          << "ZureroRireduZed";
+    QTest::newRow("dot escaped") << "a.b"
+                                 << "a\\.b";
+    QTest::newRow("pattern characters escaped") << "x*(y)|z"
+                                                << "x\\*\\(y\\)\\|z";
+    QTest::newRow("leading dash kept, pkill gets --") << "-9"
+                                                      << "-9";
 }
 
 void TestPlatform::exactNamePattern()

@@ -52,13 +52,24 @@ void TestUrlOpener::openWithFallback_data()
     QTest::addColumn<QString>("fallback");
     QTest::addColumn<QString>("opened"); // empty: nothing opened
 
-    QTest::newRow("web link opened") << "https://a.example/x" << "https://b.example/" << "https://a.example/x";
-    QTest::newRow("link with blanks around") << "  https://a.example/x \n" << "https://b.example/"
+    QTest::newRow("web link opened") << "https://a.example/x"
+                                     << "https://b.example/"
+                                     << "https://a.example/x";
+    QTest::newRow("link with blanks around") << "  https://a.example/x \n"
+                                             << "https://b.example/"
                                              << "https://a.example/x";
-    QTest::newRow("garbage falls back") << "\x01\x02zz" << "https://b.example/" << "https://b.example/";
-    QTest::newRow("empty link falls back") << "" << "https://b.example/" << "https://b.example/";
-    QTest::newRow("local file falls back") << "file:///tmp/x" << "https://b.example/" << "https://b.example/";
-    QTest::newRow("bad fallback opens nothing") << "ftp://a.example/" << "file:///tmp" << "";
+    QTest::newRow("garbage falls back") << "\x01\x02zz"
+                                        << "https://b.example/"
+                                        << "https://b.example/";
+    QTest::newRow("empty link falls back") << ""
+                                           << "https://b.example/"
+                                           << "https://b.example/";
+    QTest::newRow("local file falls back") << "file:///tmp/x"
+                                           << "https://b.example/"
+                                           << "https://b.example/";
+    QTest::newRow("bad fallback opens nothing") << "ftp://a.example/"
+                                                << "file:///tmp"
+                                                << "";
 }
 
 void TestUrlOpener::openWithFallback()

@@ -118,25 +118,27 @@ inline QMap<QString, int> expectedDemoRows(int eraseType)
     const QJsonObject data = DemoFixture::demoPrivateData();
     const auto records = [keep](Category category) { return SimControl::privateRecords(category, keep); };
     QMap<QString, int> rows;
-    rows[QStringLiteral("Message")] =
-        DemoFixture::keptConversations(data, "messages", keep, [](const QJsonObject &) { return true; });
+    rows[QStringLiteral("Message")] = DemoFixture::keptConversations(data, "messages", keep,
+                                                                     [](const QJsonObject &) { return true; });
     rows[QStringLiteral("Call History")] = records(Category::CallLog);
     // The loaders skip photos without a path and notes without title and text.
-    rows[QStringLiteral("Photo & Video")] = DemoFixture::keptRecords(data, "photos", keep, [](const QJsonObject &photo) {
-        return !photo.value(QStringLiteral("path")).toString().isEmpty();
-    });
+    rows[QStringLiteral("Photo & Video")] = DemoFixture::keptRecords(
+        data, "photos", keep,
+        [](const QJsonObject &photo) { return !photo.value(QStringLiteral("path")).toString().isEmpty(); });
     rows[QStringLiteral("Note")] = DemoFixture::keptRecords(data, "notes", keep, [](const QJsonObject &note) {
         return !note.value(QStringLiteral("title")).toString().isEmpty()
             || !note.value(QStringLiteral("body")).toString().isEmpty();
     });
     rows[QStringLiteral("Calendar")] = records(Category::Calendar);
-    rows[QStringLiteral("Safari History")] = DemoFixture::keptRecords(data, "safariHistory", keep, [](const QJsonObject &entry) {
-        return !entry.value(QStringLiteral("title")).toString().isEmpty()
-            || !entry.value(QStringLiteral("url")).toString().isEmpty();
-    });
-    rows[QStringLiteral("WhatsApp")] = DemoFixture::keptConversations(data, "whatsApp", keep, [](const QJsonObject &message) {
-        return DemoFixture::hasText(message) || message.contains(QStringLiteral("attachment"));
-    });
+    rows[QStringLiteral("Safari History")] = DemoFixture::keptRecords(
+        data, "safariHistory", keep, [](const QJsonObject &entry) {
+            return !entry.value(QStringLiteral("title")).toString().isEmpty()
+                || !entry.value(QStringLiteral("url")).toString().isEmpty();
+        });
+    rows[QStringLiteral("WhatsApp")] = DemoFixture::keptConversations(
+        data, "whatsApp", keep, [](const QJsonObject &message) {
+            return DemoFixture::hasText(message) || message.contains(QStringLiteral("attachment"));
+        });
     rows[QStringLiteral("Viber")] = DemoFixture::keptConversations(data, "viber", keep, DemoFixture::hasText);
     rows[QStringLiteral("LINE")] = DemoFixture::keptConversations(data, "line", keep, [](const QJsonObject &message) {
         return DemoFixture::hasText(message) || message.value(QStringLiteral("kind")).toInt() != 0;

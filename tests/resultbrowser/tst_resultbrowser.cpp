@@ -19,16 +19,16 @@
 #include "ScreenShot.h"
 
 #include <QCheckBox>
-#include <QHeaderView>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMetaMethod>
 #include <QMovie>
 #include <QPointer>
 #include <QProgressBar>
-#include <QSignalSpy>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -68,18 +68,18 @@ const struct
     {"WeChat Attachment", &ZmScanResultView::weChatAttachmentBox},
 };
 
-const QStringList kDeletedKeys{"Message",       "Contact",  "Calendar",      "Call History", "Note",
+const QStringList kDeletedKeys{"Message",        "Contact",  "Calendar",      "Call History", "Note",
                                "Safari History", "Bookmark", "Photo & Video", "Voice Memo",   "Kik",
                                "Viber",          "LINE",     "WhatsApp",      "WeChat"};
-const QStringList kDeletedLabels{"Message (0)",      "Contact (0)",  "Calendar,\nReminder (0)", "Call History (0)",
-                                 "Note (0)",         "Safari History (0)", "Bookmark (0)",      "Photo &\nVideo (0)",
-                                 "Voice Memo (0)",   "Kik (0)",      "Viber (0)",               "LINE (0)",
+const QStringList kDeletedLabels{"Message (0)",      "Contact (0)",        "Calendar,\nReminder (0)",
+                                 "Call History (0)", "Note (0)",           "Safari History (0)",
+                                 "Bookmark (0)",     "Photo &\nVideo (0)", "Voice Memo (0)",
+                                 "Kik (0)",          "Viber (0)",          "LINE (0)",
                                  "WhatsApp (0)",     "WeChat (0)"};
-const QStringList kPrivateKeys{"Message",       "Calendar",        "Call History",   "Safari Cookie",
-                               "Safari Cache",  "Safari History",  "Photo & Video",  "Note",
-                               "SMS Attachment", "Memo Attachment", "Kik",            "MKik Attachment",
-                               "Viber",         "LINE",            "WhatsApp",       "WhatsApp Attachment",
-                               "WeChat",        "WeChat Attachment"};
+const QStringList kPrivateKeys{
+    "Message",       "Calendar", "Call History",   "Safari Cookie",       "Safari Cache", "Safari History",
+    "Photo & Video", "Note",     "SMS Attachment", "Memo Attachment",     "Kik",          "MKik Attachment",
+    "Viber",         "LINE",     "WhatsApp",       "WhatsApp Attachment", "WeChat",       "WeChat Attachment"};
 const QStringList kPrivateLabels{"Message (0)",
                                  "Calendar,\nReminder (0)",
                                  "Call History (0)",
@@ -531,8 +531,8 @@ void TestResultBrowser::connectionsFollowModelIndex_data()
     QTest::addColumn<int>("eraseType");
     QTest::addColumn<int>("modelIndex");
     QTest::addColumn<QStringList>("connected");
-    const QStringList both{"backup", "SMS", "calendar", "call log", "notes", "Safari history", "photos",
-                           "WhatsApp", "Viber", "LINE", "Kik", "WeChat"};
+    const QStringList both{"backup", "SMS",      "calendar", "call log", "notes", "Safari history",
+                           "photos", "WhatsApp", "Viber",    "LINE",     "Kik",   "WeChat"};
     QTest::newRow("deleted files waits for bookmarks and voice memos")
         << 0 << 2 << (both + QStringList{"bookmarks", "voice memos"});
     QTest::newRow("private data waits for cookies and cache") << 1 << 3 << (both + QStringList{"cookies", "cache"});
@@ -639,10 +639,10 @@ void TestResultBrowser::numberedWeChatRowsFollowTheFixedRows()
         QCOMPARE(indicatorEnabled(box), expected[i].indicator);
         QVERIFY(showsPicture(box, QString::fromUtf8(expected[i].picture)));
     }
-    QCOMPARE(view.weChatBoxList, (QList<CStrangeCheckbox *>{boxOf(view, tree->topLevelItem(18)),
-                                                             boxOf(view, tree->topLevelItem(20))}));
-    QCOMPARE(view.weChatAttachmentBoxList, (QList<CStrangeCheckbox *>{boxOf(view, tree->topLevelItem(19)),
-                                                                       boxOf(view, tree->topLevelItem(21))}));
+    QCOMPARE(view.weChatBoxList,
+             (QList<CStrangeCheckbox *>{boxOf(view, tree->topLevelItem(18)), boxOf(view, tree->topLevelItem(20))}));
+    QCOMPARE(view.weChatAttachmentBoxList,
+             (QList<CStrangeCheckbox *>{boxOf(view, tree->topLevelItem(19)), boxOf(view, tree->topLevelItem(21))}));
     // From the first attachment row on, column 0 makes room for the wider box.
     QCOMPARE(tree->columnWidth(0), 23);
     QCOMPARE(tree->columnWidth(1), 20);
@@ -805,34 +805,35 @@ void TestResultBrowser::rowLooksFollowTheLoadedLists_data()
     QTest::addColumn<bool>("indicator");
 
     QTest::newRow("name with a line break keeps it")
-        << 0 << "Photo & Video" << 12 << true << true << false << "Photo &\nVideo (12)" << "erase_scan_photo.png"
-        << false;
-    QTest::newRow("count not asked for") << 0 << "Photo & Video" << 12 << true << false << false
-                                         << "Photo &\nVideo (0)" << "erase_scan_photo_no_data.png" << false;
+        << 0 << "Photo & Video" << 12 << true << true << false << "Photo &\nVideo (12)"
+        << "erase_scan_photo.png" << false;
+    QTest::newRow("count not asked for") << 0 << "Photo & Video" << 12 << true << false << false << "Photo &\nVideo (0)"
+                                         << "erase_scan_photo_no_data.png" << false;
     QTest::newRow("records whose load has not reported")
-        << 0 << "Message" << 5 << false << true << false << "Message (0)" << "erase_scan_message_no_data.png" << false;
+        << 0 << "Message" << 5 << false << true << false << "Message (0)"
+        << "erase_scan_message_no_data.png" << false;
     QTest::newRow("messages count conversations") << 0 << "Message" << 2 << true << true << false << "Message (2)"
                                                   << "erase_scan_message.png" << false;
-    QTest::newRow("contacts come with the messages")
-        << 0 << "Contact" << 3 << true << true << false << "Contact (3)" << "erase_scan_contact.png" << false;
+    QTest::newRow("contacts come with the messages") << 0 << "Contact" << 3 << true << true << false << "Contact (3)"
+                                                     << "erase_scan_contact.png" << false;
     QTest::newRow("loaded but empty") << 0 << "Bookmark" << 0 << true << true << false << "Bookmark (0)"
                                       << "erase_scan_bookmark_no_data.png" << false;
-    QTest::newRow("indicator on once the scan is over")
-        << 0 << "Note" << 2 << true << true << true << "Note (2)" << "erase_scan_note.png" << true;
-    QTest::newRow("empty row stays off after the scan")
-        << 0 << "Note" << 0 << true << true << true << "Note (0)" << "erase_scan_note_no_data.png" << false;
+    QTest::newRow("indicator on once the scan is over") << 0 << "Note" << 2 << true << true << true << "Note (2)"
+                                                        << "erase_scan_note.png" << true;
+    QTest::newRow("empty row stays off after the scan") << 0 << "Note" << 0 << true << true << true << "Note (0)"
+                                                        << "erase_scan_note_no_data.png" << false;
     QTest::newRow("message attachments show the message picture")
-        << 1 << "SMS Attachment" << 4 << true << true << false << "Message \nAttachment (4)" << "erase_scan_message.png"
-        << false;
+        << 1 << "SMS Attachment" << 4 << true << true << false << "Message \nAttachment (4)"
+        << "erase_scan_message.png" << false;
     QTest::newRow("note attachments show the note picture")
-        << 1 << "Memo Attachment" << 1 << true << true << false << "Note \nAttachment (1)" << "erase_scan_note.png"
-        << false;
+        << 1 << "Memo Attachment" << 1 << true << true << false << "Note \nAttachment (1)"
+        << "erase_scan_note.png" << false;
     QTest::newRow("Kik attachments") << 1 << "MKik Attachment" << 6 << true << true << true << "Kik \nAttachment (6)"
                                      << "erase_scan_kik.png" << true;
     QTest::newRow("Safari cookies") << 1 << "Safari Cookie" << 9 << true << true << false << "Safari Cookie (9)"
                                     << "erase_scan_safari.png" << false;
-    QTest::newRow("LINE counts the converted list")
-        << 1 << "LINE" << 3 << true << true << false << "LINE (3)" << "erase_scan_line.png" << false;
+    QTest::newRow("LINE counts the converted list") << 1 << "LINE" << 3 << true << true << false << "LINE (3)"
+                                                    << "erase_scan_line.png" << false;
 }
 
 // One row after FreshTreeData: label and tool tip, enabled state, box state, indicator and picture.
@@ -869,7 +870,7 @@ void TestResultBrowser::rowLooksFollowTheLoadedLists()
 void TestResultBrowser::refreshKeepsWhatTheUserMadeOfABox_data()
 {
     QTest::addColumn<QString>("key");
-    QTest::addColumn<int>("state"); // reached by a click on the box (0) or a viewer's report (1)
+    QTest::addColumn<int>("state");  // reached by a click on the box (0) or a viewer's report (1)
     QTest::addColumn<int>("ticked"); // records left ticked of three; -1: no record carries a tick
     QTest::newRow("photos cleared by a click") << "Photo & Video" << int(Qt::Unchecked) << 0;
     QTest::newRow("photos partly ticked in the viewer") << "Photo & Video" << int(Qt::PartiallyChecked) << 1;
@@ -945,10 +946,14 @@ void TestResultBrowser::weChatRowNames_data()
     QTest::addColumn<int>("attachmentEntries");
     QTest::addColumn<QString>("weChatLabel");
     QTest::addColumn<QString>("attachmentLabel");
-    QTest::newRow("one account") << 1 << "WeChat (3)" << "WeChat\nAttachment (2)";
-    QTest::newRow("no attachment entry") << 0 << "WeChat (3)" << "WeChat\nAttachment (0)";
-    QTest::newRow("two accounts number the first") << 2 << "WeChat-1 (3)" << "WeChat\nAttachment-1 (2)";
-    QTest::newRow("three accounts") << 3 << "WeChat-1 (3)" << "WeChat\nAttachment-1 (2)";
+    QTest::newRow("one account") << 1 << "WeChat (3)"
+                                 << "WeChat\nAttachment (2)";
+    QTest::newRow("no attachment entry") << 0 << "WeChat (3)"
+                                         << "WeChat\nAttachment (0)";
+    QTest::newRow("two accounts number the first") << 2 << "WeChat-1 (3)"
+                                                   << "WeChat\nAttachment-1 (2)";
+    QTest::newRow("three accounts") << 3 << "WeChat-1 (3)"
+                                    << "WeChat\nAttachment-1 (2)";
 }
 
 // The fixed WeChat rows are named after the first account; once the browser lists further
@@ -1209,8 +1214,7 @@ void TestResultBrowser::reportSetsTheBox_data()
     QTest::newRow("none") << int(Qt::Checked) << true << 0 << int(Qt::Unchecked) << false;
     QTest::newRow("some") << int(Qt::Unchecked) << false << 1 << int(Qt::PartiallyChecked) << true;
     QTest::newRow("all") << int(Qt::PartiallyChecked) << false << 2 << int(Qt::Checked) << true;
-    QTest::newRow("3 on a partial box") << int(Qt::PartiallyChecked) << false << 3 << int(Qt::PartiallyChecked)
-                                        << true;
+    QTest::newRow("3 on a partial box") << int(Qt::PartiallyChecked) << false << 3 << int(Qt::PartiallyChecked) << true;
     QTest::newRow("3 on a clear box") << int(Qt::Unchecked) << true << 3 << int(Qt::Unchecked) << true;
     QTest::newRow("-1 on a clear box") << int(Qt::Unchecked) << false << -1 << int(Qt::Unchecked) << false;
 }
@@ -1301,8 +1305,8 @@ void TestResultBrowser::eraseNowRule_data()
     QTest::addColumn<bool>("enabledBefore");
     QTest::addColumn<bool>("enabledAfter");
     const QStringList deleted = kDeletedKeys + QStringList{"WeChat-2", "WeChat-3"};
-    const QStringList kept = kPrivateKeys + QStringList{"WeChat-2", "WeChat-3", "WeChat Attachment-2",
-                                                        "WeChat Attachment-3"};
+    const QStringList kept = kPrivateKeys
+        + QStringList{"WeChat-2", "WeChat-3", "WeChat Attachment-2", "WeChat Attachment-3"};
     for (const QString &key : deleted) {
         QTest::addRow("deleted %s", qPrintable(key)) << 0 << key << false << true;
     }
@@ -1510,7 +1514,6 @@ void TestResultBrowser::clickOnVanishedWeChatAccountChangesNothing()
     QCOMPARE(toList.count(), 0);
     QVERIFY(!eraseNowOf(view)->isEnabled());
 }
-
 
 // The browser during loading: the strip at its start, a few categories reported (enabled, with
 // their counts and checked boxes whose indicators are still off), the rest greyed with 0, and the

@@ -413,8 +413,8 @@ void TestResultCollect::keepValuePerCategory_data()
     QTest::addColumn<int>("eraseType");
     QTest::addColumn<QStringList>("kept");
     // Three records: the first and third deleted.
-    for (const char *category : {"call history", "calendar", "Safari history", "bookmarks", "voice memos", "photos",
-                                 "notes"}) {
+    for (const char *category :
+         {"call history", "calendar", "Safari history", "bookmarks", "voice memos", "photos", "notes"}) {
         QTest::newRow(qPrintable(QStringLiteral("%1, deleted files").arg(category)))
             << QString::fromLatin1(category) << 0 << QStringList{"1", "3"};
         QTest::newRow(qPrintable(QStringLiteral("%1, private data").arg(category)))
@@ -626,11 +626,10 @@ void TestResultCollect::callersNamedFromEveryContact()
 
     CGlobalData &data = Data();
     QMutexLocker locker(&data.ListMutex());
-    const auto call = std::find_if(data.m_obLCallLogSession.cbegin(), data.m_obLCallLogSession.cend(),
-                                   [](const CALL_LOG_SESSION &session) {
-                                       return CAddressBookManager::CleanPhoneNumber(session.strPhoneNumber)
-                                           == QStringLiteral("+1(555)0103");
-                                   });
+    const auto call = std::find_if(
+        data.m_obLCallLogSession.cbegin(), data.m_obLCallLogSession.cend(), [](const CALL_LOG_SESSION &session) {
+            return CAddressBookManager::CleanPhoneNumber(session.strPhoneNumber) == QStringLiteral("+1(555)0103");
+        });
     QVERIFY(call != data.m_obLCallLogSession.cend());
     QCOMPARE(call->strContactName, callerName);
 }
@@ -643,12 +642,14 @@ void TestResultCollect::otherAppTitles_data()
     QTest::addColumn<QString>("title");
     for (const char *app : {"Viber", "LINE", "Kik"}) {
         const QString fallback = qstrcmp(app, "Kik") == 0 ? QStringLiteral("unknow") : QStringLiteral("unknown");
-        QTest::newRow(qPrintable(QStringLiteral("%1 name").arg(app)))
-            << QString::fromLatin1(app) << "Olivia" << "+1 555 0140" << "Olivia";
-        QTest::newRow(qPrintable(QStringLiteral("%1 address").arg(app)))
-            << QString::fromLatin1(app) << "" << "+1 555 0140" << "+1 555 0140";
-        QTest::newRow(qPrintable(QStringLiteral("%1 neither").arg(app)))
-            << QString::fromLatin1(app) << "" << "" << fallback;
+        QTest::newRow(qPrintable(QStringLiteral("%1 name").arg(app))) << QString::fromLatin1(app) << "Olivia"
+                                                                      << "+1 555 0140"
+                                                                      << "Olivia";
+        QTest::newRow(qPrintable(QStringLiteral("%1 address").arg(app))) << QString::fromLatin1(app) << ""
+                                                                         << "+1 555 0140"
+                                                                         << "+1 555 0140";
+        QTest::newRow(qPrintable(QStringLiteral("%1 neither").arg(app))) << QString::fromLatin1(app) << ""
+                                                                         << "" << fallback;
     }
 }
 
@@ -720,16 +721,15 @@ void TestResultCollect::otherAppMessages_data()
     QTest::newRow("Viber: received and any other type, deleted kept")
         << "Viber" << 0 << QStringList{"received", "sent", "received"} << QList<bool>{true, true, false}
         << QList<bool>{false, true} << 1;
-    QTest::newRow("Viber: no message of the mode") << "Viber" << 1 << QStringList{"received"} << QList<bool>{true}
-                                                   << QList<bool>{} << 0;
+    QTest::newRow("Viber: no message of the mode")
+        << "Viber" << 1 << QStringList{"received"} << QList<bool>{true} << QList<bool>{} << 0;
     QTest::newRow("LINE: direction 0 is sent, every message converted")
         << "LINE" << 0 << QStringList{"0", "1", "0"} << QList<bool>{true, false, false}
         << QList<bool>{true, false, true} << 1;
-    QTest::newRow("LINE: filtered after the conversion") << "LINE" << 0 << QStringList{"0"} << QList<bool>{false}
-                                                         << QList<bool>{} << 0;
+    QTest::newRow("LINE: filtered after the conversion")
+        << "LINE" << 0 << QStringList{"0"} << QList<bool>{false} << QList<bool>{} << 0;
     QTest::newRow("Kik: type 2 is sent, existing kept")
-        << "Kik" << 1 << QStringList{"2", "1", "2"} << QList<bool>{false, false, true} << QList<bool>{true, false}
-        << 1;
+        << "Kik" << 1 << QStringList{"2", "1", "2"} << QList<bool>{false, false, true} << QList<bool>{true, false} << 1;
 }
 
 void TestResultCollect::otherAppMessages()
@@ -786,9 +786,10 @@ void TestResultCollect::otherAppMessages()
         }
     }
 
-    (view->*(app == QLatin1String("Viber") ? &ZmScanResultView::SlotScanViberFinished
-                   : app == QLatin1String("LINE") ? &ZmScanResultView::SlotScanLineFinished
-                                                  : &ZmScanResultView::SlotScanKikFinished))();
+    (view
+         ->*(app == QLatin1String("Viber")      ? &ZmScanResultView::SlotScanViberFinished
+                 : app == QLatin1String("LINE") ? &ZmScanResultView::SlotScanLineFinished
+                                                : &ZmScanResultView::SlotScanKikFinished))();
 
     QCOMPARE(converted->size(), conversations);
     QCOMPARE(view->m_nRecordCount, conversations);
@@ -1011,11 +1012,16 @@ void TestResultCollect::weChatAttachmentFields_data()
     QTest::addColumn<QString>("thumbnail");
     QTest::addColumn<int>("selected");
     QTest::addColumn<QString>("path");
-    QTest::newRow("picture") << 3 << "/p.jpg" << "/t.jpg" << 1 << "/p.jpg";
-    QTest::newRow("picture without its file") << 3 << "" << "/t.jpg" << 1 << "/t.jpg";
-    QTest::newRow("video shows its thumbnail") << 43 << "/v.mp4" << "/t.jpg" << 0 << "/t.jpg";
-    QTest::newRow("short video without a thumbnail") << 62 << "/v.mp4" << "" << 1 << "/v.mp4";
-    QTest::newRow("document") << 100049 << "/doc/report.pdf" << "" << 0 << "/doc/report.pdf";
+    QTest::newRow("picture") << 3 << "/p.jpg"
+                             << "/t.jpg" << 1 << "/p.jpg";
+    QTest::newRow("picture without its file") << 3 << ""
+                                              << "/t.jpg" << 1 << "/t.jpg";
+    QTest::newRow("video shows its thumbnail") << 43 << "/v.mp4"
+                                               << "/t.jpg" << 0 << "/t.jpg";
+    QTest::newRow("short video without a thumbnail") << 62 << "/v.mp4"
+                                                     << "" << 1 << "/v.mp4";
+    QTest::newRow("document") << 100049 << "/doc/report.pdf"
+                              << "" << 0 << "/doc/report.pdf";
 }
 
 void TestResultCollect::weChatAttachmentFields()
@@ -1188,9 +1194,12 @@ void TestResultCollect::chosenRowOpensNothingStale_data()
     QTest::addColumn<QString>("meanwhile");
     // The row that is open in the end; empty for none.
     QTest::addColumn<QString>("opened");
-    QTest::newRow("the user went to another feature") << "leave" << "";
-    QTest::newRow("a new scan reported other records") << "rescan" << "Calendar";
-    QTest::newRow("the user opened another row") << "click" << "Calendar";
+    QTest::newRow("the user went to another feature") << "leave"
+                                                      << "";
+    QTest::newRow("a new scan reported other records") << "rescan"
+                                                       << "Calendar";
+    QTest::newRow("the user opened another row") << "click"
+                                                 << "Calendar";
 }
 
 // The row the first report with records chose opens from the event loop: not after the user went
@@ -1243,8 +1252,7 @@ void TestResultCollect::stopWhileLoadingShowsWhatWasLoaded()
     view->OnClickedStopBtn();
 
     QTRY_VERIFY(ScanIsOverFlag);
-    QTRY_COMPARE(view->findChild<QLabel *>(QStringLiteral("labelInfo_4"))->text(),
-                 QStringLiteral("records detected."));
+    QTRY_COMPARE(view->findChild<QLabel *>(QStringLiteral("labelInfo_4"))->text(), QStringLiteral("records detected."));
     QCOMPARE(rowCount(*view, QStringLiteral("Call History")), 2);
     QVERIFY(rowWithKey(*view, QStringLiteral("Call History"))->flags() & Qt::ItemIsEnabled);
     QCOMPARE(rowCount(*view, QStringLiteral("Calendar")), 0);
@@ -1350,12 +1358,12 @@ void TestResultCollect::ticksReachTheConvertedLists()
         : key == QLatin1String("Kik")                      ? &view->m_obLKikApp
                                                            : nullptr;
     QList<PHOTO_INFO> *photos = key == QLatin1String("SMS Attachment") ? &view->m_obLMsgAttachPhoto
-        : key == QLatin1String("Memo Attachment")                     ? &view->m_obLNoteAttachPhoto
-        : key == QLatin1String("WhatsApp Attachment")                 ? &view->m_obLWhatsAppAttachPhoto
-        : key == QLatin1String("MKik Attachment")                     ? &view->m_obLKikAttachPhoto
-        : key == QLatin1String("WeChat Attachment")                   ? &view->m_obLWeChatAttachPhoto[0].obLPhotos
-        : key == QLatin1String("WeChat Attachment-2")                 ? &view->m_obLWeChatAttachPhoto[1].obLPhotos
-                                                                      : nullptr;
+        : key == QLatin1String("Memo Attachment")                      ? &view->m_obLNoteAttachPhoto
+        : key == QLatin1String("WhatsApp Attachment")                  ? &view->m_obLWhatsAppAttachPhoto
+        : key == QLatin1String("MKik Attachment")                      ? &view->m_obLKikAttachPhoto
+        : key == QLatin1String("WeChat Attachment")                    ? &view->m_obLWeChatAttachPhoto[0].obLPhotos
+        : key == QLatin1String("WeChat Attachment-2")                  ? &view->m_obLWeChatAttachPhoto[1].obLPhotos
+                                                                       : nullptr;
     const auto unchecked = [apps, photos] {
         int count = 0;
         if (apps) {
@@ -1385,10 +1393,10 @@ void TestResultCollect::ticksReachTheConvertedLists()
         clickBox(rowBox(table, 0));
     } else {
         EraseImageControls *tile = nullptr;
-        QTRY_VERIFY((tile = view->findChild<QWidget *>(QStringLiteral("widget_2"))
-                                ->findChildren<EraseImageControls *>()
-                                .value(0))
-                    != nullptr);
+        QTRY_VERIFY(
+            (tile =
+                 view->findChild<QWidget *>(QStringLiteral("widget_2"))->findChildren<EraseImageControls *>().value(0))
+            != nullptr);
         // The tile of a shown page.
         for (EraseImageControls *candidate :
              view->findChild<QWidget *>(QStringLiteral("widget_2"))->findChildren<EraseImageControls *>()) {
@@ -1432,10 +1440,10 @@ void TestResultCollect::attachmentPageTakesTheBoxTicks()
     QVERIFY(view->m_bAllTaskFinished);
     QVERIFY(view->m_obLWechatAttachmentView.size() == 1 && view->m_obLWeChatAttachPhoto.size() == 2);
     QList<PHOTO_INFO> *photos = key == QLatin1String("SMS Attachment") ? &view->m_obLMsgAttachPhoto
-        : key == QLatin1String("Memo Attachment")                     ? &view->m_obLNoteAttachPhoto
-        : key == QLatin1String("WhatsApp Attachment")                 ? &view->m_obLWhatsAppAttachPhoto
-        : key == QLatin1String("MKik Attachment")                     ? &view->m_obLKikAttachPhoto
-                                                                      : &view->m_obLWeChatAttachPhoto[1].obLPhotos;
+        : key == QLatin1String("Memo Attachment")                      ? &view->m_obLNoteAttachPhoto
+        : key == QLatin1String("WhatsApp Attachment")                  ? &view->m_obLWhatsAppAttachPhoto
+        : key == QLatin1String("MKik Attachment")                      ? &view->m_obLKikAttachPhoto
+                                                                       : &view->m_obLWeChatAttachPhoto[1].obLPhotos;
     PhotoView *const *page = key == QLatin1String("SMS Attachment") ? &view->m_pMsgAttachmentView
         : key == QLatin1String("Memo Attachment")                   ? &view->m_pNoteAttachmentView
         : key == QLatin1String("WhatsApp Attachment")               ? &view->m_pWhatsAppAttachmentView

@@ -113,7 +113,7 @@ QWidget *pageFor(ZmScanResultView &view, const QString &key)
 
 // Calls visit with the record list behind key whose flags the erase step reads; false for a key
 // whose records carry no selection.
-template<typename Visit>
+template <typename Visit>
 bool visitRecords(ZmScanResultView &view, const QString &key, Visit visit)
 {
     CGlobalData &data = Data();
@@ -162,13 +162,20 @@ int uncheckedRecords(ZmScanResultView &view, const QString &key)
 CStrangeCheckbox *boxWithKey(ZmScanResultView &view, const QString &key)
 {
     const QList<QPair<QString, CStrangeCheckbox *>> boxes{
-        {"Message", view.msgBox},         {"Calendar", view.callendarBox},
-        {"Call History", view.callLogBox}, {"Note", view.noteBox},
-        {"Safari History", view.safariHistoryBox}, {"Safari Cache", view.safariCacheBox},
-        {"WhatsApp", view.whatsAppBox},   {"WeChat", view.weChatBox},
-        {"SMS Attachment", view.msgAttachmentBox}, {"Bookmark", view.bookMarkBox},
-        {"Voice Memo", view.voiceMemosBox}, {"Contact", view.contactBox},
-        {"Photo & Video", view.photoBox}, {"Safari Cookie", view.safariCookieBox},
+        {"Message", view.msgBox},
+        {"Calendar", view.callendarBox},
+        {"Call History", view.callLogBox},
+        {"Note", view.noteBox},
+        {"Safari History", view.safariHistoryBox},
+        {"Safari Cache", view.safariCacheBox},
+        {"WhatsApp", view.whatsAppBox},
+        {"WeChat", view.weChatBox},
+        {"SMS Attachment", view.msgAttachmentBox},
+        {"Bookmark", view.bookMarkBox},
+        {"Voice Memo", view.voiceMemosBox},
+        {"Contact", view.contactBox},
+        {"Photo & Video", view.photoBox},
+        {"Safari Cookie", view.safariCookieBox},
     };
     for (const auto &box : boxes) {
         if (box.first == key) {
@@ -420,24 +427,12 @@ void TestResultPages::rowOpensItsPage_data()
         {"WeChat", "ZmWechatView"},
     };
     const QList<QPair<QString, QByteArray>> existing{
-        {"Message", "MessageView"},
-        {"SMS Attachment", "PhotoView"},
-        {"Calendar", "CallendarView"},
-        {"Call History", "CallLogView"},
-        {"Safari Cookie", "SafariCookie"},
-        {"Safari Cache", "SafariCache"},
-        {"Safari History", "SafariHistory"},
-        {"Photo & Video", "CImageShowWid"},
-        {"Note", "Note"},
-        {"Memo Attachment", "PhotoView"},
-        {"Kik", "ZmOtherappView"},
-        {"MKik Attachment", "PhotoView"},
-        {"Viber", "ZmOtherappView"},
-        {"LINE", "ZmOtherappView"},
-        {"WhatsApp", "ZmOtherappView"},
-        {"WhatsApp Attachment", "PhotoView"},
-        {"WeChat", "ZmWechatView"},
-        {"WeChat Attachment", "PhotoView"},
+        {"Message", "MessageView"},           {"SMS Attachment", "PhotoView"},    {"Calendar", "CallendarView"},
+        {"Call History", "CallLogView"},      {"Safari Cookie", "SafariCookie"},  {"Safari Cache", "SafariCache"},
+        {"Safari History", "SafariHistory"},  {"Photo & Video", "CImageShowWid"}, {"Note", "Note"},
+        {"Memo Attachment", "PhotoView"},     {"Kik", "ZmOtherappView"},          {"MKik Attachment", "PhotoView"},
+        {"Viber", "ZmOtherappView"},          {"LINE", "ZmOtherappView"},         {"WhatsApp", "ZmOtherappView"},
+        {"WhatsApp Attachment", "PhotoView"}, {"WeChat", "ZmWechatView"},         {"WeChat Attachment", "PhotoView"},
     };
     for (const auto &row : deleted) {
         QTest::newRow(qPrintable(QStringLiteral("deleted files: ") + row.first)) << 0 << row.first << row.second;
@@ -471,7 +466,7 @@ void TestResultPages::rowOpensItsPage()
     view->FreshTreeData(true);
     // Another page is open already.
     view->AddWidgetByType(key == QLatin1String("Calendar") ? ZmScanResultView::eCallHistory
-                                                            : ZmScanResultView::eCalendar);
+                                                           : ZmScanResultView::eCalendar);
     QTreeWidgetItem *row = rowWithKey(*view, key);
     QVERIFY(row);
     QVERIFY2(!row->isDisabled(), "the demo device has records of every category");
@@ -734,13 +729,14 @@ void TestResultPages::boxClickWritesTheLoadedRecords_data()
     QTest::addColumn<int>("eraseType");
     QTest::addColumn<QString>("key");
     QTest::addColumn<bool>("writes");
-    const QList<QPair<QString, bool>> deleted{{"Message", true},        {"Contact", false},  {"Calendar", true},
-                                              {"Call History", true},   {"Note", true},      {"Safari History", true},
-                                              {"Bookmark", false},      {"Photo & Video", true}, {"Voice Memo", false},
+    const QList<QPair<QString, bool>> deleted{{"Message", true},      {"Contact", false},      {"Calendar", true},
+                                              {"Call History", true}, {"Note", true},          {"Safari History", true},
+                                              {"Bookmark", false},    {"Photo & Video", true}, {"Voice Memo", false},
                                               {"WhatsApp", true}};
-    const QList<QPair<QString, bool>> existing{{"Message", true},       {"Calendar", true},     {"Call History", true},
-                                               {"Safari Cookie", true}, {"Safari Cache", true}, {"Safari History", true},
-                                               {"Photo & Video", true}, {"Note", true},         {"WhatsApp", true}};
+    const QList<QPair<QString, bool>> existing{
+        {"Message", true},       {"Calendar", true},     {"Call History", true},
+        {"Safari Cookie", true}, {"Safari Cache", true}, {"Safari History", true},
+        {"Photo & Video", true}, {"Note", true},         {"WhatsApp", true}};
     for (const auto &row : deleted) {
         QTest::newRow(qPrintable(QStringLiteral("deleted files: ") + row.first)) << 0 << row.first << row.second;
     }
@@ -781,8 +777,8 @@ void TestResultPages::boxClickWritesTheLoadedRecords()
 void TestResultPages::ticksReachTheRecords_data()
 {
     QTest::addColumn<QString>("key");
-    for (const char *key : {"Message", "Calendar", "Call History", "Note", "Safari History", "Safari Cache",
-                            "WhatsApp"}) {
+    for (const char *key :
+         {"Message", "Calendar", "Call History", "Note", "Safari History", "Safari Cache", "WhatsApp"}) {
         QTest::newRow(key) << QString::fromLatin1(key);
     }
 }

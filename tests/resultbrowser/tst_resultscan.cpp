@@ -10,17 +10,17 @@
 #include "CommonControl/ModalScript.h"
 #include "CommonControl/ZmCustomNOButton.h"
 #include "CommonControl/ZmMessageBox.h"
-#include "MessageBoxAnswer.h"
 #include "CommonControl/ZmTabControlWidget.h"
-#include "CommonModule/Viewers/MessageView.h"
 #include "CommonModule/ErasePages/EraseTabPage.h"
 #include "CommonModule/ResultBrowser/ScanningData.h"
+#include "CommonModule/Viewers/MessageView.h"
 #include "Controller/Controller.h"
 #include "Controller/TaskCallback.h"
 #include "EraseDeletedFiles/ZmEraseDeletedFilesModel.h"
 #include "ErasePrivateData/ZmErasePrivateDataModel.h"
 #include "Global_Class/GlobalData.h"
 #include "MainView.h"
+#include "MessageBoxAnswer.h"
 #include "Platform/ProcessControl.h"
 #include "StartUp.h"
 #include "UI_Framework/CSkin.h"
@@ -40,8 +40,8 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QScrollArea>
-#include <QStackedWidget>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -56,7 +56,7 @@ CGlobalData &Data()
     return *CGlobalData::GetInstance();
 }
 
-template<class T>
+template <class T>
 T *child(ZmScanResultView &view, const char *name)
 {
     return view.findChild<T *>(QLatin1String(name));
@@ -84,22 +84,20 @@ QStringList loadJobs()
 
 using Flag = bool ZmScanResultView::*;
 
-const QList<Flag> kDeletedFlags{
-    &ZmScanResultView::m_bMsgFinished,         &ZmScanResultView::m_bCalendarFinished,
-    &ZmScanResultView::m_bCallHistoryFinished, &ZmScanResultView::m_bNoteFinished,
-    &ZmScanResultView::m_bSafariHistoryFinished, &ZmScanResultView::m_bBookmarkFinished,
-    &ZmScanResultView::m_bPhotoFinished,       &ZmScanResultView::m_bVoiceMemoFinished,
-    &ZmScanResultView::m_bWhatsAppFinished,    &ZmScanResultView::m_bViberFinished,
-    &ZmScanResultView::m_bLineFinished,        &ZmScanResultView::m_bKikFinished,
-    &ZmScanResultView::m_bWeChatFinished};
-const QList<Flag> kPrivateFlags{
-    &ZmScanResultView::m_bMsgFinished,           &ZmScanResultView::m_bCalendarFinished,
-    &ZmScanResultView::m_bPhotoFinished,         &ZmScanResultView::m_bNoteFinished,
-    &ZmScanResultView::m_bCallHistoryFinished,   &ZmScanResultView::m_bWhatsAppFinished,
-    &ZmScanResultView::m_bSafariHistoryFinished, &ZmScanResultView::m_bSafariCookieFinished,
-    &ZmScanResultView::m_bSafariCacheFinished,   &ZmScanResultView::m_bViberFinished,
-    &ZmScanResultView::m_bLineFinished,          &ZmScanResultView::m_bKikFinished,
-    &ZmScanResultView::m_bWeChatFinished};
+const QList<Flag> kDeletedFlags{&ZmScanResultView::m_bMsgFinished,           &ZmScanResultView::m_bCalendarFinished,
+                                &ZmScanResultView::m_bCallHistoryFinished,   &ZmScanResultView::m_bNoteFinished,
+                                &ZmScanResultView::m_bSafariHistoryFinished, &ZmScanResultView::m_bBookmarkFinished,
+                                &ZmScanResultView::m_bPhotoFinished,         &ZmScanResultView::m_bVoiceMemoFinished,
+                                &ZmScanResultView::m_bWhatsAppFinished,      &ZmScanResultView::m_bViberFinished,
+                                &ZmScanResultView::m_bLineFinished,          &ZmScanResultView::m_bKikFinished,
+                                &ZmScanResultView::m_bWeChatFinished};
+const QList<Flag> kPrivateFlags{&ZmScanResultView::m_bMsgFinished,           &ZmScanResultView::m_bCalendarFinished,
+                                &ZmScanResultView::m_bPhotoFinished,         &ZmScanResultView::m_bNoteFinished,
+                                &ZmScanResultView::m_bCallHistoryFinished,   &ZmScanResultView::m_bWhatsAppFinished,
+                                &ZmScanResultView::m_bSafariHistoryFinished, &ZmScanResultView::m_bSafariCookieFinished,
+                                &ZmScanResultView::m_bSafariCacheFinished,   &ZmScanResultView::m_bViberFinished,
+                                &ZmScanResultView::m_bLineFinished,          &ZmScanResultView::m_bKikFinished,
+                                &ZmScanResultView::m_bWeChatFinished};
 
 } // namespace
 
@@ -268,23 +266,29 @@ void TestResultScan::failedBackupShowsItsBox_data()
                                           "iTunes to fix. Make sure you have the latest version of iTunes and try it "
                                           "again. (Error code: %1)");
     QTest::newRow("1003 cancelled: no box") << 1003 << QString();
-    QTest::newRow("-40 device storage") << -40
+    QTest::newRow("-40 device storage")
+        << -40
         << "Your iDevice doesn't have enough storage to process data. Please free up your device space and try it "
            "again. (Error code: -40)";
-    QTest::newRow("-38 not set up") << -38
+    QTest::newRow("-38 not set up")
+        << -38
         << "It failed to analyze your device. Please set up your iDevice first. Make sure you can access the Home "
            "screen and try it again. (Error code: -38)";
-    QTest::newRow("-36 computer storage") << -36
+    QTest::newRow("-36 computer storage")
+        << -36
         << "Your PC doesn't have enough storage for data processing. Please free up space in the disk which has the "
            "most available space and try it again. (Error code: -36)";
-    QTest::newRow("-35 passcode") << -35
+    QTest::newRow("-35 passcode")
+        << -35
         << "Orlix Pro could not erase your device because it's locked with a passcode. You must enter your passcode "
            "on the device before it can be erased. (Error code: -35)";
-    QTest::newRow("-19 trust") << -19
+    QTest::newRow("-19 trust")
+        << -19
         << "Please unlock your device and tap \"Trust\" from the pop-up alert on your device before you continue. "
            "(Error code: -19)";
     QTest::newRow("-10 iTunes") << -10 << itunes.arg(-10);
-    QTest::newRow("1022 unknown reason") << 1022
+    QTest::newRow("1022 unknown reason")
+        << 1022
         << "Data erasing failed for unknown reason. Please restart the program and try it again. (Error code: 1022)";
     QTest::newRow("7 not in the table: the iTunes text") << 7 << itunes.arg(7);
 }
@@ -327,14 +331,13 @@ void TestResultScan::finishedBackupPostsTheModesLoads_data()
     QTest::addColumn<int>("eraseType");
     QTest::addColumn<QStringList>("order");
     QTest::newRow("deleted files") << 0
-                                   << QStringList{"Messages", "Calendar",   "CallLog",  "Notes", "SafariHistory",
-                                                  "Bookmarks", "Photos",    "VoiceMemos", "WhatsApp", "Viber",
-                                                  "Line",      "Kik",       "WeChat"};
+                                   << QStringList{"Messages",  "Calendar", "CallLog",    "Notes",    "SafariHistory",
+                                                  "Bookmarks", "Photos",   "VoiceMemos", "WhatsApp", "Viber",
+                                                  "Line",      "Kik",      "WeChat"};
     QTest::newRow("private data") << 1
-                                  << QStringList{"Messages", "Calendar",      "Photos",        "Notes",
-                                                 "CallLog",  "WhatsApp",      "SafariHistory", "SafariCookies",
-                                                 "SafariCache", "Viber",      "Line",          "Kik",
-                                                 "WeChat"};
+                                  << QStringList{"Messages", "Calendar",      "Photos",        "Notes",       "CallLog",
+                                                 "WhatsApp", "SafariHistory", "SafariCookies", "SafariCache", "Viber",
+                                                 "Line",     "Kik",           "WeChat"};
 }
 
 // The backup finishes on the simulated device: the tabs are locked, the boxes take no clicks (the
@@ -353,14 +356,14 @@ void TestResultScan::finishedBackupPostsTheModesLoads()
     // turn.
     bool lockedAfterTheBackup = false;
     bool scanOverAfterTheBackup = true;
-    const QMetaObject::Connection watch =
-        connect(CTaskCallback::GetInstance(), &CTaskCallback::signalBackupDevData, this,
-                [&lockedAfterTheBackup, &scanOverAfterTheBackup, this](int type, int) {
-                    if (type == 25) {
-                        lockedAfterTheBackup = !tabsEnabled();
-                        scanOverAfterTheBackup = ScanIsOverFlag;
-                    }
-                });
+    const QMetaObject::Connection watch = connect(
+        CTaskCallback::GetInstance(), &CTaskCallback::signalBackupDevData, this,
+        [&lockedAfterTheBackup, &scanOverAfterTheBackup, this](int type, int) {
+            if (type == 25) {
+                lockedAfterTheBackup = !tabsEnabled();
+                scanOverAfterTheBackup = ScanIsOverFlag;
+            }
+        });
 
     CController::GetInstance()->PostBackupDevDataTask();
 
@@ -438,8 +441,8 @@ void TestResultScan::scanOverComesOnceWithTheLastCategory()
     QList<Flag> flags = eraseType == 0 ? kDeletedFlags : kPrivateFlags;
     std::shuffle(flags.begin(), flags.end(), std::mt19937(seed));
     // A category the mode does not wait for.
-    (*view).*(eraseType == 0 ? &ZmScanResultView::m_bSafariCookieFinished : &ZmScanResultView::m_bBookmarkFinished) =
-        true;
+    (*view)
+        .*(eraseType == 0 ? &ZmScanResultView::m_bSafariCookieFinished : &ZmScanResultView::m_bBookmarkFinished) = true;
     for (int i = 0; i < flags.size(); ++i) {
         (*view).*flags.at(i) = true;
         if (eraseType == 0) {
@@ -573,8 +576,9 @@ void TestResultScan::backAsksFirst()
     const QList<ModalScript::Shown> shown = ModalScript::ShownDialogs();
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown.at(0).title, QStringLiteral("Warning"));
-    QCOMPARE(shown.at(0).text, QStringLiteral("If you go back, the scanning result won't be saved. Are you sure you "
-                                              "want to go back?"));
+    QCOMPARE(shown.at(0).text,
+             QStringLiteral("If you go back, the scanning result won't be saved. Are you sure you "
+                            "want to go back?"));
     const bool yes = answer == ZmMessageBox::eYes;
     QCOMPARE(pages.count(), yes ? 1 : 0);
     QCOMPARE(Data().m_obLSmsSession.isEmpty(), yes);
@@ -844,7 +848,6 @@ void TestResultScan::resetDuringTheWaitLeavesACleanPage()
     QCOMPARE(treeOfCount(view), fixedRows);
     QVERIFY(!ScanIsOverFlag);
 }
-
 
 void TestResultScan::modelsHoldTheScanPages_data()
 {

@@ -6,11 +6,11 @@
 #include "CommonControl/ModalScript.h"
 #include "CommonControl/ZmCustomNOButton.h"
 #include "CommonControl/ZmMessageBox.h"
-#include "MessageBoxAnswer.h"
 #include "CommonControl/ZmProgressBarGif.h"
 #include "Controller/Controller.h"
 #include "Controller/CtrlDefine.h"
 #include "MainView.h"
+#include "MessageBoxAnswer.h"
 #include "Platform/ProcessControl.h"
 #include "UI_Framework/ZmModel.h"
 
@@ -252,7 +252,7 @@ void TestScanAnalyze::stopCancelsTheBackupAndReturnsHome()
     QCOMPARE(labelText(page, "labelInfo_2"), QStringLiteral("Cancelling, please wait a moment ..."));
     QVERIFY(!isShown(page, "pushButton_2"));
     QVERIFY(!panelBar(page)->isVisibleTo(page));
-    QCOMPARE(m_processes.stoppedNames, QStringList {kBackupProcess});
+    QCOMPARE(m_processes.stoppedNames, QStringList{kBackupProcess});
     QCOMPARE(CController::GetInstance()->m_nCancelTaskFlag.load() & 1, 1);
     QCOMPARE(requests.count(), 0);
     QVERIFY(page->IsReturning());

@@ -66,12 +66,20 @@ ModelPages modelPages(int index)
 {
     if (index == eEraseDeletedDataModel) {
         ZmEraseDeletedFilesModel *model = ZmEraseDeletedFilesModel::GetInstance();
-        return {model, model->pEraseTabPage, model->pScanDeleteFileResultView, model->pEraseSafeConfirm,
-                model->pDeviceEraseView, model->pDeviceRestartView};
+        return {model,
+                model->pEraseTabPage,
+                model->pScanDeleteFileResultView,
+                model->pEraseSafeConfirm,
+                model->pDeviceEraseView,
+                model->pDeviceRestartView};
     }
     ZmErasePrivateDataModel *model = ZmErasePrivateDataModel::GetInstance();
-    return {model, model->pEraseTabPage, model->pScanPrivateFileResultView, model->pEraseSafeConfirm,
-            model->pDeviceEraseView, model->pDeviceRestartView};
+    return {model,
+            model->pEraseTabPage,
+            model->pScanPrivateFileResultView,
+            model->pEraseSafeConfirm,
+            model->pDeviceEraseView,
+            model->pDeviceRestartView};
 }
 
 } // namespace
@@ -168,9 +176,15 @@ void TestScanModels::pagesInOrder()
     const ModelPages members = modelPages(model);
     QStackedWidget *stack = pages(members.model);
     QCOMPARE(stack->count(), 10);
-    const QStringList classes = {"EraseTabPage",    "ScanAnalyzeView",         "ZmScanResultView",
-                                 "EraseSafeConfirm", "DeviceRestartView",       "DeviceRestartView",
-                                 "CompleteEraseView", "ErasingReturnView",      "EraseAllDataFailureView",
+    const QStringList classes = {"EraseTabPage",
+                                 "ScanAnalyzeView",
+                                 "ZmScanResultView",
+                                 "EraseSafeConfirm",
+                                 "DeviceRestartView",
+                                 "DeviceRestartView",
+                                 "CompleteEraseView",
+                                 "ErasingReturnView",
+                                 "EraseAllDataFailureView",
                                  "EraseAllDataFinishedView"};
     for (int i = 0; i < stack->count(); ++i) {
         QCOMPARE(QString::fromLatin1(stack->widget(i)->metaObject()->className()), classes[i]);
@@ -199,12 +213,12 @@ void TestScanModels::texts_data()
     QTest::addColumn<QString>("confirmTitle");
 
     // The start page's title keeps its trailing blank; the confirmation's has none.
-    QTest::newRow("Erase Deleted Files")
-        << int(eEraseDeletedDataModel) << "Erase Deleted Files "
-        << "Erase deleted files outright and your secrets are gone forever." << "Erase Deleted Files";
-    QTest::newRow("Erase Private Data")
-        << int(eErasePrivateDataModel) << "Erase Private Data "
-        << "Erase private data securely and don't worry about security breaches." << "Erase Private Data";
+    QTest::newRow("Erase Deleted Files") << int(eEraseDeletedDataModel) << "Erase Deleted Files "
+                                         << "Erase deleted files outright and your secrets are gone forever."
+                                         << "Erase Deleted Files";
+    QTest::newRow("Erase Private Data") << int(eErasePrivateDataModel) << "Erase Private Data "
+                                        << "Erase private data securely and don't worry about security breaches."
+                                        << "Erase Private Data";
 }
 
 void TestScanModels::texts()

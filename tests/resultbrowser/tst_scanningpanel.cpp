@@ -196,8 +196,8 @@ void TestScanningPanel::linkStartsFeedbackWhateverItsTarget()
     QFETCH(QString, target);
     QFile conf(m_dir->appDir() + QStringLiteral("/orlix.conf"));
     QVERIFY(conf.open(QIODevice::WriteOnly));
-    const QByteArray settings =
-        QByteArray("[General]\nUpdateBaseUrl=http://127.0.0.1:1/verinfo?\nFeedbackToken=") + token + "\n";
+    const QByteArray settings = QByteArray("[General]\nUpdateBaseUrl=http://127.0.0.1:1/verinfo?\nFeedbackToken=")
+        + token + "\n";
     QCOMPARE(conf.write(settings), qint64(settings.size()));
     conf.close();
     SimControl::reset();

@@ -44,8 +44,8 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QLabel>
 #include <QJsonObject>
+#include <QLabel>
 #include <QPointer>
 #include <QTableWidget>
 #include <QTimer>
@@ -115,23 +115,16 @@ const char *const kQuickCleanupPages[] = {
 };
 
 const char *const kEraseAllPages[] = {
-    "eraseall-00-start",
-    "eraseall-01-confirm",
-    "eraseall-02-backup-progress",
-    "eraseall-02b-erase-progress",
-    "eraseall-03-stopped",
-    "eraseall-04-analysis-cancelled",
-    "eraseall-07-restart",
-    "eraseall-08-fill",
-    "eraseall-09-fill-failed",
-    "eraseall-10-fill-stopped",
-    "eraseall-11-finished",
+    "eraseall-00-start",           "eraseall-01-confirm",  "eraseall-02-backup-progress",
+    "eraseall-02b-erase-progress", "eraseall-03-stopped",  "eraseall-04-analysis-cancelled",
+    "eraseall-07-restart",         "eraseall-08-fill",     "eraseall-09-fill-failed",
+    "eraseall-10-fill-stopped",    "eraseall-11-finished",
 };
 
 // The pages of a scan feature (Erase Deleted Files, Erase Private Data), after the feature's name.
 const char *const kScanFeaturePages[] = {
-    "00-start", "02-analysing", "02b-result", "03-confirm", "04-erasing",
-    "05-restart", "06-fill", "07-stopped", "08-failed", "09-finished",
+    "00-start",   "02-analysing", "02b-result", "03-confirm", "04-erasing",
+    "05-restart", "06-fill",      "07-stopped", "08-failed",  "09-finished",
 };
 
 const char *const kFragmentsPages[] = {
@@ -345,7 +338,8 @@ void ScreenshotPages::cleanupTestCase()
         }
     }
     const QString dir = QString::fromLocal8Bit(qgetenv("ORLIX_SCREENSHOT_DIR"));
-    qInfo().noquote() << QStringLiteral("%1 of %2 pages written to %3").arg(m_written.size()).arg(m_expected.size()).arg(dir);
+    qInfo().noquote()
+        << QStringLiteral("%1 of %2 pages written to %3").arg(m_written.size()).arg(m_expected.size()).arg(dir);
     for (const QString &name : qAsConst(missing)) {
         qWarning().noquote() << "not reached:" << name;
     }
@@ -476,8 +470,8 @@ void ScreenshotPages::connection()
     shot(QStringLiteral("connection-00-no-device"));
     // The connecting page stays only until the connect job's answer is handled, which is queued
     // behind the page change: the picture is taken as the page is shown.
-    const QMetaObject::Connection connecting =
-        connect(stack, &QStackedWidget::currentChanged, this, [this, view](int page) {
+    const QMetaObject::Connection connecting = connect(
+        stack, &QStackedWidget::currentChanged, this, [this, view](int page) {
             if (page == 1 && view->GetCurrentModelIndex() == eDeviceConnectModel) {
                 shot(QStringLiteral("connection-01-connecting"));
             }
@@ -605,7 +599,8 @@ void ScreenshotPages::photoCompression()
     SimControl::setStepDelay(kShownPaceMs);
     QTest::mouseClick(result->CompressButton(), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(quickPage(), int(eImageCompressProcess), kWalkTimeoutMs);
-    auto *stop = quickPages()->widget(eImageCompressProcess)->findChild<QAbstractButton *>(QStringLiteral("pushButton"));
+    auto *stop =
+        quickPages()->widget(eImageCompressProcess)->findChild<QAbstractButton *>(QStringLiteral("pushButton"));
     QVERIFY(stop);
     QTest::mouseClick(stop, Qt::LeftButton);
     QTRY_COMPARE(quickPage(), int(eImageCompressStopped));
@@ -766,9 +761,9 @@ void ScreenshotPages::partFailures()
             }
             stick(stuck);
             chooseFolder(QStringLiteral("part-failed"));
-            auto *button = list->findChild<QAbstractButton *>(
-                job == QLatin1String("large export") ? QStringLiteral("pushButton_exportOnly")
-                                                     : QStringLiteral("PushButtonNext"));
+            auto *button = list->findChild<QAbstractButton *>(job == QLatin1String("large export")
+                                                                  ? QStringLiteral("pushButton_exportOnly")
+                                                                  : QStringLiteral("PushButtonNext"));
             QVERIFY(button);
             QTest::mouseClick(button, Qt::LeftButton);
         } else {

@@ -11,8 +11,7 @@ namespace {
 bool writeExecutable(const QString &path, const QByteArray &text)
 {
     QFile file(path);
-    if (!QDir().mkpath(QFileInfo(path).path()) || !file.open(QIODevice::WriteOnly)
-        || file.write(text) != text.size()) {
+    if (!QDir().mkpath(QFileInfo(path).path()) || !file.open(QIODevice::WriteOnly) || file.write(text) != text.size()) {
         return false;
     }
     file.close();
@@ -39,7 +38,8 @@ void TestRunScript::loggingRules_data()
     QTest::addColumn<QString>("userRules");
     QTest::addColumn<QString>("seen");
     QTest::newRow("not set: debug lines off") << false << QString() << "*.debug=false";
-    QTest::newRow("user rules kept") << true << "orlix.*.debug=true" << "orlix.*.debug=true";
+    QTest::newRow("user rules kept") << true << "orlix.*.debug=true"
+                                     << "orlix.*.debug=true";
     QTest::newRow("empty rules kept") << true << QString() << QString();
 }
 

@@ -23,16 +23,35 @@ IOneKeyCleanManager *cleanManager(IPhonePrivacyClean *device, int flag)
 {
     IOneKeyCleanManager *manager = nullptr;
     switch (flag) {
-    case 2: device->GetCacheManager(&manager); break;
-    case 8: device->GetLargeFilesManager(&manager); break;
-    case 32: device->GetUserStorageFilesManager(&manager); break;
-    case 64: device->GetPhotoCachesManager(&manager); break;
-    case 128: device->GetDownloadedTempFilesManager(&manager); break;
-    case 256: device->GetCrashLogsManager(&manager); break;
-    case 512: device->GetiTunesCachesManager(&manager); break;
-    case 1024: device->GetPhotoManager(&manager); break;
-    case 2048: device->GetPhotoCompressManager(&manager); break;
-    default: break;
+    case 2:
+        device->GetCacheManager(&manager);
+        break;
+    case 8:
+        device->GetLargeFilesManager(&manager);
+        break;
+    case 32:
+        device->GetUserStorageFilesManager(&manager);
+        break;
+    case 64:
+        device->GetPhotoCachesManager(&manager);
+        break;
+    case 128:
+        device->GetDownloadedTempFilesManager(&manager);
+        break;
+    case 256:
+        device->GetCrashLogsManager(&manager);
+        break;
+    case 512:
+        device->GetiTunesCachesManager(&manager);
+        break;
+    case 1024:
+        device->GetPhotoManager(&manager);
+        break;
+    case 2048:
+        device->GetPhotoCompressManager(&manager);
+        break;
+    default:
+        break;
     }
     return manager;
 }
@@ -40,15 +59,24 @@ IOneKeyCleanManager *cleanManager(IPhonePrivacyClean *device, int flag)
 SimControl::Manager controlKind(int flag)
 {
     switch (flag) {
-    case 2: return SimControl::Manager::Cache;
-    case 8: return SimControl::Manager::LargeFiles;
-    case 32: return SimControl::Manager::UserStorageFiles;
-    case 64: return SimControl::Manager::PhotoCaches;
-    case 128: return SimControl::Manager::DownloadedTempFiles;
-    case 256: return SimControl::Manager::CrashLogs;
-    case 512: return SimControl::Manager::ITunesCaches;
-    case 1024: return SimControl::Manager::Photo;
-    default: return SimControl::Manager::PhotoCompress;
+    case 2:
+        return SimControl::Manager::Cache;
+    case 8:
+        return SimControl::Manager::LargeFiles;
+    case 32:
+        return SimControl::Manager::UserStorageFiles;
+    case 64:
+        return SimControl::Manager::PhotoCaches;
+    case 128:
+        return SimControl::Manager::DownloadedTempFiles;
+    case 256:
+        return SimControl::Manager::CrashLogs;
+    case 512:
+        return SimControl::Manager::ITunesCaches;
+    case 1024:
+        return SimControl::Manager::Photo;
+    default:
+        return SimControl::Manager::PhotoCompress;
     }
 }
 
@@ -356,8 +384,10 @@ void TestSimDevice::connectOutcomes_data()
     QTest::addColumn<std::vector<int>>("expected");
 
     QTest::newRow("trusted device connects") << true << true << std::vector<int>{} << std::vector<int>{14, 14, 14};
-    QTest::newRow("untrusted device asks for trust") << false << true << std::vector<int>{} << std::vector<int>{21, 21, 21};
-    QTest::newRow("scripted 21 21 then connected") << true << true << std::vector<int>{21, 21} << std::vector<int>{21, 21, 14};
+    QTest::newRow("untrusted device asks for trust")
+        << false << true << std::vector<int>{} << std::vector<int>{21, 21, 21};
+    QTest::newRow("scripted 21 21 then connected")
+        << true << true << std::vector<int>{21, 21} << std::vector<int>{21, 21, 14};
     QTest::newRow("scripted failure type") << true << true << std::vector<int>{29} << std::vector<int>{29, 14, 14};
     QTest::newRow("device gone fails") << true << false << std::vector<int>{} << std::vector<int>{98, 98, 98};
 }
@@ -416,7 +446,8 @@ void TestSimDevice::backupProgressThenFinished()
     for (int i = 0; i <= 20; ++i) {
         QCOMPARE(callback.notices()[i].param1, int64_t(i * 5));
     }
-    QVERIFY(QFileInfo::exists(m_home.filePath(QStringLiteral("Corvane_backup_cache/00008030-001A2B3C4D5E6F70/Manifest.json"))));
+    QVERIFY(QFileInfo::exists(
+        m_home.filePath(QStringLiteral("Corvane_backup_cache/00008030-001A2B3C4D5E6F70/Manifest.json"))));
     task->Run(); // a job runs once
     QCOMPARE(callback.notices().size(), size_t(22));
 }
@@ -460,7 +491,8 @@ void TestSimDevice::backupCancelEndsWithCancelledOnce()
     QFETCH(std::vector<int>, expected);
     IBackupManager *backup = nullptr;
     privacyClean()->GetBackupManager(&backup);
-    RecordingCallback callback([=](int index, int) { return index >= cancelAt && index < cancelAt + cancelAnswers ? -1 : 0; });
+    RecordingCallback callback(
+        [=](int index, int) { return index >= cancelAt && index < cancelAt + cancelAnswers ? -1 : 0; });
     run(backup->Backup(&callback));
     QCOMPARE(callback.types(), expected);
     if (expected.back() == 29) {
@@ -619,9 +651,9 @@ void TestSimDevice::eraseStepsReportTheirCodes()
     QVERIFY(erase);
     RecordingCallback callback;
     ITask *task = step == 1 ? erase->EraseStep1(&callback)
-                  : step == 2 ? erase->EraseStep2(&callback)
-                  : step == 3 ? erase->EraseStep3(&callback)
-                              : erase->EraseStep4(&callback);
+        : step == 2         ? erase->EraseStep2(&callback)
+        : step == 3         ? erase->EraseStep3(&callback)
+                            : erase->EraseStep4(&callback);
     run(task);
     QCOMPARE(callback.types(), std::vector<int>{code});
     // The first step wipes the user data.
@@ -787,8 +819,9 @@ void TestSimDevice::selectedItemsAreCopiedUnderSafeNames()
         written << QDir(target.path()).relativeFilePath(it.next());
     }
     written.sort();
-    QCOMPARE(written, QStringList({QStringLiteral("odd-id/Large/escape.txt"), QStringLiteral("odd-id/Large/file"),
-                                   QStringLiteral("odd-id/Large/same (2).mov"), QStringLiteral("odd-id/Large/same.mov")}));
+    QCOMPARE(written,
+             QStringList({QStringLiteral("odd-id/Large/escape.txt"), QStringLiteral("odd-id/Large/file"),
+                          QStringLiteral("odd-id/Large/same (2).mov"), QStringLiteral("odd-id/Large/same.mov")}));
     QVERIFY(!QFileInfo::exists(m_home.filePath(QStringLiteral("escape.txt"))));
 }
 
@@ -850,9 +883,9 @@ void TestSimDevice::appScanListsFragmentApps()
         QCOMPARE(callback.notices()[i].type, 17);
         names << QString::fromStdString(callback.notices()[i].name);
     }
-    for (const char *name : {"WhatsApp", "微信", "Snapchat", "Kik", "Spotify", "Instagram", "Facebook", "Twitter",
-                             "YouTube", "Telegram", "Viber", "Skype", "Chrome", "LINE", "Firefox", "Tango",
-                             "Messenger"}) {
+    for (const char *name :
+         {"WhatsApp", "微信", "Snapchat", "Kik", "Spotify", "Instagram", "Facebook", "Twitter", "YouTube", "Telegram",
+          "Viber", "Skype", "Chrome", "LINE", "Firefox", "Tango", "Messenger"}) {
         QVERIFY2(names.contains(QString::fromUtf8(name)), name);
     }
     QCOMPARE(int(names.size()), SimControl::appCount());
@@ -1075,11 +1108,21 @@ void TestSimDevice::failureCodesOfOtherJobs()
     IEraseAllManager *erase = nullptr;
     device->GetEraseAllManager(&erase);
     switch (job) {
-    case SimControl::Job::EraseStep3: task = erase->EraseStep3(&callback); break;
-    case SimControl::Job::Scan: task = cleanManager(device, 256)->Scan(&callback); break;
-    case SimControl::Job::Clean: task = cleanManager(device, 256)->Clean(&callback); break;
-    case SimControl::Job::AppScan: task = apps->Scan(&callback); break;
-    default: task = apps->Uninstall(&callback, &app); break;
+    case SimControl::Job::EraseStep3:
+        task = erase->EraseStep3(&callback);
+        break;
+    case SimControl::Job::Scan:
+        task = cleanManager(device, 256)->Scan(&callback);
+        break;
+    case SimControl::Job::Clean:
+        task = cleanManager(device, 256)->Clean(&callback);
+        break;
+    case SimControl::Job::AppScan:
+        task = apps->Scan(&callback);
+        break;
+    default:
+        task = apps->Uninstall(&callback, &app);
+        break;
     }
     const int appsBefore = SimControl::appCount();
     run(task);
@@ -1099,13 +1142,13 @@ void TestSimDevice::oneAppRemovalFails()
     IAppManager *apps = nullptr;
     device->GetAppManager(&apps);
     const int appsBefore = SimControl::appCount();
-    for (const char *id : { "net.whatsapp.WhatsApp", "com.tencent.xin" }) {
+    for (const char *id : {"net.whatsapp.WhatsApp", "com.tencent.xin"}) {
         CScanAppInfo app;
         app.strID = id;
         RecordingCallback callback;
         run(apps->Uninstall(&callback, &app));
         const bool failing = app.strID == "com.tencent.xin";
-        QCOMPARE(callback.types(), std::vector<int> { failing ? 98 : 99 });
+        QCOMPARE(callback.types(), std::vector<int>{failing ? 98 : 99});
         QCOMPARE(callback.notices().back().param1, int64_t(failing ? 7 : 0));
         QCOMPARE(callback.notices().back().path, app.strID);
     }
@@ -1116,7 +1159,7 @@ void TestSimDevice::oneAppRemovalFails()
     app.strID = "com.tencent.xin";
     RecordingCallback callback;
     run(apps->Uninstall(&callback, &app));
-    QCOMPARE(callback.types(), std::vector<int> { 99 });
+    QCOMPARE(callback.types(), std::vector<int>{99});
     QCOMPARE(SimControl::appCount(), appsBefore - 2);
 }
 
@@ -1194,8 +1237,8 @@ void TestSimDevice::oneItemFails()
     // Cleared, the item is done the next time.
     SimControl::setItemFailure(stuck.path, false);
     RecordingCallback again;
-    runJob(again, { stuck });
-    QCOMPARE(again.types(), compress ? std::vector<int>({ 71, 18, 99 }) : std::vector<int>({ 18, 99 }));
+    runJob(again, {stuck});
+    QCOMPARE(again.types(), compress ? std::vector<int>({71, 18, 99}) : std::vector<int>({18, 99}));
     QCOMPARE(again.notices().back().type, 99);
     QCOMPARE(again.notices().front().path, stuck.path);
     QCOMPARE(SimControl::itemCount(controlKind(flag)), removes ? 0 : before);
@@ -1344,50 +1387,54 @@ void TestSimDevice::backupRestoreFillCycle()
     QCOMPARE(f.notices().back().type, 14);
     QCOMPARE(detail(device)->llFreeSize, freeErased);
     QCOMPARE(SimControl::startedJobs(),
-             std::vector<std::string>({"Backup", "EraseStep1", "EraseStep2", "EraseStep3", "EraseStep4", "Restore:0",
-                                       "FillData"}));
+             std::vector<std::string>(
+                 {"Backup", "EraseStep1", "EraseStep2", "EraseStep3", "EraseStep4", "Restore:0", "FillData"}));
 }
 
 void TestSimDevice::fixtureErrorsNameFileAndField_data()
 {
     QTest::addColumn<QByteArray>("json");
     QTest::addColumn<QString>("expected");
-    const QByteArray identity = R"("identity": {"name": "n", "productType": "p", "deviceId": "d", "activationState": "a"})";
+    const QByteArray identity =
+        R"("identity": {"name": "n", "productType": "p", "deviceId": "d", "activationState": "a"})";
     const QByteArray storage = R"("storage": {"totalBytes": 100, "freeBytes": 10})";
     QTest::newRow("malformed") << QByteArray("{\"identity\": ") << QStringLiteral("f.json: offset");
     QTest::newRow("not an object") << QByteArray("[1, 2]") << QStringLiteral("f.json: (document): must be an object");
     QTest::newRow("identity missing") << QByteArray("{" + storage + "}") << QStringLiteral("f.json: identity: missing");
-    QTest::newRow("name missing")
-        << QByteArray(R"({"identity": {"productType": "p", "deviceId": "d", "activationState": "a"}, )" + storage + "}")
-        << QStringLiteral("f.json: identity.name: missing");
-    QTest::newRow("total as text")
-        << QByteArray("{" + identity + R"(, "storage": {"totalBytes": "many", "freeBytes": 1}})")
-        << QStringLiteral("f.json: storage.totalBytes: must be a whole number");
-    QTest::newRow("free above total")
-        << QByteArray("{" + identity + R"(, "storage": {"totalBytes": 10, "freeBytes": 11}})")
-        << QStringLiteral("f.json: storage.freeBytes: must lie between 0 and totalBytes");
-    QTest::newRow("flag as number")
-        << QByteArray("{" + identity + "," + storage + R"(, "flags": {"locked": 1}})")
-        << QStringLiteral("f.json: flags.locked: must be true or false");
-    QTest::newRow("item without size")
-        << QByteArray("{" + identity + "," + storage + R"(, "items": {"crashLogs": [{"name": "a", "path": "/a", "size": 1}, {"name": "b", "path": "/b"}]}})")
-        << QStringLiteral("f.json: items.crashLogs[1].size: missing");
-    QTest::newRow("unknown picture")
-        << QByteArray("{" + identity + "," + storage + R"(, "items": {"photos": [{"name": "a", "path": "/a", "size": 1, "image": "../x"}]}})")
-        << QStringLiteral("f.json: items.photos[0].image: unknown picture");
-    QTest::newRow("apps not a list")
-        << QByteArray("{" + identity + "," + storage + R"(, "apps": {}})")
-        << QStringLiteral("f.json: apps: must be an array");
-    QTest::newRow("negative step")
-        << QByteArray("{" + identity + "," + storage + R"(, "timings": {"stepMs": -5}})")
-        << QStringLiteral("f.json: timings.stepMs: out of range");
+    QTest::newRow("name missing") << QByteArray(
+        R"({"identity": {"productType": "p", "deviceId": "d", "activationState": "a"}, )" + storage + "}")
+                                  << QStringLiteral("f.json: identity.name: missing");
+    QTest::newRow("total as text") << QByteArray("{" + identity
+                                                 + R"(, "storage": {"totalBytes": "many", "freeBytes": 1}})")
+                                   << QStringLiteral("f.json: storage.totalBytes: must be a whole number");
+    QTest::newRow("free above total") << QByteArray("{" + identity
+                                                    + R"(, "storage": {"totalBytes": 10, "freeBytes": 11}})")
+                                      << QStringLiteral("f.json: storage.freeBytes: must lie between 0 and totalBytes");
+    QTest::newRow("flag as number") << QByteArray("{" + identity + "," + storage + R"(, "flags": {"locked": 1}})")
+                                    << QStringLiteral("f.json: flags.locked: must be true or false");
+    QTest::newRow("item without size") << QByteArray(
+        "{" + identity + "," + storage
+        + R"(, "items": {"crashLogs": [{"name": "a", "path": "/a", "size": 1}, {"name": "b", "path": "/b"}]}})")
+                                       << QStringLiteral("f.json: items.crashLogs[1].size: missing");
+    QTest::newRow("unknown picture") << QByteArray(
+        "{" + identity + "," + storage
+        + R"(, "items": {"photos": [{"name": "a", "path": "/a", "size": 1, "image": "../x"}]}})")
+                                     << QStringLiteral("f.json: items.photos[0].image: unknown picture");
+    QTest::newRow("apps not a list") << QByteArray("{" + identity + "," + storage + R"(, "apps": {}})")
+                                     << QStringLiteral("f.json: apps: must be an array");
+    QTest::newRow("negative step") << QByteArray("{" + identity + "," + storage + R"(, "timings": {"stepMs": -5}})")
+                                   << QStringLiteral("f.json: timings.stepMs: out of range");
     // Erase-all adds up every size the device holds; the fixture keeps that sum in range.
-    QTest::newRow("item sizes add up beyond the limit")
-        << QByteArray("{" + identity + "," + storage + R"(, "items": {"largeFiles": [{"name": "a", "path": "/a", "size": 5000000000000000}, {"name": "b", "path": "/b", "size": 5000000000000000}]}})")
-        << QStringLiteral("f.json: items.largeFiles[1].size: sizes add up to more than 9000000000000000 bytes");
-    QTest::newRow("app sizes add up beyond the limit")
-        << QByteArray("{" + identity + "," + storage + R"(, "items": {"tempFiles": [{"name": "a", "path": "/a", "size": 4000000000000000}]}, "apps": [{"id": "x", "name": "x", "appSize": 4000000000000000, "dataSize": 2000000000000000}]})")
-        << QStringLiteral("f.json: apps[0].dataSize: sizes add up to more than 9000000000000000 bytes");
+    QTest::newRow("item sizes add up beyond the limit") << QByteArray(
+        "{" + identity + "," + storage
+        + R"(, "items": {"largeFiles": [{"name": "a", "path": "/a", "size": 5000000000000000}, {"name": "b", "path": "/b", "size": 5000000000000000}]}})")
+                                                        << QStringLiteral("f.json: items.largeFiles[1].size: sizes add "
+                                                                          "up to more than 9000000000000000 bytes");
+    QTest::newRow("app sizes add up beyond the limit") << QByteArray(
+        "{" + identity + "," + storage
+        + R"(, "items": {"tempFiles": [{"name": "a", "path": "/a", "size": 4000000000000000}]}, "apps": [{"id": "x", "name": "x", "appSize": 4000000000000000, "dataSize": 2000000000000000}]})")
+                                                       << QStringLiteral("f.json: apps[0].dataSize: sizes add up to "
+                                                                         "more than 9000000000000000 bytes");
 }
 
 void TestSimDevice::fixtureErrorsNameFileAndField()

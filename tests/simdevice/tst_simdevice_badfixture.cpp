@@ -13,8 +13,9 @@ private slots:
 
 void TestSimDeviceBadFixture::libraryRunsWithoutDevice()
 {
-    QTest::ignoreMessage(QtWarningMsg,
-                         QRegularExpression(QStringLiteral("broken-fixture\\.json: storage\\.totalBytes: must be a whole number")));
+    QTest::ignoreMessage(
+        QtWarningMsg,
+        QRegularExpression(QStringLiteral("broken-fixture\\.json: storage\\.totalBytes: must be a whole number")));
     IDeviceManager *manager = nullptr;
     CreateDeviceManager(&manager);
     QVERIFY(manager);

@@ -52,7 +52,8 @@ void TestSimDeviceProcessStop::killProcessEndsTheJob()
     ITask *task = restore ? restorer->Restore(1, &callback) : backup->Backup(&callback);
     QVERIFY(task);
     std::thread worker([task] { task->Run(); });
-    struct Join {
+    struct Join
+    {
         std::thread &thread;
         ~Join() { thread.join(); }
     } join{worker};

@@ -96,26 +96,42 @@ bool contains(const std::vector<T *> &list, const void *item)
 int loadCategory(Category category, int device)
 {
     switch (category) {
-    case Category::Messages: return load(manager(device, &IPrivateDataManager::GetSmsManager));
-    case Category::Contacts: return load(manager(device, &IPrivateDataManager::GetAddressBookManager));
-    case Category::CallLog: return load(manager(device, &IPrivateDataManager::GetCallLogManager));
-    case Category::Notes: return load(manager(device, &IPrivateDataManager::GetNoteManager));
-    case Category::Photos: return load(manager(device, &IPrivateDataManager::GetPhotoAndVideoManager));
-    case Category::Line: return load(manager(device, &IPrivateDataManager::GetLineManager));
-    case Category::Calendar: return load(manager(device, &IPrivateDataManager::GetCalendarManager));
-    case Category::Bookmarks: return load(manager(device, &IPrivateDataManager::GetBookMarkManager));
-    case Category::WhatsApp: return load(manager(device, &IPrivateDataManager::GetWhatsAppManager));
-    case Category::VoiceMemos: return load(manager(device, &IPrivateDataManager::GetVoiceMemoManager));
-    case Category::SafariHistory: return load(manager(device, &IPrivateDataManager::GetSafariHistoryManager));
+    case Category::Messages:
+        return load(manager(device, &IPrivateDataManager::GetSmsManager));
+    case Category::Contacts:
+        return load(manager(device, &IPrivateDataManager::GetAddressBookManager));
+    case Category::CallLog:
+        return load(manager(device, &IPrivateDataManager::GetCallLogManager));
+    case Category::Notes:
+        return load(manager(device, &IPrivateDataManager::GetNoteManager));
+    case Category::Photos:
+        return load(manager(device, &IPrivateDataManager::GetPhotoAndVideoManager));
+    case Category::Line:
+        return load(manager(device, &IPrivateDataManager::GetLineManager));
+    case Category::Calendar:
+        return load(manager(device, &IPrivateDataManager::GetCalendarManager));
+    case Category::Bookmarks:
+        return load(manager(device, &IPrivateDataManager::GetBookMarkManager));
+    case Category::WhatsApp:
+        return load(manager(device, &IPrivateDataManager::GetWhatsAppManager));
+    case Category::VoiceMemos:
+        return load(manager(device, &IPrivateDataManager::GetVoiceMemoManager));
+    case Category::SafariHistory:
+        return load(manager(device, &IPrivateDataManager::GetSafariHistoryManager));
     case Category::WeChat: {
         IWechatAccountManager *accounts = manager(device, &IPrivateDataManager::GetWechatAccountManager);
         return accounts && runJob(accounts->LoadWechatAccountData(0)) ? accounts->GetCount() : -1;
     }
-    case Category::Kik: return load(manager(device, &IPrivateDataManager::GetKikManager));
-    case Category::SafariCookies: return load(manager(device, &IPrivateDataManager::GetSafariCookieManager));
-    case Category::SafariCache: return load(manager(device, &IPrivateDataManager::GetSafariCacheManager));
-    case Category::Viber: return load(manager(device, &IPrivateDataManager::GetViberManager));
-    default: return -1;
+    case Category::Kik:
+        return load(manager(device, &IPrivateDataManager::GetKikManager));
+    case Category::SafariCookies:
+        return load(manager(device, &IPrivateDataManager::GetSafariCookieManager));
+    case Category::SafariCache:
+        return load(manager(device, &IPrivateDataManager::GetSafariCacheManager));
+    case Category::Viber:
+        return load(manager(device, &IPrivateDataManager::GetViberManager));
+    default:
+        return -1;
     }
 }
 
@@ -166,9 +182,9 @@ std::vector<IWechat *> wechatMessages(IWechatAccount *account)
     return result;
 }
 
-const char *const kCategoryNames[] = {"messages", "contacts", "call log", "notes", "photos", "line",
-                                     "calendar", "bookmarks", "whatsapp", "voice memos", "safari history",
-                                     "wechat", "kik", "cookies", "cache", "viber"};
+const char *const kCategoryNames[] = {"messages", "contacts",  "call log", "notes",       "photos",         "line",
+                                      "calendar", "bookmarks", "whatsapp", "voice memos", "safari history", "wechat",
+                                      "kik",      "cookies",   "cache",    "viber"};
 
 // An erase operation of a category, given what the caller picked from the last load.
 using EraseCall = std::function<ITask *(int device, CCallBack *callback)>;
@@ -325,7 +341,9 @@ void TestSimDevicePrivate::itemsCarryTheFixtureFields()
     INoteManager *notes = manager(m_device, &IPrivateDataManager::GetNoteManager);
     QCOMPARE(load(notes), 3);
     CMemo *trip = notes->GetItem(0);
-    QCOMPARE(trip->strBody, std::string("Day 1\xEF\xBF\xBC" "Day 2"));
+    QCOMPARE(trip->strBody,
+             std::string("Day 1\xEF\xBF\xBC"
+                         "Day 2"));
     QCOMPARE(trip->nTime2, uint32_t(700000500));
     QVERIFY(QFileInfo::exists(QString::fromStdString(trip->vAttachments[0]->strPreferredName)));
     QCOMPARE(trip->vAttachments[0]->strText, std::string("a.jpg"));
@@ -350,7 +368,8 @@ void TestSimDevicePrivate::itemsCarryTheFixtureFields()
     ISafariCacheManager *cache = manager(m_device, &IPrivateDataManager::GetSafariCacheManager);
     QCOMPARE(load(cache), 2);
     QCOMPARE(cache->GetItem(0)->vResources.size(), size_t(2));
-    QCOMPARE(QString::fromStdWString(cache->GetItem(0)->vResources[0]->strUrl), QStringLiteral("https://例子.中国/a.js"));
+    QCOMPARE(QString::fromStdWString(cache->GetItem(0)->vResources[0]->strUrl),
+             QStringLiteral("https://例子.中国/a.js"));
     QVERIFY(cache->GetItem(1)->vResources.empty());
 
     ICalendarManager *calendar = manager(m_device, &IPrivateDataManager::GetCalendarManager);
@@ -413,7 +432,8 @@ void TestSimDevicePrivate::eraseDeletedRemnants_data()
     QTest::addColumn<int>("countAfter"); // items served by a reload
 
     auto flat = [](auto getter) {
-        return EraseCall([getter](int device, CCallBack *cb) { return manager(device, getter)->EraseDeletedRecords(cb); });
+        return EraseCall(
+            [getter](int device, CCallBack *cb) { return manager(device, getter)->EraseDeletedRecords(cb); });
     };
     QTest::newRow("messages: a conversation left without messages goes")
         << Category::Messages << flat(&IPrivateDataManager::GetSmsManager) << 3;
@@ -429,20 +449,16 @@ void TestSimDevicePrivate::eraseDeletedRemnants_data()
     QTest::newRow("kik") << Category::Kik << flat(&IPrivateDataManager::GetKikManager) << 1;
     QTest::newRow("cookies") << Category::SafariCookies << flat(&IPrivateDataManager::GetSafariCookieManager) << 1;
     QTest::newRow("cache") << Category::SafariCache << flat(&IPrivateDataManager::GetSafariCacheManager) << 1;
-    QTest::newRow("calendar: the given events")
-        << Category::Calendar << EraseCall([](int device, CCallBack *cb) {
-               ICalendarManager *calendar = manager(device, &IPrivateDataManager::GetCalendarManager);
-               load(calendar);
-               return calendar->EraseDeletedRecords(items(calendar, &ICalendarManager::GetItem), cb);
-           })
-        << 2;
-    QTest::newRow("viber: the given conversations")
-        << Category::Viber << EraseCall([](int device, CCallBack *cb) {
-               IViberManager *viber = manager(device, &IPrivateDataManager::GetViberManager);
-               load(viber);
-               return viber->EraseDeletedRecords(items(viber, &IViberManager::GetItem), cb);
-           })
-        << 1;
+    QTest::newRow("calendar: the given events") << Category::Calendar << EraseCall([](int device, CCallBack *cb) {
+        ICalendarManager *calendar = manager(device, &IPrivateDataManager::GetCalendarManager);
+        load(calendar);
+        return calendar->EraseDeletedRecords(items(calendar, &ICalendarManager::GetItem), cb);
+    }) << 2;
+    QTest::newRow("viber: the given conversations") << Category::Viber << EraseCall([](int device, CCallBack *cb) {
+        IViberManager *viber = manager(device, &IPrivateDataManager::GetViberManager);
+        load(viber);
+        return viber->EraseDeletedRecords(items(viber, &IViberManager::GetItem), cb);
+    }) << 1;
     QTest::newRow("wechat: every account") << Category::WeChat << EraseCall([](int device, CCallBack *cb) {
         const auto accounts = wechatAccounts(device);
         runJob(accounts[0]->EraseDeletedRecords(nullptr));
@@ -488,12 +504,13 @@ void TestSimDevicePrivate::deleteSelectedRecords_data()
                               << first(&IPrivateDataManager::GetCallLogManager, &ICallLogManager::GetItem) << 2 << 1;
     QTest::newRow("notes") << Category::Notes << first(&IPrivateDataManager::GetNoteManager, &INoteManager::GetItem)
                            << 2 << 1;
-    QTest::newRow("safari history")
-        << Category::SafariHistory
-        << first(&IPrivateDataManager::GetSafariHistoryManager, &ISafariHistoryManager::GetItem) << 2 << 1;
+    QTest::newRow("safari history") << Category::SafariHistory
+                                    << first(&IPrivateDataManager::GetSafariHistoryManager,
+                                             &ISafariHistoryManager::GetItem)
+                                    << 2 << 1;
     QTest::newRow("cookies") << Category::SafariCookies
-                             << first(&IPrivateDataManager::GetSafariCookieManager, &ISafariCookieManager::GetItem)
-                             << 1 << 0;
+                             << first(&IPrivateDataManager::GetSafariCookieManager, &ISafariCookieManager::GetItem) << 1
+                             << 0;
     QTest::newRow("cache") << Category::SafariCache
                            << first(&IPrivateDataManager::GetSafariCacheManager, &ISafariCacheManager::GetItem) << 1
                            << 0;
@@ -953,26 +970,27 @@ void TestSimDevicePrivate::fixtureRejectsBadPrivateData_data()
     QTest::addColumn<QString>("privateData");
     QTest::addColumn<QString>("field");
 
-    QTest::newRow("section not an object") << "[]" << "privateData";
-    QTest::newRow("unknown category") << R"({"sms": []})" << "privateData.sms: unknown field";
-    QTest::newRow("category not an array") << R"({"contacts": {}})" << "privateData.contacts: must be an array";
-    QTest::newRow("record not an object") << R"({"callLog": [1]})" << "privateData.callLog[0]: must be an object";
-    QTest::newRow("text of the wrong type")
-        << R"({"messages": [{"address": 5}]})" << "privateData.messages[0].address: must be a string";
-    QTest::newRow("time out of 32 bits")
-        << R"({"callLog": [{"time": 5000000000}]})" << "privateData.callLog[0].time: out of range";
-    QTest::newRow("chat time beyond 32 bits")
-        << R"({"whatsApp": [{"messages": [{"time": 70000000000}]}]})"
-        << "privateData.whatsApp[0].messages[0].time: out of range";
-    QTest::newRow("chat time as negative text")
-        << R"({"whatsApp": [{"messages": [{"time": "-1"}]}]})"
-        << "privateData.whatsApp[0].messages[0].time: out of range";
+    QTest::newRow("section not an object") << "[]"
+                                           << "privateData";
+    QTest::newRow("unknown category") << R"({"sms": []})"
+                                      << "privateData.sms: unknown field";
+    QTest::newRow("category not an array") << R"({"contacts": {}})"
+                                           << "privateData.contacts: must be an array";
+    QTest::newRow("record not an object") << R"({"callLog": [1]})"
+                                          << "privateData.callLog[0]: must be an object";
+    QTest::newRow("text of the wrong type") << R"({"messages": [{"address": 5}]})"
+                                            << "privateData.messages[0].address: must be a string";
+    QTest::newRow("time out of 32 bits") << R"({"callLog": [{"time": 5000000000}]})"
+                                         << "privateData.callLog[0].time: out of range";
+    QTest::newRow("chat time beyond 32 bits") << R"({"whatsApp": [{"messages": [{"time": 70000000000}]}]})"
+                                              << "privateData.whatsApp[0].messages[0].time: out of range";
+    QTest::newRow("chat time as negative text") << R"({"whatsApp": [{"messages": [{"time": "-1"}]}]})"
+                                                << "privateData.whatsApp[0].messages[0].time: out of range";
     QTest::newRow("chat time text beyond 32 bits")
         << R"({"whatsApp": [{"messages": [{"time": 1}, {"time": "4294967296"}]}]})"
         << "privateData.whatsApp[0].messages[1].time: out of range";
-    QTest::newRow("negative chat time")
-        << R"({"whatsApp": [{"messages": [{"time": -1}]}]})"
-        << "privateData.whatsApp[0].messages[0].time: out of range";
+    QTest::newRow("negative chat time") << R"({"whatsApp": [{"messages": [{"time": -1}]}]})"
+                                        << "privateData.whatsApp[0].messages[0].time: out of range";
     // Record erases and erase-all add sizes up; the fixture keeps every such sum in range.
     QTest::newRow("sizes add up beyond the limit")
         << R"({"photos": [{"size": 5000000000000000}, {"size": 5000000000000000}]})"
@@ -981,34 +999,32 @@ void TestSimDevicePrivate::fixtureRejectsBadPrivateData_data()
         << R"({"contacts": [{"bytes": 5000000000000000}],
                "whatsApp": [{"messages": [{"attachment": {"size": 5000000000000000}}]}]})"
         << "privateData.whatsApp[0].messages[0].attachment.size: sizes add up to more than";
-    QTest::newRow("fractional whole number")
-        << R"({"contacts": [{"bytes": 1.5}]})" << "privateData.contacts[0].bytes: must be a whole number";
-    QTest::newRow("flag not a boolean")
-        << R"({"notes": [{"deleted": 1}]})" << "privateData.notes[0].deleted: must be true or false";
-    QTest::newRow("misspelt nested field")
-        << R"({"whatsApp": [{"messages": [{"attachment": {"kindd": 3}}]}]})"
-        << "privateData.whatsApp[0].messages[0].attachment.kindd: unknown field";
+    QTest::newRow("fractional whole number") << R"({"contacts": [{"bytes": 1.5}]})"
+                                             << "privateData.contacts[0].bytes: must be a whole number";
+    QTest::newRow("flag not a boolean") << R"({"notes": [{"deleted": 1}]})"
+                                        << "privateData.notes[0].deleted: must be true or false";
+    QTest::newRow("misspelt nested field") << R"({"whatsApp": [{"messages": [{"attachment": {"kindd": 3}}]}]})"
+                                           << "privateData.whatsApp[0].messages[0].attachment.kindd: unknown field";
     QTest::newRow("misspelt message attachment detail")
         << R"({"messages": [{"messages": [{"attachments": [{"details": [{"paht": ""}]}]}]}]})"
         << "privateData.messages[0].messages[0].attachments[0].details[0].paht: unknown field";
-    QTest::newRow("null marker not a boolean")
-        << R"({"line": [{"messages": [{"null": 1}]}]})"
-        << "privateData.line[0].messages[0].null: must be true or false";
-    QTest::newRow("misspelt chat thread field")
-        << R"({"viber": [{"nmae": "x"}]})" << "privateData.viber[0].nmae: unknown field";
+    QTest::newRow("null marker not a boolean") << R"({"line": [{"messages": [{"null": 1}]}]})"
+                                               << "privateData.line[0].messages[0].null: must be true or false";
+    QTest::newRow("misspelt chat thread field") << R"({"viber": [{"nmae": "x"}]})"
+                                                << "privateData.viber[0].nmae: unknown field";
     QTest::newRow("optional attachment not an object")
         << R"({"kik": [{"messages": [{"attachment": []}]}]})"
         << "privateData.kik[0].messages[0].attachment: must be an object";
     QTest::newRow("cache resource of the wrong type")
         << R"({"safariCache": [{"resources": [{"url": 3}]}]})"
         << "privateData.safariCache[0].resources[0].url: must be a string";
-    QTest::newRow("unknown picture")
-        << R"({"photos": [{"path": "image:nope"}]})" << "privateData.photos[0].path: unknown picture";
+    QTest::newRow("unknown picture") << R"({"photos": [{"path": "image:nope"}]})"
+                                     << "privateData.photos[0].path: unknown picture";
     QTest::newRow("deep wechat field")
         << R"({"weChat": [{"threads": [{"messages": [{"xml": [{"value": "x"}]}]}]}]})"
         << "privateData.weChat[0].threads[0].messages[0].xml[0].value: must be a whole number";
-    QTest::newRow("generator too large")
-        << R"({"generate": {"messages": 100000000}})" << "privateData.generate.messages: out of range";
+    QTest::newRow("generator too large") << R"({"generate": {"messages": 100000000}})"
+                                         << "privateData.generate.messages: out of range";
 }
 
 void TestSimDevicePrivate::fixtureRejectsBadPrivateData()

@@ -27,16 +27,16 @@ public:
     {
         int status = 200;
         QByteArray body;
-        QByteArray contentType; // no Content-Type header when empty
-        int delayMs = 0; // wait this long before answering
+        QByteArray contentType;          // no Content-Type header when empty
+        int delayMs = 0;                 // wait this long before answering
         bool closeWithoutAnswer = false; // read the request, then drop the connection
-        bool neverAnswer = false; // keep the connection open and never answer
+        bool neverAnswer = false;        // keep the connection open and never answer
     };
 
     struct Request
     {
         QByteArray method;
-        QByteArray target; // path and query as sent
+        QByteArray target;                    // path and query as sent
         QMap<QByteArray, QByteArray> headers; // names lower-cased
     };
 

@@ -82,8 +82,7 @@ OTHER_APP_INFO OtherAppMessage(const QString &text, bool fromMe, const QString &
     return message;
 }
 
-OTHER_APP_INFO OtherAppPictureMessage(const QString &picturePath, bool fromMe, const QString &text,
-                                      const QString &date)
+OTHER_APP_INFO OtherAppPictureMessage(const QString &picturePath, bool fromMe, const QString &text, const QString &date)
 {
     OTHER_APP_INFO message = OtherAppMessage(text, fromMe, date);
     message.bHasAttachment = true;

@@ -116,7 +116,8 @@ bool QWaitCondition::wait(QMutex *lockedMutex, QDeadlineTimer deadline)
 void QThread::start(Priority priority)
 {
     static const auto own = qtOwn<void (*)(QThread *, Priority)>("_ZN7QThread5startENS_8PriorityE");
-    connect(this, &QThread::finished, this, [this] { __tsan_release(this); }, Qt::DirectConnection);
+    connect(
+        this, &QThread::finished, this, [this] { __tsan_release(this); }, Qt::DirectConnection);
     own(this, priority);
 }
 

@@ -1,6 +1,6 @@
-#include "deleteDir.h"
 #include "SimFiles.h"
 #include "TestDirFixture.h"
+#include "deleteDir.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,7 +22,7 @@ bool writeFile(const QString &path, const QByteArray &content)
 
 std::tm fixedTime()
 {
-    std::tm time {};
+    std::tm time{};
     time.tm_year = 2026 - 1900;
     time.tm_mon = 0;
     time.tm_mday = 2;
@@ -91,7 +91,7 @@ void TestSweeplet::timeStamp()
     QFETCH(int, minute);
     QFETCH(int, second);
     QFETCH(QString, stamp);
-    std::tm time {};
+    std::tm time{};
     time.tm_year = year - 1900;
     time.tm_mon = month - 1;
     time.tm_mday = day;

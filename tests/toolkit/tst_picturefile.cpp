@@ -48,19 +48,19 @@ void TestPictureFile::scaledToTheShownSize_data()
     QTest::addColumn<Qt::AspectRatioMode>("mode");
     QTest::addColumn<QSize>("shown");
 
-    QTest::newRow("small picture enlarged into the box") << QSize(90, 60) << QByteArray("JPG") << QSize(180, 240)
-                                                         << Qt::KeepAspectRatio << QSize(180, 120);
+    QTest::newRow("small picture enlarged into the box")
+        << QSize(90, 60) << QByteArray("JPG") << QSize(180, 240) << Qt::KeepAspectRatio << QSize(180, 120);
     QTest::newRow("large square fitted") << QSize(1000, 1000) << QByteArray("JPG") << QSize(180, 240)
                                          << Qt::KeepAspectRatio << QSize(180, 180);
-    QTest::newRow("landscape covering a cell") << QSize(400, 300) << QByteArray("JPG") << QSize(110, 110)
-                                               << Qt::KeepAspectRatioByExpanding << QSize(146, 110);
-    QTest::newRow("portrait covering a cell") << QSize(300, 400) << QByteArray("JPG") << QSize(110, 110)
-                                              << Qt::KeepAspectRatioByExpanding << QSize(110, 146);
+    QTest::newRow("landscape covering a cell")
+        << QSize(400, 300) << QByteArray("JPG") << QSize(110, 110) << Qt::KeepAspectRatioByExpanding << QSize(146, 110);
+    QTest::newRow("portrait covering a cell")
+        << QSize(300, 400) << QByteArray("JPG") << QSize(110, 110) << Qt::KeepAspectRatioByExpanding << QSize(110, 146);
     // Covering the cell whole would take 110 x 2 200 000 pixels, some 900 MiB.
     QTest::newRow("long thin picture covering a cell: refused")
         << QSize(1, 20000) << QByteArray("JPG") << QSize(110, 110) << Qt::KeepAspectRatioByExpanding << QSize(0, 0);
-    QTest::newRow("a format decoded whole, then scaled") << QSize(300, 600) << QByteArray("PNG") << QSize(90, 120)
-                                                         << Qt::KeepAspectRatio << QSize(60, 120);
+    QTest::newRow("a format decoded whole, then scaled")
+        << QSize(300, 600) << QByteArray("PNG") << QSize(90, 120) << Qt::KeepAspectRatio << QSize(60, 120);
 }
 
 void TestPictureFile::scaledToTheShownSize()

@@ -14,10 +14,10 @@
 #include "CommonModule/Viewers/VoiceMemos.h"
 #include "CommonModule/Viewers/ZmMessageListShowWidget.h"
 #include "EraseFragmentData/ZmFragmentAppView.h"
+#include "ToolkitTestSkin.h"
 #include "UI_Framework/CSkin.h"
 #include "UI_Framework/FormFont.h"
 #include "UI_Framework/ZmStyleSkin.h"
-#include "ToolkitTestSkin.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -280,7 +280,8 @@ void TestSkin::animationsHaveSeveralFrames()
             QVERIFY2(reader.imageCount() > 1, qPrintable(root + name));
             int frames = 0;
             while (reader.canRead()) {
-                QVERIFY2(!reader.read().isNull(), qPrintable(root + name + QStringLiteral(": ") + reader.errorString()));
+                QVERIFY2(!reader.read().isNull(),
+                         qPrintable(root + name + QStringLiteral(": ") + reader.errorString()));
                 ++frames;
             }
             QCOMPARE(frames, reader.imageCount());

@@ -17,8 +17,8 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QListWidget>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QMovie>
 #include <QProgressBar>
@@ -358,8 +358,8 @@ void TestToolkitControls::imageBoxClickCycle()
             [&order](bool c) { order << QStringLiteral("clicked(%1)").arg(c); });
     click(&box);
     QCOMPARE(int(box.checkState()), end);
-    QCOMPARE(order, (QStringList{QStringLiteral("state%1").arg(end), "clicked",
-                                 QStringLiteral("clicked(%1)").arg(checked)}));
+    QCOMPARE(order,
+             (QStringList{QStringLiteral("state%1").arg(end), "clicked", QStringLiteral("clicked(%1)").arg(checked)}));
 }
 
 void TestToolkitControls::imageBoxNeedsPressAndReleaseInside_data()
@@ -462,7 +462,7 @@ void TestToolkitControls::recordBoxShowsEveryStateVisibly()
         box.setCheckState(state);
         const QImage look = grabbed(image);
         const QImage expected = QImage(gSkin.GetImagePath()
-                                       + (state == Qt::Unchecked          ? "checkState1_r.png"
+                                       + (state == Qt::Unchecked              ? "checkState1_r.png"
                                               : state == Qt::PartiallyChecked ? "checkState3_r.png"
                                                                               : "checkState5_r.png"))
                                     .convertToFormat(QImage::Format_ARGB32);
@@ -489,8 +489,8 @@ void TestToolkitControls::avatarTakesOnlyItsOwnRequest()
     ZmStyleTabelWidgetCheckBox cell;
     ZmStyleTabelWidgetCheckBox other;
     for (void *tag : {static_cast<void *>(&other), static_cast<void *>(&cell), static_cast<void *>(nullptr)}) {
-        QVERIFY(QMetaObject::invokeMethod(&cell, "LoadPix", Q_ARG(bool, true), Q_ARG(QString, file),
-                                          Q_ARG(void *, tag)));
+        QVERIFY(
+            QMetaObject::invokeMethod(&cell, "LoadPix", Q_ARG(bool, true), Q_ARG(QString, file), Q_ARG(void *, tag)));
         QVERIFY(!cell.IsAvatarLoaded());
     }
 }
@@ -501,7 +501,8 @@ void TestToolkitControls::pixmapToRound_data()
     QTest::addColumn<QSize>("roundSize");
     QTest::addColumn<QPoint>("transparent");
     QTest::addColumn<QPoint>("opaque");
-    QTest::newRow("40 x 60 becomes a circle of 100") << QSize(40, 60) << QSize(100, 100) << QPoint(5, 5) << QPoint(50, 50);
+    QTest::newRow("40 x 60 becomes a circle of 100")
+        << QSize(40, 60) << QSize(100, 100) << QPoint(5, 5) << QPoint(50, 50);
     QTest::newRow("150 x 150 becomes a 300 square with round corners")
         << QSize(150, 150) << QSize(300, 300) << QPoint(5, 5) << QPoint(120, 3);
 }
@@ -535,10 +536,10 @@ void TestToolkitControls::strangeCheckboxRules_data()
     QTest::newRow("right press, unchecked") << true << 0 << false << int(Qt::RightButton) << 2 << QVariantList{true};
     QTest::newRow("press picture, partial") << true << 1 << false << int(Qt::LeftButton) << 2 << QVariantList{true};
     QTest::newRow("press picture, checked") << true << 2 << false << int(Qt::LeftButton) << 0 << QVariantList{false};
-    QTest::newRow("indicator, two-state unchecked") << true << 0 << true << int(Qt::LeftButton) << 2
-                                                    << QVariantList{true};
-    QTest::newRow("indicator, partial to checked") << true << 1 << true << int(Qt::LeftButton) << 2
-                                                   << QVariantList{true};
+    QTest::newRow("indicator, two-state unchecked")
+        << true << 0 << true << int(Qt::LeftButton) << 2 << QVariantList{true};
+    QTest::newRow("indicator, partial to checked")
+        << true << 1 << true << int(Qt::LeftButton) << 2 << QVariantList{true};
     QTest::newRow("indicator, disabled") << false << 2 << true << int(Qt::LeftButton) << 2 << QVariantList{};
 }
 

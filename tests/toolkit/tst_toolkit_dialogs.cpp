@@ -253,7 +253,8 @@ void TestToolkitDialogs::titleDefaultsToProductName_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("shown");
     QTest::newRow("empty title") << QString() << "Corvane Orlix";
-    QTest::newRow("own title") << "Warning" << "Warning";
+    QTest::newRow("own title") << "Warning"
+                               << "Warning";
 }
 
 void TestToolkitDialogs::titleDefaultsToProductName()
@@ -418,12 +419,18 @@ void TestToolkitDialogs::failedTextLinkIsReported_data()
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<QString>("label");
 
-    QTest::newRow("message box") << "ZmMessageBox" << "label";
-    QTest::newRow("notice, main text") << "ZmStyleMsgBox2Label" << "labelTop";
-    QTest::newRow("notice, footer") << "ZmStyleMsgBox2Label" << "labelFoot";
-    QTest::newRow("about, support") << "CAbout" << "labelSupportLink";
-    QTest::newRow("about, notice") << "CAbout" << "labelThirdPartyLink";
-    QTest::newRow("connection guide") << "CDevConnectGuide" << "labelCheckItunes";
+    QTest::newRow("message box") << "ZmMessageBox"
+                                 << "label";
+    QTest::newRow("notice, main text") << "ZmStyleMsgBox2Label"
+                                       << "labelTop";
+    QTest::newRow("notice, footer") << "ZmStyleMsgBox2Label"
+                                    << "labelFoot";
+    QTest::newRow("about, support") << "CAbout"
+                                    << "labelSupportLink";
+    QTest::newRow("about, notice") << "CAbout"
+                                   << "labelThirdPartyLink";
+    QTest::newRow("connection guide") << "CDevConnectGuide"
+                                      << "labelCheckItunes";
 }
 
 // A web link in a dialog's text that no browser takes is answered by a box with the address to copy;
@@ -689,7 +696,8 @@ void TestToolkitDialogs::lineDelegateDrawsSeparators()
         }
         // Across selected and plain rows alike: a full line, or a broken one for the dashed style.
         if (dashed) {
-            QVERIFY2(lineColoured > cell.width() / 4 && lineColoured < cell.width() - 2, qPrintable(QString::number(lineColoured)));
+            QVERIFY2(lineColoured > cell.width() / 4 && lineColoured < cell.width() - 2,
+                     qPrintable(QString::number(lineColoured)));
         } else {
             QVERIFY2(lineColoured >= cell.width() - 1, qPrintable(QString::number(lineColoured)));
         }

@@ -7,17 +7,17 @@
 #include "CommonControl/CStrangeCheckbox.h"
 #include "CommonControl/ZmCustomCheckBox.h"
 #include "CommonControl/ZmCustomNOButton.h"
-#include "CommonControl/ZmProgressBarGif.h"
-#include "CommonControl/ZmStyleCheckBoxDH.h"
-#include "CommonControl/ZmStyleComboBox.h"
-#include "CommonControl/ZmStyleProgressBar.h"
-#include "CommonControl/ZmStyleTabelWidgetCheckBox.h"
-#include "CommonControl/ZmStyleTableWidget.h"
 #include "CommonControl/ZmDrawLabel.h"
 #include "CommonControl/ZmLabel.h"
 #include "CommonControl/ZmMessageBox.h"
+#include "CommonControl/ZmProgressBarGif.h"
 #include "CommonControl/ZmStyleButton.h"
+#include "CommonControl/ZmStyleCheckBoxDH.h"
+#include "CommonControl/ZmStyleComboBox.h"
 #include "CommonControl/ZmStyleLink.h"
+#include "CommonControl/ZmStyleProgressBar.h"
+#include "CommonControl/ZmStyleTabelWidgetCheckBox.h"
+#include "CommonControl/ZmStyleTableWidget.h"
 #include "CommonControl/ZmStyleWidgetTitle.h"
 
 #include <QDir>
@@ -275,8 +275,10 @@ void TestToolkitGallery::controlsGallery()
     QList<CStrangeCheckbox *> strange;
     for (int s = 0; s < 3; ++s) {
         auto *box = new CStrangeCheckbox(&page);
-        box->SetBackgroundImage(gSkin.GetImagePath() + (s == 0 ? "tip_mark.png" : s == 1 ? "tip_warning.png"
-                                                                                         : "tip_succeed.png"));
+        box->SetBackgroundImage(gSkin.GetImagePath()
+                                + (s == 0       ? "tip_mark.png"
+                                       : s == 1 ? "tip_warning.png"
+                                                : "tip_succeed.png"));
         box->setCheckState(s);
         categories->addWidget(box);
         strange << box;

@@ -27,7 +27,11 @@ class RecordingPage : public CCustomWidget
 {
     Q_OBJECT
 public:
-    RecordingPage(int id, QStringList *log) : m_id(id), m_log(log) {}
+    RecordingPage(int id, QStringList *log)
+        : m_id(id)
+        , m_log(log)
+    {
+    }
     void InitShowEventData() override { m_log->append(QStringLiteral("show%1 current%2").arg(m_id).arg(Current())); }
     void InitHideEventData() override { m_log->append(QStringLiteral("hide%1 current%2").arg(m_id).arg(Current())); }
 
@@ -55,10 +59,7 @@ class LazyModel : public ZmModel
 {
     Q_OBJECT
 public:
-    explicit LazyModel(QObject *reporter)
-    {
-        ConnectReport(reporter, &QObject::objectNameChanged, &LazyModel::Report);
-    }
+    explicit LazyModel(QObject *reporter) { ConnectReport(reporter, &QObject::objectNameChanged, &LazyModel::Report); }
     QStackedWidget *Stack() const { return m_pStackedWidget; }
     static LazyModel *Instance(LazyModel *model) { return BuiltModel(model); }
 
@@ -380,7 +381,8 @@ void TestToolkitWidgets::buttonStatesPaintTheirPictureAndColour()
 void TestToolkitWidgets::buttonWithoutPictureForStateFallsBackToPlainLook()
 {
     ZmCustomNOButton button;
-    button.SetCustomButtonBkFileName(QStringLiteral("common_button_normal.png"), QStringLiteral("common_button_hover.png"),
+    button.SetCustomButtonBkFileName(QStringLiteral("common_button_normal.png"),
+                                     QStringLiteral("common_button_hover.png"),
                                      QStringLiteral("common_button_pressing.png"), QString(), QString());
     button.SetCustomButtonGeometry(90, 30);
     const QRgb blue = pictureColour(QStringLiteral("common_button_normal.png"), QSize(90, 30), QPoint(45, 15));
@@ -543,8 +545,7 @@ void TestToolkitWidgets::styleButtonDisabledPicture()
                      root + "button110_disable.png");
     button.setEnabled(false);
     QCOMPARE(button.CurrentImage(), root + "button110_disable.png");
-    QCOMPARE(shownColour(&button, QPoint(45, 3)),
-             pictureColour("button110_disable.png", QSize(90, 28), QPoint(45, 3)));
+    QCOMPARE(shownColour(&button, QPoint(45, 3)), pictureColour("button110_disable.png", QSize(90, 28), QPoint(45, 3)));
 }
 
 void TestToolkitWidgets::titleBarDragsItsWindow_data()
@@ -596,8 +597,8 @@ void TestToolkitWidgets::backgroundShowsLastPictureSet_data()
     QTest::addColumn<QStringList>("steps"); // "red" and "blue" name files, "green" a pixmap
     QTest::addColumn<QColor>("painted");
     QTest::newRow("file") << QStringList{QStringLiteral("red")} << QColor(Qt::red);
-    QTest::newRow("file replaced before painting") << QStringList{QStringLiteral("red"), QStringLiteral("blue")}
-                                                   << QColor(Qt::blue);
+    QTest::newRow("file replaced before painting")
+        << QStringList{QStringLiteral("red"), QStringLiteral("blue")} << QColor(Qt::blue);
     QTest::newRow("pixmap after file") << QStringList{QStringLiteral("red"), QStringLiteral("green")}
                                        << QColor(Qt::green);
     QTest::newRow("file after pixmap") << QStringList{QStringLiteral("green"), QStringLiteral("blue")}
@@ -652,16 +653,17 @@ void TestToolkitWidgets::linkHoverSwapsOnlyDecoration_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("hovered");
     QTest::addColumn<QString>("left");
-    const QString plain = "<a href=\"https://example.com\"><span style=\"text-decoration: none;\">nonetheless</span></a>";
-    const QString under
-        = "<a href=\"https://example.com\"><span style=\"text-decoration: underline;\">nonetheless</span></a>";
+    const QString plain =
+        "<a href=\"https://example.com\"><span style=\"text-decoration: none;\">nonetheless</span></a>";
+    const QString under =
+        "<a href=\"https://example.com\"><span style=\"text-decoration: underline;\">nonetheless</span></a>";
     QTest::newRow("spaced declaration") << plain << under << plain;
-    QTest::newRow("compact declaration")
-        << "<a href=\"x\" style=\"text-decoration:none\">none</a>"
-        << "<a href=\"x\" style=\"text-decoration:underline\">none</a>"
-        << "<a href=\"x\" style=\"text-decoration:none\">none</a>";
+    QTest::newRow("compact declaration") << "<a href=\"x\" style=\"text-decoration:none\">none</a>"
+                                         << "<a href=\"x\" style=\"text-decoration:underline\">none</a>"
+                                         << "<a href=\"x\" style=\"text-decoration:none\">none</a>";
     QTest::newRow("already underlined turns plain on first leave") << under << under << plain;
-    QTest::newRow("plain words untouched") << "none of these underline words" << "none of these underline words"
+    QTest::newRow("plain words untouched") << "none of these underline words"
+                                           << "none of these underline words"
                                            << "none of these underline words";
 }
 
@@ -682,15 +684,19 @@ void TestToolkitWidgets::labelWrapsToWidth_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("widthOf"); // the wrap width is the width of this text
-    QTest::newRow("words break between tokens") << "hello world again and again" << "hello world";
-    QTest::newRow("long token cut between characters") << "abcdefghijklmnopqrstuvwxyz" << "abcdefg";
+    QTest::newRow("words break between tokens") << "hello world again and again"
+                                                << "hello world";
+    QTest::newRow("long token cut between characters") << "abcdefghijklmnopqrstuvwxyz"
+                                                       << "abcdefg";
     // Glyph advances are fractional: 23 letters are wider than 23 times one letter's rounded width.
-    QTest::newRow("line of many characters measured whole") << QString(60, QLatin1Char('w'))
-                                                            << QString(23, QLatin1Char('w'));
-    QTest::newRow("long token after a word starts a new line") << "ab abcdefghijklmnopqrstuvwxyz" << "abcdefg";
+    QTest::newRow("line of many characters measured whole")
+        << QString(60, QLatin1Char('w')) << QString(23, QLatin1Char('w'));
+    QTest::newRow("long token after a word starts a new line") << "ab abcdefghijklmnopqrstuvwxyz"
+                                                               << "abcdefg";
     QTest::newRow("chinese breaks between characters")
         << QString::fromUtf8("中文字符换行测试一下") << QString::fromUtf8("中文字");
-    QTest::newRow("line feed resets the room") << "aaa\nbbb ccc" << "aaa bbb";
+    QTest::newRow("line feed resets the room") << "aaa\nbbb ccc"
+                                               << "aaa bbb";
     QTest::newRow("empty") << QString() << "abc";
 }
 
@@ -768,7 +774,8 @@ void TestToolkitWidgets::labelTokens_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("tokens");
     QTest::newRow("words and spaces") << "ab cd" << QStringList{"ab", " ", "cd"};
-    QTest::newRow("ideographs stand alone") << QString::fromUtf8("a中b") << QStringList{"a", QString::fromUtf8("中"), "b"};
+    QTest::newRow("ideographs stand alone")
+        << QString::fromUtf8("a中b") << QStringList{"a", QString::fromUtf8("中"), "b"};
     QTest::newRow("line feed") << "x\n\ny" << QStringList{"x", "\n", "\n", "y"};
     QTest::newRow("empty") << QString() << QStringList{};
 }

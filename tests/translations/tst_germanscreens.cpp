@@ -13,19 +13,19 @@
 #include "CommonModule/ResultBrowser/ZmScanResultView.h"
 #include "CommonModule/Viewers/CallendarView.h"
 #include "CommonModule/Viewers/ImagePreviewControls.h"
-#include "MessageBoxAnswer.h"
 #include "EraseAllData/EraseTipDialog.h"
 #include "EraseAllData/SafeLevelSettingDialog.h"
 #include "Global_Class/AppGlobals.h"
 #include "Global_Class/GlobalData.h"
 #include "MainView.h"
+#include "MessageBoxAnswer.h"
 #include "OneKeyClear/ImageCompressionScanReslut.h"
 #include "OneKeyClear/OneKeyCleanResultView.h"
 #include "OneKeyClear/TaskExecuteView.h"
 #include "OneKeyClear/ZmStyleScanProcessView.h"
+#include "ScreenShot.h"
 #include "SimControl.h"
 #include "StartUp.h"
-#include "ScreenShot.h"
 #include "TestDirFixture.h"
 #include "UI_Framework/FontSubstitution.h"
 
@@ -37,8 +37,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTextDocument>
 #include <QTest>
+#include <QTextDocument>
 #include <QTranslator>
 
 #include <memory>
@@ -83,9 +83,9 @@ std::unique_ptr<QWidget> makeScreen(Dialog dialog)
         widget = std::make_unique<AutoUpdate>();
         break;
     case Dialog::MessageBox:
-        widget = std::make_unique<ZmMessageBox>(
-            QStringLiteral("Text"), QString(),
-            ZmMessageBox::eYes | ZmMessageBox::eNo | ZmMessageBox::eOK | ZmMessageBox::eCancel);
+        widget = std::make_unique<ZmMessageBox>(QStringLiteral("Text"), QString(),
+                                                ZmMessageBox::eYes | ZmMessageBox::eNo | ZmMessageBox::eOK
+                                                    | ZmMessageBox::eCancel);
         break;
     case Dialog::QuickResult:
         widget = std::make_unique<OneKeyCleanResultView>();
@@ -97,8 +97,8 @@ std::unique_ptr<QWidget> makeScreen(Dialog dialog)
         widget = std::make_unique<TaskExecuteView>(nullptr, eJunkCleanProcess);
         break;
     case Dialog::ScanProgress: {
-        auto scan
-            = std::make_unique<ZmStyleScanProcessView>(QStringLiteral("quick_scan.gif"), nullptr, eQuickScanProcess);
+        auto scan = std::make_unique<ZmStyleScanProcessView>(QStringLiteral("quick_scan.gif"), nullptr,
+                                                             eQuickScanProcess);
         scan->ProgressInitView();
         widget = std::move(scan);
         break;
@@ -245,10 +245,14 @@ void TestGermanScreens::messageBoxButtons_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("text");
-    QTest::newRow("Yes") << "pushButton_yes" << "Ja";
-    QTest::newRow("No") << "pushButton_no" << "Nein";
-    QTest::newRow("OK") << "pushButton_ok" << "OK";
-    QTest::newRow("Cancel") << "pushButton_cancel" << "Abbrechen";
+    QTest::newRow("Yes") << "pushButton_yes"
+                         << "Ja";
+    QTest::newRow("No") << "pushButton_no"
+                        << "Nein";
+    QTest::newRow("OK") << "pushButton_ok"
+                        << "OK";
+    QTest::newRow("Cancel") << "pushButton_cancel"
+                            << "Abbrechen";
 }
 
 void TestGermanScreens::messageBoxButtons()
@@ -284,7 +288,6 @@ void TestGermanScreens::aboutFooterFollowsLanguage()
     QVERIFY(label);
     QCOMPARE(label->text(), footer);
 }
-
 
 // The erase features' pages and the result browser, rows of both the button and the label checks.
 static void addErasePageRows()

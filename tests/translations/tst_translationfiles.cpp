@@ -167,8 +167,9 @@ void TestTranslationFiles::everyTextHasFinishedGerman()
             lacking << message.describe() + QStringLiteral(" is not finished");
         }
     }
-    QVERIFY2(lacking.isEmpty(), qPrintable(QStringLiteral("German.ts lacks these texts (%1):\n  %2")
-                                               .arg(QString::fromLatin1(updateHint), lacking.join("\n  "))));
+    QVERIFY2(lacking.isEmpty(),
+             qPrintable(QStringLiteral("German.ts lacks these texts (%1):\n  %2")
+                            .arg(QString::fromLatin1(updateHint), lacking.join("\n  "))));
 }
 
 // A translation that drops a %1 shows the raw text or loses the value; one that changes a link
@@ -249,8 +250,7 @@ void TestTranslationFiles::lupdateFindsNoMissingText()
                   {QStringLiteral("-no-obsolete"), QStringLiteral("-locations"), QStringLiteral("none"),
                    QStringLiteral(ORLIX_PROGRAM_SOURCE_DIR), QStringLiteral("-ts"), copy});
     QVERIFY2(lupdate.waitForFinished(-1), qPrintable(lupdate.errorString()));
-    QVERIFY2(lupdate.exitStatus() == QProcess::NormalExit && lupdate.exitCode() == 0,
-             lupdate.readAll().constData());
+    QVERIFY2(lupdate.exitStatus() == QProcess::NormalExit && lupdate.exitCode() == 0, lupdate.readAll().constData());
 
     QString error;
     const QVector<TsMessage> inTree = readTs(tsPath(fileName), &error);
@@ -268,8 +268,9 @@ void TestTranslationFiles::lupdateFindsNoMissingText()
             missing << message.describe();
         }
     }
-    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("%1 lacks texts found in the sources (%2):\n  %3")
-                                               .arg(fileName, QString::fromLatin1(updateHint), missing.join("\n  "))));
+    QVERIFY2(missing.isEmpty(),
+             qPrintable(QStringLiteral("%1 lacks texts found in the sources (%2):\n  %3")
+                            .arg(fileName, QString::fromLatin1(updateHint), missing.join("\n  "))));
 }
 
 QTEST_GUILESS_MAIN(TestTranslationFiles)

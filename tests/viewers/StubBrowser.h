@@ -39,7 +39,7 @@ public:
         resize(size);
     }
 
-    template<class View = MessageView>
+    template <class View = MessageView>
     View *AddMessageView(int eraseType, QList<SMS_SESSION> *list)
     {
         auto *view = new View(eraseType, list, m_pPane);
@@ -53,7 +53,7 @@ public:
     }
 
     // A viewer of another category, built by make with the pane as parent, wired the same way.
-    template<class View, class Make>
+    template <class View, class Make>
     View *AddView(Make make)
     {
         View *view = make(m_pPane);
@@ -184,7 +184,7 @@ inline QString CaptionCentringFault(QWidget *view, const char *caption)
 // What is wrong with the top of the chat pane, scrolled to its newest message: a bubble of type
 // Bubble cut by the viewport's top edge, or the topmost bubble in view closer to the caption
 // (the QLabel named caption) than the column's spacing. Empty when nothing is.
-template<class Bubble>
+template <class Bubble>
 QString PaneTopFault(QWidget *view, const char *caption)
 {
     QScrollArea *pane = PaneArea(view);
@@ -202,7 +202,9 @@ QString PaneTopFault(QWidget *view, const char *caption)
             continue;
         }
         if (rect.top() < shown.top()) {
-            return QStringLiteral("a bubble at %1 is cut by the pane's top edge at %2").arg(rect.top()).arg(shown.top());
+            return QStringLiteral("a bubble at %1 is cut by the pane's top edge at %2")
+                .arg(rect.top())
+                .arg(shown.top());
         }
         first = qMin(first, rect.top());
     }

@@ -10,7 +10,8 @@
 inline QString TextOfWidth(const QFontMetrics &metrics, int width, const QString &prefix = QString())
 {
     static const QString words = QStringLiteral("lorem ipsum dolor sit amet consectetur adipiscing elit sed do ");
-    static const QString finishers = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.,:;!|'-");
+    static const QString finishers = QStringLiteral(
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.,:;!|'-");
     QString text = prefix;
     for (int i = 0; metrics.horizontalAdvance(text + words.at(i % words.size())) <= width - 12; ++i) {
         text += words.at(i % words.size());

@@ -190,28 +190,27 @@ void TestChatBubble::pictureShownSize_data()
     QTest::addColumn<QSize>("shown");
     QTest::addColumn<QString>("standIn"); // the skin picture shown instead, empty for the file's picture
 
-    QTest::newRow("small picture enlarged") << false << PictureKind::Present << QSize(90, 60) << QSize(180, 120)
-                                            << QString();
-    QTest::newRow("large picture reduced") << false << PictureKind::Present << QSize(1000, 1000) << QSize(180, 180)
-                                           << QString();
-    QTest::newRow("tall picture fits the height") << false << PictureKind::Present << QSize(300, 600)
-                                                  << QSize(120, 240) << QString();
+    QTest::newRow("small picture enlarged")
+        << false << PictureKind::Present << QSize(90, 60) << QSize(180, 120) << QString();
+    QTest::newRow("large picture reduced")
+        << false << PictureKind::Present << QSize(1000, 1000) << QSize(180, 180) << QString();
+    QTest::newRow("tall picture fits the height")
+        << false << PictureKind::Present << QSize(300, 600) << QSize(120, 240) << QString();
     QTest::newRow("missing picture") << false << PictureKind::Missing << QSize() << QSize(100, 100)
                                      << "openimg_failed.png";
     QTest::newRow("corrupt picture") << false << PictureKind::Corrupt << QSize(90, 60) << QSize(100, 100)
                                      << "openimg_failed.png";
-    QTest::newRow("FIFO refused without waiting") << false << PictureKind::Fifo << QSize() << QSize(100, 100)
-                                                  << "openimg_failed.png";
-    QTest::newRow("note picture reduced") << true << PictureKind::Present << QSize(300, 600) << QSize(60, 120)
-                                          << QString();
-    QTest::newRow("wide note picture") << true << PictureKind::Present << QSize(400, 100) << QSize(90, 22)
-                                       << QString();
-    QTest::newRow("small note picture not enlarged") << true << PictureKind::Present << QSize(50, 40)
-                                                     << QSize(50, 40) << QString();
-    QTest::newRow("missing note picture") << true << PictureKind::Missing << QSize() << QSize(90, 90)
-                                          << "default_photo.png";
-    QTest::newRow("corrupt note picture") << true << PictureKind::Corrupt << QSize(300, 600) << QSize(90, 90)
-                                          << "default_photo.png";
+    QTest::newRow("FIFO refused without waiting")
+        << false << PictureKind::Fifo << QSize() << QSize(100, 100) << "openimg_failed.png";
+    QTest::newRow("note picture reduced")
+        << true << PictureKind::Present << QSize(300, 600) << QSize(60, 120) << QString();
+    QTest::newRow("wide note picture") << true << PictureKind::Present << QSize(400, 100) << QSize(90, 22) << QString();
+    QTest::newRow("small note picture not enlarged")
+        << true << PictureKind::Present << QSize(50, 40) << QSize(50, 40) << QString();
+    QTest::newRow("missing note picture")
+        << true << PictureKind::Missing << QSize() << QSize(90, 90) << "default_photo.png";
+    QTest::newRow("corrupt note picture")
+        << true << PictureKind::Corrupt << QSize(300, 600) << QSize(90, 90) << "default_photo.png";
 }
 
 void TestChatBubble::pictureShownSize()
@@ -289,12 +288,24 @@ void TestChatBubble::fixedPictures_data()
     QTest::addColumn<QString>("direction");
     QTest::addColumn<QString>("picture");
 
-    QTest::newRow("sent video") << "video" << "1" << "default_video.png";
-    QTest::newRow("received video") << "video" << "0" << "default_video.png";
-    QTest::newRow("sent voice") << "voice" << "1" << "wechat_send_voice.png";
-    QTest::newRow("received voice") << "voice" << "0" << "wechat_receive_voice.png";
-    QTest::newRow("sent contact card") << "card" << "1" << "wechat_send_business_card.png";
-    QTest::newRow("received contact card") << "card" << "0" << "wechat_receive_business_card.png";
+    QTest::newRow("sent video") << "video"
+                                << "1"
+                                << "default_video.png";
+    QTest::newRow("received video") << "video"
+                                    << "0"
+                                    << "default_video.png";
+    QTest::newRow("sent voice") << "voice"
+                                << "1"
+                                << "wechat_send_voice.png";
+    QTest::newRow("received voice") << "voice"
+                                    << "0"
+                                    << "wechat_receive_voice.png";
+    QTest::newRow("sent contact card") << "card"
+                                       << "1"
+                                       << "wechat_send_business_card.png";
+    QTest::newRow("received contact card") << "card"
+                                           << "0"
+                                           << "wechat_receive_business_card.png";
 }
 
 void TestChatBubble::fixedPictures()
@@ -393,8 +404,8 @@ void TestChatBubble::recordTextShownLiterally_data()
     // from the current folder, instead of one line of markup.
     const QString heading = QStringLiteral("<h1>x</h1>");
     const QString picture = QStringLiteral("<b>x</b><img src=\"big.png\">");
-    for (const QString &where : {QStringLiteral("message"), QStringLiteral("otherApp"), QStringLiteral("note"),
-                                 QStringLiteral("date")}) {
+    for (const QString &where :
+         {QStringLiteral("message"), QStringLiteral("otherApp"), QStringLiteral("note"), QStringLiteral("date")}) {
         QTest::addRow("%s, heading", qPrintable(where)) << where << heading;
         QTest::addRow("%s, picture", qPrintable(where)) << where << picture;
     }
@@ -493,8 +504,7 @@ void TestChatBubble::screenshot()
         ->SetSMSTextData(QStringLiteral("Are we still on for lunch tomorrow? I can book the place by the river."),
                          QStringLiteral("0"), false, 0);
     addChat(QStringLiteral("03/14/2024 09:26:53"))
-        ->SetSMSTextData(QStringLiteral("Yes! 12:30 works. <b>Bring</b> the photos."), QStringLiteral("1"), false,
-                         0);
+        ->SetSMSTextData(QStringLiteral("Yes! 12:30 works. <b>Bring</b> the photos."), QStringLiteral("1"), false, 0);
     addChat(QString())->SetSmsImage(photo, QStringLiteral("1"), false, 1);
     addChat(QStringLiteral("03/14/2024 09:31:02"))->SetSmsImage(missing, QStringLiteral("0"), false, 1);
     addChat(QStringLiteral("03/14/2024 09:40:47"))

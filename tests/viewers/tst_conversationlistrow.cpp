@@ -21,7 +21,8 @@ struct RowLabels
 
 RowLabels labelsOf(ZmMessageListShowWidget &row)
 {
-    return {row.findChild<QLabel *>(QStringLiteral("label_name")), row.findChild<QLabel *>(QStringLiteral("label_date")),
+    return {row.findChild<QLabel *>(QStringLiteral("label_name")),
+            row.findChild<QLabel *>(QStringLiteral("label_date")),
             row.findChild<QLabel *>(QStringLiteral("label_content"))};
 }
 
@@ -135,13 +136,23 @@ void TestConversationListRow::noteSecondLine_data()
     QTest::addColumn<QString>("name");
 
     // A short date leaves the line room enough to be shown whole.
-    QTest::newRow("summary after the date") << "Groceries" << "Milk" << "03/14 Milk" << "Groceries";
-    QTest::newRow("title when the summary is empty") << "Groceries" << "" << "03/14 Groceries" << "Groceries";
-    QTest::newRow("line feeds become spaces, other white space kept")
-        << "Trip" << "a\nb  c\td" << "03/14 a b  c\td" << "Trip";
+    QTest::newRow("summary after the date") << "Groceries"
+                                            << "Milk"
+                                            << "03/14 Milk"
+                                            << "Groceries";
+    QTest::newRow("title when the summary is empty") << "Groceries"
+                                                     << ""
+                                                     << "03/14 Groceries"
+                                                     << "Groceries";
+    QTest::newRow("line feeds become spaces, other white space kept") << "Trip"
+                                                                      << "a\nb  c\td"
+                                                                      << "03/14 a b  c\td"
+                                                                      << "Trip";
     // The first line is one line high as well.
-    QTest::newRow("line feeds of the title become spaces too")
-        << "Two\nlines" << "" << "03/14 Two lines" << "Two lines";
+    QTest::newRow("line feeds of the title become spaces too") << "Two\nlines"
+                                                               << ""
+                                                               << "03/14 Two lines"
+                                                               << "Two lines";
 }
 
 void TestConversationListRow::noteSecondLine()
@@ -168,10 +179,14 @@ void TestConversationListRow::dateShowsItsDay_data()
 {
     QTest::addColumn<QString>("date");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("date and time") << "03/14/2024 09:26:53" << "03/14/2024";
-    QTest::newRow("shorter than 10 characters") << "3/4/2024" << "3/4/2024";
-    QTest::newRow("exactly 10 characters") << "03/14/2024" << "03/14/2024";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("date and time") << "03/14/2024 09:26:53"
+                                   << "03/14/2024";
+    QTest::newRow("shorter than 10 characters") << "3/4/2024"
+                                                << "3/4/2024";
+    QTest::newRow("exactly 10 characters") << "03/14/2024"
+                                           << "03/14/2024";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestConversationListRow::dateShowsItsDay()

@@ -55,8 +55,8 @@ bool AtBottom(QWidget *view)
 class ProbeView : public MessageView
 {
 public:
-    using MessageView::MessageView;
     using MessageView::checkTitleCheckBox;
+    using MessageView::MessageView;
 };
 
 } // namespace

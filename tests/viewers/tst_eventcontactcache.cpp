@@ -31,8 +31,7 @@
 
 using namespace RecordBuilders;
 
-namespace
-{
+namespace {
 
 QList<int> hiddenRows(const QTableWidget *table)
 {
@@ -164,7 +163,8 @@ private:
     // The result browser's right pane.
     static constexpr QSize kPane{641, 417};
 
-    template<class View> View *show(View *view, QSize size = QSize(667, 492))
+    template <class View>
+    View *show(View *view, QSize size = QSize(667, 492))
     {
         view->resize(size);
         view->LoadStartData();
@@ -300,7 +300,8 @@ void TestEventContactCache::changeStr_data()
     QTest::newRow("break after the overflowing character")
         << run + QStringLiteral("ab") << run + QStringLiteral("\nab");
     QTest::newRow("last character overflows") << run << run + QLatin1Char('\n');
-    QTest::newRow("three lines") << run + run + QStringLiteral("z") << run + QLatin1Char('\n') + run + QStringLiteral("\nz");
+    QTest::newRow("three lines") << run + run + QStringLiteral("z")
+                                 << run + QLatin1Char('\n') + run + QStringLiteral("\nz");
 }
 
 void TestEventContactCache::changeStr()
@@ -407,7 +408,7 @@ void TestEventContactCache::contactHeaderStartsChecked()
 void TestEventContactCache::contactBoxesKeepNoState()
 {
     for (int i = 0; i < 120; ++i) {
-        m_contacts << Contact(QStringLiteral("Person %1").arg(i), QStringLiteral("Firm"), { QStringLiteral("0301") });
+        m_contacts << Contact(QStringLiteral("Person %1").arg(i), QStringLiteral("Firm"), {QStringLiteral("0301")});
     }
     m_contacts[5].bFlag = true;
     auto *view = show(new ContactView(1, &m_contacts, nullptr));
@@ -464,23 +465,21 @@ void TestEventContactCache::contactRowTexts_data()
     QTest::addColumn<QString>("companyTip");
     QTest::addColumn<QString>("phone");
 
-    QTest::newRow("no company, no phone")
-        << Contact(QStringLiteral("Ann"), QString()) << QStringLiteral("Ann") << QStringLiteral("Unknown") << QString()
-        << QString();
+    QTest::newRow("no company, no phone") << Contact(QStringLiteral("Ann"), QString()) << QStringLiteral("Ann")
+                                          << QStringLiteral("Unknown") << QString() << QString();
     QTest::newRow("first of three phones")
-        << Contact(QStringLiteral("Bo"),
-               QStringLiteral("ACME"),
-               { QStringLiteral("  +49   30\t1 "), QStringLiteral("0302"), QStringLiteral("0303") })
+        << Contact(QStringLiteral("Bo"), QStringLiteral("ACME"),
+                   {QStringLiteral("  +49   30\t1 "), QStringLiteral("0302"), QStringLiteral("0303")})
         << QStringLiteral("Bo") << QStringLiteral("ACME") << QStringLiteral("ACME") << QStringLiteral("+49 30 1");
-    QTest::newRow("Chinese") << Contact(QStringLiteral("张伟"), QStringLiteral("华为"), { QStringLiteral("138") })
+    QTest::newRow("Chinese") << Contact(QStringLiteral("张伟"), QStringLiteral("华为"), {QStringLiteral("138")})
                              << QStringLiteral("张伟") << QStringLiteral("华为") << QStringLiteral("华为")
                              << QStringLiteral("138");
     QTest::newRow("accented") << Contact(QStringLiteral("Zoë"), QStringLiteral("Müller & Söhne"))
                               << QStringLiteral("Zoë") << QStringLiteral("Müller & Söhne")
                               << QStringLiteral("Müller & Söhne") << QString();
     QTest::newRow("markup") << Contact(QStringLiteral("<b>X</b>"), QStringLiteral("<i>Y</i>"))
-                            << QStringLiteral("<b>X</b>") << QStringLiteral("<i>Y</i>")
-                            << QStringLiteral("<i>Y</i>") << QString();
+                            << QStringLiteral("<b>X</b>") << QStringLiteral("<i>Y</i>") << QStringLiteral("<i>Y</i>")
+                            << QString();
 }
 
 void TestEventContactCache::contactRowTexts()
@@ -519,7 +518,8 @@ void TestEventContactCache::contactTextsUseTheirColumns()
 {
     QFETCH(QString, name);
     QFETCH(bool, whole);
-    m_contacts << Contact(name, QStringLiteral("Müller & Söhne Handelsgesellschaft mbH"), {QStringLiteral("+1 (555) 0105")});
+    m_contacts << Contact(name, QStringLiteral("Müller & Söhne Handelsgesellschaft mbH"),
+                          {QStringLiteral("+1 (555) 0105")});
     auto *view = show(new ContactView(1, &m_contacts, nullptr));
     m_view.reset(view);
     QVERIFY(view);
@@ -541,9 +541,10 @@ void TestEventContactCache::contactTextsUseTheirColumns()
 
 void TestEventContactCache::cacheRowArithmetic()
 {
-    m_sites << CacheSite(QStringLiteral("a.example"), { QStringLiteral("a/1"), QStringLiteral("a/2") }, 20)
+    m_sites << CacheSite(QStringLiteral("a.example"), {QStringLiteral("a/1"), QStringLiteral("a/2")}, 20)
             << CacheSite(QStringLiteral("b.example"), {})
-            << CacheSite(QStringLiteral("c.example"), { QStringLiteral("c/1"), QStringLiteral("c/2"), QStringLiteral("c/3") });
+            << CacheSite(QStringLiteral("c.example"),
+                         {QStringLiteral("c/1"), QStringLiteral("c/2"), QStringLiteral("c/3")});
     auto *view = new SafariCache(1, &m_sites, nullptr);
     m_view.reset(view);
     view->LoadStartData();
@@ -554,14 +555,14 @@ void TestEventContactCache::cacheRowArithmetic()
     QCOMPARE(view->FindInsertCachesPageHeaderRowNo(0), 0);
     QCOMPARE(view->FindInsertCachesPageHeaderRowNo(1), 3);
     QCOMPARE(view->FindInsertCachesPageHeaderRowNo(2), 4);
-    const int sites[] = { 0, -1, -1, 1, 2, -1, -1, -1 };
+    const int sites[] = {0, -1, -1, 1, 2, -1, -1, -1};
     for (int row = 0; row < 8; ++row) {
         QCOMPARE(view->FindCachesPageAccordingToRowNo(row), sites[row]);
     }
     QCOMPARE(view->FindCachesPageAccordingToRowNo(8), -1);
-    QCOMPARE(builtRows(t), QList<int>({ 0, 3, 4 }));
-    QCOMPARE(hiddenRows(t), QList<int>({ 1, 2, 5, 6, 7 }));
-    for (int row : { 0, 3, 4 }) {
+    QCOMPARE(builtRows(t), QList<int>({0, 3, 4}));
+    QCOMPARE(hiddenRows(t), QList<int>({1, 2, 5, 6, 7}));
+    for (int row : {0, 3, 4}) {
         QCOMPARE(t->item(row, 1)->text(), QStringLiteral("0"));
     }
     QCOMPARE(t->item(0, 3)->text(), QStringLiteral("2"));
@@ -589,9 +590,10 @@ void TestEventContactCache::cacheOpenCloseReopen_data()
 void TestEventContactCache::cacheOpenCloseReopen()
 {
     QFETCH(int, eraseType);
-    m_sites << CacheSite(QStringLiteral("a.example"), { QStringLiteral("a/1"), QStringLiteral("<b>a/2</b>") })
+    m_sites << CacheSite(QStringLiteral("a.example"), {QStringLiteral("a/1"), QStringLiteral("<b>a/2</b>")})
             << CacheSite(QStringLiteral("b.example"), {})
-            << CacheSite(QStringLiteral("c.example"), { QStringLiteral("c/1"), QStringLiteral("c/2"), QStringLiteral("c/3") });
+            << CacheSite(QStringLiteral("c.example"),
+                         {QStringLiteral("c/1"), QStringLiteral("c/2"), QStringLiteral("c/3")});
     auto *view = show(new SafariCache(eraseType, &m_sites, nullptr));
     m_view.reset(view);
     QVERIFY(view);
@@ -602,7 +604,7 @@ void TestEventContactCache::cacheOpenCloseReopen()
     // Open: the entries are built and shown.
     clickCell(t, 0, 2);
     QCOMPARE(t->item(0, 1)->text(), QStringLiteral("1"));
-    QCOMPARE(hiddenRows(t), QList<int>({ 5, 6, 7 }));
+    QCOMPARE(hiddenRows(t), QList<int>({5, 6, 7}));
     QCOMPARE(t->item(1, 2)->text(), QStringLiteral("a/1"));
     QCOMPARE(t->item(2, 2)->text(), QStringLiteral("<b>a/2</b>"));
     QCOMPARE(t->item(2, 4)->text(), QStringLiteral("10 B"));
@@ -612,22 +614,22 @@ void TestEventContactCache::cacheOpenCloseReopen()
     // Close, then reopen without building again.
     clickCell(t, 0, 3);
     QCOMPARE(t->item(0, 1)->text(), QStringLiteral("0"));
-    QCOMPARE(hiddenRows(t), QList<int>({ 1, 2, 5, 6, 7 }));
+    QCOMPARE(hiddenRows(t), QList<int>({1, 2, 5, 6, 7}));
     clickCell(t, 0, 4);
     QCOMPARE(t->item(0, 1)->text(), QStringLiteral("1"));
     QCOMPARE(t->item(1, 2), entry);
-    QCOMPARE(hiddenRows(t), QList<int>({ 5, 6, 7 }));
+    QCOMPARE(hiddenRows(t), QList<int>({5, 6, 7}));
 
     // A site without entries only flips its flag.
     clickCell(t, 3, 2);
     QCOMPARE(t->item(3, 1)->text(), QStringLiteral("1"));
-    QCOMPARE(hiddenRows(t), QList<int>({ 5, 6, 7 }));
+    QCOMPARE(hiddenRows(t), QList<int>({5, 6, 7}));
 }
 
 void TestEventContactCache::cacheEntryClickDoesNothing()
 {
-    m_sites << CacheSite(QStringLiteral("a.example"), { QStringLiteral("a/1"), QStringLiteral("a/2") })
-            << CacheSite(QStringLiteral("b.example"), { QStringLiteral("b/1") });
+    m_sites << CacheSite(QStringLiteral("a.example"), {QStringLiteral("a/1"), QStringLiteral("a/2")})
+            << CacheSite(QStringLiteral("b.example"), {QStringLiteral("b/1")});
     auto *view = show(new SafariCache(1, &m_sites, nullptr));
     m_view.reset(view);
     QVERIFY(view);
@@ -638,7 +640,7 @@ void TestEventContactCache::cacheEntryClickDoesNothing()
     clickCell(t, 2, 4);
     clickCell(t, 1, 0);
     QCOMPARE(t->item(0, 1)->text(), QStringLiteral("1"));
-    QCOMPARE(hiddenRows(t), QList<int>({ 4 }));
+    QCOMPARE(hiddenRows(t), QList<int>({4}));
     QCOMPARE(spy.count(), 0);
     QVERIFY(m_sites[0].bIsChecked && m_sites[1].bIsChecked);
 }
@@ -646,7 +648,7 @@ void TestEventContactCache::cacheEntryClickDoesNothing()
 void TestEventContactCache::cacheFillsSitesLazily()
 {
     for (int i = 0; i < 60; ++i) {
-        m_sites << CacheSite(QStringLiteral("site%1.example").arg(i), { QStringLiteral("x"), QStringLiteral("y") });
+        m_sites << CacheSite(QStringLiteral("site%1.example").arg(i), {QStringLiteral("x"), QStringLiteral("y")});
     }
     auto *view = new SafariCache(1, &m_sites, nullptr);
     m_view.reset(view);
@@ -680,7 +682,7 @@ void TestEventContactCache::cacheFillsSitesLazily()
 void TestEventContactCache::cacheCheckStatePerSite()
 {
     for (int i = 0; i < 4; ++i) {
-        m_sites << CacheSite(QStringLiteral("s%1").arg(i), { QStringLiteral("e1"), QStringLiteral("e2") });
+        m_sites << CacheSite(QStringLiteral("s%1").arg(i), {QStringLiteral("e1"), QStringLiteral("e2")});
     }
     auto *view = show(new SafariCache(1, &m_sites, nullptr));
     m_view.reset(view);
@@ -716,7 +718,7 @@ void TestEventContactCache::cacheCheckStatePerSite()
 void TestEventContactCache::cacheDragToEndBuildsSitesInView()
 {
     for (int i = 0; i < 1000; ++i) {
-        m_sites << CacheSite(QStringLiteral("site%1").arg(i), { QStringLiteral("x"), QStringLiteral("y") });
+        m_sites << CacheSite(QStringLiteral("site%1").arg(i), {QStringLiteral("x"), QStringLiteral("y")});
     }
     auto *view = show(new SafariCache(1, &m_sites, nullptr));
     m_view.reset(view);
@@ -800,11 +802,11 @@ void TestEventContactCache::calendarShortTitlesTakeOneLine()
         QVERIFY(translator.load(QStringLiteral(ORLIX_BIN_DIR "/%1.qm").arg(language)));
         QCoreApplication::installTranslator(&translator);
     }
-    const QStringList titles{QStringLiteral("Dentist"),       QStringLiteral("Team meeting"),
+    const QStringList titles{QStringLiteral("Dentist"),        QStringLiteral("Team meeting"),
                              QStringLiteral("Geburtstag Oma"), QStringLiteral("Flight LH 400"),
                              QStringLiteral("Yoga"),           QStringLiteral("会議")};
-    const QStringList places{QStringLiteral("Hauptstraße 5"), QStringLiteral("Room 3.14"), QString(),
-                             QStringLiteral("FRA Terminal 1"), QStringLiteral("Studio"), QStringLiteral("東京本社")};
+    const QStringList places{QStringLiteral("Hauptstraße 5"),  QStringLiteral("Room 3.14"), QString(),
+                             QStringLiteral("FRA Terminal 1"), QStringLiteral("Studio"),    QStringLiteral("東京本社")};
     for (int i = 0; i < 18; ++i) {
         CALENDAR event = Event(800 + i, titles.at(i % titles.size()), places.at(i % places.size()));
         event.strStartDate = timesKnown ? QStringLiteral("01/16/2026 07:40") : QStringLiteral("unknown");
@@ -854,7 +856,8 @@ void TestEventContactCache::screens()
         QSKIP("screens are saved only with ORLIX_SCREENSHOT_DIR set");
     }
     m_events << Event(1, QStringLiteral("Quarterly planning with the whole department"), QStringLiteral("Room 4"))
-             << Event(2, QStringLiteral("Dentist Dr. Oberhausen-Schneider, check-up and cleaning"), QStringLiteral("Praxis"))
+             << Event(2, QStringLiteral("Dentist Dr. Oberhausen-Schneider, check-up and cleaning"),
+                      QStringLiteral("Praxis"))
              << Event(3, QStringLiteral("家庭聚会"), QStringLiteral("上海"));
     for (int i = 0; i < 12; ++i) {
         m_events << Event(10 + i, QStringLiteral("Event %1").arg(i), QStringLiteral("Office"));
@@ -864,10 +867,11 @@ void TestEventContactCache::screens()
     m_events[7].strLocation = QStringLiteral(
         "Praxis Dr. Oberhausen-Schneider, Hauptstraße 117, Hinterhaus, 3. Stock links, 10827 Berlin-Schöneberg");
     m_sites << CacheSite(QStringLiteral("news.example.org"),
-                   { QStringLiteral("https://news.example.org/today"), QStringLiteral("https://news.example.org/a.css"),
-                       QStringLiteral("https://news.example.org/logo.png") },
-                   20480)
-            << CacheSite(QStringLiteral("shop.example.com"), { QStringLiteral("https://shop.example.com/") }, 512)
+                         {QStringLiteral("https://news.example.org/today"),
+                          QStringLiteral("https://news.example.org/a.css"),
+                          QStringLiteral("https://news.example.org/logo.png")},
+                         20480)
+            << CacheSite(QStringLiteral("shop.example.com"), {QStringLiteral("https://shop.example.com/")}, 512)
             << CacheSite(QStringLiteral("empty.example.net"), {}, 0);
     m_sites[1].bIsChecked = false;
 

@@ -13,8 +13,8 @@
 #include "CommonModule/Viewers/ZmMessageListShowWidget.h"
 
 #include <QTemporaryDir>
-#include <QTextDocument>
 #include <QTest>
+#include <QTextDocument>
 
 #include <memory>
 
@@ -151,12 +151,25 @@ void TestMessageView::nameFallback_data()
     QTest::addColumn<QString>("rowName");
     QTest::addColumn<QString>("headerName");
 
-    QTest::newRow("contact name") << "Anna Berg" << "+15550100" << "Anna Berg" << "Anna Berg";
-    QTest::newRow("address for want of a name") << "" << "+15550100" << "+15550100" << "+15550100";
-    QTest::newRow("neither") << "" << "" << "" << "";
-    QTest::newRow("white space of the row name simplified") << "Anna \n Berg" << "+1" << "Anna Berg"
+    QTest::newRow("contact name") << "Anna Berg"
+                                  << "+15550100"
+                                  << "Anna Berg"
+                                  << "Anna Berg";
+    QTest::newRow("address for want of a name") << ""
+                                                << "+15550100"
+                                                << "+15550100"
+                                                << "+15550100";
+    QTest::newRow("neither") << ""
+                             << ""
+                             << ""
+                             << "";
+    QTest::newRow("white space of the row name simplified") << "Anna \n Berg"
+                                                            << "+1"
+                                                            << "Anna Berg"
                                                             << "Anna \n Berg";
-    QTest::newRow("markup shown as it is") << "<b>Al</b>&amp;<br>" << "+1" << "<b>Al</b>&amp;<br>"
+    QTest::newRow("markup shown as it is") << "<b>Al</b>&amp;<br>"
+                                           << "+1"
+                                           << "<b>Al</b>&amp;<br>"
                                            << "<b>Al</b>&amp;<br>";
 }
 
@@ -287,9 +300,9 @@ void TestMessageView::rowPreviewKeepsWordsApart()
 // inside the row.
 void TestMessageView::rowLinesShowWholeLetters()
 {
-    QList<SMS_SESSION> list{RecordBuilders::Conversation(
-        1, QStringLiteral("+15550999"), QStringLiteral("Greg Young"),
-        {RecordBuilders::Message(QStringLiteral("Bring eggs"), false)})};
+    QList<SMS_SESSION> list{
+        RecordBuilders::Conversation(1, QStringLiteral("+15550999"), QStringLiteral("Greg Young"),
+                                     {RecordBuilders::Message(QStringLiteral("Bring eggs"), false)})};
     StubBrowser browser;
     MessageView *view = browser.AddMessageView(1, &list);
     browser.show();

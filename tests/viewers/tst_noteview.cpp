@@ -121,16 +121,27 @@ void TestNoteView::titles_data()
     QTest::addColumn<QString>("atStart");
     QTest::addColumn<QString>("clicked");
 
-    QTest::newRow("flag clear: as stored") << "Shopping list" << false << "Shopping list" << "Shopping list"
+    QTest::newRow("flag clear: as stored") << "Shopping list" << false << "Shopping list"
+                                           << "Shopping list"
                                            << "Shopping list";
-    QTest::newRow("flag set: first word") << "Shopping list for Friday" << true << "Shopping" << "Shopping"
+    QTest::newRow("flag set: first word") << "Shopping list for Friday" << true << "Shopping"
+                                          << "Shopping"
                                           << "Shopping";
-    QTest::newRow("flag set: first word across lines") << "Trip\nto  the\nlake" << true << "Trip" << "Trip"
-                                                        << "Trip";
-    QTest::newRow("flag set: leading blanks") << "  Trip plans" << true << "Trip" << "Trip" << "Trip";
-    QTest::newRow("flag set: one word") << "Groceries" << true << "Groceries" << "Groceries" << "Groceries";
-    QTest::newRow("flag set: empty") << "" << true << "NULL" << "Unknown" << "NULL";
-    QTest::newRow("flag clear: empty row shows a placeholder") << "" << false << "(No title)" << "" << "";
+    QTest::newRow("flag set: first word across lines") << "Trip\nto  the\nlake" << true << "Trip"
+                                                       << "Trip"
+                                                       << "Trip";
+    QTest::newRow("flag set: leading blanks") << "  Trip plans" << true << "Trip"
+                                              << "Trip"
+                                              << "Trip";
+    QTest::newRow("flag set: one word") << "Groceries" << true << "Groceries"
+                                        << "Groceries"
+                                        << "Groceries";
+    QTest::newRow("flag set: empty") << "" << true << "NULL"
+                                     << "Unknown"
+                                     << "NULL";
+    QTest::newRow("flag clear: empty row shows a placeholder") << "" << false << "(No title)"
+                                                               << ""
+                                                               << "";
 }
 
 void TestNoteView::titles()
@@ -232,8 +243,9 @@ void TestNoteView::bodyParts()
     QVERIFY(QTest::qWaitForWindowExposed(&browser));
     QCOMPARE(Parts(view), QStringList{QStringLiteral("only")});
     ClickCell(NoteTable(view), 1, 2);
-    QCOMPARE(Parts(view), (QStringList{QStringLiteral("Before"), QColor(200, 60, 60).name(), QStringLiteral("After"),
-                                       QColor(60, 60, 200).name()}));
+    QCOMPARE(Parts(view),
+             (QStringList{QStringLiteral("Before"), QColor(200, 60, 60).name(), QStringLiteral("After"),
+                          QColor(60, 60, 200).name()}));
     // The first note again: the bubbles of the second are gone.
     ClickCell(NoteTable(view), 0, 2);
     QCOMPARE(Parts(view), QStringList{QStringLiteral("only")});

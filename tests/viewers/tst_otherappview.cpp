@@ -54,13 +54,12 @@ QString BubbleKind(MyMessageControl *bubble)
     }
     const QImage shown = label->pixmap(Qt::ReturnByValue).toImage();
     const QString skin = gSkin.GetImagePath();
-    const QList<QPair<QString, QString>> fixed{{QStringLiteral("default_video.png"), QStringLiteral("video")},
-                                               {QStringLiteral("wechat_receive_voice.png"), QStringLiteral("voice")},
-                                               {QStringLiteral("wechat_send_voice.png"), QStringLiteral("voice")},
-                                               {QStringLiteral("wechat_receive_business_card.png"),
-                                                QStringLiteral("card")},
-                                               {QStringLiteral("wechat_send_business_card.png"),
-                                                QStringLiteral("card")}};
+    const QList<QPair<QString, QString>> fixed{
+        {QStringLiteral("default_video.png"), QStringLiteral("video")},
+        {QStringLiteral("wechat_receive_voice.png"), QStringLiteral("voice")},
+        {QStringLiteral("wechat_send_voice.png"), QStringLiteral("voice")},
+        {QStringLiteral("wechat_receive_business_card.png"), QStringLiteral("card")},
+        {QStringLiteral("wechat_send_business_card.png"), QStringLiteral("card")}};
     for (const auto &entry : fixed) {
         if (SameImage(shown, QImage(skin + entry.first))) {
             return entry.second;
@@ -71,7 +70,7 @@ QString BubbleKind(MyMessageControl *bubble)
     }
     const QColor centre = shown.pixelColor(shown.width() / 2, shown.height() / 2);
     return centre == kAttachmentColour ? QStringLiteral("attachment")
-           : centre == kMediaColour    ? QStringLiteral("picture")
+        : centre == kMediaColour       ? QStringLiteral("picture")
                                        : QStringLiteral("?");
 }
 
@@ -148,26 +147,36 @@ void TestOtherappView::bubblesOfOneMessage_data()
 
     const int line = ZmOtherappView::eLine;
     const int whatsApp = ZmOtherappView::eWhatsApp;
-    QTest::newRow("LINE text") << line << 0 << "Hi" << "" << QStringList{"text:Hi"};
-    QTest::newRow("LINE picture with a text shows no text") << line << 1 << "Hi" << "" << QStringList{"picture"};
-    QTest::newRow("LINE video") << line << 2 << "Hi" << "" << QStringList{"video"};
-    QTest::newRow("LINE voice") << line << 3 << "" << "" << QStringList{"voice"};
-    QTest::newRow("LINE card") << line << 13 << "Hi" << "" << QStringList{"card"};
-    QTest::newRow("LINE kind 17 shows nothing") << line << 17 << "sticker" << "" << QStringList{};
-    QTest::newRow("LINE kind 106 shows nothing") << line << 106 << "call" << "" << QStringList{};
-    QTest::newRow("LINE kind 106 with an attachment") << line << 106 << "call" << "present"
-                                                      << QStringList{"attachment"};
-    QTest::newRow("LINE picture, attachment above") << line << 1 << "Hi" << "present"
-                                                    << QStringList{"attachment", "picture"};
-    QTest::newRow("LINE text, attachment") << line << 0 << "Hi" << "present"
-                                           << QStringList{"text:Hi", "attachment"};
-    QTest::newRow("LINE media kinds mean nothing elsewhere") << whatsApp << 1 << "Hi" << ""
-                                                             << QStringList{"text:Hi"};
-    QTest::newRow("WhatsApp kind 17 keeps its text") << whatsApp << 17 << "Hi" << "" << QStringList{"text:Hi"};
-    QTest::newRow("WhatsApp text above its picture") << whatsApp << 0 << "Look" << "present"
-                                                     << QStringList{"text:Look", "attachment"};
-    QTest::newRow("WhatsApp picture missing") << whatsApp << 0 << "" << "missing" << QStringList{"?"};
-    QTest::newRow("empty message shows nothing") << whatsApp << 0 << "" << "" << QStringList{};
+    QTest::newRow("LINE text") << line << 0 << "Hi"
+                               << "" << QStringList{"text:Hi"};
+    QTest::newRow("LINE picture with a text shows no text") << line << 1 << "Hi"
+                                                            << "" << QStringList{"picture"};
+    QTest::newRow("LINE video") << line << 2 << "Hi"
+                                << "" << QStringList{"video"};
+    QTest::newRow("LINE voice") << line << 3 << ""
+                                << "" << QStringList{"voice"};
+    QTest::newRow("LINE card") << line << 13 << "Hi"
+                               << "" << QStringList{"card"};
+    QTest::newRow("LINE kind 17 shows nothing") << line << 17 << "sticker"
+                                                << "" << QStringList{};
+    QTest::newRow("LINE kind 106 shows nothing") << line << 106 << "call"
+                                                 << "" << QStringList{};
+    QTest::newRow("LINE kind 106 with an attachment") << line << 106 << "call"
+                                                      << "present" << QStringList{"attachment"};
+    QTest::newRow("LINE picture, attachment above") << line << 1 << "Hi"
+                                                    << "present" << QStringList{"attachment", "picture"};
+    QTest::newRow("LINE text, attachment") << line << 0 << "Hi"
+                                           << "present" << QStringList{"text:Hi", "attachment"};
+    QTest::newRow("LINE media kinds mean nothing elsewhere") << whatsApp << 1 << "Hi"
+                                                             << "" << QStringList{"text:Hi"};
+    QTest::newRow("WhatsApp kind 17 keeps its text") << whatsApp << 17 << "Hi"
+                                                     << "" << QStringList{"text:Hi"};
+    QTest::newRow("WhatsApp text above its picture") << whatsApp << 0 << "Look"
+                                                     << "present" << QStringList{"text:Look", "attachment"};
+    QTest::newRow("WhatsApp picture missing") << whatsApp << 0 << ""
+                                              << "missing" << QStringList{"?"};
+    QTest::newRow("empty message shows nothing") << whatsApp << 0 << ""
+                                                 << "" << QStringList{};
 }
 
 void TestOtherappView::bubblesOfOneMessage()
@@ -180,14 +189,13 @@ void TestOtherappView::bubblesOfOneMessage()
 
     const QString media = RecordBuilders::PictureFile(m_dir->path(), QStringLiteral("media.png"), PictureKind::Present,
                                                       QSize(90, 60), kMediaColour);
-    const QString picture = RecordBuilders::PictureFile(
-        m_dir->path(), QStringLiteral("attachment.png"),
-        attachment == QLatin1String("missing") ? PictureKind::Missing : PictureKind::Present, QSize(90, 60),
-        kAttachmentColour);
+    const QString picture = RecordBuilders::PictureFile(m_dir->path(), QStringLiteral("attachment.png"),
+                                                        attachment == QLatin1String("missing") ? PictureKind::Missing
+                                                                                               : PictureKind::Present,
+                                                        QSize(90, 60), kAttachmentColour);
     QVERIFY(!media.isEmpty() && !picture.isEmpty());
-    OTHER_APP_INFO message = attachment.isEmpty()
-                                 ? RecordBuilders::OtherAppMessage(text, false)
-                                 : RecordBuilders::OtherAppPictureMessage(picture, false, text);
+    OTHER_APP_INFO message = attachment.isEmpty() ? RecordBuilders::OtherAppMessage(text, false)
+                                                  : RecordBuilders::OtherAppPictureMessage(picture, false, text);
     message.nValue2 = kind;
     message.strText2 = media;
     QList<OTHER_APP> list{RecordBuilders::OtherAppConversation(7, QStringLiteral("Anna"), {message})};
@@ -198,8 +206,8 @@ void TestOtherappView::bubblesOfOneMessage()
     QCOMPARE(BubbleKinds(view), kinds);
     if (attachment == QLatin1String("missing")) {
         // The bubble's own failure picture.
-        const QImage shown = Bubbles(view).at(0)->findChild<QLabel *>(QStringLiteral("label"))->pixmap(
-            Qt::ReturnByValue).toImage();
+        const QImage shown =
+            Bubbles(view).at(0)->findChild<QLabel *>(QStringLiteral("label"))->pixmap(Qt::ReturnByValue).toImage();
         QVERIFY(!shown.isNull());
     }
     // Every bubble carries the message's date.
@@ -242,10 +250,22 @@ void TestOtherappView::namesInRowAndHeader_data()
     QTest::addColumn<QString>("rowName");
     QTest::addColumn<QString>("headerName");
 
-    QTest::newRow("both") << "Anna" << "+15550100" << "Anna" << "Anna +15550100";
-    QTest::newRow("second for want of a name") << "" << "+15550100" << "+15550100" << " +15550100";
-    QTest::newRow("line feeds become spaces in the row") << "Anna\nBerg" << "" << "Anna Berg" << "Anna\nBerg ";
-    QTest::newRow("neither") << "" << "" << "" << " ";
+    QTest::newRow("both") << "Anna"
+                          << "+15550100"
+                          << "Anna"
+                          << "Anna +15550100";
+    QTest::newRow("second for want of a name") << ""
+                                               << "+15550100"
+                                               << "+15550100"
+                                               << " +15550100";
+    QTest::newRow("line feeds become spaces in the row") << "Anna\nBerg"
+                                                         << ""
+                                                         << "Anna Berg"
+                                                         << "Anna\nBerg ";
+    QTest::newRow("neither") << ""
+                             << ""
+                             << ""
+                             << " ";
 }
 
 void TestOtherappView::namesInRowAndHeader()
@@ -257,8 +277,8 @@ void TestOtherappView::namesInRowAndHeader()
 
     QList<OTHER_APP> list{
         RecordBuilders::OtherAppConversation(1, QStringLiteral("First"), {RecordBuilders::OtherAppMessage("a", true)}),
-        RecordBuilders::OtherAppConversation(2, name, {RecordBuilders::OtherAppMessage(QStringLiteral("Hi\nyou"), false)},
-                                             second)};
+        RecordBuilders::OtherAppConversation(
+            2, name, {RecordBuilders::OtherAppMessage(QStringLiteral("Hi\nyou"), false)}, second)};
     StubBrowser browser;
     ZmOtherappView *view = AddOtherApp(browser, ZmOtherappView::eViber, 1, &list);
     QTableWidget *table = OtherTable(view);
@@ -293,9 +313,8 @@ void TestOtherappView::headerCutFromItsThreshold()
     const QFontMetrics metrics(font, &browser);
     const QString whole = TextOfWidth(metrics, width, QStringLiteral("Anna "));
     QVERIFY2(!whole.isEmpty(), "no text of that width in this font");
-    QList<OTHER_APP> list{RecordBuilders::OtherAppConversation(1, QStringLiteral("Anna"),
-                                                               {RecordBuilders::OtherAppMessage("a", true)},
-                                                               whole.mid(5))};
+    QList<OTHER_APP> list{RecordBuilders::OtherAppConversation(
+        1, QStringLiteral("Anna"), {RecordBuilders::OtherAppMessage("a", true)}, whole.mid(5))};
     ZmOtherappView *view = AddOtherApp(browser, ZmOtherappView::eWhatsApp, 1, &list);
     const QString shown = Label(view, "label_3")->text();
     if (!cut) {
@@ -454,9 +473,9 @@ void TestOtherappView::screenshot()
              OtherAppMessage(QStringLiteral("Did you take pictures at the lake?"), true,
                              QStringLiteral("03/14/2024 09:26:53"))},
             QStringLiteral("mika_t")),
-        RecordBuilders::OtherAppConversation(
-            2, QString(), {OtherAppMessage(QStringLiteral("Meeting moved\nto Friday"), false)},
-            QStringLiteral("Office group")),
+        RecordBuilders::OtherAppConversation(2, QString(),
+                                             {OtherAppMessage(QStringLiteral("Meeting moved\nto Friday"), false)},
+                                             QStringLiteral("Office group")),
         RecordBuilders::OtherAppConversation(3, QStringLiteral("Maximilian Alexander von Hohenberg-Castellan"),
                                              {OtherAppMessage(QStringLiteral("Thanks!"), true)})};
     list[1].bIsChecked = false;

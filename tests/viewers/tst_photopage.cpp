@@ -43,14 +43,18 @@ QImage Shown(const QString &skinName)
 
 QImage NormalOf(EraseImageControls *tile)
 {
-    return tile->findChild<ZmStyleLabel *>(QStringLiteral("label"))->normalPixmap().toImage().convertToFormat(
-        QImage::Format_ARGB32);
+    return tile->findChild<ZmStyleLabel *>(QStringLiteral("label"))
+        ->normalPixmap()
+        .toImage()
+        .convertToFormat(QImage::Format_ARGB32);
 }
 
 QImage ShownOf(EraseImageControls *tile)
 {
-    return tile->findChild<ZmStyleLabel *>(QStringLiteral("label"))->pixmap(Qt::ReturnByValue).toImage().convertToFormat(
-        QImage::Format_ARGB32);
+    return tile->findChild<ZmStyleLabel *>(QStringLiteral("label"))
+        ->pixmap(Qt::ReturnByValue)
+        .toImage()
+        .convertToFormat(QImage::Format_ARGB32);
 }
 
 QCheckBox *Box(QWidget *w, const char *name)
@@ -157,12 +161,17 @@ void TestPhotoPage::tileStandIns_data()
     QTest::newRow("video 43") << 43 << QString() << "default_video.png" << false;
     QTest::newRow("audio") << 34 << QString() << "default_audio.png" << false;
     QTest::newRow("other kind") << 7 << QString() << QString() << false;
-    QTest::newRow("PPTX") << kDocument << "PPTX" << "default_ppt.png" << false;
+    QTest::newRow("PPTX") << kDocument << "PPTX"
+                          << "default_ppt.png" << false;
     QTest::newRow("txt") << kDocument << "txt" << QString() << false;
-    QTest::newRow("pdfzip") << kDocument << "pdfzip" << "default_pdf.png" << false;
-    QTest::newRow("docx") << kDocument << "docx" << "default_word.png" << false;
-    QTest::newRow("xls") << kDocument << "xls" << "default_excel.png" << false;
-    QTest::newRow("zip") << kDocument << "zip" << "default_zip.png" << false;
+    QTest::newRow("pdfzip") << kDocument << "pdfzip"
+                            << "default_pdf.png" << false;
+    QTest::newRow("docx") << kDocument << "docx"
+                          << "default_word.png" << false;
+    QTest::newRow("xls") << kDocument << "xls"
+                         << "default_excel.png" << false;
+    QTest::newRow("zip") << kDocument << "zip"
+                         << "default_zip.png" << false;
 }
 
 void TestPhotoPage::tileStandIns()
@@ -478,7 +487,7 @@ void TestPhotoPage::dayKeys()
 void TestPhotoPage::comboOrderAndEmptyPage()
 {
     QList<PHOTO_INFO> list = Day(QStringLiteral("2023-01-09"), 2) + Day(QStringLiteral("2024-03-01"), 1)
-                             + Day(QStringLiteral("2023-11-20"), 3) + Day(QStringLiteral("2023-01-09"), 1);
+        + Day(QStringLiteral("2023-11-20"), 3) + Day(QStringLiteral("2023-01-09"), 1);
     PhotoView view(1, &list);
     auto *combo = view.findChild<ZmStyleComboBox *>(QStringLiteral("comboBox"));
     QCOMPARE(combo->count(), 4);
@@ -504,7 +513,7 @@ void TestPhotoPage::comboOrderAndEmptyPage()
 void TestPhotoPage::firstFillStopsAtThirty()
 {
     QList<PHOTO_INFO> list = Day(QStringLiteral("2024-03-04"), 10) + Day(QStringLiteral("2024-03-03"), 10)
-                             + Day(QStringLiteral("2024-03-02"), 15) + Day(QStringLiteral("2024-03-01"), 10);
+        + Day(QStringLiteral("2024-03-02"), 15) + Day(QStringLiteral("2024-03-01"), 10);
     PhotoView view(1, &list);
     QCOMPARE(TilesMade(list), 35);
     QCOMPARE(view.groups().at(2)->tiles().size(), 15);

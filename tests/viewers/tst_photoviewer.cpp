@@ -154,8 +154,7 @@ void TestPhotoViewer::daysInChooserAndGrid_data()
                                   << QStringList{d3, d1, d0} << QList<int>{2, 3, 1};
     QTest::newRow("out of day order") << QStringList{d1, d3, d1} << QStringList{d1, d3} << QStringList{d3, d1}
                                       << QList<int>{1, 2};
-    QTest::newRow("one day, seven photos") << Repeat(7, d0) << QStringList{d0} << QStringList{d0}
-                                           << QList<int>{7};
+    QTest::newRow("one day, seven photos") << Repeat(7, d0) << QStringList{d0} << QStringList{d0} << QList<int>{7};
 }
 
 void TestPhotoViewer::daysInChooserAndGrid()

@@ -27,8 +27,7 @@
 
 using namespace RecordBuilders;
 
-namespace
-{
+namespace {
 
 enum class Kind { CallLog, History, Cookie, Bookmark };
 
@@ -151,8 +150,8 @@ void TestTableViewers::addRecords(Kind kind, int count)
             m_calls << Call(1000 + i, QStringLiteral("Caller ") + n, QStringLiteral("+49 30 ") + n, i % 3);
             break;
         case Kind::History:
-            m_history << HistoryEntry(
-                2000 + i, QStringLiteral("Page ") + n, QStringLiteral("https://example.org/") + n);
+            m_history << HistoryEntry(2000 + i, QStringLiteral("Page ") + n,
+                                      QStringLiteral("https://example.org/") + n);
             break;
         case Kind::Cookie:
             m_cookies << Cookie(3000 + i, QStringLiteral("name"), n, QStringLiteral(".example.org"), 40 + i);
@@ -278,8 +277,8 @@ void TestTableViewers::dragToEndFillsRowsInView()
     QCOMPARE(unbuiltInView(), QList<int>());
     // One pass plus the rows in view, not every row up to the end.
     const int afterDrag = builtRows(t).size();
-    QVERIFY2(
-        afterDrag <= 2 * ZmRecordTableView::kRowsPerPass + rowsInView().size(), qPrintable(QString::number(afterDrag)));
+    QVERIFY2(afterDrag <= 2 * ZmRecordTableView::kRowsPerPass + rowsInView().size(),
+             qPrintable(QString::number(afterDrag)));
     QVERIFY(builtRows(t).contains(101));
 
     // A page back up after the drag shows rows, not blank lines.
@@ -359,19 +358,18 @@ void TestTableViewers::rowClickAggregate_data()
     QTest::addColumn<int>("reported");
     QTest::addColumn<QList<bool>>("firstFlags"); // records 0 to 2 afterwards
 
-    QTest::newRow("all ticked, one unticked")
-        << QList<int> {} << QList<int> { 1 } << 1 << QList<bool> { true, false, true };
+    QTest::newRow("all ticked, one unticked") << QList<int>{} << QList<int>{1} << 1 << QList<bool>{true, false, true};
     QTest::newRow("unticked and ticked again")
-        << QList<int> {} << QList<int> { 1, 1 } << 2 << QList<bool> { true, true, true };
+        << QList<int>{} << QList<int>{1, 1} << 2 << QList<bool>{true, true, true};
     QTest::newRow("last checked row unticked")
-        << rowRange(1, 119) << QList<int> { 0 } << 0 << QList<bool> { false, false, false };
+        << rowRange(1, 119) << QList<int>{0} << 0 << QList<bool>{false, false, false};
     QTest::newRow("one ticked in an unticked table")
-        << rowRange(0, 119) << QList<int> { 2 } << 1 << QList<bool> { false, false, true };
+        << rowRange(0, 119) << QList<int>{2} << 1 << QList<bool>{false, false, true};
     // Rows 51 to 119 are not built yet: they count by their records' flags.
     QTest::newRow("unbuilt unchecked record keeps it partial")
-        << QList<int> { 100 } << QList<int> { 0, 0 } << 1 << QList<bool> { true, true, true };
+        << QList<int>{100} << QList<int>{0, 0} << 1 << QList<bool>{true, true, true};
     QTest::newRow("unbuilt checked record keeps it partial")
-        << rowRange(0, 99) << QList<int> { 0, 0 } << 1 << QList<bool> { false, false, false };
+        << rowRange(0, 99) << QList<int>{0, 0} << 1 << QList<bool>{false, false, false};
 }
 
 void TestTableViewers::rowClickAggregate()
@@ -394,7 +392,7 @@ void TestTableViewers::rowClickAggregate()
     QCOMPARE(spy.count(), clickedRows.size());
     QCOMPARE(spy.last().first().toInt(), reported);
     QCOMPARE(int(headerBox()->checkState()), reported);
-    QCOMPARE((QList<bool> { m_calls[0].bIsChecked, m_calls[1].bIsChecked, m_calls[2].bIsChecked }), firstFlags);
+    QCOMPARE((QList<bool>{m_calls[0].bIsChecked, m_calls[1].bIsChecked, m_calls[2].bIsChecked}), firstFlags);
 }
 
 void TestTableViewers::rowsWithTheSameIdTickSeparately()
@@ -407,9 +405,8 @@ void TestTableViewers::rowsWithTheSameIdTickSeparately()
     QVERIFY(openViewer());
     clickBox(rowBox(table(), 1));
     clickBox(rowBox(table(), 3));
-    QCOMPARE(
-        (QList<bool> { m_calls[0].bIsChecked, m_calls[1].bIsChecked, m_calls[2].bIsChecked, m_calls[3].bIsChecked }),
-        (QList<bool> { true, false, true, false }));
+    QCOMPARE((QList<bool>{m_calls[0].bIsChecked, m_calls[1].bIsChecked, m_calls[2].bIsChecked, m_calls[3].bIsChecked}),
+             (QList<bool>{true, false, true, false}));
 }
 
 void TestTableViewers::headerClickWritesEveryRecord()
@@ -417,16 +414,15 @@ void TestTableViewers::headerClickWritesEveryRecord()
     ZmRecordTableView *view = makeViewer(Kind::History, 1, 120);
     QVERIFY(openViewer());
     QList<bool> lastFlagAtSignal;
-    connect(view, &ZmRecordTableView::checkCheckSignal, this, [this, &lastFlagAtSignal] {
-        lastFlagAtSignal << m_history.last().bIsChecked;
-    });
+    connect(view, &ZmRecordTableView::checkCheckSignal, this,
+            [this, &lastFlagAtSignal] { lastFlagAtSignal << m_history.last().bIsChecked; });
     QSignalSpy spy(view, &ZmRecordTableView::checkCheckSignal);
 
     clickBox(headerBox());
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.first().first().toInt(), 0);
     // The browser hears of it before the flags change.
-    QCOMPARE(lastFlagAtSignal, QList<bool> { true });
+    QCOMPARE(lastFlagAtSignal, QList<bool>{true});
     QCOMPARE(int(headerBox()->checkState()), 0);
     for (int i = 0; i < m_history.size(); ++i) {
         QVERIFY2(!m_history[i].bIsChecked, qPrintable(QString::number(i)));
@@ -521,7 +517,8 @@ void TestTableViewers::callTextsFitTheirCells()
     const int types[] = {0, 1, 17, 64, 65, 9};
     for (int i = 0; i < 12; ++i) {
         m_calls << Call(200 + i, i % 2 ? QStringLiteral("Mohammed Al-Farsi") : QStringLiteral("Olivia Brown"),
-                        QStringLiteral("+1 (555) 01%1").arg(10 + i), types[i % 6], QStringLiteral("01/04/2026 07:40:00"));
+                        QStringLiteral("+1 (555) 01%1").arg(10 + i), types[i % 6],
+                        QStringLiteral("01/04/2026 07:40:00"));
     }
     createViewer(Kind::CallLog, eraseType);
     QVERIFY(openViewerInPane());
@@ -557,15 +554,15 @@ void TestTableViewers::callNamesTakeOneLine()
         QVERIFY(translator.load(QStringLiteral(ORLIX_BIN_DIR "/%1.qm").arg(language)));
         QCoreApplication::installTranslator(&translator);
     }
-    const QStringList names{QStringLiteral("Anna Schmidt"),      QStringLiteral("Zoë Müller"),
-                            QStringLiteral("José García"),       QStringLiteral("李 娜"),
-                            QStringLiteral("Søren Østergaard"),  QStringLiteral("Ολυμπία Παπαδοπούλου"),
-                            QStringLiteral("Иван Петров"),       QStringLiteral("佐藤 健"),
-                            QStringLiteral("Chloé Lefèvre"),     QStringLiteral("Mohammed Al-Farsi"),
-                            QStringLiteral("Björn Åkesson"),     QStringLiteral("Ana Conceição"),
-                            QStringLiteral("Emma Johnson"),      QStringLiteral("Liam O'Brien"),
-                            QStringLiteral("Noah Williams"),     QStringLiteral("Olivia Brown"),
-                            QStringLiteral("김 민준"),           QStringLiteral("Łukasz Wiśniewski")};
+    const QStringList names{QStringLiteral("Anna Schmidt"),     QStringLiteral("Zoë Müller"),
+                            QStringLiteral("José García"),      QStringLiteral("李 娜"),
+                            QStringLiteral("Søren Østergaard"), QStringLiteral("Ολυμπία Παπαδοπούλου"),
+                            QStringLiteral("Иван Петров"),      QStringLiteral("佐藤 健"),
+                            QStringLiteral("Chloé Lefèvre"),    QStringLiteral("Mohammed Al-Farsi"),
+                            QStringLiteral("Björn Åkesson"),    QStringLiteral("Ana Conceição"),
+                            QStringLiteral("Emma Johnson"),     QStringLiteral("Liam O'Brien"),
+                            QStringLiteral("Noah Williams"),    QStringLiteral("Olivia Brown"),
+                            QStringLiteral("김 민준"),          QStringLiteral("Łukasz Wiśniewski")};
     const int types[] = {0, 1, 9, 17, 64, 65, 3};
     for (int i = 0; i < names.size(); ++i) {
         const QString number = QStringLiteral("+1 (555) 01%1").arg(i, 2, 10, QLatin1Char('0'));
@@ -682,21 +679,18 @@ void TestTableViewers::screens()
             << Call(14, QStringLiteral("+1 555 0100"), QStringLiteral("+1 555 0100"), 64)
             << Call(15, QStringLiteral("Carl"), QStringLiteral("0171 2223334"), 2);
     for (int i = 0; i < 20; ++i) {
-        m_calls << Call(100 + i,
-            QStringLiteral("Caller %1").arg(i),
-            QStringLiteral("+49 40 55%1").arg(i, 3, 10, QLatin1Char('0')),
-            i % 2);
+        m_calls << Call(100 + i, QStringLiteral("Caller %1").arg(i),
+                        QStringLiteral("+49 40 55%1").arg(i, 3, 10, QLatin1Char('0')), i % 2);
     }
     m_calls[1].bIsChecked = false;
     m_history << HistoryEntry(1, QStringLiteral("News of the day"), QStringLiteral("https://news.example.org/today"))
-              << HistoryEntry(
-                     2, QStringLiteral("<b>Recipes</b> & more"), QStringLiteral("https://example.com/recipes?a=1&b=2"))
-              << HistoryEntry(3,
-                     QString(),
-                     QStringLiteral("https://example.net/a/very/long/path/that/does/not/fit/into/the/column"));
+              << HistoryEntry(2, QStringLiteral("<b>Recipes</b> & more"),
+                              QStringLiteral("https://example.com/recipes?a=1&b=2"))
+              << HistoryEntry(3, QString(),
+                              QStringLiteral("https://example.net/a/very/long/path/that/does/not/fit/into/the/column"));
     for (int i = 0; i < 20; ++i) {
-        m_history << HistoryEntry(
-            10 + i, QStringLiteral("Page %1").arg(i), QStringLiteral("https://example.org/%1").arg(i));
+        m_history << HistoryEntry(10 + i, QStringLiteral("Page %1").arg(i),
+                                  QStringLiteral("https://example.org/%1").arg(i));
     }
     m_history[2].bIsChecked = false;
 

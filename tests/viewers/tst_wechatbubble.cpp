@@ -83,7 +83,7 @@ QImage Shown(const QLabel *label)
     return label->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-template<typename T>
+template <typename T>
 T *Child(QWidget *bubble, const char *name)
 {
     return bubble->findChild<T *>(QLatin1String(name));
@@ -219,14 +219,27 @@ void TestWeChatBubble::linesOfText_data()
     QTest::addColumn<QString>("lineOf"); // the wrap width is this text's width
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("space that no longer fits starts the next line") << "Hello Hi" << "Hello" << "Hello\n Hi";
-    QTest::newRow("word that does not fit moves down") << "Hi Hello" << "Hello" << "Hi \nHello";
-    QTest::newRow("line feed resets the width") << "Hello\nHello" << "Hello" << "Hello\nHello";
-    QTest::newRow("long word on a fresh line, cut between characters")
-        << "ab abcdefgh" << "abcd" << "ab \nabcd\nefgh";
-    QTest::newRow("long word on an empty line starts there") << "abcdefgh" << "abcd" << "abcd\nefgh";
-    QTest::newRow("ideographs break between any two") << "我们去公园散步" << "我们去" << "我们去\n公园散\n步";
-    QTest::newRow("last word without separator") << "Hi Hi" << "Hello" << "Hi Hi";
+    QTest::newRow("space that no longer fits starts the next line") << "Hello Hi"
+                                                                    << "Hello"
+                                                                    << "Hello\n Hi";
+    QTest::newRow("word that does not fit moves down") << "Hi Hello"
+                                                       << "Hello"
+                                                       << "Hi \nHello";
+    QTest::newRow("line feed resets the width") << "Hello\nHello"
+                                                << "Hello"
+                                                << "Hello\nHello";
+    QTest::newRow("long word on a fresh line, cut between characters") << "ab abcdefgh"
+                                                                       << "abcd"
+                                                                       << "ab \nabcd\nefgh";
+    QTest::newRow("long word on an empty line starts there") << "abcdefgh"
+                                                             << "abcd"
+                                                             << "abcd\nefgh";
+    QTest::newRow("ideographs break between any two") << "我们去公园散步"
+                                                      << "我们去"
+                                                      << "我们去\n公园散\n步";
+    QTest::newRow("last word without separator") << "Hi Hi"
+                                                 << "Hello"
+                                                 << "Hi Hi";
 }
 
 void TestWeChatBubble::linesOfText()
@@ -258,8 +271,10 @@ void TestWeChatBubble::emojiResult_data()
     }
     QTest::newRow("gif plays as a movie") << true << "0_a.gif" << kGif << int(WeChatContentLabel::ePixMovie);
     QTest::newRow("jpg shows a picture") << true << "1_b.jpg" << jpeg << int(WeChatContentLabel::ePixPicture);
-    QTest::newRow("GIF in capitals is not recognised") << true << "2_c.GIF" << kGif << int(WeChatContentLabel::ePixNone);
-    QTest::newRow("unreadable jpg") << true << "3_d.jpg" << QByteArray("\xff\xd8\xff\xe0 not really") << int(WeChatContentLabel::ePixNone);
+    QTest::newRow("GIF in capitals is not recognised")
+        << true << "2_c.GIF" << kGif << int(WeChatContentLabel::ePixNone);
+    QTest::newRow("unreadable jpg") << true << "3_d.jpg" << QByteArray("\xff\xd8\xff\xe0 not really")
+                                    << int(WeChatContentLabel::ePixNone);
     QTest::newRow("other suffix") << true << "4_e.png" << jpeg << int(WeChatContentLabel::ePixNone);
     QTest::newRow("failed download") << false << "" << QByteArray() << int(WeChatContentLabel::ePixNone);
 }
@@ -635,8 +650,8 @@ void TestWeChatBubble::appMessageText_data()
 
     QTest::newRow("no items") << 49 << QStringList{} << "";
     QTest::newRow("one item") << 49 << QStringList{"Link title"} << "Link title";
-    QTest::newRow("one item of kind 90049 adds its sixth detail") << 90049 << QStringList{"Song"}
-                                                                  << "Song\r\nsixth of Song";
+    QTest::newRow("one item of kind 90049 adds its sixth detail")
+        << 90049 << QStringList{"Song"} << "Song\r\nsixth of Song";
     QTest::newRow("two items: the second only") << 40049 << QStringList{"Heading", "Second"} << "Second\r\n";
     QTest::newRow("three items") << 70049 << QStringList{"Heading", "B", "C"} << "B\r\nC\r\n";
 }
@@ -799,8 +814,9 @@ void TestWeChatBubble::pictureBox()
         QCOMPARE(look.pixelColor(picture.width() / 2, box.height() - 1), QColor(Qt::white));
     }
     if (!fileSize.isValid()) {
-        QCOMPARE(Shown(content), SkinImage(QStringLiteral("openimg_failed.png"))
-                                     .scaled(QSize(120, 160), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        QCOMPARE(Shown(content),
+                 SkinImage(QStringLiteral("openimg_failed.png"))
+                     .scaled(QSize(120, 160), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     }
 }
 
@@ -834,8 +850,9 @@ void TestWeChatBubble::videoBox()
     auto *content = Child<QLabel>(&bubble, "label_content");
     QCOMPARE(content->size(), box);
     if (standIn) {
-        QCOMPARE(Shown(content), SkinImage(QStringLiteral("default_video.png"))
-                                     .scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        QCOMPARE(
+            Shown(content),
+            SkinImage(QStringLiteral("default_video.png")).scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     } else {
         QCOMPARE(content->pixmap(Qt::ReturnByValue).size(), thumbnailSize.scaled(box, Qt::KeepAspectRatio));
     }
@@ -913,8 +930,8 @@ void TestWeChatBubble::textBubbleBreaksAtWrapWidth()
         QVERIFY2(WidestLine(*content) <= 146, qPrintable(content->text()));
         QCOMPARE(content->text().remove(QLatin1Char('\n')), QString(text).remove(QLatin1Char('\n')));
         auto *tail = Child<QLabel>(&bubble, direction == 0 ? "label_send" : "label_receive");
-        QCOMPARE(Shown(tail), SkinImage(direction == 0 ? QStringLiteral("wechatSend.png")
-                                                       : QStringLiteral("wechatReceive.png")));
+        QCOMPARE(Shown(tail),
+                 SkinImage(direction == 0 ? QStringLiteral("wechatSend.png") : QStringLiteral("wechatReceive.png")));
     }
 }
 
@@ -998,10 +1015,10 @@ void TestWeChatBubble::selectionFlagWrittenIntoLibraryItem()
 
 void TestWeChatBubble::screenshot()
 {
-    const QString photo = RecordBuilders::PictureFile(m_dir->path(), QStringLiteral("photo.png"),
-                                                      PictureKind::Present, QSize(300, 200), QColor(80, 150, 200));
-    const QString thumb = RecordBuilders::PictureFile(m_dir->path(), QStringLiteral("thumb.png"),
-                                                      PictureKind::Present, QSize(120, 200), QColor(120, 180, 90));
+    const QString photo = RecordBuilders::PictureFile(m_dir->path(), QStringLiteral("photo.png"), PictureKind::Present,
+                                                      QSize(300, 200), QColor(80, 150, 200));
+    const QString thumb = RecordBuilders::PictureFile(m_dir->path(), QStringLiteral("thumb.png"), PictureKind::Present,
+                                                      QSize(120, 200), QColor(120, 180, 90));
     // An animation of the skin stands for the downloaded emoji.
     const QString gif = m_dir->filePath(QStringLiteral("3_emoji.gif"));
     QVERIFY(!photo.isEmpty() && !thumb.isEmpty()
@@ -1033,8 +1050,9 @@ void TestWeChatBubble::screenshot()
     };
     for (int direction : {1, 0}) {
         const QString side = QString::number(direction);
-        auto text = add(1, direction, direction ? QStringLiteral("我们明天中午在河边那家餐厅见面吧? Lunch by the river")
-                                               : QStringLiteral("Yes, 12:30 works for me."));
+        auto text = add(1, direction,
+                        direction ? QStringLiteral("我们明天中午在河边那家餐厅见面吧? Lunch by the river")
+                                  : QStringLiteral("Yes, 12:30 works for me."));
         text.first->SetWeChatTextData(text.second->strText1, side, false);
         auto app = add(49, direction);
         app.second->vXmlItems.push_back(Item(QStringLiteral("Weekend hiking trip photos")));

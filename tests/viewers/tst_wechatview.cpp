@@ -36,8 +36,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include <deque>
 #include <QSet>
+#include <deque>
 
 #include <memory>
 
@@ -150,7 +150,19 @@ bool ShowsContent(WeChatContentShow *bubble)
 
 // The operation the viewer must choose for a kind, run on a bubble of its own.
 enum class Operation {
-    Text, Image, Video, Emoji, Voice, Card, Location, VoiceCall, RedPacket, Transfer, Document, AppText, NetCall
+    Text,
+    Image,
+    Video,
+    Emoji,
+    Voice,
+    Card,
+    Location,
+    VoiceCall,
+    RedPacket,
+    Transfer,
+    Document,
+    AppText,
+    NetCall
 };
 
 void RunOperation(WeChatContentShow &bubble, Operation operation, WeChatSMSBase *message)
@@ -612,16 +624,16 @@ void TestWechatView::rowAndHeaderTexts_data()
         << QStringLiteral("first second") << false;
     QTest::newRow("picture: no preview") << QStringLiteral("Anna") << QString() << 3 << QStringLiteral("Anna")
                                          << QString() << false;
-    QTest::newRow("app message: no preview") << QStringLiteral("Anna") << QString() << 49 << QStringLiteral("Anna")
-                                             << QString() << false;
+    QTest::newRow("app message: no preview")
+        << QStringLiteral("Anna") << QString() << 49 << QStringLiteral("Anna") << QString() << false;
     QTest::newRow("name before second name") << QStringLiteral("Anna") << QStringLiteral("Zhang") << 1
                                              << QStringLiteral("Anna") << QStringLiteral("first second") << false;
     QTest::newRow("second name when nameless") << QString() << QStringLiteral("Zhang") << 1 << QStringLiteral("Zhang")
                                                << QStringLiteral("first second") << false;
-    QTest::newRow("header name of 159 px whole") << QStringLiteral("#159") << QString() << 1 << QString()
-                                                 << QStringLiteral("first second") << false;
-    QTest::newRow("header name of 160 px cut") << QStringLiteral("#160") << QString() << 1 << QString()
-                                               << QStringLiteral("first second") << true;
+    QTest::newRow("header name of 159 px whole")
+        << QStringLiteral("#159") << QString() << 1 << QString() << QStringLiteral("first second") << false;
+    QTest::newRow("header name of 160 px cut")
+        << QStringLiteral("#160") << QString() << 1 << QString() << QStringLiteral("first second") << true;
 }
 
 void TestWechatView::rowAndHeaderTexts()
@@ -966,7 +978,8 @@ void TestWechatView::headImages()
     server.setStatus(QStringLiteral("/head/missing"), 404);
     const auto served = Session(QStringLiteral("wxid_red"), QStringLiteral("Red"), TextMessages("r", 1, &m_items));
     served->strText4 = server.url(QStringLiteral("/head/red"));
-    const auto failing = Session(QStringLiteral("wxid_missing"), QStringLiteral("Gone"), TextMessages("g", 1, &m_items));
+    const auto failing = Session(QStringLiteral("wxid_missing"), QStringLiteral("Gone"),
+                                 TextMessages("g", 1, &m_items));
     failing->strText4 = server.url(QStringLiteral("/head/missing"));
     SetAccounts({{served, failing}});
     StubBrowser browser;

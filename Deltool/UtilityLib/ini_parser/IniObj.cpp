@@ -73,8 +73,7 @@ int CIniObj::getIni_int(const std::string &section, const std::string &key, int 
     return iniparser_getint(m_pDict, name.c_str(), defaultValue);
 }
 
-std::string CIniObj::getIni_string(const std::string &section, const std::string &key,
-                                   const std::string &defaultValue)
+std::string CIniObj::getIni_string(const std::string &section, const std::string &key, const std::string &defaultValue)
 {
     std::string name;
     if (!m_pDict || !formatIniKey(section.c_str(), key.c_str(), name)) {

@@ -51,7 +51,7 @@ public:
             length[i] = static_cast<unsigned char>(bits >> (56 - 8 * i));
         }
         add(length, 8);
-        std::array<unsigned char, 20> digest {};
+        std::array<unsigned char, 20> digest{};
         for (int i = 0; i < 20; ++i) {
             digest[i] = static_cast<unsigned char>(m_state[i / 4] >> (24 - 8 * (i % 4)));
         }
@@ -171,7 +171,9 @@ int sizeOfFile(const std::string &path, const char *mode)
 
 bool isDirectory(const std::string &path)
 {
-    struct stat info {};
+    struct stat info
+    {
+    };
     return lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
@@ -289,8 +291,8 @@ bool STD_FILE_EnsureDirExistW(const std::wstring &)
     return false;
 }
 
-bool STD_FILE_GetDirInfoA(const std::string &folder, std::vector<std::string> &files,
-                          std::vector<std::string> &folders, int64_t &totalSize, bool recursive)
+bool STD_FILE_GetDirInfoA(const std::string &folder, std::vector<std::string> &files, std::vector<std::string> &folders,
+                          int64_t &totalSize, bool recursive)
 {
     if (!STD_PATH_ExistA(folder)) {
         return false;
@@ -315,7 +317,9 @@ bool STD_FILE_GetDirInfoA(const std::string &folder, std::vector<std::string> &f
             }
             continue;
         }
-        struct stat info {};
+        struct stat info
+        {
+        };
         files.push_back(child);
         if (lstat(child.c_str(), &info) == 0) {
             totalSize += info.st_size;
@@ -325,8 +329,8 @@ bool STD_FILE_GetDirInfoA(const std::string &folder, std::vector<std::string> &f
     return true;
 }
 
-bool STD_FILE_GetDirInfoW(const std::wstring &, std::vector<std::wstring> &, std::vector<std::wstring> &,
-                          int64_t &, bool)
+bool STD_FILE_GetDirInfoW(const std::wstring &, std::vector<std::wstring> &, std::vector<std::wstring> &, int64_t &,
+                          bool)
 {
     return false;
 }

@@ -28,8 +28,8 @@ bool STD_FILE_DeleteEmptyDirW(const std::wstring &folder);
 bool STD_FILE_EnsureDirExistA(const std::string &folder);
 bool STD_FILE_EnsureDirExistW(const std::wstring &folder);
 
-bool STD_FILE_GetDirInfoA(const std::string &folder, std::vector<std::string> &files,
-                          std::vector<std::string> &folders, int64_t &totalSize, bool recursive);
+bool STD_FILE_GetDirInfoA(const std::string &folder, std::vector<std::string> &files, std::vector<std::string> &folders,
+                          int64_t &totalSize, bool recursive);
 bool STD_FILE_GetDirInfoW(const std::wstring &folder, std::vector<std::wstring> &files,
                           std::vector<std::wstring> &folders, int64_t &totalSize, bool recursive);
 int64_t STD_FILE_GetDirSizeA(const std::string &folder);

@@ -165,7 +165,7 @@ bool STD_OBJC_FILE_CopyFile(const char *source, const char *destination)
 
 std::string GetOSXVersion()
 {
-    utsname names {};
+    utsname names{};
     if (uname(&names) != 0 || names.release[0] == '\0') {
         return std::string();
     }

@@ -30,7 +30,7 @@ void format(std::wstring &path)
     STD_PATH_FormatW(path);
 }
 
-template<typename S>
+template <typename S>
 void removeSlash(S &path)
 {
     if (path.empty()) {
@@ -45,7 +45,7 @@ void removeSlash(S &path)
     }
 }
 
-template<typename S>
+template <typename S>
 void addSlash(S &path)
 {
     if (path.empty()) {
@@ -60,7 +60,7 @@ void addSlash(S &path)
     }
 }
 
-template<typename S>
+template <typename S>
 bool getUpFolder(S path, S &parent)
 {
     format(path);
@@ -72,7 +72,7 @@ bool getUpFolder(S path, S &parent)
     return true;
 }
 
-template<typename S>
+template <typename S>
 S getName(S path)
 {
     format(path);

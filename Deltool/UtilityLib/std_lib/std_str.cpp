@@ -12,7 +12,7 @@ namespace {
 
 const size_t kFormatBufferSize = 2049;
 
-template<typename S>
+template <typename S>
 int compareNoCase(S a, S b)
 {
     STD_ToUpper(a);
@@ -33,7 +33,7 @@ int compareNoCase(S a, S b)
     return a.size() < b.size() ? -1 : 1;
 }
 
-template<typename S>
+template <typename S>
 void replaceAll(S &text, const S &from, const S &to)
 {
     // An empty search text would match everywhere and never end; it changes nothing.
@@ -47,7 +47,7 @@ void replaceAll(S &text, const S &from, const S &to)
     }
 }
 
-template<typename S>
+template <typename S>
 void split(const S &text, const S &separators, std::vector<S> &pieces)
 {
     pieces.clear();
@@ -63,7 +63,7 @@ void split(const S &text, const S &separators, std::vector<S> &pieces)
     }
 }
 
-template<typename S>
+template <typename S>
 S formatVector(const std::vector<S> &pieces, const S &separator)
 {
     S joined;
@@ -76,7 +76,7 @@ S formatVector(const std::vector<S> &pieces, const S &separator)
     return joined;
 }
 
-template<typename S>
+template <typename S>
 void trim(S &text)
 {
     const size_t first = text.find_first_not_of(static_cast<typename S::value_type>(' '));
@@ -88,7 +88,7 @@ void trim(S &text)
     text = text.substr(first, last - first + 1);
 }
 
-template<typename S>
+template <typename S>
 S getMidStr(const S &text, const S &begin, const S &end, int start)
 {
     if (start < 0 || begin.empty() || end.empty()) {
@@ -108,7 +108,7 @@ S getMidStr(const S &text, const S &begin, const S &end, int start)
     return mid;
 }
 
-template<typename S>
+template <typename S>
 void removeLastCharIfExist(S &text, typename S::value_type c)
 {
     if (!text.empty() && text.back() == c) {
@@ -116,7 +116,7 @@ void removeLastCharIfExist(S &text, typename S::value_type c)
     }
 }
 
-template<typename S>
+template <typename S>
 void ensureLastCharExist(S &text, typename S::value_type c)
 {
     if (text.empty() || text.back() != c) {

@@ -10,7 +10,7 @@
 // wide text with one 32-bit code unit per character (std::wstring). Nothing throws and nothing is printed.
 
 // Per-character case change in the C locale: only A-Z and a-z change, other bytes stay as they are.
-template<typename S>
+template <typename S>
 void STD_ToLower(S &text)
 {
     for (auto &c : text) {
@@ -20,7 +20,7 @@ void STD_ToLower(S &text)
     }
 }
 
-template<typename S>
+template <typename S>
 void STD_ToUpper(S &text)
 {
     for (auto &c : text) {

@@ -7,7 +7,6 @@
 #include "Platform/AppSettings.h"
 #include "UI_Framework/CSkin.h"
 
-
 namespace {
 
 const char kLinkTemplate[] = "<html><head/><body><p>< a href = \"%1\"><span style=\"line-height:20px;"
@@ -103,6 +102,7 @@ void CAbout::InitImage()
         link->setTextFormat(Qt::RichText);
         link->setOpenExternalLinks(false);
         link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-        connect(link, &QLabel::linkActivated, this, [this](const QString &address) { UserOpen::textLink(address, this); });
+        connect(link, &QLabel::linkActivated, this,
+                [this](const QString &address) { UserOpen::textLink(address, this); });
     }
 }

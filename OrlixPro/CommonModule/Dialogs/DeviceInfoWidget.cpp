@@ -41,7 +41,8 @@ QString iPhoneNameCut(QString name)
 
 RoundWidget::RoundWidget(QWidget *parent)
     : QWidget(parent)
-{ }
+{
+}
 
 RoundWidget::~RoundWidget() = default;
 
@@ -81,7 +82,8 @@ void ImageTextWidget::SetInfo(const QString &text, const QBrush &brush)
 
 FanShapedWidget::FanShapedWidget(QWidget *parent)
     : QWidget(parent)
-{ }
+{
+}
 
 FanShapedWidget::~FanShapedWidget() = default;
 

@@ -1,8 +1,8 @@
 #include "LanguageSelectView.h"
 #include "ui_LanguageSelectView.h"
 
-#include "MainView.h"
 #include "CommonControl/ZmMessageBox.h"
+#include "MainView.h"
 #include "Platform/AppPaths.h"
 #include "Platform/PListFormat.h"
 #include "Platform/ProcessLauncher.h"

@@ -56,8 +56,8 @@ CompleteEraseView::~CompleteEraseView()
 void CompleteEraseView::InitCtrl()
 {
     const QString images = gSkin.GetImagePath();
-    for (QWidget *layer : {static_cast<QWidget *>(ui->label_image), ui->widgetBackground,
-                           static_cast<QWidget *>(ui->label)}) {
+    for (QWidget *layer :
+         {static_cast<QWidget *>(ui->label_image), ui->widgetBackground, static_cast<QWidget *>(ui->label)}) {
         layer->setAttribute(Qt::WA_TranslucentBackground);
     }
     ui->label->setFont(gSkin.GetFontStyle(CSkin::eFont16));
@@ -189,8 +189,7 @@ void CompleteEraseView::SlotEraseConducting(int type, int value)
         emit SignalSwitchPage(EndPage());
     } else {
         MainView::SetTabsLocked(m_nModelIndex, false);
-        ZmMessageBox box(tr("Sorry, Fill failed!(Error code: %1)").arg(value), tr("warning"), ZmMessageBox::eOK,
-                         this);
+        ZmMessageBox box(tr("Sorry, Fill failed!(Error code: %1)").arg(value), tr("warning"), ZmMessageBox::eOK, this);
         // A device that left meanwhile has already taken the feature back to its start page.
         if (DeviceDialog::Exec(box)) {
             emit SignalSwitchPage(kFailedPage);

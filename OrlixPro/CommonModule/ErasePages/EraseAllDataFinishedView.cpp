@@ -87,11 +87,11 @@ QUrl EraseAllDataFinishedView::FacebookShareUrl()
 
 QUrl EraseAllDataFinishedView::TwitterShareUrl()
 {
-    return shareUrl(kTwitterShare,
-                    {{QStringLiteral("url"), ProductPage()},
-                     {QStringLiteral("text"),
-                      tr("Corvane Orlix frees up space on my iPhone and erases my private data for good.")},
-                     {QStringLiteral("original_referer"), QString()}});
+    return shareUrl(
+        kTwitterShare,
+        {{QStringLiteral("url"), ProductPage()},
+         {QStringLiteral("text"), tr("Corvane Orlix frees up space on my iPhone and erases my private data for good.")},
+         {QStringLiteral("original_referer"), QString()}});
 }
 
 void EraseAllDataFinishedView::slotOpenLink()

@@ -4,8 +4,8 @@
 #include "CommonControl/CStrangeCheckbox.h"
 #include "CommonControl/DeviceDialog.h"
 #include "CommonControl/ZmMessageBox.h"
-#include "CommonModule/ErasePages/ConfirmationWord.h"
 #include "CommonControl/ZmProgressBarGif.h"
+#include "CommonModule/ErasePages/ConfirmationWord.h"
 #include "CommonModule/ErasePages/DeviceRestartView.h"
 #include "CommonModule/ErasePages/EraseAllDataFailureView.h"
 #include "CommonModule/ResultBrowser/ZmScanResultView.h"
@@ -32,7 +32,7 @@ CGlobalData &Data()
 }
 
 // The identifiers of the ticked records among the first limit records (all when limit is -1).
-template<typename Record>
+template <typename Record>
 std::vector<unsigned long long> CheckedIds(const QList<Record> &records, int limit = -1)
 {
     std::vector<unsigned long long> ids;
@@ -328,8 +328,8 @@ ZmScanResultView *EraseSafeConfirm::ResultView(int mode)
     return model ? model->pScanPrivateFileResultView : nullptr;
 }
 
-void EraseSafeConfirm::PostRecords(int mode, CStrangeCheckbox *ZmScanResultView::*box, const QString &key,
-                                   PostIds post, const Collect &collect)
+void EraseSafeConfirm::PostRecords(int mode, CStrangeCheckbox *ZmScanResultView::*box, const QString &key, PostIds post,
+                                   const Collect &collect)
 {
     ZmScanResultView *view = ResultView(mode);
     if (!view || !IsChecked(view->*box)) {

@@ -1,9 +1,9 @@
 #include "EraseTabPage.h"
 #include "ui_EraseTabPage.h"
 
-#include "CommonModule/Dialogs/CDecodingCheckDig.h"
 #include "CommonControl/DeviceDialog.h"
 #include "CommonControl/ZmMessageBox.h"
+#include "CommonModule/Dialogs/CDecodingCheckDig.h"
 #include "Controller/Controller.h"
 #include "EraseAllData/EraseTipDialog.h"
 #include "Global_Class/GlobalData.h"
@@ -60,10 +60,9 @@ void EraseTabPage::initView(const QString &buttonText, const QString &title, con
     m_ui->labelNotePng->setPixmap(QPixmap(gSkin.GetImagePath() + QStringLiteral("tip_mini.png")));
 
     const QColor white(255, 255, 255);
-    m_ui->pushButton_scan->SetCustomButtonBkFileName(QStringLiteral("big_button160_normal.png"),
-                                                     QStringLiteral("big_button160_hover.png"),
-                                                     QStringLiteral("big_button160_pressing.png"), QString(),
-                                                     QString());
+    m_ui->pushButton_scan->SetCustomButtonBkFileName(
+        QStringLiteral("big_button160_normal.png"), QStringLiteral("big_button160_hover.png"),
+        QStringLiteral("big_button160_pressing.png"), QString(), QString());
     m_ui->pushButton_scan->SetCustomButtonTextColor(white, white, white, white, white);
     m_ui->pushButton_scan->SetCustomButtonTextPos(QRect(0, 0, 160, 50));
 }
@@ -89,7 +88,7 @@ void EraseTabPage::InitShowEventData()
     InitDeviceInfo();
 }
 
-void EraseTabPage::InitHideEventData() { }
+void EraseTabPage::InitHideEventData() {}
 
 bool EraseTabPage::DeviceUnactivated() const
 {

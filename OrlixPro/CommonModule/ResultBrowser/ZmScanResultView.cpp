@@ -231,8 +231,7 @@ void ZmScanResultView::InitCtrl()
 
     CreateScanningPanel();
 
-    m_pDeviceMovie = new QMovie(m_strImagePath + QStringLiteral("device_mini.png"), QByteArray(),
-                                ui->labelImageMini_2);
+    m_pDeviceMovie = new QMovie(m_strImagePath + QStringLiteral("device_mini.png"), QByteArray(), ui->labelImageMini_2);
     ui->labelImageMini_2->setMovie(m_pDeviceMovie);
     m_pDeviceMovie->start();
 

@@ -213,7 +213,7 @@ public:
     QString m_strImagePath;
     int m_nRecordCount = 0;
     QHBoxLayout *m_pViewLayout = nullptr; // layout of the right pane
-    QMovie *m_pDeviceMovie = nullptr; // owned by labelImageMini_2
+    QMovie *m_pDeviceMovie = nullptr;     // owned by labelImageMini_2
     QTreeWidgetItem *m_pCurrentItem = nullptr;
     qint16 m_nWechatIndex = 0;
     int m_nModelIndex = 0;
@@ -377,8 +377,7 @@ private:
 
     // A click on a fixed category box: refused until the scan has ended; otherwise sets the box,
     // lets writeFlags tick the category's records, applies the Erase Now rule and tells the viewer.
-    void ClickCategory(CStrangeCheckbox *box, bool checked, const std::function<void()> &writeFlags,
-                       BoxSignal signal);
+    void ClickCategory(CStrangeCheckbox *box, bool checked, const std::function<void()> &writeFlags, BoxSignal signal);
     // Sets box from a click (Unchecked also disables Erase Now).
     void SetBoxFromClick(CStrangeCheckbox *box, bool checked);
     // Mirrors a viewer's report in box, then applies the Erase Now rule.

@@ -56,8 +56,9 @@ void ZmScanResultView::ClickCategory(CStrangeCheckbox *box, bool checked, const 
 void ZmScanResultView::SlotCheckBoxChangeMessage(bool checked)
 {
     CGlobalData *data = CGlobalData::GetInstance();
-    ClickCategory(msgBox, checked, [data, checked] { WriteChecked(data->m_obLSmsSession, checked); },
-                  &ZmScanResultView::checkBoxChangeMessageSignal);
+    ClickCategory(
+        msgBox, checked, [data, checked] { WriteChecked(data->m_obLSmsSession, checked); },
+        &ZmScanResultView::checkBoxChangeMessageSignal);
 }
 
 void ZmScanResultView::SlotCheckBoxChangeContact(bool checked)
@@ -69,29 +70,33 @@ void ZmScanResultView::SlotCheckBoxChangeContact(bool checked)
 void ZmScanResultView::SlotCheckBoxChangeCalendar(bool checked)
 {
     CGlobalData *data = CGlobalData::GetInstance();
-    ClickCategory(callendarBox, checked, [data, checked] { WriteChecked(data->m_obLCalendarInfo, checked); },
-                  &ZmScanResultView::checkBoxChangeCalendarSignal);
+    ClickCategory(
+        callendarBox, checked, [data, checked] { WriteChecked(data->m_obLCalendarInfo, checked); },
+        &ZmScanResultView::checkBoxChangeCalendarSignal);
 }
 
 void ZmScanResultView::SlotCheckBoxChangeCallHistory(bool checked)
 {
     CGlobalData *data = CGlobalData::GetInstance();
-    ClickCategory(callLogBox, checked, [data, checked] { WriteChecked(data->m_obLCallLogSession, checked); },
-                  &ZmScanResultView::checkBoxChangeCallHistorySignal);
+    ClickCategory(
+        callLogBox, checked, [data, checked] { WriteChecked(data->m_obLCallLogSession, checked); },
+        &ZmScanResultView::checkBoxChangeCallHistorySignal);
 }
 
 void ZmScanResultView::SlotCheckBoxChangeNotes(bool checked)
 {
     CGlobalData *data = CGlobalData::GetInstance();
-    ClickCategory(noteBox, checked, [data, checked] { WriteChecked(data->m_obLNoteSession, checked); },
-                  &ZmScanResultView::checkBoxChangeNotesSignal);
+    ClickCategory(
+        noteBox, checked, [data, checked] { WriteChecked(data->m_obLNoteSession, checked); },
+        &ZmScanResultView::checkBoxChangeNotesSignal);
 }
 
 void ZmScanResultView::SlotCheckBoxChangeSafariHistory(bool checked)
 {
     CGlobalData *data = CGlobalData::GetInstance();
-    ClickCategory(safariHistoryBox, checked, [data, checked] { WriteChecked(data->m_obLSafariHistory, checked); },
-                  &ZmScanResultView::checkBoxChangeSafariHistorySignal);
+    ClickCategory(
+        safariHistoryBox, checked, [data, checked] { WriteChecked(data->m_obLSafariHistory, checked); },
+        &ZmScanResultView::checkBoxChangeSafariHistorySignal);
 }
 
 void ZmScanResultView::SlotCheckBoxChangeBookmark(bool checked)
@@ -103,8 +108,9 @@ void ZmScanResultView::SlotCheckBoxChangeBookmark(bool checked)
 void ZmScanResultView::SlotCheckBoxChangePhoto(bool checked)
 {
     CGlobalData *data = CGlobalData::GetInstance();
-    ClickCategory(photoBox, checked, [data, checked] { WriteChecked(data->m_obLPhotoInfo, checked); },
-                  &ZmScanResultView::checkBoxChangePhotoSignal);
+    ClickCategory(
+        photoBox, checked, [data, checked] { WriteChecked(data->m_obLPhotoInfo, checked); },
+        &ZmScanResultView::checkBoxChangePhotoSignal);
 }
 
 void ZmScanResultView::SlotCheckBoxChangeVoiceMemo(bool checked)
@@ -115,65 +121,75 @@ void ZmScanResultView::SlotCheckBoxChangeVoiceMemo(bool checked)
 
 void ZmScanResultView::SlotCheckBoxChangeKik(bool checked)
 {
-    ClickCategory(kikBox, checked, [this, checked] { WriteChecked(m_obLKikApp, checked); },
-                  &ZmScanResultView::checkBoxChangeKikSignal);
+    ClickCategory(
+        kikBox, checked, [this, checked] { WriteChecked(m_obLKikApp, checked); },
+        &ZmScanResultView::checkBoxChangeKikSignal);
 }
 
 void ZmScanResultView::SlotCheckBoxChangeViber(bool checked)
 {
-    ClickCategory(viberBox, checked, [this, checked] { WriteChecked(m_obLViberApp, checked); },
-                  &ZmScanResultView::checkBoxChangeViberSignal);
+    ClickCategory(
+        viberBox, checked, [this, checked] { WriteChecked(m_obLViberApp, checked); },
+        &ZmScanResultView::checkBoxChangeViberSignal);
 }
 
 void ZmScanResultView::SlotCheckBoxChangeLine(bool checked)
 {
-    ClickCategory(lineBox, checked, [this, checked] { WriteChecked(m_obLLineApp, checked); },
-                  &ZmScanResultView::checkBoxChangeLineSignal);
+    ClickCategory(
+        lineBox, checked, [this, checked] { WriteChecked(m_obLLineApp, checked); },
+        &ZmScanResultView::checkBoxChangeLineSignal);
 }
 
 void ZmScanResultView::SlotCheckBoxChangeWhatsApp(bool checked)
 {
     CGlobalData *data = CGlobalData::GetInstance();
-    ClickCategory(whatsAppBox, checked, [data, checked] { WriteChecked(data->m_obLWhatsApp, checked); },
-                  &ZmScanResultView::checkBoxChangeWhatsAppSignal);
+    ClickCategory(
+        whatsAppBox, checked, [data, checked] { WriteChecked(data->m_obLWhatsApp, checked); },
+        &ZmScanResultView::checkBoxChangeWhatsAppSignal);
 }
 
 void ZmScanResultView::SlotCheckBoxChangeSafariCookie(bool checked)
 {
     CGlobalData *data = CGlobalData::GetInstance();
-    ClickCategory(safariCookieBox, checked, [data, checked] { WriteChecked(data->m_obLSafariCookie, checked); },
-                  &ZmScanResultView::checkBoxChangeSafariCookieSignal);
+    ClickCategory(
+        safariCookieBox, checked, [data, checked] { WriteChecked(data->m_obLSafariCookie, checked); },
+        &ZmScanResultView::checkBoxChangeSafariCookieSignal);
 }
 
 void ZmScanResultView::SlotCheckBoxChangeSafariCache(bool checked)
 {
     CGlobalData *data = CGlobalData::GetInstance();
-    ClickCategory(safariCacheBox, checked, [data, checked] { WriteChecked(data->m_obLSafariCache, checked); },
-                  &ZmScanResultView::checkBoxChangeSafariCacheSignal);
+    ClickCategory(
+        safariCacheBox, checked, [data, checked] { WriteChecked(data->m_obLSafariCache, checked); },
+        &ZmScanResultView::checkBoxChangeSafariCacheSignal);
 }
 
 void ZmScanResultView::SlotCheckBoxChangeMsgAttachment(bool checked)
 {
-    ClickCategory(msgAttachmentBox, checked, [this, checked] { WriteChecked(m_obLMsgAttachPhoto, checked); },
-                  &ZmScanResultView::checkBoxChangeSMSAttachmentSignal);
+    ClickCategory(
+        msgAttachmentBox, checked, [this, checked] { WriteChecked(m_obLMsgAttachPhoto, checked); },
+        &ZmScanResultView::checkBoxChangeSMSAttachmentSignal);
 }
 
 void ZmScanResultView::SlotCheckBoxChangeNoteAttachment(bool checked)
 {
-    ClickCategory(noteAttachmentBox, checked, [this, checked] { WriteChecked(m_obLNoteAttachPhoto, checked); },
-                  &ZmScanResultView::checkBoxChangeNoteAttachmentSignal);
+    ClickCategory(
+        noteAttachmentBox, checked, [this, checked] { WriteChecked(m_obLNoteAttachPhoto, checked); },
+        &ZmScanResultView::checkBoxChangeNoteAttachmentSignal);
 }
 
 void ZmScanResultView::SlotCheckBoxChangeKikAttachment(bool checked)
 {
-    ClickCategory(kikAttachmentBox, checked, [this, checked] { WriteChecked(m_obLKikAttachPhoto, checked); },
-                  &ZmScanResultView::checkBoxChangeKikAttachmentSignal);
+    ClickCategory(
+        kikAttachmentBox, checked, [this, checked] { WriteChecked(m_obLKikAttachPhoto, checked); },
+        &ZmScanResultView::checkBoxChangeKikAttachmentSignal);
 }
 
 void ZmScanResultView::SlotCheckBoxChangeWhatsAppAttachment(bool checked)
 {
-    ClickCategory(whatsAppAttachmentBox, checked, [this, checked] { WriteChecked(m_obLWhatsAppAttachPhoto, checked); },
-                  &ZmScanResultView::checkBoxChangeWhatsAppAttachmentSignal);
+    ClickCategory(
+        whatsAppAttachmentBox, checked, [this, checked] { WriteChecked(m_obLWhatsAppAttachPhoto, checked); },
+        &ZmScanResultView::checkBoxChangeWhatsAppAttachmentSignal);
 }
 
 void ZmScanResultView::SlotCheckBoxChangeWechat(bool checked)
@@ -185,13 +201,14 @@ void ZmScanResultView::SlotCheckBoxChangeWechat(bool checked)
         return;
     }
     CGlobalData *data = CGlobalData::GetInstance();
-    ClickCategory(weChatBox, checked,
-                  [data, checked] {
-                      if (!data->m_obLWeChatAccount.isEmpty()) {
-                          WriteChecked(data->m_obLWeChatAccount[0], checked);
-                      }
-                  },
-                  &ZmScanResultView::checkBoxChangeWechatSignal);
+    ClickCategory(
+        weChatBox, checked,
+        [data, checked] {
+            if (!data->m_obLWeChatAccount.isEmpty()) {
+                WriteChecked(data->m_obLWeChatAccount[0], checked);
+            }
+        },
+        &ZmScanResultView::checkBoxChangeWechatSignal);
 }
 
 void ZmScanResultView::SlotCheckBoxChangeWechatAttachment(bool checked)
@@ -202,13 +219,14 @@ void ZmScanResultView::SlotCheckBoxChangeWechatAttachment(bool checked)
         }
         return;
     }
-    ClickCategory(weChatAttachmentBox, checked,
-                  [this, checked] {
-                      if (!m_obLWeChatAttachPhoto.isEmpty()) {
-                          WriteChecked(m_obLWeChatAttachPhoto[0].obLPhotos, checked);
-                      }
-                  },
-                  &ZmScanResultView::checkBoxChangeWechatAttachmentSignal);
+    ClickCategory(
+        weChatAttachmentBox, checked,
+        [this, checked] {
+            if (!m_obLWeChatAttachPhoto.isEmpty()) {
+                WriteChecked(m_obLWeChatAttachPhoto[0].obLPhotos, checked);
+            }
+        },
+        &ZmScanResultView::checkBoxChangeWechatAttachmentSignal);
 }
 
 void ZmScanResultView::SlotCheckBoxChangeWechatList(CStrangeCheckbox *box, bool checked)
@@ -411,10 +429,10 @@ void ZmScanResultView::CheckEraseBtnIsSetDisabled()
                  photoBox, voiceMemosBox, whatsAppBox,  kikBox,     viberBox, lineBox,          weChatBox};
         boxes += weChatBoxList;
     } else {
-        boxes = {msgBox,      msgAttachmentBox, callendarBox,      callLogBox,  safariCookieBox,
-                 safariCacheBox, safariHistoryBox, photoBox,       noteBox,     noteAttachmentBox,
-                 whatsAppBox, whatsAppAttachmentBox, kikBox,       kikAttachmentBox, viberBox,
-                 lineBox,     weChatBox};
+        boxes = {
+            msgBox,           msgAttachmentBox, callendarBox, callLogBox,        safariCookieBox, safariCacheBox,
+            safariHistoryBox, photoBox,         noteBox,      noteAttachmentBox, whatsAppBox,     whatsAppAttachmentBox,
+            kikBox,           kikAttachmentBox, viberBox,     lineBox,           weChatBox};
         boxes += weChatBoxList;
         boxes << weChatAttachmentBox;
         boxes += weChatAttachmentBoxList;

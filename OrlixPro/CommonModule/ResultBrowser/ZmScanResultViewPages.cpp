@@ -40,22 +40,19 @@ struct PageRoute
 };
 
 const PageRoute kPageRoutes[] = {
-    {"Message", [](const ZmScanResultView &) { return !Data().m_obLSmsSession.isEmpty(); },
-     ZmScanResultView::eMessage},
+    {"Message", [](const ZmScanResultView &) { return !Data().m_obLSmsSession.isEmpty(); }, ZmScanResultView::eMessage},
     {"SMS Attachment", [](const ZmScanResultView &view) { return !view.m_obLMsgAttachPhoto.isEmpty(); },
      ZmScanResultView::eMessageAttachment},
     {"Photo & Video", [](const ZmScanResultView &) { return !Data().m_obLPhotoInfo.isEmpty(); },
      ZmScanResultView::ePhotoAndVideo},
     {"Call History", [](const ZmScanResultView &) { return !Data().m_obLCallLogSession.isEmpty(); },
      ZmScanResultView::eCallHistory},
-    {"Contact",
-     [](const ZmScanResultView &) { return !Data().m_obAddressBookManager.m_obLContactInfo.isEmpty(); },
+    {"Contact", [](const ZmScanResultView &) { return !Data().m_obAddressBookManager.m_obLContactInfo.isEmpty(); },
      ZmScanResultView::eContact},
     {"Note", [](const ZmScanResultView &) { return !Data().m_obLNoteSession.isEmpty(); }, ZmScanResultView::eNote},
     {"Memo Attachment", [](const ZmScanResultView &view) { return !view.m_obLNoteAttachPhoto.isEmpty(); },
      ZmScanResultView::eNoteAttachment},
-    {"Bookmark", [](const ZmScanResultView &) { return !Data().m_obLBookmark.isEmpty(); },
-     ZmScanResultView::eBookmark},
+    {"Bookmark", [](const ZmScanResultView &) { return !Data().m_obLBookmark.isEmpty(); }, ZmScanResultView::eBookmark},
     {"Safari History", [](const ZmScanResultView &) { return !Data().m_obLSafariHistory.isEmpty(); },
      ZmScanResultView::eSafariHistory},
     {"Calendar", [](const ZmScanResultView &) { return !Data().m_obLCalendarInfo.isEmpty(); },
@@ -68,8 +65,7 @@ const PageRoute kPageRoutes[] = {
      ZmScanResultView::eVoiceMemo},
     {"WhatsApp Attachment", [](const ZmScanResultView &view) { return !view.m_obLWhatsAppAttachPhoto.isEmpty(); },
      ZmScanResultView::eWhatsAppAttachment},
-    {"WhatsApp", [](const ZmScanResultView &) { return !Data().m_obLWhatsApp.isEmpty(); },
-     ZmScanResultView::eWhatsApp},
+    {"WhatsApp", [](const ZmScanResultView &) { return !Data().m_obLWhatsApp.isEmpty(); }, ZmScanResultView::eWhatsApp},
     // The loaded messages, not the converted conversations.
     {"Viber", [](const ZmScanResultView &) { return !Data().m_obLViberSms.isEmpty(); }, ZmScanResultView::eViber},
     {"LINE", [](const ZmScanResultView &) { return !Data().m_obLLineSms.isEmpty(); }, ZmScanResultView::eLine},
@@ -281,8 +277,7 @@ void ZmScanResultView::AddWidgetByType(DataType type)
         break;
     case eWhatsAppAttachment:
         OpenPage(
-            m_pWhatsAppAttachmentView, [&] { return new PhotoView(eraseType, &m_obLWhatsAppAttachPhoto, pane); },
-            place,
+            m_pWhatsAppAttachmentView, [&] { return new PhotoView(eraseType, &m_obLWhatsAppAttachPhoto, pane); }, place,
             [this](PhotoView *page) {
                 connect(page, qOverload<int>(&PhotoView::checkCheckSignal), this,
                         &Self::synchronizeWhatsAppAttachmentCheckSlot);
@@ -312,12 +307,10 @@ void ZmScanResultView::AddWidgetByType(DataType type)
         break;
     case eSafariHistory:
         OpenPage(
-            m_pSafariHistoryView, [&] { return new SafariHistory(eraseType, &data->m_obLSafariHistory, pane); },
-            place,
+            m_pSafariHistoryView, [&] { return new SafariHistory(eraseType, &data->m_obLSafariHistory, pane); }, place,
             [this](SafariHistory *page) {
                 connect(page, &SafariHistory::checkCheckSignal, this, &Self::synchronizeSafariHistoryCheckSlot);
-                connect(this, &Self::checkBoxChangeSafariHistorySignal, page,
-                        &SafariHistory::receiveLeftCheckBoxState);
+                connect(this, &Self::checkBoxChangeSafariHistorySignal, page, &SafariHistory::receiveLeftCheckBoxState);
             },
             loadStartData);
         break;
@@ -400,8 +393,7 @@ void ZmScanResultView::AddWidgetByType(DataType type)
             m_pSafariCookieView, [&] { return new SafariCookie(eraseType, &data->m_obLSafariCookie, pane); }, place,
             [this](SafariCookie *page) {
                 connect(page, &SafariCookie::checkCheckSignal, this, &Self::synchronizeSafariCookieCheckSlot);
-                connect(this, &Self::checkBoxChangeSafariCookieSignal, page,
-                        &SafariCookie::receiveLeftCheckBoxState);
+                connect(this, &Self::checkBoxChangeSafariCookieSignal, page, &SafariCookie::receiveLeftCheckBoxState);
             },
             loadStartData);
         break;
@@ -452,8 +444,7 @@ void ZmScanResultView::AddWidgetByType(DataType type)
         }
         OpenPage(
             m_obLWechatAttachmentView[account - 1],
-            [&] { return new PhotoView(eraseType, &m_obLWeChatAttachPhoto[account].obLPhotos, account, pane); },
-            place,
+            [&] { return new PhotoView(eraseType, &m_obLWeChatAttachPhoto[account].obLPhotos, account, pane); }, place,
             [this](PhotoView *page) {
                 connect(page, qOverload<int, int>(&PhotoView::checkCheckSignal), this,
                         &Self::synchronizeWechatAttachmentListCheckSlot);
@@ -470,14 +461,13 @@ void ZmScanResultView::AddWidgetByType(DataType type)
 
 void ZmScanResultView::HideAllChildView()
 {
-    const QList<QWidget *> pages{m_pMessageView,        m_pMsgAttachmentView,  m_pImageShowWid,
-                                 m_pCallLogView,        m_pCalendarView,       m_pContactView,
-                                 m_pWhatsAppView,       m_pWhatsAppAttachmentView, m_pNoteView,
-                                 m_pBookmarkView,       m_pSafariHistoryView,  m_pVoiceMemoView,
-                                 m_pWechatView,         m_pWechatAttachmentView, m_pKikView,
-                                 m_pSafariCacheView,    m_pSafariCookieView,   m_pNoteAttachmentView,
-                                 m_pViberView,          m_pLineView,           m_pKikAttachmentView,
-                                 m_pScanningData};
+    const QList<QWidget *> pages{
+        m_pMessageView,       m_pMsgAttachmentView,    m_pImageShowWid,      m_pCallLogView,
+        m_pCalendarView,      m_pContactView,          m_pWhatsAppView,      m_pWhatsAppAttachmentView,
+        m_pNoteView,          m_pBookmarkView,         m_pSafariHistoryView, m_pVoiceMemoView,
+        m_pWechatView,        m_pWechatAttachmentView, m_pKikView,           m_pSafariCacheView,
+        m_pSafariCookieView,  m_pNoteAttachmentView,   m_pViberView,         m_pLineView,
+        m_pKikAttachmentView, m_pScanningData};
     for (QWidget *page : pages) {
         if (page) {
             page->hide();

@@ -146,8 +146,7 @@ PHOTO_INFO ToPhoto(const IWechat &message)
     }
     photo.strName = QString::fromStdString(message.strText2);
     photo.llTime = message.llTime;
-    photo.strDate =
-        QDateTime::fromSecsSinceEpoch(message.llTime + kDeviceEpoch).toString(QStringLiteral("yyyy-MM-dd"));
+    photo.strDate = QDateTime::fromSecsSinceEpoch(message.llTime + kDeviceEpoch).toString(QStringLiteral("yyyy-MM-dd"));
     photo.nType = message.nMsgType;
     photo.strSuffix = QString::fromStdString(message.strFileName);
     return photo;
@@ -289,8 +288,8 @@ void ZmScanResultView::SlotScanCallhistoryFinished()
     if (!IsCurrentModel()) {
         return;
     }
-    const int count = 
-        KeepAndCount(&CGlobalData::m_obLCallLogSession, KeepValue(m_nEraseType), &CALL_LOG_SESSION::bFlag);
+    const int count = KeepAndCount(&CGlobalData::m_obLCallLogSession, KeepValue(m_nEraseType),
+                                   &CALL_LOG_SESSION::bFlag);
     FinishCategory(&ZmScanResultView::m_bCallHistoryFinished, count, "callhistory");
 }
 
@@ -308,8 +307,8 @@ void ZmScanResultView::SlotScanSafariHistoryFinished()
     if (!IsCurrentModel()) {
         return;
     }
-    const int count = 
-        KeepAndCount(&CGlobalData::m_obLSafariHistory, KeepValue(m_nEraseType), &STSafariHistoryData::bFlag);
+    const int count = KeepAndCount(&CGlobalData::m_obLSafariHistory, KeepValue(m_nEraseType),
+                                   &STSafariHistoryData::bFlag);
     FinishCategory(&ZmScanResultView::m_bSafariHistoryFinished, count, "safarihistory");
 }
 
@@ -363,8 +362,8 @@ void ZmScanResultView::SlotScanWhatappsFinished()
         ConvertAttachments(data.m_obLWhatsAppAttachment, m_obLWhatsAppAttachPhoto);
         count = data.m_obLWhatsApp.size() + (keep ? 0 : m_obLWhatsAppAttachPhoto.size());
     }
-    FinishCategory(&ZmScanResultView::m_bWhatsAppFinished, count, "whatapps===",
-                   [this] { TickAsBox(m_obLWhatsAppAttachPhoto, whatsAppAttachmentBox); });
+    FinishCategory(&ZmScanResultView::m_bWhatsAppFinished, count,
+                   "whatapps===", [this] { TickAsBox(m_obLWhatsAppAttachPhoto, whatsAppAttachmentBox); });
 }
 
 void ZmScanResultView::SlotScanViberFinished()

@@ -223,9 +223,9 @@ void ZmScanResultView::ScanInit()
 
 void ZmScanResultView::CheckDeleteScanOver()
 {
-    const bool loaded[] = {m_bPhotoFinished,     m_bMsgFinished,      m_bNoteFinished,          m_bCallHistoryFinished,
-                           m_bCalendarFinished,  m_bBookmarkFinished, m_bSafariHistoryFinished, m_bVoiceMemoFinished,
-                           m_bWeChatFinished,    m_bViberFinished,    m_bLineFinished,          m_bKikFinished,
+    const bool loaded[] = {m_bPhotoFinished,    m_bMsgFinished,      m_bNoteFinished,          m_bCallHistoryFinished,
+                           m_bCalendarFinished, m_bBookmarkFinished, m_bSafariHistoryFinished, m_bVoiceMemoFinished,
+                           m_bWeChatFinished,   m_bViberFinished,    m_bLineFinished,          m_bKikFinished,
                            m_bWhatsAppFinished};
     for (bool done : loaded) {
         if (!done) {
@@ -238,10 +238,10 @@ void ZmScanResultView::CheckDeleteScanOver()
 
 void ZmScanResultView::CheckPrivateScanOver()
 {
-    const bool loaded[] = {m_bPhotoFinished,        m_bMsgFinished,          m_bNoteFinished,
-                           m_bCalendarFinished,     m_bCallHistoryFinished,  m_bWhatsAppFinished,
+    const bool loaded[] = {m_bPhotoFinished,         m_bMsgFinished,          m_bNoteFinished,
+                           m_bCalendarFinished,      m_bCallHistoryFinished,  m_bWhatsAppFinished,
                            m_bSafariHistoryFinished, m_bSafariCookieFinished, m_bSafariCacheFinished,
-                           m_bViberFinished,        m_bLineFinished,         m_bKikFinished,
+                           m_bViberFinished,         m_bLineFinished,         m_bKikFinished,
                            m_bWeChatFinished};
     for (bool done : loaded) {
         if (!done) {

@@ -31,9 +31,8 @@ struct CategoryRow
 const CategoryRow kCategoryRows[] = {
     {"Message", &ZmScanResultView::msgBox, &ZmScanResultView::m_bMsgFinished, "erase_scan_message.png",
      "erase_scan_message_no_data.png", [](const ZmScanResultView &) { return Data().m_obLSmsSession.size(); }},
-    {"SMS Attachment", &ZmScanResultView::msgAttachmentBox, &ZmScanResultView::m_bMsgFinished,
-     "erase_scan_message.png", "erase_scan_message_no_data.png",
-     [](const ZmScanResultView &view) { return view.m_obLMsgAttachPhoto.size(); }},
+    {"SMS Attachment", &ZmScanResultView::msgAttachmentBox, &ZmScanResultView::m_bMsgFinished, "erase_scan_message.png",
+     "erase_scan_message_no_data.png", [](const ZmScanResultView &view) { return view.m_obLMsgAttachPhoto.size(); }},
     {"Call History", &ZmScanResultView::callLogBox, &ZmScanResultView::m_bCallHistoryFinished,
      "erase_scan_call_history.png", "erase_scan_call_history_no_data.png",
      [](const ZmScanResultView &) { return Data().m_obLCallLogSession.size(); }},
@@ -45,9 +44,8 @@ const CategoryRow kCategoryRows[] = {
      "erase_scan_photo_no_data.png", [](const ZmScanResultView &) { return Data().m_obLPhotoInfo.size(); }},
     {"Note", &ZmScanResultView::noteBox, &ZmScanResultView::m_bNoteFinished, "erase_scan_note.png",
      "erase_scan_note_no_data.png", [](const ZmScanResultView &) { return Data().m_obLNoteSession.size(); }},
-    {"Memo Attachment", &ZmScanResultView::noteAttachmentBox, &ZmScanResultView::m_bNoteFinished,
-     "erase_scan_note.png", "erase_scan_note_no_data.png",
-     [](const ZmScanResultView &view) { return view.m_obLNoteAttachPhoto.size(); }},
+    {"Memo Attachment", &ZmScanResultView::noteAttachmentBox, &ZmScanResultView::m_bNoteFinished, "erase_scan_note.png",
+     "erase_scan_note_no_data.png", [](const ZmScanResultView &view) { return view.m_obLNoteAttachPhoto.size(); }},
     {"Bookmark", &ZmScanResultView::bookMarkBox, &ZmScanResultView::m_bBookmarkFinished, "erase_scan_bookmark.png",
      "erase_scan_bookmark_no_data.png", [](const ZmScanResultView &) { return Data().m_obLBookmark.size(); }},
     {"Calendar", &ZmScanResultView::callendarBox, &ZmScanResultView::m_bCalendarFinished, "erase_scan_calendar.png",
@@ -61,9 +59,8 @@ const CategoryRow kCategoryRows[] = {
     {"Safari Cookie", &ZmScanResultView::safariCookieBox, &ZmScanResultView::m_bSafariCookieFinished,
      "erase_scan_safari.png", "erase_scan_safari_no_data.png",
      [](const ZmScanResultView &) { return Data().m_obLSafariCookie.size(); }},
-    {"Voice Memo", &ZmScanResultView::voiceMemosBox, &ZmScanResultView::m_bVoiceMemoFinished,
-     "erase_scan_voice.png", "erase_scan_voice_no_data.png",
-     [](const ZmScanResultView &) { return Data().m_obLVoiceMemo.size(); }},
+    {"Voice Memo", &ZmScanResultView::voiceMemosBox, &ZmScanResultView::m_bVoiceMemoFinished, "erase_scan_voice.png",
+     "erase_scan_voice_no_data.png", [](const ZmScanResultView &) { return Data().m_obLVoiceMemo.size(); }},
     {"WhatsApp", &ZmScanResultView::whatsAppBox, &ZmScanResultView::m_bWhatsAppFinished, "erase_scan_whatsapp.png",
      "erase_scan_whatsapp_no_data.png", [](const ZmScanResultView &) { return Data().m_obLWhatsApp.size(); }},
     {"Viber", &ZmScanResultView::viberBox, &ZmScanResultView::m_bViberFinished, "erase_scan_viber.png",
@@ -72,9 +69,8 @@ const CategoryRow kCategoryRows[] = {
      "erase_scan_line_no_data.png", [](const ZmScanResultView &view) { return view.m_obLLineApp.size(); }},
     {"Kik", &ZmScanResultView::kikBox, &ZmScanResultView::m_bKikFinished, "erase_scan_kik.png",
      "erase_scan_kik_no_data.png", [](const ZmScanResultView &view) { return view.m_obLKikApp.size(); }},
-    {"MKik Attachment", &ZmScanResultView::kikAttachmentBox, &ZmScanResultView::m_bKikFinished,
-     "erase_scan_kik.png", "erase_scan_kik_no_data.png",
-     [](const ZmScanResultView &view) { return view.m_obLKikAttachPhoto.size(); }},
+    {"MKik Attachment", &ZmScanResultView::kikAttachmentBox, &ZmScanResultView::m_bKikFinished, "erase_scan_kik.png",
+     "erase_scan_kik_no_data.png", [](const ZmScanResultView &view) { return view.m_obLKikAttachPhoto.size(); }},
     {"WhatsApp Attachment", &ZmScanResultView::whatsAppAttachmentBox, &ZmScanResultView::m_bWhatsAppFinished,
      "erase_scan_whatsapp.png", "erase_scan_whatsapp_no_data.png",
      [](const ZmScanResultView &view) { return view.m_obLWhatsAppAttachPhoto.size(); }},
@@ -217,14 +213,14 @@ void ZmScanResultView::SetBookMarkBox()
 
 void ZmScanResultView::SetPhotoBox()
 {
-    AddFixedRow(photoBox, QStringLiteral("erase_scan_photo.png"), tr("Photo &\nVideo"),
-                QStringLiteral("Photo & Video"), &ZmScanResultView::SlotCheckBoxChangePhoto);
+    AddFixedRow(photoBox, QStringLiteral("erase_scan_photo.png"), tr("Photo &\nVideo"), QStringLiteral("Photo & Video"),
+                &ZmScanResultView::SlotCheckBoxChangePhoto);
 }
 
 void ZmScanResultView::SetVoiceMemosBox()
 {
-    AddFixedRow(voiceMemosBox, QStringLiteral("erase_scan_voice.png"), tr("Voice Memo"),
-                QStringLiteral("Voice Memo"), &ZmScanResultView::SlotCheckBoxChangeVoiceMemo);
+    AddFixedRow(voiceMemosBox, QStringLiteral("erase_scan_voice.png"), tr("Voice Memo"), QStringLiteral("Voice Memo"),
+                &ZmScanResultView::SlotCheckBoxChangeVoiceMemo);
 }
 
 void ZmScanResultView::SetKikBox()

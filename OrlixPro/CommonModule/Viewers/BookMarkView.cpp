@@ -27,7 +27,7 @@ void BookMarkView::InitCtrl()
 
 void BookMarkView::InitDialogTable()
 {
-    ApplyGridLook({ QString(), QString(), tr("Title"), tr("URL") }, { 60, 20, 200 }, 1);
+    ApplyGridLook({QString(), QString(), tr("Title"), tr("URL")}, {60, 20, 200}, 1);
     CreateHeadCheckBox();
     ApplyEraseType();
     ConnectTable();

@@ -35,10 +35,10 @@ CImageShowWid::CImageShowWid(int eraseType, QList<PHOTO_INFO> *list, QWidget *pa
 
     // The day chooser looks like the toolkit's combo box before its first fill, also when it stays
     // empty.
-    ui->comboBox->setStyleSheet(QStringLiteral(
-        "QComboBox{border:1px solid #b2d7fd;border-radius:3px;background-color:#ffffff;}"
-        "QComboBox QAbstractItemView::item{min-height:20px;}QComboBox::drop-down{border:0px;}"
-        "QComboBox::down-arrow{image:url(:/Resources/xlr.png);}"));
+    ui->comboBox->setStyleSheet(
+        QStringLiteral("QComboBox{border:1px solid #b2d7fd;border-radius:3px;background-color:#ffffff;}"
+                       "QComboBox QAbstractItemView::item{min-height:20px;}QComboBox::drop-down{border:0px;}"
+                       "QComboBox::down-arrow{image:url(:/Resources/xlr.png);}"));
     ui->graphicsView->verticalScrollBar()->setStyleSheet(
         QStringLiteral("QScrollBar::add-line{background-color:transparent}"));
 

@@ -9,13 +9,12 @@
 #include <QHeaderView>
 #include <QIcon>
 
-namespace
-{
+namespace {
 
 // The narrowest each column is; number, date, type and duration grow to their text. The number
 // column is held to its label and numbers alone (0 here): its designed 130 px left the name too
 // little room for a name of two words.
-const int kCallColumnWidths[] = { ZmRecordTableView::kBoxColumnWidth, 10, 146, 0, 130, 100, 60 };
+const int kCallColumnWidths[] = {ZmRecordTableView::kBoxColumnWidth, 10, 146, 0, 130, 100, 60};
 
 } // namespace
 
@@ -85,7 +84,7 @@ void CallLogView::InitHead()
 {
     QTableWidget *table = ui->callLogTableWidget;
     table->setHorizontalHeaderLabels(
-        { QString(), QString(), tr("Name"), tr("Phone Number"), tr("Date"), tr("Type"), tr("Time") });
+        {QString(), QString(), tr("Name"), tr("Phone Number"), tr("Date"), tr("Type"), tr("Time")});
     table->horizontalHeader()->setFont(FormFont(QStringLiteral("Avenir"), 12, QFont::Bold));
     table->horizontalHeader()->setStyleSheet(QStringLiteral(
         "QHeaderView::section {background-color: transparent;border: 0px solid #eeeeee;color: #616c72;border-width:0px "
@@ -104,8 +103,8 @@ void CallLogView::InsertItemToTable(CALL_LOG_SESSION record, int row)
 
     const QString name = record.strContactName.isEmpty() ? tr("unknown") : record.strContactName;
     QIcon avatar;
-    avatar.addFile(
-        gSkin.GetImagePath() + QStringLiteral("avatar_mini_def.png"), QSize(26, 26), QIcon::Normal, QIcon::Off);
+    avatar.addFile(gSkin.GetImagePath() + QStringLiteral("avatar_mini_def.png"), QSize(26, 26), QIcon::Normal,
+                   QIcon::Off);
     QTableWidgetItem *nameItem = CentredItem(name);
     nameItem->setIcon(avatar);
     nameItem->setToolTip(PlainToolTip(name));

@@ -11,8 +11,7 @@
 #include <QHelpEvent>
 #include <QToolTip>
 
-namespace
-{
+namespace {
 
 // The hidden record id column.
 const int kIdColumnWidth = 90;
@@ -151,7 +150,7 @@ void CallendarView::FitColumns()
 void CallendarView::InitHead()
 {
     QTableWidget *table = ui->roughTWdg;
-    table->setHorizontalHeaderLabels({ QString(), QString(), tr("Title"), tr("Location"), tr("Start"), tr("End") });
+    table->setHorizontalHeaderLabels({QString(), QString(), tr("Title"), tr("Location"), tr("Start"), tr("End")});
     table->horizontalHeader()->setFont(gSkin.GetFontStyle(CSkin::eFont13Bold));
     table->horizontalHeader()->setStyleSheet(QStringLiteral(
         "QHeaderView::section {color: #616c72;background-color: transparent;border: 0px solid #eeeeee;border-width: "

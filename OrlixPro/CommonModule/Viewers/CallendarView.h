@@ -6,8 +6,7 @@
 #include <QPoint>
 #include <QScopedPointer>
 
-namespace Ui
-{
+namespace Ui {
 class CallendarView;
 }
 

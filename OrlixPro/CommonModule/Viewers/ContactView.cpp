@@ -10,12 +10,11 @@
 #include <QIcon>
 #include <QLabel>
 
-namespace
-{
+namespace {
 
 // The name column holds the demo contacts' longest names whole; the email column, which shows
 // nothing, stretches over what is left.
-const int kContactColumnWidths[] = { 60, 20, 24, ContactView::kNameColumnWidth, 160, 150, 160 };
+const int kContactColumnWidths[] = {60, 20, 24, ContactView::kNameColumnWidth, 160, 150, 160};
 
 // Cut as the cells draw it.
 QString elided(const QTableWidget *table, const QString &text, int width)
@@ -83,7 +82,7 @@ void ContactView::SetTableRough()
         table->horizontalHeader()->setSectionResizeMode(column, QHeaderView::Fixed);
     }
     table->setHorizontalHeaderLabels(
-        { QString(), QString(), QString(), tr("Name"), tr("Company"), tr("Phone"), tr("Email") });
+        {QString(), QString(), QString(), tr("Name"), tr("Company"), tr("Phone"), tr("Email")});
     table->horizontalHeader()->setFont(gSkin.GetFontStyle(CSkin::eFont14Bold));
     table->horizontalHeader()->setStyleSheet(QStringLiteral(
         "QHeaderView::section {background-color: transparent;border: 0px solid #eeeeee;color: #616c72;border-width:0px "
@@ -110,16 +109,16 @@ void ContactView::InsertItemToTable(const CONTACT_INFO &record, int row)
     MakeRowBox(row, Qt::Unchecked, false);
 
     QIcon avatar;
-    avatar.addFile(
-        gSkin.GetImagePath() + QStringLiteral("avatar_mini_def.png"), QSize(26, 26), QIcon::Normal, QIcon::Off);
+    avatar.addFile(gSkin.GetImagePath() + QStringLiteral("avatar_mini_def.png"), QSize(26, 26), QIcon::Normal,
+                   QIcon::Off);
     auto *nameItem = new QTableWidgetItem(elided(table, record.strName, kNameWidth));
     nameItem->setIcon(avatar);
     nameItem->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     nameItem->setToolTip(PlainToolTip(record.strName));
 
     const QString company = record.strText;
-    QTableWidgetItem *companyItem =
-        CentredItem(company.isEmpty() ? tr("Unknown") : elided(table, company, kCompanyWidth));
+    QTableWidgetItem *companyItem = CentredItem(company.isEmpty() ? tr("Unknown")
+                                                                  : elided(table, company, kCompanyWidth));
     if (!company.isEmpty()) {
         companyItem->setToolTip(PlainToolTip(company));
     }

@@ -71,8 +71,8 @@ void EraseImageControls::initPhotoData()
         m_pLabel->SetFileSuffixName(m_pPhotoInfo->strSuffix);
         ShowFileName();
     }
-    m_pLabel->loadPhotoData(m_pPhotoInfo->strPath, static_cast<int>(m_pPhotoInfo->nID), m_pPhotoInfo->llSize, 100,
-                            100, false, m_pPhotoInfo->nType, m_nEraseType);
+    m_pLabel->loadPhotoData(m_pPhotoInfo->strPath, static_cast<int>(m_pPhotoInfo->nID), m_pPhotoInfo->llSize, 100, 100,
+                            false, m_pPhotoInfo->nType, m_nEraseType);
     if (m_pPhotoInfo->nType == kVideoType) {
         SetVideoIcon();
     }

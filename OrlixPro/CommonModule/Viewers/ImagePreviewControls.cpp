@@ -20,18 +20,17 @@ QString GroupBoxStyle()
 {
     const QString root = gSkin.GetImagePath();
     return QStringLiteral("QCheckBox::indicator:unchecked { border-image: url(%1);}").arg(root + "checkbox2_normal.png")
-           + QStringLiteral("QCheckBox::indicator:unchecked:hover {border-image: url(%1);}")
-                 .arg(root + "checkbox2_hover.png")
-           + QStringLiteral("QCheckBox::indicator:checked {border-image: url(%1);}")
-                 .arg(root + "checkbox2_selected.png")
-           + QStringLiteral("QCheckBox::indicator:checked:hover {border-image: url(%1);}")
-                 .arg(root + "checkbox2_selected_hover.png")
-           + QStringLiteral("QCheckBox::indicator:indeterminate {border-image: url(%1);}")
-                 .arg(root + "checkbox2_half_selected.png")
-           + QStringLiteral("QCheckBox::indicator:indeterminate:hover {border-image: url(%1);}")
-                 .arg(root + "checkbox2_half_selected_hover.png")
-           + QStringLiteral("QCheckBox{spacing: 10px;color: QColor(78, 78, 78);}"
-                            "QCheckBox::indicator{width: 12px; height: 12px;}");
+        + QStringLiteral("QCheckBox::indicator:unchecked:hover {border-image: url(%1);}")
+              .arg(root + "checkbox2_hover.png")
+        + QStringLiteral("QCheckBox::indicator:checked {border-image: url(%1);}").arg(root + "checkbox2_selected.png")
+        + QStringLiteral("QCheckBox::indicator:checked:hover {border-image: url(%1);}")
+              .arg(root + "checkbox2_selected_hover.png")
+        + QStringLiteral("QCheckBox::indicator:indeterminate {border-image: url(%1);}")
+              .arg(root + "checkbox2_half_selected.png")
+        + QStringLiteral("QCheckBox::indicator:indeterminate:hover {border-image: url(%1);}")
+              .arg(root + "checkbox2_half_selected_hover.png")
+        + QStringLiteral("QCheckBox{spacing: 10px;color: QColor(78, 78, 78);}"
+                         "QCheckBox::indicator{width: 12px; height: 12px;}");
 }
 
 } // namespace
@@ -236,8 +235,8 @@ void ImagePreviewControls::slotCheckAllControlState()
             checked += tile->getCheckboxState() ? 1 : 0;
         }
         state = checked == m_obLImageControls.size() ? Qt::Checked
-                : checked == 0                        ? Qt::Unchecked
-                                                      : Qt::PartiallyChecked;
+            : checked == 0                           ? Qt::Unchecked
+                                                     : Qt::PartiallyChecked;
     }
     setBoxState(state);
     for (int position : dayRecords()) {
@@ -253,7 +252,8 @@ void ImagePreviewControls::slotCheckAllControlState()
 
 ImagePreviewScrollAreaStyle::ImagePreviewScrollAreaStyle(QWidget *parent)
     : QWidget(parent)
-{}
+{
+}
 
 void ImagePreviewScrollAreaStyle::paintEvent(QPaintEvent *event)
 {

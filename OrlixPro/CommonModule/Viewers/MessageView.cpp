@@ -70,8 +70,7 @@ void MessageView::InitCtrl()
     ui->table_Detail->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const QPixmap avatar(m_strImagePath + QStringLiteral("avatar_def.png"));
     ui->label_rentou->setPixmap(avatar);
-    m_avatar.addPixmap(avatar.scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation), QIcon::Normal,
-                       QIcon::Off);
+    m_avatar.addPixmap(avatar.scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation), QIcon::Normal, QIcon::Off);
 
     ui->table_Rough->clear();
     ui->table_Rough->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -164,8 +164,7 @@ void MyMessageControl::SetSmsImage(const QString &path, const QString &direction
     ShowPicture(picture);
 }
 
-void MyMessageControl::ShowFixedPicture(const QString &direction, const QString &sentName,
-                                        const QString &receivedName)
+void MyMessageControl::ShowFixedPicture(const QString &direction, const QString &sentName, const QString &receivedName)
 {
     const Side side = SideOf(direction);
     SetSide(side);

@@ -11,11 +11,11 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QGridLayout>
-#include <QHash>
-#include <QSet>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSet>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -40,15 +40,12 @@ QString PageBoxStyle()
 {
     const QString root = gSkin.GetImagePath();
     return QStringLiteral("QCheckBox::indicator:unchecked { border-image: url(%1);}").arg(root + "checkState1.png")
-           + QStringLiteral("QCheckBox::indicator:unchecked:hover {border-image: url(%1);}")
-                 .arg(root + "checkState4.png")
-           + QStringLiteral("QCheckBox::indicator:checked {border-image: url(%1);}").arg(root + "checkState2.png")
-           + QStringLiteral("QCheckBox::indicator:checked:hover {border-image: url(%1);}")
-                 .arg(root + "checkState5.png")
-           + QStringLiteral("QCheckBox::indicator:indeterminate {border-image: url(%1);}")
-                 .arg(root + "checkState3.png")
-           + QStringLiteral("QCheckBox::indicator:indeterminate:hover {border-image: url(%1);}")
-                 .arg(root + "checkState6.png");
+        + QStringLiteral("QCheckBox::indicator:unchecked:hover {border-image: url(%1);}").arg(root + "checkState4.png")
+        + QStringLiteral("QCheckBox::indicator:checked {border-image: url(%1);}").arg(root + "checkState2.png")
+        + QStringLiteral("QCheckBox::indicator:checked:hover {border-image: url(%1);}").arg(root + "checkState5.png")
+        + QStringLiteral("QCheckBox::indicator:indeterminate {border-image: url(%1);}").arg(root + "checkState3.png")
+        + QStringLiteral("QCheckBox::indicator:indeterminate:hover {border-image: url(%1);}")
+              .arg(root + "checkState6.png");
 }
 
 // Tri-state only while partly checked, so a click on the box goes between all and none.
@@ -146,8 +143,8 @@ void PhotoView::build(bool smallIndicators)
 
     m_pSelectAll->setFont(gSkin.GetFontStyle(CSkin::eFont13Bold));
     m_pComboBox->setFont(gSkin.GetFontStyle(CSkin::eFont13));
-    const QString indicatorSize =
-        smallIndicators ? QStringLiteral("QCheckBox::indicator{width: 12px; height: 12px;}") : QString();
+    const QString indicatorSize = smallIndicators ? QStringLiteral("QCheckBox::indicator{width: 12px; height: 12px;}")
+                                                  : QString();
     m_pSelectAll->setStyleSheet(PageBoxStyle() + QStringLiteral("QCheckBox{spacing: 10px;color: QColor(78, 78, 78);}")
                                 + indicatorSize);
     m_pCurrentDate->setStyleSheet(PageBoxStyle() + indicatorSize);
@@ -224,8 +221,8 @@ void PhotoView::InitComboBox()
 
 ImagePreviewControls *PhotoView::addGroup(int day)
 {
-    auto *group = new ImagePreviewControls(m_pPhotoList, m_obLDate.at(day), m_obLDateCount.at(day), m_nEraseType,
-                                           this, this);
+    auto *group = new ImagePreviewControls(m_pPhotoList, m_obLDate.at(day), m_obLDateCount.at(day), m_nEraseType, this,
+                                           this);
     group->SetDayRecords(m_obLDateRecords.at(day));
     // A new group starts Checked.
     ++m_nGroupsChecked;
@@ -338,8 +335,9 @@ void PhotoView::groupBoxChanged(Qt::CheckState from, Qt::CheckState to)
 Qt::CheckState PhotoView::groupsState() const
 {
     const int groups = m_obLPreviewControls.size();
-    return m_nGroupsChecked == groups ? Qt::Checked : m_nGroupsUnchecked == groups ? Qt::Unchecked
-                                                                                    : Qt::PartiallyChecked;
+    return m_nGroupsChecked == groups  ? Qt::Checked
+        : m_nGroupsUnchecked == groups ? Qt::Unchecked
+                                       : Qt::PartiallyChecked;
 }
 
 void PhotoView::setPhotoDataCheck()

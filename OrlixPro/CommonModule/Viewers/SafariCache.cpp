@@ -8,8 +8,7 @@
 
 #include <algorithm>
 
-namespace
-{
+namespace {
 
 const int kFlagColumn = 1;
 const int kNameColumn = 2;
@@ -104,7 +103,7 @@ void SafariCache::InitCtrl()
 {
     UseTable(ui->SafariCacheTable);
     QTableWidget *table = ui->SafariCacheTable;
-    ApplyGridLook({ QString(), QString(), tr("Item"), tr("Count"), tr("Size") }, { 60 }, kFlagColumn);
+    ApplyGridLook({QString(), QString(), tr("Item"), tr("Count"), tr("Size")}, {60}, kFlagColumn);
     table->setColumnWidth(2, 200);
     table->setColumnWidth(3, 100);
     table->setColumnWidth(4, 100);

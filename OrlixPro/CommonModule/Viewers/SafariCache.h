@@ -8,8 +8,7 @@
 
 class QTableWidgetItem;
 
-namespace Ui
-{
+namespace Ui {
 class SafariCache;
 }
 

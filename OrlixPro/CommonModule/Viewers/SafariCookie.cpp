@@ -24,7 +24,7 @@ bool SafariCookie::GetAllCheckBoxStatus() const
 void SafariCookie::InitCtrl()
 {
     UseTable(ui->SafariCookieTable);
-    ApplyGridLook({ QString(), tr("Name"), tr("Created"), tr("Expired"), tr("Size") }, { 60, 200, 100, 100 }, -1);
+    ApplyGridLook({QString(), tr("Name"), tr("Created"), tr("Expired"), tr("Size")}, {60, 200, 100, 100}, -1);
     CreateHeadCheckBox();
     ApplyEraseType(false);
     ConnectTable();
@@ -48,7 +48,7 @@ void SafariCookie::InsertItemToTable(STSafariCookieData record, int row)
     table->setItem(row, 3, GridItem(record.strExpireDate));
     table->setItem(row, 4, GridItem(tr("%1 B").arg(record.nSize)));
 
-    const int widths[] = { 200, 150, 150, 100 };
+    const int widths[] = {200, 150, 150, 100};
     for (int column = 1; column <= 4; ++column) {
         table->setColumnWidth(column, widths[column - 1]);
         table->horizontalHeader()->setSectionResizeMode(column, QHeaderView::Fixed);

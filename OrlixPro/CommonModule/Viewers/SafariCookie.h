@@ -5,8 +5,7 @@
 
 #include <QScopedPointer>
 
-namespace Ui
-{
+namespace Ui {
 class SafariCookie;
 }
 

@@ -19,7 +19,7 @@ SafariHistory::~SafariHistory() = default;
 void SafariHistory::InitCtrl()
 {
     UseTable(ui->SafariHistory_2);
-    ApplyGridLook({ QString(), QString(), tr("Title"), tr("URL") }, { 60, 20, 200, 200 }, 1);
+    ApplyGridLook({QString(), QString(), tr("Title"), tr("URL")}, {60, 20, 200, 200}, 1);
     CreateHeadCheckBox();
     ApplyEraseType();
     ConnectTable();

@@ -79,9 +79,10 @@ WeChatContentShow::WeChatContentShow(WeChatSMSBase *message, WeChatContentOwner 
         return QStringLiteral("QCheckBox::indicator%1 {border-image: url(%2);}")
             .arg(QLatin1String(state), m_strImagePath + QLatin1String(name));
     };
-    const QString boxStyle = indicator(":unchecked", "checkState1.png") + indicator(":unchecked:hover", "checkState4.png")
-        + indicator(":checked", "checkState5.png") + indicator(":checked:hover", "checkState2.png")
-        + indicator(":indeterminate", "checkState3.png") + indicator(":indeterminate:hover", "checkState6.png")
+    const QString boxStyle = indicator(":unchecked", "checkState1.png")
+        + indicator(":unchecked:hover", "checkState4.png") + indicator(":checked", "checkState5.png")
+        + indicator(":checked:hover", "checkState2.png") + indicator(":indeterminate", "checkState3.png")
+        + indicator(":indeterminate:hover", "checkState6.png")
         + QStringLiteral("QCheckBox::indicator{width: 12px; height: 12px;}");
     ui->checkBox->setStyleSheet(boxStyle);
     ui->checkBox_2->setStyleSheet(boxStyle);
@@ -187,8 +188,7 @@ void WeChatContentShow::JoinTailToBubble()
     row->insertSpacing(box == ui->checkBox_2 ? boxIndex + 1 : boxIndex, spacing);
 }
 
-void WeChatContentShow::ShowTextBubble(const QString &text, bool sent, const char *sentStyle,
-                                       const char *receivedStyle)
+void WeChatContentShow::ShowTextBubble(const QString &text, bool sent, const char *sentStyle, const char *receivedStyle)
 {
     ui->label_content->setText(text);
     if (sent) {
@@ -248,8 +248,8 @@ void WeChatContentShow::setVoiceShow(const QString &direction, const bool &)
 
 void WeChatContentShow::setVoiceCallsShow(const QString &direction, const bool &)
 {
-    ShowFixedPicture(direction,
-                     {"wechat_send_voice_calls.png", "wechat_receive_voice_calls.png", QSize(164, 38), 0, 0}, true);
+    ShowFixedPicture(direction, {"wechat_send_voice_calls.png", "wechat_receive_voice_calls.png", QSize(164, 38), 0, 0},
+                     true);
 }
 
 void WeChatContentShow::setRedBagShow(const QString &direction, const bool &)
@@ -469,8 +469,7 @@ void WeChatContentShow::setWeChatDocumentShow(WeChatSMSInfo *message)
     ui->label_sendFileName->hide();
     // A name as wide as the label or wider is shortened in the middle to the label's width: it
     // stays on one line instead of breaking after its ellipsis.
-    name->setText(
-        ElideFrom(name->fontMetrics(), message->strText1, kFileNameWidth, kFileNameWidth, Qt::ElideMiddle));
+    name->setText(ElideFrom(name->fontMetrics(), message->strText1, kFileNameWidth, kFileNameWidth, Qt::ElideMiddle));
 
     // The first kind named in the file name wins.
     using Show = void (WeChatContentShow::*)(const int &, const bool &);

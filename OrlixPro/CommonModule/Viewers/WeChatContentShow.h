@@ -35,8 +35,7 @@ class WeChatContentShow : public QWidget
     Q_OBJECT
 public:
     // owner may be null (no reports); message and owner are not owned and must outlive the bubble.
-    WeChatContentShow(WeChatSMSBase *message, WeChatContentOwner *owner, QString sessionKey,
-                      QWidget *parent = nullptr);
+    WeChatContentShow(WeChatSMSBase *message, WeChatContentOwner *owner, QString sessionKey, QWidget *parent = nullptr);
     ~WeChatContentShow() override;
 
     void SetDate(QString date);

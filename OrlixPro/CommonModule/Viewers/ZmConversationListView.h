@@ -11,7 +11,7 @@
 // A conversation viewer over a list of records that carry a 64-bit identifier (nID, shown as
 // decimal text and used as the key) and a checked flag (bIsChecked). The list belongs to someone
 // else; it may be null, which counts as empty.
-template<class Record>
+template <class Record>
 class ZmConversationListView : public ZmConversationView
 {
 protected:

@@ -6,8 +6,8 @@
 #include "CommonModule/ResultBrowser/ZmScanResultView.h"
 
 #include <QEvent>
-#include <QResizeEvent>
 #include <QLayout>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QTableWidgetItem>
 #include <QVBoxLayout>
@@ -24,7 +24,11 @@ const int kStackHeight = QWIDGETSIZE_MAX;
 
 } // namespace
 
-ZmConversationView::ZmConversationView(int eraseType, QWidget *parent) : QWidget(parent), m_nEraseType(eraseType) {}
+ZmConversationView::ZmConversationView(int eraseType, QWidget *parent)
+    : QWidget(parent)
+    , m_nEraseType(eraseType)
+{
+}
 
 ZmConversationView::~ZmConversationView() = default;
 

@@ -10,8 +10,7 @@
 #include <QScrollBar>
 #include <QTableWidget>
 
-namespace
-{
+namespace {
 
 const char kGridTableStyle[] =
     "color: rgb(97, 108, 114);selection-color: rgb(97, 108, 114);selection-background-color: rgb(229, 242, 255);"
@@ -30,8 +29,8 @@ int TwoLineWidth(const QFontMetrics &metrics, const QString &text)
 {
     int best = metrics.horizontalAdvance(text);
     for (int blank = text.indexOf(QLatin1Char(' ')); blank > 0; blank = text.indexOf(QLatin1Char(' '), blank + 1)) {
-        best = qMin(best, qMax(metrics.horizontalAdvance(text.left(blank)),
-                               metrics.horizontalAdvance(text.mid(blank + 1))));
+        best = qMin(best,
+                    qMax(metrics.horizontalAdvance(text.left(blank)), metrics.horizontalAdvance(text.mid(blank + 1))));
     }
     return best;
 }
@@ -46,7 +45,8 @@ QString PlainToolTip(const QString &text)
 ZmRecordTableView::ZmRecordTableView(int eraseType, QWidget *parent)
     : QWidget(parent)
     , m_nEraseType(eraseType)
-{ }
+{
+}
 
 ZmRecordTableView::~ZmRecordTableView() = default;
 
@@ -81,8 +81,8 @@ void ZmRecordTableView::CreateHeadCheckBox()
     m_pHeadCheckBox = new ZmStyleCheckBoxDH(m_pTable);
     m_pHeadCheckBox->setChecked(GetAllCheckBoxStatus());
     m_pHeadCheckBox->setGeometry(4, 10, 15, 15);
-    connect(
-        m_pHeadCheckBox, qOverload<bool>(&ZmStyleCheckBoxDH::clicked), this, &ZmRecordTableView::headerClicked_Slot);
+    connect(m_pHeadCheckBox, qOverload<bool>(&ZmStyleCheckBoxDH::clicked), this,
+            &ZmRecordTableView::headerClicked_Slot);
 }
 
 void ZmRecordTableView::ApplyEraseType(bool boxesAllowed)

@@ -114,14 +114,16 @@ private:
 
 // A record table over a QList<T>: the flag member names the record's checked flag (null when the
 // viewer keeps no checked state per record).
-template<class T> class ZmRecordTableOf : public ZmRecordTableView
+template <class T>
+class ZmRecordTableOf : public ZmRecordTableView
 {
 protected:
     ZmRecordTableOf(int eraseType, QList<T> *list, bool T::*flag, QWidget *parent)
         : ZmRecordTableView(eraseType, parent)
         , m_pDataList(list)
         , m_flag(flag)
-    { }
+    {
+    }
 
     bool HasList() const override { return m_pDataList != nullptr; }
     int RecordCount() const override { return m_pDataList ? m_pDataList->size() : 0; }

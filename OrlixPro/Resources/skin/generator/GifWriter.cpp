@@ -17,7 +17,10 @@ const int kTransparent = 0;
 class CodeStream
 {
 public:
-    explicit CodeStream(QByteArray &out) : m_out(out) {}
+    explicit CodeStream(QByteArray &out)
+        : m_out(out)
+    {
+    }
 
     void put(int code, int width)
     {

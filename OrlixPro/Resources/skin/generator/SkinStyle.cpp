@@ -69,7 +69,8 @@ void exclamation(QPainter &p, const QRectF &r, const QColor &colour)
     p.save();
     const qreal w = r.width() * 0.13;
     p.setPen(pen(colour, w));
-    p.drawLine(QPointF(r.center().x(), r.top() + r.height() * 0.22), QPointF(r.center().x(), r.top() + r.height() * 0.6));
+    p.drawLine(QPointF(r.center().x(), r.top() + r.height() * 0.22),
+               QPointF(r.center().x(), r.top() + r.height() * 0.6));
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
     p.drawEllipse(QPointF(r.center().x(), r.top() + r.height() * 0.77), w * 0.65, w * 0.65);
@@ -100,8 +101,7 @@ QRectF phone(QPainter &p, const QRectF &r, const QColor &colour, qreal width, co
     const qreal radius = r.width() * 0.16;
     roundedBox(p, r, radius, Qt::white, colour, width);
     const qreal margin = r.width() * 0.08;
-    const QRectF screenRect(r.left() + margin, r.top() + r.height() * 0.12, r.width() - 2 * margin,
-                            r.height() * 0.74);
+    const QRectF screenRect(r.left() + margin, r.top() + r.height() * 0.12, r.width() - 2 * margin, r.height() * 0.74);
     if (screen.isValid()) {
         p.setPen(Qt::NoPen);
         p.setBrush(screen);

@@ -97,8 +97,7 @@ void registerSkinImages_chatbubbles(SkinImageTable &table)
         const QRectF badge(s.width() * 0.6, s.height() * 0.58, s.width() * 0.34, s.height() * 0.34);
         p.setBrush(QColor(0xe5, 0x4d, 0x42));
         p.drawEllipse(badge);
-        cross(p, badge.adjusted(badge.width() * 0.3, badge.height() * 0.3, -badge.width() * 0.3,
-                                -badge.height() * 0.3),
+        cross(p, badge.adjusted(badge.width() * 0.3, badge.height() * 0.3, -badge.width() * 0.3, -badge.height() * 0.3),
               Qt::white, 2.5);
     });
 

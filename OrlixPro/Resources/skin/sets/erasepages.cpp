@@ -216,21 +216,20 @@ void registerSkinImages_erasepages(SkinImageTable &table)
     }
 
     // Success: a green disc with a tick and a ring that widens and fades around it.
-    table.addAnimation(QStringLiteral("succeed_icon.gif"), QSize(120, 120), 12, 100,
-                       [](QPainter &p, const QSizeF &s, int frame) {
-                           const QPointF c(s.width() / 2, s.height() / 2);
-                           const qreal disc = s.width() * 0.3;
-                           const qreal grow = frame / 12.0;
-                           p.setPen(pen(towardsWhite(kSuccess, 0.35 + 0.65 * grow), 3));
-                           p.setBrush(Qt::NoBrush);
-                           const qreal r = disc + 4 + grow * (s.width() / 2 - disc - 6);
-                           p.drawEllipse(c, r, r);
-                           p.setPen(Qt::NoPen);
-                           p.setBrush(kSuccess);
-                           p.drawEllipse(c, disc, disc);
-                           tick(p, QRectF(c.x() - disc * 0.6, c.y() - disc * 0.6, disc * 1.2, disc * 1.2), Qt::white,
-                                disc * 0.16);
-                       });
+    table.addAnimation(
+        QStringLiteral("succeed_icon.gif"), QSize(120, 120), 12, 100, [](QPainter &p, const QSizeF &s, int frame) {
+            const QPointF c(s.width() / 2, s.height() / 2);
+            const qreal disc = s.width() * 0.3;
+            const qreal grow = frame / 12.0;
+            p.setPen(pen(towardsWhite(kSuccess, 0.35 + 0.65 * grow), 3));
+            p.setBrush(Qt::NoBrush);
+            const qreal r = disc + 4 + grow * (s.width() / 2 - disc - 6);
+            p.drawEllipse(c, r, r);
+            p.setPen(Qt::NoPen);
+            p.setBrush(kSuccess);
+            p.drawEllipse(c, disc, disc);
+            tick(p, QRectF(c.x() - disc * 0.6, c.y() - disc * 0.6, disc * 1.2, disc * 1.2), Qt::white, disc * 0.16);
+        });
 
     const struct
     {

@@ -51,14 +51,14 @@ void registerSkinImages_fragments(SkinImageTable &table)
         QColor ground;
         const char *letter;
     } apps[] = {
-        {"fragments_whatsapp", QColor(37, 211, 102), "W"},   {"fragments_wechat", QColor(9, 187, 7), "W"},
-        {"fragments_snapchat", QColor(240, 200, 0), "S"},    {"fragments_kik", QColor(92, 184, 0), "k"},
-        {"fragments_spotify", QColor(30, 185, 84), "S"},     {"fragments_instagram", QColor(214, 41, 118), "I"},
-        {"fragments_facebook", QColor(66, 103, 178), "f"},   {"fragments_twitter", QColor(29, 161, 242), "t"},
-        {"fragments_youtube", QColor(230, 33, 23), "Y"},     {"fragments_telegram", QColor(0, 136, 204), "T"},
-        {"fragments_viber", QColor(115, 96, 242), "V"},      {"fragments_skype", QColor(0, 175, 240), "S"},
-        {"fragments_chrome", QColor(66, 133, 244), "C"},     {"fragments_line", QColor(0, 185, 0), "L"},
-        {"fragments_firefox", QColor(255, 113, 57), "F"},    {"fragments_tango", QColor(235, 66, 90), "T"},
+        {"fragments_whatsapp", QColor(37, 211, 102), "W"}, {"fragments_wechat", QColor(9, 187, 7), "W"},
+        {"fragments_snapchat", QColor(240, 200, 0), "S"},  {"fragments_kik", QColor(92, 184, 0), "k"},
+        {"fragments_spotify", QColor(30, 185, 84), "S"},   {"fragments_instagram", QColor(214, 41, 118), "I"},
+        {"fragments_facebook", QColor(66, 103, 178), "f"}, {"fragments_twitter", QColor(29, 161, 242), "t"},
+        {"fragments_youtube", QColor(230, 33, 23), "Y"},   {"fragments_telegram", QColor(0, 136, 204), "T"},
+        {"fragments_viber", QColor(115, 96, 242), "V"},    {"fragments_skype", QColor(0, 175, 240), "S"},
+        {"fragments_chrome", QColor(66, 133, 244), "C"},   {"fragments_line", QColor(0, 185, 0), "L"},
+        {"fragments_firefox", QColor(255, 113, 57), "F"},  {"fragments_tango", QColor(235, 66, 90), "T"},
         {"fragments_messenger", QColor(0, 132, 255), "m"},
     };
     for (const auto &app : apps) {

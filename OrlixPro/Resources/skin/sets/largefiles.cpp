@@ -94,9 +94,8 @@ void drawTransferFrame(QPainter &p, const QSizeF &s, int frame, int frames, bool
 void addTransferAnimation(SkinImageTable &table, const QString &name, bool photo)
 {
     const int frames = 16;
-    table.addAnimation(name, QSize(300, 220), frames, 90, [photo](QPainter &p, const QSizeF &s, int frame) {
-        drawTransferFrame(p, s, frame, 16, photo);
-    });
+    table.addAnimation(name, QSize(300, 220), frames, 90,
+                       [photo](QPainter &p, const QSizeF &s, int frame) { drawTransferFrame(p, s, frame, 16, photo); });
 }
 
 } // namespace
@@ -107,20 +106,20 @@ void registerSkinImages_largefiles(SkinImageTable &table)
     {
         const char *suffix;
         QColor fill;
-    } states[] = { { "_normal.png", kAccent }, { "_hover.png", kAccentHover }, { "_pressing.png", kAccentPressed } };
+    } states[] = {{"_normal.png", kAccent}, {"_hover.png", kAccentHover}, {"_pressing.png", kAccentPressed}};
     for (const auto &state : states) {
         const QColor fill = state.fill;
         table.add(QStringLiteral("search_button") + QLatin1String(state.suffix), QSize(50, 24),
-            [fill](QPainter &p, const QSizeF &s) {
-                p.setRenderHint(QPainter::Antialiasing);
-                roundedBox(p, QRectF(QPointF(0, 0), s), 3, fill);
-                magnifier(p, s);
-            });
+                  [fill](QPainter &p, const QSizeF &s) {
+                      p.setRenderHint(QPainter::Antialiasing);
+                      roundedBox(p, QRectF(QPointF(0, 0), s), 3, fill);
+                      magnifier(p, s);
+                  });
         table.add(QStringLiteral("button140") + QLatin1String(state.suffix), QSize(145, 30),
-            [fill](QPainter &p, const QSizeF &s) { roundedBox(p, QRectF(QPointF(0, 0), s), 4, fill); });
+                  [fill](QPainter &p, const QSizeF &s) { roundedBox(p, QRectF(QPointF(0, 0), s), 4, fill); });
     }
     table.add(QStringLiteral("button140_disable.png"), QSize(145, 30),
-        [](QPainter &p, const QSizeF &s) { roundedBox(p, QRectF(QPointF(0, 0), s), 4, kDisabled); });
+              [](QPainter &p, const QSizeF &s) { roundedBox(p, QRectF(QPointF(0, 0), s), 4, kDisabled); });
     // Export Only at rest: a white body with a blue outline, under blue text.
     table.add(QStringLiteral("button110_1_normal.png"), QSize(130, 30), [](QPainter &p, const QSizeF &s) {
         p.setRenderHint(QPainter::Antialiasing);

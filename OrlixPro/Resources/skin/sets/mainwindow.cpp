@@ -31,8 +31,8 @@ void phoneErase(QPainter &p, const QRectF &r, const QColor &c)
 {
     const QRectF body(r.center().x() - r.width() * 0.3, r.top(), r.width() * 0.6, r.height());
     const QRectF screen = phone(p, body, c, 2.0);
-    cross(p, screen.adjusted(screen.width() * 0.25, screen.height() * 0.3, -screen.width() * 0.25,
-                             -screen.height() * 0.3),
+    cross(p,
+          screen.adjusted(screen.width() * 0.25, screen.height() * 0.3, -screen.width() * 0.25, -screen.height() * 0.3),
           c, 2.2);
 }
 

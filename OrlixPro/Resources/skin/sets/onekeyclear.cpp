@@ -89,7 +89,7 @@ void addCategoryButton(SkinImageTable &table, const QString &stem, Glyph glyph)
     {
         const char *suffix;
         QColor fill;
-    } states[] = { { "_normal.png", kAccent }, { "_hover.png", kAccentHover }, { "_pressing.png", kAccentPressed } };
+    } states[] = {{"_normal.png", kAccent}, {"_hover.png", kAccentHover}, {"_pressing.png", kAccentPressed}};
     for (const auto &state : states) {
         const QColor fill = state.fill;
         table.add(stem + QLatin1String(state.suffix), QSize(50, 50), [fill, glyph](QPainter &p, const QSizeF &s) {
@@ -102,16 +102,11 @@ void addCategoryButton(SkinImageTable &table, const QString &stem, Glyph glyph)
     }
 }
 
-void addFilledButton(SkinImageTable &table,
-    const QString &stem,
-    const QSize &size,
-    qreal radius,
-    const QColor &normal,
-    const QColor &hover,
-    const QColor &pressed)
+void addFilledButton(SkinImageTable &table, const QString &stem, const QSize &size, qreal radius, const QColor &normal,
+                     const QColor &hover, const QColor &pressed)
 {
-    const QColor fills[] = { normal, hover, pressed };
-    const char *suffixes[] = { "_normal.png", "_hover.png", "_pressing.png" };
+    const QColor fills[] = {normal, hover, pressed};
+    const char *suffixes[] = {"_normal.png", "_hover.png", "_pressing.png"};
     for (int i = 0; i < 3; ++i) {
         const QColor fill = fills[i];
         table.add(stem + QLatin1String(suffixes[i]), size, [fill, radius](QPainter &p, const QSizeF &s) {
@@ -151,9 +146,8 @@ void drawScanFrame(QPainter &p, const QSizeF &s, int frame, int frames, Glyph gl
 void addScanAnimation(SkinImageTable &table, const QString &name, Glyph glyph)
 {
     const int frames = 16;
-    table.addAnimation(name, QSize(240, 220), frames, 90, [glyph](QPainter &p, const QSizeF &s, int frame) {
-        drawScanFrame(p, s, frame, 16, glyph);
-    });
+    table.addAnimation(name, QSize(240, 220), frames, 90,
+                       [glyph](QPainter &p, const QSizeF &s, int frame) { drawScanFrame(p, s, frame, 16, glyph); });
 }
 
 // A category tile icon: the category glyph on a filled disc.
@@ -177,25 +171,28 @@ void addJunkKind(SkinImageTable &table, const QString &stem, Glyph glyph)
         const char *suffix;
         QColor fill;
         bool ticked;
-    } states[] = { { "_normal.png", kGlyph, false }, { "_hover.png", kAccentHover, false },
-        { "_selected.png", kAccent, true }, { "_pressing.png", kAccentPressed, true },
-        { "_no_item.png", kDisabled, false } };
+    } states[] = {{"_normal.png", kGlyph, false},
+                  {"_hover.png", kAccentHover, false},
+                  {"_selected.png", kAccent, true},
+                  {"_pressing.png", kAccentPressed, true},
+                  {"_no_item.png", kDisabled, false}};
     for (const auto &state : states) {
         const QColor fill = state.fill;
         const bool ticked = state.ticked;
-        table.add(stem + QLatin1String(state.suffix), QSize(46, 34), [fill, ticked, glyph](QPainter &p, const QSizeF &s) {
-            p.setRenderHint(QPainter::Antialiasing);
-            const QRectF tile(6, 1, 32, 32);
-            roundedBox(p, tile, 7, fill);
-            drawGlyph(p, tile, glyph);
-            if (ticked) {
-                const QRectF badge(s.width() - 15, s.height() - 15, 14, 14);
-                p.setPen(pen(Qt::white, 1.5));
-                p.setBrush(kSuccess);
-                p.drawEllipse(badge);
-                tick(p, badge.adjusted(3.5, 3.5, -3.5, -3.5), Qt::white, 1.5);
-            }
-        });
+        table.add(stem + QLatin1String(state.suffix), QSize(46, 34),
+                  [fill, ticked, glyph](QPainter &p, const QSizeF &s) {
+                      p.setRenderHint(QPainter::Antialiasing);
+                      const QRectF tile(6, 1, 32, 32);
+                      roundedBox(p, tile, 7, fill);
+                      drawGlyph(p, tile, glyph);
+                      if (ticked) {
+                          const QRectF badge(s.width() - 15, s.height() - 15, 14, 14);
+                          p.setPen(pen(Qt::white, 1.5));
+                          p.setBrush(kSuccess);
+                          p.drawEllipse(badge);
+                          tick(p, badge.adjusted(3.5, 3.5, -3.5, -3.5), Qt::white, 1.5);
+                      }
+                  });
     }
 }
 
@@ -277,36 +274,33 @@ void registerSkinImages_onekeyclear(SkinImageTable &table)
     addCategoryIcon(table, QStringLiteral("quick_photos.png"), Glyph::Photos);
     addCategoryIcon(table, QStringLiteral("quick_large_files.png"), Glyph::Large);
     addCategoryIcon(table, QStringLiteral("quick_apps.png"), Glyph::Apps);
-    table.add(QStringLiteral("common1_button_normal.png"), QSize(90, 30), [](QPainter &p, const QSizeF &s) {
-        roundedBox(p, QRectF(QPointF(0, 0), s), 4, kAccent);
-    });
+    table.add(QStringLiteral("common1_button_normal.png"), QSize(90, 30),
+              [](QPainter &p, const QSizeF &s) { roundedBox(p, QRectF(QPointF(0, 0), s), 4, kAccent); });
 
     addJunkKind(table, QStringLiteral("crash_logs"), Glyph::Junk);
     addJunkKind(table, QStringLiteral("photo_caches"), Glyph::Photos);
     addJunkKind(table, QStringLiteral("download"), Glyph::Large);
     addJunkKind(table, QStringLiteral("storage_files"), Glyph::Temp);
     addJunkKind(table, QStringLiteral("itunes_caches"), Glyph::Apps);
-    table.add(QStringLiteral("label_size.png"), QSize(76, 20), [](QPainter &p, const QSizeF &s) {
-        roundedBox(p, QRectF(QPointF(0, 0), s), 10, QColor(247, 150, 31));
-    });
-    table.add(QStringLiteral("label_size_no_item.png"), QSize(76, 20), [](QPainter &p, const QSizeF &s) {
-        roundedBox(p, QRectF(QPointF(0, 0), s), 10, kDisabled);
-    });
+    table.add(QStringLiteral("label_size.png"), QSize(76, 20),
+              [](QPainter &p, const QSizeF &s) { roundedBox(p, QRectF(QPointF(0, 0), s), 10, QColor(247, 150, 31)); });
+    table.add(QStringLiteral("label_size_no_item.png"), QSize(76, 20),
+              [](QPainter &p, const QSizeF &s) { roundedBox(p, QRectF(QPointF(0, 0), s), 10, kDisabled); });
 
     addHoverCheck(table, QStringLiteral("checkbox2_hover.png"), 0);
     addHoverCheck(table, QStringLiteral("checkbox2_half_selected_hover.png"), 1);
     addHoverCheck(table, QStringLiteral("checkbox2_selected_hover.png"), 2);
     // The busy mark of the app being removed: an arc running round a faint ring.
     table.addAnimation(QStringLiteral("unloading_white.gif"), QSize(24, 24), 12, 80,
-        [](QPainter &p, const QSizeF &s, int frame) {
-            p.setRenderHint(QPainter::Antialiasing);
-            const QRectF ring = QRectF(QPointF(0, 0), s).adjusted(3, 3, -3, -3);
-            p.setPen(pen(kLine, 2.5));
-            p.setBrush(Qt::NoBrush);
-            p.drawEllipse(ring);
-            p.setPen(pen(kAccent, 2.5));
-            p.drawArc(ring, -frame * 30 * 16, 100 * 16);
-        });
+                       [](QPainter &p, const QSizeF &s, int frame) {
+                           p.setRenderHint(QPainter::Antialiasing);
+                           const QRectF ring = QRectF(QPointF(0, 0), s).adjusted(3, 3, -3, -3);
+                           p.setPen(pen(kLine, 2.5));
+                           p.setBrush(Qt::NoBrush);
+                           p.drawEllipse(ring);
+                           p.setPen(pen(kAccent, 2.5));
+                           p.drawArc(ring, -frame * 30 * 16, 100 * 16);
+                       });
     table.add(QStringLiteral("unloading_completed.png"), QSize(24, 24), [](QPainter &p, const QSizeF &s) {
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);

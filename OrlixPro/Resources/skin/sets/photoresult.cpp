@@ -31,7 +31,7 @@ void photoCard(QPainter &p, const QRectF &r, const QColor &sky)
     p.drawPath(hill);
     p.setBrush(QColor(0xff, 0xd5, 0x4f));
     p.drawEllipse(QPointF(r.left() + r.width() * 0.75, r.top() + r.height() * 0.28), r.width() * 0.07,
-        r.width() * 0.07);
+                  r.width() * 0.07);
 }
 
 // An arrow from a to b with a head at b.
@@ -85,14 +85,16 @@ void registerSkinImages_photoresult(SkinImageTable &table)
     {
         const char *suffix;
         QColor fill;
-    } states[] = { { "_normal.png", kAccent }, { "_hover.png", kAccentHover }, { "_pressing.png", kAccentPressed },
-        { "_disable.png", kDisabled } };
+    } states[] = {{"_normal.png", kAccent},
+                  {"_hover.png", kAccentHover},
+                  {"_pressing.png", kAccentPressed},
+                  {"_disable.png", kDisabled}};
     for (const auto &state : states) {
         const QColor fill = state.fill;
         table.add(QStringLiteral("compress_button160") + QLatin1String(state.suffix), QSize(160, 30),
-            [fill](QPainter &p, const QSizeF &s) {
-                p.setRenderHint(QPainter::Antialiasing);
-                roundedBox(p, QRectF(QPointF(0, 0), s), 4, fill);
-            });
+                  [fill](QPainter &p, const QSizeF &s) {
+                      p.setRenderHint(QPainter::Antialiasing);
+                      roundedBox(p, QRectF(QPointF(0, 0), s), 4, fill);
+                  });
     }
 }

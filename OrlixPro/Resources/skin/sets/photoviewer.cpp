@@ -51,7 +51,8 @@ void registerSkinImages_photoviewer(SkinImageTable &table)
         p.drawPath(lens);
     });
 
-    const struct {
+    const struct
+    {
         const char *file;
         QColor colour;
         const char *name;

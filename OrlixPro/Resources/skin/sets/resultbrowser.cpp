@@ -13,8 +13,22 @@ using namespace SkinStyle;
 namespace {
 
 // The glyph drawn in white on a category picture's coloured tile.
-enum class Glyph { Message, Contact, Calendar, CallHistory, Note, Safari, Bookmark, Photo, Voice, Kik, Viber, Line,
-                   WhatsApp, WeChat };
+enum class Glyph {
+    Message,
+    Contact,
+    Calendar,
+    CallHistory,
+    Note,
+    Safari,
+    Bookmark,
+    Photo,
+    Voice,
+    Kik,
+    Viber,
+    Line,
+    WhatsApp,
+    WeChat
+};
 
 void bubble(QPainter &p, const QRectF &r, bool tailLeft)
 {
@@ -225,9 +239,9 @@ void scanningPhone(QPainter &p, const QSizeF &s, int frame, int frames, bool emp
         p.setBrush(kAccentSoft);
         p.drawEllipse(QPointF(screen.left() + screen.width() * 0.16, y), 4, 4);
         p.setBrush(kBorder);
-        p.drawRoundedRect(QRectF(screen.left() + screen.width() * 0.3, y - 2.5, screen.width() * (0.55 - (i % 3) * 0.1),
-                                 5),
-                          2.5, 2.5);
+        p.drawRoundedRect(
+            QRectF(screen.left() + screen.width() * 0.3, y - 2.5, screen.width() * (0.55 - (i % 3) * 0.1), 5), 2.5,
+            2.5);
     }
     // The magnifier goes round once over the animation's frames.
     const qreal angle = 2 * M_PI * frame / frames;
@@ -258,8 +272,7 @@ void registerSkinImages_resultbrowser(SkinImageTable &table)
         {"erase_scan_message.png", "erase_scan_message_no_data.png", QColor(76, 217, 100), Glyph::Message},
         {"erase_scan_contact.png", "erase_scan_contact_no_data.png", QColor(142, 142, 147), Glyph::Contact},
         {"erase_scan_calendar.png", "erase_scan_calendar_no_data.png", QColor(255, 90, 80), Glyph::Calendar},
-        {"erase_scan_call_history.png", "erase_scan_call_history_no_data.png", QColor(52, 199, 89),
-         Glyph::CallHistory},
+        {"erase_scan_call_history.png", "erase_scan_call_history_no_data.png", QColor(52, 199, 89), Glyph::CallHistory},
         {"erase_scan_note.png", "erase_scan_note_no_data.png", QColor(255, 184, 0), Glyph::Note},
         {"erase_scan_safari.png", "erase_scan_safari_no_data.png", QColor(41, 144, 255), Glyph::Safari},
         {"erase_scan_bookmark.png", "erase_scan_bookmark_no_data.png", QColor(88, 86, 214), Glyph::Bookmark},

@@ -13,18 +13,16 @@ namespace {
 void addButtonSet(SkinImageTable &table, const QString &stem, const QString &normalName, const QSize &size)
 {
     const qreal radius = 4;
-    table.add(normalName, size, [radius](QPainter &p, const QSizeF &s) {
-        roundedBox(p, QRectF(QPointF(0, 0), s), radius, kAccent);
-    });
+    table.add(normalName, size,
+              [radius](QPainter &p, const QSizeF &s) { roundedBox(p, QRectF(QPointF(0, 0), s), radius, kAccent); });
     table.add(stem + QStringLiteral("_hover.png"), size, [radius](QPainter &p, const QSizeF &s) {
         roundedBox(p, QRectF(QPointF(0, 0), s), radius, kAccentHover);
     });
     table.add(stem + QStringLiteral("_pressing.png"), size, [radius](QPainter &p, const QSizeF &s) {
         roundedBox(p, QRectF(QPointF(0, 0), s), radius, kAccentPressed);
     });
-    table.add(stem + QStringLiteral("_disable.png"), size, [radius](QPainter &p, const QSizeF &s) {
-        roundedBox(p, QRectF(QPointF(0, 0), s), radius, kDisabled);
-    });
+    table.add(stem + QStringLiteral("_disable.png"), size,
+              [radius](QPainter &p, const QSizeF &s) { roundedBox(p, QRectF(QPointF(0, 0), s), radius, kDisabled); });
 }
 
 // The 12 x 12 check pictures: unchecked, partial and checked, each plain and under the pointer.
@@ -79,9 +77,8 @@ void registerSkinImages_toolkit(SkinImageTable &table)
 {
     // Message box buttons: the filled blue button and the outlined one beside it.
     addButtonSet(table, QStringLiteral("common_button"), QStringLiteral("common_button_normal.png"), QSize(90, 30));
-    table.add(QStringLiteral("common2_button_normal.png"), QSize(90, 30), [](QPainter &p, const QSizeF &s) {
-        roundedBox(p, QRectF(QPointF(0, 0), s), 4, QColor(), kAccent, 1.0);
-    });
+    table.add(QStringLiteral("common2_button_normal.png"), QSize(90, 30),
+              [](QPainter &p, const QSizeF &s) { roundedBox(p, QRectF(QPointF(0, 0), s), 4, QColor(), kAccent, 1.0); });
 
     // Dialog title bar and its close button.
     table.add(QStringLiteral("title_bg.png"), QSize(100, 32), [](QPainter &p, const QSizeF &s) {

@@ -127,8 +127,10 @@ void location(QPainter &p, const QSizeF &s, bool sent)
     const QRectF map(body.left() + 6, body.top() + 6, body.width() - 12, body.height() - 12);
     roundedBox(p, map, 4, QColor(226, 240, 226));
     p.setPen(pen(Qt::white, 4));
-    p.drawLine(QPointF(map.left(), map.top() + map.height() * 0.65), QPointF(map.right(), map.top() + map.height() * 0.4));
-    p.drawLine(QPointF(map.left() + map.width() * 0.35, map.top()), QPointF(map.left() + map.width() * 0.5, map.bottom()));
+    p.drawLine(QPointF(map.left(), map.top() + map.height() * 0.65),
+               QPointF(map.right(), map.top() + map.height() * 0.4));
+    p.drawLine(QPointF(map.left() + map.width() * 0.35, map.top()),
+               QPointF(map.left() + map.width() * 0.5, map.bottom()));
     const QPointF pin(map.center().x() + 10, map.top() + map.height() * 0.35);
     QPainterPath drop;
     drop.moveTo(pin.x(), pin.y() + 16);
