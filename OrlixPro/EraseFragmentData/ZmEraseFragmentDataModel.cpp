@@ -372,7 +372,7 @@ void ZmEraseFragmentDataModel::AfterEraseAppSizePass()
 }
 
 // The measurement waits for the device to be unlocked. OK has the device looked at again; Cancel
-// ends the measurement and returns to the start page.
+// ends the measurement, and a scan returns to the start page.
 void ZmEraseFragmentDataModel::slotAppSizeLocked()
 {
     if (m_pLockBox) {
@@ -407,6 +407,11 @@ void ZmEraseFragmentDataModel::slotAppSizeLocked()
         return;
     }
     CTaskCallback::SetAppSizeLockAnswer(CALLBACK_ANSWER_LOCK_GIVE_UP);
+    // After the erase the measurement only renews the remembered sizes: the run goes on to its
+    // restore, which is queued behind it, and keeps its page and the tabs until it ends.
+    if (m_bAfterErase) {
+        return;
+    }
     SwitchPage(0);
     setControlsEnabled(true);
 }

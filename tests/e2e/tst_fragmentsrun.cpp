@@ -116,6 +116,7 @@ private slots:
     void stopWithLockNoticePending();
     void stopOnTheFillPage();
     void stopOnTheRestorePage();
+    void lockedAtTheMeasurementAfterTheErase();
     void removal_data();
     void removal();
     void leavingTheGridAsks_data();
@@ -556,6 +557,27 @@ void TestFragmentsRun::stopOnTheRestorePage()
     std::vector<DEV_HISTORY_RECORD> stored;
     CommonTools::ReadDevHistoryRecord(stored);
     QVERIFY(stored.empty());
+}
+
+// The phone is locked when the apps are measured again after the erase, and the user answers the
+// unlock prompt with Cancel: only that measurement ends, and the run goes on through its restore to
+// its finished page, the tabs locked until then.
+void TestFragmentsRun::lockedAtTheMeasurementAfterTheErase()
+{
+    scan();
+    tick({QStringLiteral("WhatsApp")});
+    SimControl::setAppScanLockRounds(1000);
+    SimControl::setStepDelay(5);
+    confirm(2);
+    ModalScript::PushAnswer(ZmMessageBox::eNo);
+    QTRY_VERIFY_WITH_TIMEOUT(runDialogs().size() == 1, kRunTimeoutMs);
+    QVERIFY(runDialogs().first().text.startsWith(QStringLiteral("It failed to access your apps.")));
+    QVERIFY(!anyTabEnabled(m_view.get(), eEraseFragmentDataModel));
+    QTRY_VERIFY_WITH_TIMEOUT(page() == 9, kRunTimeoutMs);
+    QVERIFY(eraseRunJobs().contains(QStringLiteral("Restore:1")));
+    QVERIFY(allTabsEnabled(m_view.get()));
+    QVERIFY(!MainView::m_bIsRestarting);
+    QCOMPARE(runDialogs().size(), 1);
 }
 
 void TestFragmentsRun::removal_data()
