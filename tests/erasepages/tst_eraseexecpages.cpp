@@ -153,6 +153,7 @@ private slots:
     void statusLineClearsTheStrip_data();
     void statusLineClearsTheStrip();
     void watchdogWarnsAndKeepsRunning();
+    void watchdogWarningAnsweredByThePhone();
     void leavingResetsTheLook();
     void noticesOfAStoppedRunAreIgnored_data();
     void noticesOfAStoppedRunAreIgnored();
@@ -905,6 +906,45 @@ void TestEraseExecPages::watchdogWarnsAndKeepsRunning()
     // The erase progress page has no watchdog to start.
     pages.erase->Startimer();
     QVERIFY(!pages.erase->Watchdog()->isActive());
+}
+
+// The phone stays away after leaving for its restart, and the watchdog warns: when the phone comes
+// back, the warning closes by itself.
+void TestEraseExecPages::watchdogWarningAnsweredByThePhone()
+{
+    connectDevice();
+    const Pages pages = install(eEraseDeletedDataModel);
+    pages.model->SwitchPage(5);
+    pages.restart->SetRestartTimeoutInterval(20);
+    bool arrived = false;
+    connect(CTaskCallback::GetInstance(), &CTaskCallback::singalDevConnToPC, this, [&] { arrived = true; });
+    bool attached = false;
+    bool stayedOpen = false;
+    // The warning's own event loop runs this watch: it brings the phone back once the warning is
+    // open, and closes a warning still open after the arrival was announced.
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        auto *warning = qobject_cast<ZmMessageBox *>(QApplication::activeModalWidget());
+        if (!warning) {
+            return;
+        }
+        if (!attached) {
+            attached = true;
+            SimControl::attach(0);
+        } else if (arrived) {
+            stayedOpen = true;
+            warning->reject();
+        }
+    });
+    watch.start(5);
+    emit CTaskCallback::GetInstance()->signalRestoreDevData(27, 0);
+    SimControl::detach(0);
+    QTRY_VERIFY(arrived);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    watch.stop();
+    // The phone was brought back under the open warning, and the arrival closed it.
+    QVERIFY(attached);
+    QVERIFY(!stayedOpen);
 }
 
 void TestEraseExecPages::leavingResetsTheLook()

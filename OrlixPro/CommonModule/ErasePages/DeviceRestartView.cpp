@@ -382,7 +382,8 @@ void DeviceRestartView::SlotTimeoutDone()
                         "and click \"OK\" to continue. "),
                      tr("Warning"), ZmMessageBox::eOK, this);
     box.setIcon(QStringLiteral("/tip_warning.png"));
-    box.exec();
+    // The device's return or removal, or the run leaving this page, answers the warning.
+    DeviceDialog::ExecOnPage(box, this);
 }
 
 void DeviceRestartView::InitUpdateWid()
