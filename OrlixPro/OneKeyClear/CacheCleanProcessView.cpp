@@ -168,6 +168,11 @@ void CacheCleanProcessView::StopTimer()
 
 void CacheCleanProcessView::SlotTimerOut()
 {
+    // The countdown belongs to the page on screen: once the user left a stopped clean for another
+    // page or tab, it neither counts nor asks the device, whose record another feature may be using.
+    if (!isVisible()) {
+        return;
+    }
     if (m_nCleanTime > 0) {
         --m_nCleanTime;
     }

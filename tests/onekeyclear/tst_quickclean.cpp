@@ -164,6 +164,7 @@ private slots:
     void resetTimerFigure();
     void countdownFollowsFreeSpace_data();
     void countdownFollowsFreeSpace();
+    void hiddenCountdownWaits();
     void minuteTimerTicks();
     void stopAsks_data();
     void stopAsks();
@@ -270,6 +271,24 @@ CacheCleanProcessView *TestQuickClean::cachePage() const
     return qobject_cast<CacheCleanProcessView *>(pages()->widget(eCacheCleanProcess));
 }
 
+// A stopped clean's page left behind another page or tab: its minute timer neither counts down nor
+// asks the device for its free space, which would rewrite the device record another feature uses.
+void TestQuickClean::hiddenCountdownWaits()
+{
+    startMainWindow();
+    CacheCleanProcessView *page = cachePage();
+    QVERIFY(page);
+    setRecordFree(kGiB);
+    page->ResetTimer();
+    page->StopTimer();
+    SimControl::setFreeBytes(qint64(3.2 * kGiB));
+    QVERIFY(!page->isVisible());
+    tick(page);
+    tick(page);
+    QCOMPARE(int(page->CleanTime()), 6);
+    QCOMPARE(currentRecordFree(), kGiB);
+}
+
 void TestQuickClean::resetTimerFigure_data()
 {
     QTest::addColumn<qint64>("freeBytes");
@@ -321,6 +340,7 @@ void TestQuickClean::countdownFollowsFreeSpace()
     page->ResetTimer();
     page->StopTimer();
     SimControl::setFreeBytes(deviceFree);
+    m_model->SwitchPage(eCacheCleanProcess);
     QList<int> shown;
     for (int i = 0; i < figures.size(); ++i) {
         tick(page);
@@ -330,7 +350,6 @@ void TestQuickClean::countdownFollowsFreeSpace()
         shown.append(int(page->CleanTime()));
     }
     QCOMPARE(shown, figures);
-    m_model->SwitchPage(eCacheCleanProcess);
     QCOMPARE(timeText(page), QStringLiteral("About %1 Minute(s)").arg(figures.last()));
     if (figures.size() == 2) {
         saveScreenIfAsked(m_view.get(), QStringLiteral("page8-temporary-files-clearing.png"));
