@@ -9,8 +9,8 @@
 #include "StubBrowser.h"
 #include "TextOfWidth.h"
 
+#include "CommonModule/ChatViewers/ZmMessageListShowWidget.h"
 #include "CommonModule/ResultBrowser/ZmScanResultView.h"
-#include "CommonModule/Viewers/ZmMessageListShowWidget.h"
 
 #include <QTemporaryDir>
 #include <QTest>

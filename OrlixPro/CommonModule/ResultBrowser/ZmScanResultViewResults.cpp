@@ -6,8 +6,8 @@
 #include "ui_ZmScanResultView.h"
 
 #include "CommonControl/CStrangeCheckbox.h"
-#include "CommonModule/Viewers/PhotoView.h"
-#include "CommonModule/Viewers/ZmWechatView.h"
+#include "CommonModule/ChatViewers/ZmWechatView.h"
+#include "CommonModule/RecordViewers/PhotoView.h"
 #include "Global_Class/GlobalData.h"
 
 #include <WechatItems.h>
