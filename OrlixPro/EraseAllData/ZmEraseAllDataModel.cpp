@@ -1,6 +1,5 @@
 #include "ZmEraseAllDataModel.h"
 
-#include "CommonControl/DeviceDialog.h"
 #include "CommonControl/ZmMessageBox.h"
 #include "CommonModule/ErasePages/EraseAllDataFailureView.h"
 #include "CommonModule/ErasePages/EraseAllDataFinishedView.h"
@@ -8,6 +7,7 @@
 #include "CommonModule/ResultBrowser/ZmScanResultView.h"
 #include "Controller/Controller.h"
 #include "Controller/TaskCallback.h"
+#include "DeviceConnect/DeviceDialog.h"
 #include "EraseAllData/EraseAllDataProcessView.h"
 #include "EraseAllData/EraseAllDataView.h"
 #include "EraseAllData/FillDataProcessView.h"

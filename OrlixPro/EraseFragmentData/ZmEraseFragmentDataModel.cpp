@@ -1,6 +1,5 @@
 #include "ZmEraseFragmentDataModel.h"
 
-#include "CommonControl/DeviceDialog.h"
 #include "CommonControl/ZmMessageBox.h"
 #include "CommonModule/ErasePages/CompleteEraseView.h"
 #include "CommonModule/ErasePages/DeviceRestartView.h"
@@ -15,6 +14,7 @@
 #include "Controller/Controller.h"
 #include "Controller/CtrlDefine.h"
 #include "Controller/TaskCallback.h"
+#include "DeviceConnect/DeviceDialog.h"
 #include "Global_Class/CommonTools.h"
 #include "Global_Class/GlobalData.h"
 #include "MainView.h"

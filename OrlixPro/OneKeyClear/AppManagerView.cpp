@@ -1,6 +1,5 @@
 #include "AppManagerView.h"
 
-#include "CommonControl/DeviceDialog.h"
 #include "CommonControl/LateForm.h"
 #include "CommonControl/ZmCustomNOButton.h"
 #include "CommonControl/ZmDrawLabel.h"
@@ -8,6 +7,7 @@
 #include "CommonControl/ZmMessageBox.h"
 #include "CommonControl/ZmStyleTableWidget.h"
 #include "Controller/Controller.h"
+#include "DeviceConnect/DeviceDialog.h"
 #include "Global_Class/CommonTools.h"
 #include "Global_Class/GlobalData.h"
 #include "MainView.h"

@@ -1,7 +1,6 @@
 #include "CompleteEraseView.h"
 #include "ui_CompleteEraseView.h"
 
-#include "CommonControl/DeviceDialog.h"
 #include "CommonControl/ShownMovie.h"
 #include "CommonControl/StopButton.h"
 #include "CommonControl/ZmMessageBox.h"
@@ -10,6 +9,7 @@
 #include "Controller/Controller.h"
 #include "Controller/CtrlDefine.h"
 #include "Controller/TaskCallback.h"
+#include "DeviceConnect/DeviceDialog.h"
 #include "EraseDeletedFiles/ZmEraseDeletedFilesModel.h"
 #include "ErasePrivateData/ZmErasePrivateDataModel.h"
 #include "UI_Framework/CSkin.h"

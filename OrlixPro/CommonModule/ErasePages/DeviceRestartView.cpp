@@ -1,11 +1,11 @@
 #include "DeviceRestartView.h"
 #include "ui_DeviceRestartView.h"
 
-#include "CommonControl/DeviceDialog.h"
 #include "CommonControl/StopButton.h"
 #include "CommonControl/ZmMessageBox.h"
 #include "Controller/Controller.h"
 #include "Controller/TaskCallback.h"
+#include "DeviceConnect/DeviceDialog.h"
 #include "UI_Framework/CSkin.h"
 #include "UI_Framework/FormFont.h"
 

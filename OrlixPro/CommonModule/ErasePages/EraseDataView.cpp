@@ -1,9 +1,9 @@
 #include "EraseDataView.h"
 #include "ui_EraseDataView.h"
 
-#include "CommonControl/DeviceDialog.h"
 #include "CommonControl/StopButton.h"
 #include "CommonControl/ZmMessageBox.h"
+#include "DeviceConnect/DeviceDialog.h"
 #include "UI_Framework/CSkin.h"
 #include "UI_Framework/FormFont.h"
 

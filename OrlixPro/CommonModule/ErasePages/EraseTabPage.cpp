@@ -1,10 +1,11 @@
 #include "EraseTabPage.h"
 #include "ui_EraseTabPage.h"
 
-#include "CommonControl/DeviceDialog.h"
 #include "CommonControl/ZmMessageBox.h"
 #include "CommonModule/Dialogs/CDecodingCheckDig.h"
+#include "Controller/ConnectionGuard.h"
 #include "Controller/Controller.h"
+#include "DeviceConnect/DeviceDialog.h"
 #include "EraseAllData/EraseTipDialog.h"
 #include "Global_Class/GlobalData.h"
 #include "MainView.h"

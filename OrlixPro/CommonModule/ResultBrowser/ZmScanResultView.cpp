@@ -1,11 +1,11 @@
 #include "ZmScanResultView.h"
 #include "ui_ZmScanResultView.h"
 
-#include "CommonControl/DeviceDialog.h"
 #include "CommonControl/StopButton.h"
 #include "CommonControl/ZmMessageBox.h"
 #include "CommonModule/ResultBrowser/ScanningData.h"
 #include "Controller/TaskCallback.h"
+#include "DeviceConnect/DeviceDialog.h"
 #include "Global_Class/AppGlobals.h"
 #include "UI_Framework/CSkin.h"
 #include "UI_Framework/FormFont.h"

@@ -1,8 +1,8 @@
 #include "DeviceDialog.h"
 
+#include "CommonControl/ZmMessageBox.h"
+#include "Controller/ConnectionGuard.h"
 #include "Controller/TaskCallback.h"
-#include "Global_Class/GlobalData.h"
-#include "ZmMessageBox.h"
 
 #include <QDialog>
 #include <QEvent>
