@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ModelIndex.h"
+
 #include <QPointer>
 #include <QScopedPointer>
 #include <QTimer>
@@ -18,16 +20,6 @@ class libAutoUpdate;
 namespace Ui {
 class MainView;
 }
-
-// Position of a feature model in the window's stack; 0 to 4 equal the tab indexes.
-enum ModelIndex {
-    eOneKeyClearModel = 0,
-    eEraseAllDataModel = 1,
-    eEraseDeletedDataModel = 2,
-    eErasePrivateDataModel = 3,
-    eEraseFragmentDataModel = 4,
-    eDeviceConnectModel = 5
-};
 
 // The frameless main window: its own title strip, the five feature tabs and the stack of the six
 // feature models, the connection model first. It is the one receiver of the device's comings and

@@ -16,6 +16,7 @@
 #include "Controller/TaskCallback.h"
 #include "EraseDeletedFiles/ZmEraseDeletedFilesModel.h"
 #include "ErasePrivateData/ZmErasePrivateDataModel.h"
+#include "Global_Class/AppGlobals.h"
 #include "Global_Class/GlobalData.h"
 #include "MainView.h"
 #include "MainWindowTabs.h"

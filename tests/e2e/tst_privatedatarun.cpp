@@ -21,6 +21,7 @@
 
 #include "../resultbrowser/BrowserTree.h"
 #include "../viewers/RecordTableTestHelpers.h"
+#include "Global_Class/AppGlobals.h"
 #include "MessageBoxAnswer.h"
 #include "ScanRunFixture.h"
 

@@ -29,6 +29,7 @@
 #include "../viewers/StubBrowser.h"
 #include "BrowserModels.h"
 #include "BrowserTree.h"
+#include "Global_Class/AppGlobals.h"
 #include "RecordBuilders.h"
 #include "ScreenShot.h"
 #include "TestDirFixture.h"

@@ -11,6 +11,7 @@
 
 #include "CommonModule/ChatViewers/ZmMessageListShowWidget.h"
 #include "CommonModule/ResultBrowser/ZmScanResultView.h"
+#include "Global_Class/AppGlobals.h"
 
 #include <QTemporaryDir>
 #include <QTest>

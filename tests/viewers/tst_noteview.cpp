@@ -12,6 +12,7 @@
 #include "CommonModule/ChatViewers/Note.h"
 #include "CommonModule/ChatViewers/ZmMessageListShowWidget.h"
 #include "CommonModule/ResultBrowser/ZmScanResultView.h"
+#include "Global_Class/AppGlobals.h"
 #include "Global_Class/GlobalData.h"
 #include "UI_Framework/FormFont.h"
 

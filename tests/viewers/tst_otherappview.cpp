@@ -12,6 +12,7 @@
 #include "CommonModule/ChatViewers/ZmMessageListShowWidget.h"
 #include "CommonModule/ChatViewers/ZmOtherappView.h"
 #include "CommonModule/ResultBrowser/ZmScanResultView.h"
+#include "Global_Class/AppGlobals.h"
 #include "UI_Framework/CSkin.h"
 
 #include <QSignalSpy>

@@ -12,6 +12,7 @@
 #include "CommonModule/RecordViewers/VoiceMemos.h"
 #include "CommonModule/RecordViewers/ZmRecordTableView.h"
 #include "CommonModule/ResultBrowser/ZmScanResultView.h"
+#include "Global_Class/AppGlobals.h"
 #include "UI_Framework/FormFont.h"
 
 #include <QAction>

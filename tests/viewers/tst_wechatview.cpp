@@ -21,6 +21,7 @@
 #include "Controller/CtrlDevManager.h"
 #include "Controller/Loaders/ProcessLoadTasks.h"
 #include "Controller/TaskCallback.h"
+#include "Global_Class/AppGlobals.h"
 #include "Global_Class/GlobalData.h"
 #include "Network/HeadDownload.h"
 

@@ -3,7 +3,7 @@
 #include "CommonControl/ZmStyleScrollArea.h"
 #include "CommonControl/ZmStyleTabelWidgetCheckBox.h"
 #include "CommonControl/ZmStyleTableWidget.h"
-#include "CommonModule/ResultBrowser/ZmScanResultView.h"
+#include "Global_Class/AppGlobals.h"
 
 #include <QEvent>
 #include <QLayout>

@@ -4,7 +4,7 @@
 #include "CommonControl/ElideText.h"
 #include "CommonModule/ChatViewers/MyMessageControl.h"
 #include "CommonModule/ChatViewers/ZmMessageListShowWidget.h"
-#include "CommonModule/ResultBrowser/ZmScanResultView.h"
+#include "Global_Class/AppGlobals.h"
 #include "UI_Framework/CSkin.h"
 #include "UI_Framework/FormFont.h"
 

@@ -12,6 +12,7 @@
 #include "DeviceConnect/DeviceDialog.h"
 #include "EraseDeletedFiles/ZmEraseDeletedFilesModel.h"
 #include "ErasePrivateData/ZmErasePrivateDataModel.h"
+#include "MainView.h"
 #include "UI_Framework/CSkin.h"
 #include "UI_Framework/FormFont.h"
 

@@ -6,6 +6,7 @@
 #include "Controller/Controller.h"
 #include "Controller/TaskCallback.h"
 #include "DeviceConnect/DeviceDialog.h"
+#include "MainView.h"
 #include "UI_Framework/CSkin.h"
 #include "UI_Framework/FormFont.h"
 

@@ -4,6 +4,7 @@
 #include "CommonControl/StopButton.h"
 #include "CommonControl/ZmMessageBox.h"
 #include "DeviceConnect/DeviceDialog.h"
+#include "MainView.h"
 #include "UI_Framework/CSkin.h"
 #include "UI_Framework/FormFont.h"
 

@@ -17,6 +17,7 @@
 #include "ErasePrivateData/ZmErasePrivateDataModel.h"
 #include "Global_Class/AppGlobals.h"
 #include "Global_Class/GlobalData.h"
+#include "MainView.h"
 #include "UI_Framework/CSkin.h"
 
 #include <QMutexLocker>

@@ -2,7 +2,7 @@
 #include "ui_VoiceMemos.h"
 
 #include "CommonModule/RecordViewers/CommomImgCtrlLabel.h"
-#include "CommonModule/ResultBrowser/ZmScanResultView.h"
+#include "Global_Class/AppGlobals.h"
 #include "UI_Framework/CSkin.h"
 #include "UI_Framework/FormFont.h"
 

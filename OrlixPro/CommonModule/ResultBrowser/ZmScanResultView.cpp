@@ -7,14 +7,13 @@
 #include "Controller/TaskCallback.h"
 #include "DeviceConnect/DeviceDialog.h"
 #include "Global_Class/AppGlobals.h"
+#include "MainView.h"
 #include "UI_Framework/CSkin.h"
 #include "UI_Framework/FormFont.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMovie>
-
-bool ScanIsOverFlag = false;
 
 ZmScanResultView::ZmScanResultView(int eraseType, ModelIndex modelIndex, QWidget *parent)
     : CCustomWidget(parent)

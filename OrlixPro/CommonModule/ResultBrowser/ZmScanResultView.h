@@ -2,7 +2,7 @@
 
 #include "Global_Class/ChatRecords.h"
 #include "Global_Class/Records.h"
-#include "MainView.h"
+#include "ModelIndex.h"
 #include "UI_Framework/CCustomWidget.h"
 
 #include <QList>
@@ -36,10 +36,6 @@ class ZmWechatView;
 namespace Ui {
 class ZmScanResultView;
 }
-
-// False while a scan of Erase Deleted Files or Erase Private Data runs, true once the result browser
-// has presented the scan's result. Category boxes and viewers refuse ticks while it is false.
-extern bool ScanIsOverFlag;
 
 // Stores in *out the address of the browser's copy of the message conversations; the address stays
 // the same for the life of the process and the list is empty until the first scan has ended.

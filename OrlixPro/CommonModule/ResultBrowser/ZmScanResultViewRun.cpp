@@ -8,6 +8,7 @@
 #include "CommonModule/ResultBrowser/ScanningData.h"
 #include "CommonModule/ResultBrowser/ZmScanResultViewParts.h"
 #include "Controller/Controller.h"
+#include "Global_Class/AppGlobals.h"
 
 #include <QDebug>
 #include <QMutexLocker>
