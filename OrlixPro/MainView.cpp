@@ -90,6 +90,12 @@ int MainView::GetCurrentModelIndex()
     return ui->widgetMain->currentIndex();
 }
 
+bool MainView::IsCurrentModel(int modelIndex)
+{
+    MainView *window = GetMainView();
+    return window && window->GetCurrentModelIndex() == modelIndex;
+}
+
 void MainView::SetRestrartingFlag(bool restarting)
 {
     m_bIsRestarting = restarting;

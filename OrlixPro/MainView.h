@@ -35,6 +35,9 @@ public:
     static MainView *GetMainView();
     // The visible model, a ModelIndex value.
     int GetCurrentModelIndex();
+    // Whether the window shows the feature model at modelIndex (a ModelIndex value): a page asks
+    // before it acts on a report of its feature's work. False without a main window (a page built alone).
+    static bool IsCurrentModel(int modelIndex);
     // The tab bar is decided in one place, here: no tab is enabled while no phone is connected, and
     // while a feature holds the lock only its own tab is. enable false: the feature shown takes the
     // lock for its running work; true: gives it back.

@@ -133,9 +133,8 @@ void CompleteEraseView::InitHideEventData()
 
 bool CompleteEraseView::IsCurrent() const
 {
-    MainView *window = MainView::GetMainView();
     auto *pages = qobject_cast<QStackedWidget *>(parentWidget());
-    return window && window->GetCurrentModelIndex() == m_nModelIndex && pages && pages->currentWidget() == this;
+    return MainView::IsCurrentModel(m_nModelIndex) && pages && pages->currentWidget() == this;
 }
 
 int CompleteEraseView::FillTimes() const

@@ -76,8 +76,7 @@ void EraseDataView::SetNextStepText(QString text)
 // The fragments feature cannot stop its app erase half way, so it never offers Stop.
 void EraseDataView::InitShowEventData()
 {
-    MainView *window = MainView::GetMainView();
-    if (window && window->GetCurrentModelIndex() == eEraseFragmentDataModel) {
+    if (MainView::IsCurrentModel(eEraseFragmentDataModel)) {
         ui->pushButton_2->hide();
     }
 }

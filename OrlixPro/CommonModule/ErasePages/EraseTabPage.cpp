@@ -145,8 +145,7 @@ void EraseTabPage::slotNext()
     }
 
     // The window may also have moved on to another feature meanwhile.
-    MainView *mainView = MainView::GetMainView();
-    if (!mainView || !connection.Held() || mainView->GetCurrentModelIndex() != m_nModelIndex) {
+    if (!connection.Held() || !MainView::IsCurrentModel(m_nModelIndex)) {
         return;
     }
     if (DeviceUnactivated()) {

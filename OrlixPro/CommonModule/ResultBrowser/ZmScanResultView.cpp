@@ -270,18 +270,7 @@ void ZmScanResultView::InitHideEventData()
         return;
     }
     InitWhileLeave();
-    SetTabsEnabled(true);
-}
-
-void ZmScanResultView::SetTabsEnabled(bool enabled)
-{
-    MainView::SetTabsLocked(m_nModelIndex, !enabled);
-}
-
-bool ZmScanResultView::IsCurrentModel() const
-{
-    MainView *mainView = MainView::GetMainView();
-    return mainView && mainView->GetCurrentModelIndex() == m_nModelIndex;
+    MainView::SetTabsLocked(m_nModelIndex, false);
 }
 
 bool ZmScanResultView::AskYes(const QString &text, const QString &title, bool warningIcon, QWidget *stopButton)

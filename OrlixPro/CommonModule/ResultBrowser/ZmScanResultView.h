@@ -103,8 +103,6 @@ public:
     // the confirmation page; any other way resets the page for the next scan and frees the tabs.
     void InitHideEventData() override;
     bool IsShow() const { return m_bIsShow; }
-    // True while the main window shows this page's model.
-    bool IsCurrentModel() const;
     // The full reset for the next scan: pages, lists, rows, flags and buttons as after construction.
     void InitWhileLeave();
     void InitWhileFinish();
@@ -431,8 +429,6 @@ private:
     // A Yes/No box; true when the user answered Yes. A question about stopping the scan passes the
     // Stop button: once the scan is over (the button hidden) the question closes unanswered.
     bool AskYes(const QString &text, const QString &title, bool warningIcon, QWidget *stopButton = nullptr);
-    // The main window's feature tabs.
-    void SetTabsEnabled(bool enabled);
 
     // Fires once after a stop confirmed during the backup; every reset stops it, so it never ends
     // a later scan.

@@ -20,6 +20,7 @@
 #include "CommonModule/RecordViewers/VoiceMemos.h"
 #include "CommonModule/ResultBrowser/ScanningData.h"
 #include "CommonModule/ResultBrowser/ZmScanResultViewParts.h"
+#include "MainView.h"
 
 #include <QDebug>
 #include <QHBoxLayout>
@@ -507,7 +508,7 @@ void ZmScanResultView::NoBodyClickedTree()
             m_pAutoOpenRow = nullptr;
             // The user went to another feature: this page is reset when its feature is entered
             // again, and until then nothing of it opens.
-            if (!IsCurrentModel()) {
+            if (!MainView::IsCurrentModel(m_nModelIndex)) {
                 return;
             }
             OpenFirstRow(row);
