@@ -1,7 +1,6 @@
 #include "MainView.h"
 #include "ui_MainView.h"
 
-#include "CommonControl/DeviceDialog.h"
 #include "CommonControl/ZmMessageBox.h"
 #include "CommonControl/ZmStyleDialog.h"
 #include "CommonModule/ErasePages/EraseSafeConfirm.h"
@@ -10,6 +9,7 @@
 #include "Controller/CtrlDevManager.h"
 #include "Controller/TaskCallback.h"
 #include "DeviceConnect/DeviceConnectModel.h"
+#include "DeviceConnect/DeviceDialog.h"
 #include "EraseAllData/LevelFile.h"
 #include "EraseAllData/ZmEraseAllDataModel.h"
 #include "EraseDeletedFiles/ZmEraseDeletedFilesModel.h"
@@ -88,6 +88,12 @@ MainView *MainView::GetMainView()
 int MainView::GetCurrentModelIndex()
 {
     return ui->widgetMain->currentIndex();
+}
+
+bool MainView::IsCurrentModel(int modelIndex)
+{
+    MainView *window = GetMainView();
+    return window && window->GetCurrentModelIndex() == modelIndex;
 }
 
 void MainView::SetRestrartingFlag(bool restarting)

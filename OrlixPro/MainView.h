@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ModelIndex.h"
+
 #include <QPointer>
 #include <QScopedPointer>
 #include <QTimer>
@@ -19,16 +21,6 @@ namespace Ui {
 class MainView;
 }
 
-// Position of a feature model in the window's stack; 0 to 4 equal the tab indexes.
-enum ModelIndex {
-    eOneKeyClearModel = 0,
-    eEraseAllDataModel = 1,
-    eEraseDeletedDataModel = 2,
-    eErasePrivateDataModel = 3,
-    eEraseFragmentDataModel = 4,
-    eDeviceConnectModel = 5
-};
-
 // The frameless main window: its own title strip, the five feature tabs and the stack of the six
 // feature models, the connection model first. It is the one receiver of the device's comings and
 // goings and turns them into page changes.
@@ -43,6 +35,9 @@ public:
     static MainView *GetMainView();
     // The visible model, a ModelIndex value.
     int GetCurrentModelIndex();
+    // Whether the window shows the feature model at modelIndex (a ModelIndex value): a page asks
+    // before it acts on a report of its feature's work. False without a main window (a page built alone).
+    static bool IsCurrentModel(int modelIndex);
     // The tab bar is decided in one place, here: no tab is enabled while no phone is connected, and
     // while a feature holds the lock only its own tab is. enable false: the feature shown takes the
     // lock for its running work; true: gives it back.

@@ -16,7 +16,7 @@
 //   bench_chatviewers [conversation|list|page|drag [conversations]]   only the figures whose name is
 //   given (for profiling); the drag's list may be given another length
 
-#include "CommonModule/Viewers/MessageView.h"
+#include "CommonModule/ChatViewers/MessageView.h"
 #include "ViewerBench.h"
 
 #include <QApplication>

@@ -10,9 +10,9 @@
 // Goal: every figure at 20 000 files costs at most 12 times its figure at 2 000 files.
 // Every figure is the median of five runs, each on a fresh page.
 
+#include "CommonControl/CheckBoxDelegate.h"
 #include "Global_Class/GlobalData.h"
 #include "Global_Class/Records.h"
-#include "OneKeyClear/CheckBoxDelegate.h"
 #include "OneKeyClear/LargeFilesCleanView.h"
 #include "StartUp.h"
 #include "UI_Framework/FontSubstitution.h"

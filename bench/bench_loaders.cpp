@@ -21,8 +21,8 @@
 
 #include "Controller/Controller.h"
 #include "Controller/CtrlDevManager.h"
-#include "Controller/LoaderHelpers.h"
-#include "Controller/ProcessLoadTasks.h"
+#include "Controller/Loaders/LoaderHelpers.h"
+#include "Controller/Loaders/ProcessLoadTasks.h"
 #include "Global_Class/GlobalData.h"
 
 #include <QCoreApplication>

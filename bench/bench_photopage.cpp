@@ -8,7 +8,7 @@
 
 #include "CommonControl/ZmStyleComboBox.h"
 #include "CommonControl/ZmStyleScrollArea.h"
-#include "CommonModule/Viewers/PhotoView.h"
+#include "CommonModule/RecordViewers/PhotoView.h"
 
 #include <QCheckBox>
 #include <QDate>

@@ -8,7 +8,7 @@
 //   the highest seen while scrolling, and the grid's thumbnail cap in bytes. Goal: highest <=
 //   first screen + cap.
 
-#include "CommonModule/Viewers/CImageShowWid.h"
+#include "CommonModule/RecordViewers/CImageShowWid.h"
 #include "PhotoGridBench.h"
 
 #include "Global_Class/Records.h"

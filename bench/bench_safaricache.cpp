@@ -9,7 +9,7 @@
 #include "../tests/toolkit/ToolkitTestSkin.h"
 
 #include "CommonControl/ZmStyleTableWidget.h"
-#include "CommonModule/Viewers/SafariCache.h"
+#include "CommonModule/RecordViewers/SafariCache.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

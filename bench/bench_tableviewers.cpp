@@ -14,8 +14,8 @@
 #include "CommonControl/ZmStyleCheckBoxSubImageWidget.h"
 #include "CommonControl/ZmStyleTabelWidgetCheckBox.h"
 #include "CommonControl/ZmStyleTableWidget.h"
-#include "CommonModule/Viewers/CallLogView.h"
-#include "CommonModule/Viewers/SafariHistory.h"
+#include "CommonModule/RecordViewers/CallLogView.h"
+#include "CommonModule/RecordViewers/SafariHistory.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

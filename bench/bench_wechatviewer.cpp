@@ -12,7 +12,7 @@
 //
 //   bench_wechatviewer [conversation|page|select]   only the figures whose name is given
 
-#include "CommonModule/Viewers/ZmWechatView.h"
+#include "CommonModule/ChatViewers/ZmWechatView.h"
 #include "Global_Class/GlobalData.h"
 #include "Network/HeadDownload.h"
 #include "ViewerBench.h"

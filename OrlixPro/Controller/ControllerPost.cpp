@@ -1,9 +1,9 @@
 #include "Controller.h"
 
+#include "Controller/Loaders/LoadTasks.h"
 #include "CtrlCallback.h"
 #include "CtrlDevManager.h"
 #include "EraseTasks.h"
-#include "LoadTasks.h"
 #include "ProcessTask.h"
 #include "Task.h"
 #include "TaskCallback.h"

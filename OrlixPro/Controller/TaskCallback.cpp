@@ -1,6 +1,6 @@
 #include "TaskCallback.h"
 
-#include "Global_Class/GlobalData.h"
+#include "ConnectionGuard.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -22,7 +22,7 @@ CTaskCallback *CTaskCallback::GetInstance()
         }
         // The first receivers of the connection notices, so a notice counts as taken in before any
         // screen acts on it (queued calls run in the order they were connected).
-        const auto handled = [] { CGlobalData::GetInstance()->ConnectionNoticeHandled(); };
+        const auto handled = [] { ConnectionSerial::NoticeHandled(); };
         connect(bridge, &CTaskCallback::singalDevConnToPC, bridge, handled);
         connect(bridge, &CTaskCallback::singalDevDisconnFromPC, bridge, handled);
         m_pTaskCallback = bridge;
@@ -53,7 +53,7 @@ int CTaskCallback::TakeAppSizeLockAnswer()
 
 int CTaskCallback::OnConnect(IBaseDevice *, void *)
 {
-    CGlobalData::GetInstance()->ConnectionChanged();
+    ConnectionSerial::Changed();
     GetInstance()->ConvertDevConnToPCSignal();
     return 0;
 }
@@ -65,7 +65,7 @@ void CTaskCallback::ConvertDevConnToPCSignal()
 
 int CTaskCallback::OnDisconnect(IBaseDevice *device, void *)
 {
-    CGlobalData::GetInstance()->ConnectionChanged();
+    ConnectionSerial::Changed();
     GetInstance()->ConvertDevDisconnFromPC(static_cast<qulonglong>(reinterpret_cast<quintptr>(device)));
     return 0;
 }

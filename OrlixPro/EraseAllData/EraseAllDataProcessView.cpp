@@ -1,10 +1,10 @@
 #include "EraseAllDataProcessView.h"
 #include "ui_EraseAllDataProcessView.h"
 
-#include "CommonControl/DeviceDialog.h"
 #include "CommonControl/ShownMovie.h"
 #include "CommonControl/ZmMessageBox.h"
 #include "Controller/Controller.h"
+#include "DeviceConnect/DeviceDialog.h"
 #include "MainView.h"
 #include "UI_Framework/CSkin.h"
 

@@ -1,10 +1,10 @@
 #include "EraseAllDataView.h"
 #include "ui_EraseAllDataView.h"
 
-#include "CommonControl/DeviceDialog.h"
 #include "CommonControl/ZmMessageBox.h"
 #include "CommonModule/ErasePages/ConfirmationWord.h"
 #include "Controller/Controller.h"
+#include "DeviceConnect/DeviceDialog.h"
 #include "EraseAllData/LevelFile.h"
 #include "EraseAllData/SafeLevelSettingDialog.h"
 #include "Global_Class/AppGlobals.h"

@@ -1,9 +1,9 @@
 #include "FillDataProcessView.h"
 #include "ui_FillDataProcessView.h"
 
-#include "CommonControl/DeviceDialog.h"
 #include "CommonControl/ShownMovie.h"
 #include "CommonControl/ZmMessageBox.h"
+#include "DeviceConnect/DeviceDialog.h"
 #include "UI_Framework/CSkin.h"
 
 #include <QMovie>

@@ -1,6 +1,5 @@
 #include "ZmEraseAllDataModel.h"
 
-#include "CommonControl/DeviceDialog.h"
 #include "CommonControl/ZmMessageBox.h"
 #include "CommonModule/ErasePages/EraseAllDataFailureView.h"
 #include "CommonModule/ErasePages/EraseAllDataFinishedView.h"
@@ -8,6 +7,7 @@
 #include "CommonModule/ResultBrowser/ZmScanResultView.h"
 #include "Controller/Controller.h"
 #include "Controller/TaskCallback.h"
+#include "DeviceConnect/DeviceDialog.h"
 #include "EraseAllData/EraseAllDataProcessView.h"
 #include "EraseAllData/EraseAllDataView.h"
 #include "EraseAllData/FillDataProcessView.h"
@@ -36,17 +36,6 @@ enum Page {
 
 // The backup ended quietly: the user's own stop, answered by the backup with this code.
 const int kBackupCancelled = 1003;
-
-bool eraseAllCurrent()
-{
-    MainView *window = MainView::GetMainView();
-    return window && window->GetCurrentModelIndex() == eEraseAllDataModel;
-}
-
-void setControlsEnabled(bool enabled)
-{
-    MainView::SetTabsLocked(eEraseAllDataModel, !enabled);
-}
 
 } // namespace
 
@@ -180,7 +169,7 @@ void ZmEraseAllDataModel::slotErase(int iPage)
 
 void ZmEraseAllDataModel::SlotBackupCallback(int nNotifyType, int nParam)
 {
-    if (!eraseAllCurrent()) {
+    if (!MainView::IsCurrentModel(eEraseAllDataModel)) {
         return;
     }
     if (m_bBackupStopped) {
@@ -203,7 +192,7 @@ void ZmEraseAllDataModel::SlotBackupCallback(int nNotifyType, int nParam)
         return;
     }
 
-    setControlsEnabled(true);
+    MainView::SetTabsLocked(eEraseAllDataModel, false);
     SwitchPage(kStartPage);
     if (nParam == kBackupCancelled) {
         SwitchPage(kBackupFailedPage);
@@ -214,7 +203,7 @@ void ZmEraseAllDataModel::SlotBackupCallback(int nNotifyType, int nParam)
 
 void ZmEraseAllDataModel::SlotEraseAllTaskCallback(int nFlage, int nNotifyType, int nParam)
 {
-    if (!eraseAllCurrent()) {
+    if (!MainView::IsCurrentModel(eEraseAllDataModel)) {
         return;
     }
     CController *controller = CController::GetInstance();
@@ -235,7 +224,7 @@ void ZmEraseAllDataModel::SlotEraseAllTaskCallback(int nFlage, int nNotifyType, 
 
 void ZmEraseAllDataModel::SlotRestoreCallback(int nNotifyType, int nParam)
 {
-    if (!eraseAllCurrent()) {
+    if (!MainView::IsCurrentModel(eEraseAllDataModel)) {
         return;
     }
     qDebug() << "restore notification" << nNotifyType << nParam;
@@ -267,16 +256,16 @@ void ZmEraseAllDataModel::EndWithErasingFailure(int code)
                        .arg(code));
     // A device removed while the box was open has already put every model on its start page and
     // locked the tabs.
-    if (!DeviceDialog::Exec(box) || !eraseAllCurrent()) {
+    if (!DeviceDialog::Exec(box) || !MainView::IsCurrentModel(eEraseAllDataModel)) {
         return;
     }
-    setControlsEnabled(true);
+    MainView::SetTabsLocked(eEraseAllDataModel, false);
     SwitchPage(kStartPage);
 }
 
 void ZmEraseAllDataModel::SlotFillDataCallback(int nNotifyType, int nParam)
 {
-    if (!eraseAllCurrent() || m_bFillStopped) {
+    if (!MainView::IsCurrentModel(eEraseAllDataModel) || m_bFillStopped) {
         return;
     }
     if (nNotifyType == CALLBACK_ITEM_DONE) {
@@ -290,11 +279,11 @@ void ZmEraseAllDataModel::SlotFillDataCallback(int nNotifyType, int nParam)
             m_nFillPassesLeft = 1;
             CController::GetInstance()->PostFillDataTask();
         } else {
-            setControlsEnabled(true);
+            MainView::SetTabsLocked(eEraseAllDataModel, false);
             SetSwitchPage(kFinishedPage);
         }
     } else {
-        setControlsEnabled(true);
+        MainView::SetTabsLocked(eEraseAllDataModel, false);
         SwitchPage(kFillFailedPage);
     }
 }
@@ -312,7 +301,7 @@ void ZmEraseAllDataModel::EndStoppedBackup()
         return;
     }
     m_pProcessView->EndStopGrace();
-    setControlsEnabled(true);
+    MainView::SetTabsLocked(eEraseAllDataModel, false);
     SwitchPage(kStoppedPage);
 }
 
@@ -322,17 +311,18 @@ void ZmEraseAllDataModel::slotStopBackupTask(int)
     // After the backup's end the erase runs on and the device will restart: "stopped" would be
     // wrong. A removed device has already ended the run and locked the tabs, and a run that has
     // left its progress page is not moved.
-    if (m_bBackupOver || !eraseAllCurrent() || m_pStackedWidget->currentIndex() != kProcessPage) {
+    if (m_bBackupOver || !MainView::IsCurrentModel(eEraseAllDataModel)
+        || m_pStackedWidget->currentIndex() != kProcessPage) {
         return;
     }
-    setControlsEnabled(true);
+    MainView::SetTabsLocked(eEraseAllDataModel, false);
     SwitchPage(kStoppedPage);
 }
 
 void ZmEraseAllDataModel::slotStopFillTask(int)
 {
     m_bFillStopped = true;
-    setControlsEnabled(true);
+    MainView::SetTabsLocked(eEraseAllDataModel, false);
     CController::GetInstance()->CancelTask(TASK_TYPE_FILL);
     UtilityTool::WriteToLogFile("EraseAllData Stop Fill.");
     SwitchPage(kFillStoppedPage);

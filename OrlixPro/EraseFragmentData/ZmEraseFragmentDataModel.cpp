@@ -1,6 +1,5 @@
 #include "ZmEraseFragmentDataModel.h"
 
-#include "CommonControl/DeviceDialog.h"
 #include "CommonControl/ZmMessageBox.h"
 #include "CommonModule/ErasePages/CompleteEraseView.h"
 #include "CommonModule/ErasePages/DeviceRestartView.h"
@@ -15,6 +14,7 @@
 #include "Controller/Controller.h"
 #include "Controller/CtrlDefine.h"
 #include "Controller/TaskCallback.h"
+#include "DeviceConnect/DeviceDialog.h"
 #include "Global_Class/CommonTools.h"
 #include "Global_Class/GlobalData.h"
 #include "MainView.h"
@@ -118,17 +118,6 @@ QMap<QString, quint64> measuredSizes()
     CGlobalData *global = CGlobalData::GetInstance();
     QMutexLocker locker(&global->ListMutex());
     return global->m_obMAppSize;
-}
-
-bool fragmentsCurrent()
-{
-    MainView *window = MainView::GetMainView();
-    return window && window->GetCurrentModelIndex() == eEraseFragmentDataModel;
-}
-
-void setControlsEnabled(bool enabled)
-{
-    MainView::SetTabsLocked(eEraseFragmentDataModel, !enabled);
 }
 
 } // namespace
@@ -263,7 +252,7 @@ void ZmEraseFragmentDataModel::SetFragmentSwitchPage(int)
 
 void ZmEraseFragmentDataModel::slotAppSizeCallback()
 {
-    if (!fragmentsCurrent()) {
+    if (!MainView::IsCurrentModel(eEraseFragmentDataModel)) {
         return;
     }
     if (m_bAfterErase) {
@@ -328,7 +317,7 @@ void ZmEraseFragmentDataModel::FirstAppSizePass()
     if (pFragmentAppView) {
         pFragmentAppView->initData(&apps);
     }
-    setControlsEnabled(false);
+    MainView::SetTabsLocked(eEraseFragmentDataModel, true);
     CController::GetInstance()->PostBackupDevDataTask();
 }
 
@@ -396,9 +385,9 @@ void ZmEraseFragmentDataModel::slotAppSizeLocked()
     // already decided the page.
     if (!held) {
         CTaskCallback::SetAppSizeLockAnswer(CALLBACK_ANSWER_CANCEL);
-        if (!m_bAfterErase && fragmentsCurrent() && ScanAwaited()) {
+        if (!m_bAfterErase && MainView::IsCurrentModel(eEraseFragmentDataModel) && ScanAwaited()) {
             SwitchPage(kStartPage);
-            setControlsEnabled(true);
+            MainView::SetTabsLocked(eEraseFragmentDataModel, false);
         }
         return;
     }
@@ -413,7 +402,7 @@ void ZmEraseFragmentDataModel::slotAppSizeLocked()
         return;
     }
     SwitchPage(0);
-    setControlsEnabled(true);
+    MainView::SetTabsLocked(eEraseFragmentDataModel, false);
 }
 
 void ZmEraseFragmentDataModel::AfterDelay(int ms, void (ZmEraseFragmentDataModel::*slot)())
@@ -433,7 +422,7 @@ void ZmEraseFragmentDataModel::slotScanAppSize(int page)
     m_vecDevHistory.clear();
     CommonTools::ReadDevHistoryRecord(m_vecDevHistory);
     LoadFragmentApp();
-    setControlsEnabled(false);
+    MainView::SetTabsLocked(eEraseFragmentDataModel, true);
     CController::GetInstance()->PostLoadAppSizeTask(m_listAppName);
     SwitchPage(page);
 }
@@ -442,14 +431,14 @@ void ZmEraseFragmentDataModel::slotScanAppSize(int page)
 // user has stopped meanwhile shows no app grid.
 void ZmEraseFragmentDataModel::slotFragmentBackupCallback(int type, int value)
 {
-    if (!fragmentsCurrent() || m_pStackedWidget->currentIndex() != kScanPage) {
+    if (!MainView::IsCurrentModel(eEraseFragmentDataModel) || m_pStackedWidget->currentIndex() != kScanPage) {
         return;
     }
     if (type == kBackupFinished) {
         if (!ScanAwaited()) {
             return;
         }
-        setControlsEnabled(true);
+        MainView::SetTabsLocked(eEraseFragmentDataModel, false);
         SwitchPage(kGridPage);
         emit signalUpdateBackupData(1);
         return;
@@ -460,7 +449,7 @@ void ZmEraseFragmentDataModel::slotFragmentBackupCallback(int type, int value)
     }
     // Stopped or failed, the analysis runs no more: the tabs come back at once.
     SwitchPage(kStartPage);
-    setControlsEnabled(true);
+    MainView::SetTabsLocked(eEraseFragmentDataModel, false);
     if (value == kBackupCancelled) {
         return;
     }
@@ -483,7 +472,7 @@ void ZmEraseFragmentDataModel::slotStartErase(int)
     m_bFillStopped = false;
     m_bEraseFailed = false;
     m_mapEraseType.clear();
-    setControlsEnabled(false);
+    MainView::SetTabsLocked(eEraseFragmentDataModel, true);
     m_pEraseView->ReInitCtrl();
     m_pFillView->SetInitLable();
     pDeviceRestartView->InitUpdateWid();
@@ -501,7 +490,8 @@ void ZmEraseFragmentDataModel::slotStartErase(int)
 // Only the reports of this run's passes count: the fill page is shown and the user has not stopped it.
 void ZmEraseFragmentDataModel::SlotFragmentFillCallback(int type, int value)
 {
-    if (!fragmentsCurrent() || m_pStackedWidget->currentIndex() != kFillPage || m_bFillStopped || m_nFillTotal <= 0) {
+    if (!MainView::IsCurrentModel(eEraseFragmentDataModel) || m_pStackedWidget->currentIndex() != kFillPage
+        || m_bFillStopped || m_nFillTotal <= 0) {
         return;
     }
     if (type == kFillProgress) {
@@ -515,7 +505,7 @@ void ZmEraseFragmentDataModel::SlotFragmentFillCallback(int type, int value)
             SendEraseTask();
         }
     } else {
-        setControlsEnabled(true);
+        MainView::SetTabsLocked(eEraseFragmentDataModel, false);
         SwitchPage(kFailedPage);
     }
 }
@@ -554,7 +544,7 @@ void ZmEraseFragmentDataModel::SendEraseTask()
 // on its erase or restore page, and not be cancelling there.
 void ZmEraseFragmentDataModel::CheckEraseFinish()
 {
-    if (!fragmentsCurrent() || !m_bErasePosted || m_bRestorePosted
+    if (!MainView::IsCurrentModel(eEraseFragmentDataModel) || !m_bErasePosted || m_bRestorePosted
         || !(m_bWhatsAppFinished && m_bWeChatFinished && m_bKikFinished && m_bViberFinished)) {
         return;
     }
@@ -563,7 +553,7 @@ void ZmEraseFragmentDataModel::CheckEraseFinish()
         return;
     }
     AfterDelay(m_nWaitMs, &ZmEraseFragmentDataModel::slotWaitTime);
-    setControlsEnabled(false);
+    MainView::SetTabsLocked(eEraseFragmentDataModel, true);
     PostRestore();
 }
 
@@ -613,7 +603,7 @@ void ZmEraseFragmentDataModel::slotEraseKikData()
 // tasks are posted and not all reported yet.
 void ZmEraseFragmentDataModel::slotEraseJobFailed(int code)
 {
-    if (!fragmentsCurrent() || !m_bErasePosted || m_bRestorePosted) {
+    if (!MainView::IsCurrentModel(eEraseFragmentDataModel) || !m_bErasePosted || m_bRestorePosted) {
         return;
     }
     qDebug() << "Erase Private Fragments: an app erase task failed, error code" << code;
@@ -623,14 +613,14 @@ void ZmEraseFragmentDataModel::slotEraseJobFailed(int code)
 void ZmEraseFragmentDataModel::slotScanStop(int page)
 {
     SwitchPage(page);
-    setControlsEnabled(true);
+    MainView::SetTabsLocked(eEraseFragmentDataModel, false);
     CController::GetInstance()->CancelTask(TASK_TYPE_BACKUP);
 }
 
 void ZmEraseFragmentDataModel::slotFillStop(int)
 {
     m_bFillStopped = true;
-    setControlsEnabled(true);
+    MainView::SetTabsLocked(eEraseFragmentDataModel, false);
     CController::GetInstance()->CancelTask(TASK_TYPE_FILL);
     SwitchPage(kStoppedPage);
 }
@@ -643,7 +633,7 @@ void ZmEraseFragmentDataModel::slotRestoreStop(int)
 void ZmEraseFragmentDataModel::slotEraseStop(int page)
 {
     SwitchPage(page);
-    setControlsEnabled(true);
+    MainView::SetTabsLocked(eEraseFragmentDataModel, false);
     CController::GetInstance()->CancelTask(TASK_TYPE_BACKUP);
     AfterDelay(m_nCancelAllDelayMs, &ZmEraseFragmentDataModel::SlotCancelAllTask);
 }

@@ -2,8 +2,8 @@
 #include "ui_ZmFragmentAppView.h"
 
 #include "AppShowWidget.h"
-#include "CommonControl/DeviceDialog.h"
 #include "CommonControl/ZmMessageBox.h"
+#include "DeviceConnect/DeviceDialog.h"
 #include "Global_Class/GlobalData.h"
 #include "MainView.h"
 #include "UI_Framework/CSkin.h"

@@ -1,3 +1,5 @@
 #include "AppGlobals.h"
 
 QString g_sAppLanguage = QStringLiteral("English");
+
+bool ScanIsOverFlag = false;

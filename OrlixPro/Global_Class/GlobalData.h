@@ -8,8 +8,6 @@
 #include <QRecursiveMutex>
 #include <QString>
 
-#include <atomic>
-
 class CScanFileInfo;
 class CScanAppInfo;
 
@@ -65,18 +63,6 @@ public:
     // it on the worker.
     DeviceDetailInfo DeviceDetail();
 
-    // Counts the device library's arrival and removal notices, bumped on the library's thread as
-    // each notice comes in. A page reads it before a dialog whose answer leads to device work and
-    // compares after it (ConnectionGuard): a different value means the phone the dialog was about
-    // may be gone or replaced.
-    int ConnectionSerial() const { return m_nConnectionSerial.load(); }
-    void ConnectionChanged() { m_nConnectionSerial.fetch_add(1); }
-    // Counts the notices the GUI thread has taken in, bumped as each notice's signal reaches it and
-    // before any screen's slot for that notice runs. Below ConnectionSerial() while a notice is on
-    // its way: the screens do not yet show what it changed.
-    int HandledConnectionSerial() const { return m_nHandledConnectionSerial.load(); }
-    void ConnectionNoticeHandled() { m_nHandledConnectionSerial.fetch_add(1); }
-
     static void InfoTransferToViewType(const CScanFileInfo &from, ScanResultInfo &to);
     static void InfoTransferToBaseType(const ScanResultInfo &from, CScanFileInfo &to);
     static void InfoTransferToViewType(const CScanFileInfo &from, PHOTO_INFO &to);
@@ -115,23 +101,4 @@ private:
     Q_DISABLE_COPY(CGlobalData)
 
     QRecursiveMutex m_obListMutex;
-    std::atomic<int> m_nConnectionSerial{0};
-    std::atomic<int> m_nHandledConnectionSerial{0};
-};
-
-// Taken when a question about the connected device is asked, checked when it is answered: the
-// answer may be acted on only while the connection it was asked on is still in place. It starts
-// from the notices the screens have taken in, so a guard taken while a notice is still on its way
-// (the phone the screen shows has already left or been joined by another) is broken from the start.
-class ConnectionGuard
-{
-public:
-    ConnectionGuard()
-        : m_nSerial(CGlobalData::GetInstance()->HandledConnectionSerial())
-    {
-    }
-    bool Held() const { return m_nSerial == CGlobalData::GetInstance()->ConnectionSerial(); }
-
-private:
-    int m_nSerial;
 };

@@ -1,13 +1,13 @@
 #include "CacheCleanProcessView.h"
 
-#include "CommonControl/DeviceDialog.h"
+#include "CommonControl/LateForm.h"
 #include "CommonControl/ShownMovie.h"
 #include "CommonControl/StopButton.h"
 #include "CommonControl/ZmCustomNOButton.h"
 #include "CommonControl/ZmMessageBox.h"
 #include "Controller/Controller.h"
+#include "DeviceConnect/DeviceDialog.h"
 #include "Global_Class/GlobalData.h"
-#include "OneKeyClear/LateForm.h"
 #include "OneKeyClear/OneKeyClearPageIndex.h"
 #include "UI_Framework/CSkin.h"
 

@@ -1,7 +1,7 @@
 #include "ExportFolderChoice.h"
 
 #include "CommonControl/ZmMessageBox.h"
-#include "Global_Class/GlobalData.h"
+#include "Controller/ConnectionGuard.h"
 #include "Platform/AppPaths.h"
 #include "UI_Framework/CSkin.h"
 

@@ -1,12 +1,12 @@
 #include "ImageCompressionFinshed.h"
 
+#include "CommonControl/LateForm.h"
 #include "CommonControl/ShownMovie.h"
 #include "CommonControl/UserOpen.h"
 #include "CommonControl/ZmCustomNOButton.h"
 #include "CommonControl/ZmStyleButton.h"
 #include "CommonModule/ErasePages/EraseAllDataFinishedView.h"
 #include "Global_Class/CommonTools.h"
-#include "OneKeyClear/LateForm.h"
 #include "Platform/AppPaths.h"
 #include "Platform/AppSettings.h"
 #include "UI_Framework/CSkin.h"

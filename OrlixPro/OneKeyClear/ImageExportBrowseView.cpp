@@ -1,5 +1,6 @@
 #include "ImageExportBrowseView.h"
 
+#include "CommonControl/CheckBoxStyle.h"
 #include "CommonControl/ZmCustomNOButton.h"
 #include "CommonControl/ZmStyleComboBox.h"
 #include "Controller/Controller.h"
@@ -7,7 +8,6 @@
 #include "Global_Class/CommonTools.h"
 #include "Global_Class/GlobalData.h"
 #include "MainView.h"
-#include "OneKeyClear/CheckBoxStyle.h"
 #include "OneKeyClear/ExportFolderChoice.h"
 #include "OneKeyClear/OneKeyClearPageIndex.h"
 #include "OneKeyClear/QuickCleanColours.h"

@@ -1,11 +1,11 @@
 #include "JunkCleanScanResultView.h"
 
+#include "CommonControl/LateForm.h"
 #include "CommonControl/ZmCustomNOButton.h"
 #include "CommonControl/ZmStyleScrollArea.h"
 #include "Controller/Controller.h"
 #include "Global_Class/CommonTools.h"
 #include "Global_Class/GlobalData.h"
-#include "OneKeyClear/LateForm.h"
 #include "OneKeyClear/OneKeyClearPageIndex.h"
 #include "OneKeyClear/QuickCleanColours.h"
 #include "OneKeyClear/ScanResultBack.h"

@@ -1,5 +1,7 @@
 #include "LargeFilesCleanView.h"
 
+#include "CommonControl/CheckBoxDelegate.h"
+#include "CommonControl/CheckBoxStyle.h"
 #include "CommonControl/PictureFile.h"
 #include "CommonControl/ZmCustomNOButton.h"
 #include "CommonControl/ZmStyleComboBox.h"
@@ -9,8 +11,6 @@
 #include "Global_Class/CommonTools.h"
 #include "Global_Class/GlobalData.h"
 #include "MainView.h"
-#include "OneKeyClear/CheckBoxDelegate.h"
-#include "OneKeyClear/CheckBoxStyle.h"
 #include "OneKeyClear/ExportFolderChoice.h"
 #include "OneKeyClear/OneKeyClearPageIndex.h"
 #include "OneKeyClear/QuickCleanColours.h"

@@ -1,5 +1,6 @@
 #include "OneKeyCleanResultView.h"
 
+#include "CommonControl/LateForm.h"
 #include "CommonControl/ZmCustomNOButton.h"
 #include "CommonControl/ZmDrawLabel.h"
 #include "Controller/Controller.h"
@@ -7,7 +8,6 @@
 #include "Global_Class/CommonTools.h"
 #include "Global_Class/GlobalData.h"
 #include "OneKeyClear/JunkCleanScanResultView.h"
-#include "OneKeyClear/LateForm.h"
 #include "OneKeyClear/OneKeyClearPageIndex.h"
 #include "OneKeyClear/QuickCleanColours.h"
 #include "OneKeyClear/ScanResultBack.h"

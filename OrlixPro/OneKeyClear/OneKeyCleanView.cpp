@@ -1,12 +1,12 @@
 #include "OneKeyCleanView.h"
 #include "ui_OneKeyCleanView.h"
 
+#include "CommonControl/LateForm.h"
 #include "CommonControl/ZmMessageBox.h"
 #include "Controller/Controller.h"
 #include "Global_Class/CommonTools.h"
 #include "Global_Class/GlobalData.h"
 #include "Global_Class/HistoryRecords.h"
-#include "OneKeyClear/LateForm.h"
 #include "OneKeyClear/OneKeyClearPageIndex.h"
 #include "UI_Framework/CSkin.h"
 

@@ -1,7 +1,7 @@
 #include "ScanResultBack.h"
 
-#include "CommonControl/DeviceDialog.h"
 #include "CommonControl/ZmMessageBox.h"
+#include "DeviceConnect/DeviceDialog.h"
 #include "OneKeyClear/OneKeyClearPageIndex.h"
 
 void ScanResultBack::Leave(QWidget *parent, const std::function<void(int page)> &show)

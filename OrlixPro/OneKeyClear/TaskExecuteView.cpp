@@ -1,11 +1,11 @@
 #include "TaskExecuteView.h"
 
+#include "CommonControl/LateForm.h"
 #include "CommonControl/StopButton.h"
 #include "CommonControl/ZmCustomNOButton.h"
 #include "CommonControl/ZmProgressBarGif.h"
 #include "Controller/Controller.h"
 #include "Global_Class/CommonTools.h"
-#include "OneKeyClear/LateForm.h"
 #include "UI_Framework/CSkin.h"
 
 #include <QGridLayout>

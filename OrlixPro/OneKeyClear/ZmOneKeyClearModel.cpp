@@ -65,11 +65,6 @@ const int kPhotoScanTasks = 2;
 const int kSingleScanTasks = 1;
 const int kJunkKinds[] = {32, 64, 128, 256, 512};
 
-void setTabsEnabled(bool enabled)
-{
-    MainView::SetTabsLocked(eOneKeyClearModel, !enabled);
-}
-
 bool isJunkKind(int flag)
 {
     return (flag & kTaskJunkKinds) != 0 && (flag & ~kTaskJunkKinds) == 0;
@@ -271,7 +266,7 @@ void ZmOneKeyClearModel::InitAppUninstall()
 
 void ZmOneKeyClearModel::StartScan(ZmStyleScanProcessView *progress, bool estimateFromDevice, int flags, void *context)
 {
-    setTabsEnabled(false);
+    MainView::SetTabsLocked(eOneKeyClearModel, true);
     progress->scanCallBackNotify();
     if (estimateFromDevice) {
         progress->ProgressChangeView();
@@ -415,7 +410,7 @@ void ZmOneKeyClearModel::FinishScan(const ScanRun &run, int nScanFlags, int nCou
     default:
         break;
     }
-    setTabsEnabled(true);
+    MainView::SetTabsLocked(eOneKeyClearModel, false);
     GetScanResult();
 }
 
@@ -497,7 +492,7 @@ void ZmOneKeyClearModel::slotScanPhotos()
 
 void ZmOneKeyClearModel::slotCacheClickedCancel(int page)
 {
-    setTabsEnabled(true);
+    MainView::SetTabsLocked(eOneKeyClearModel, false);
     // Once the clean has ended its bytes are measured after the wait (page 9 follows); before that,
     // what the device removed up to the stop is what was released. The run is over then: an end
     // report it sent before the Stop is not measured on top of what this stop counts.
@@ -516,14 +511,14 @@ void ZmOneKeyClearModel::slotJunkClean(int page)
     m_nJunkFailedKinds = 0;
     m_stopped = StoppedRun();
     m_pJunkCleanProcess->RestartEstimate();
-    setTabsEnabled(false);
+    MainView::SetTabsLocked(eOneKeyClearModel, true);
     SwitchPage(page);
 }
 
 void ZmOneKeyClearModel::slotJunkCleanStopped(int page)
 {
     const quint64 removed = m_ullReleaseSize;
-    setTabsEnabled(true);
+    MainView::SetTabsLocked(eOneKeyClearModel, false);
     SwitchPage(page);
     FinishedPage(eJunkCleanStopped)->setViewData(removed);
     RecordStopped(kTaskJunkKinds, eJunkCleanStopped, removed);
@@ -658,7 +653,7 @@ void ZmOneKeyClearModel::slotClearCache(int page)
     m_stopped = StoppedRun();
     m_pCacheProcess->ResetTimer();
     m_llCacheFreeSize = CGlobalData::GetInstance()->DeviceDetail().nFreeSize;
-    setTabsEnabled(false);
+    MainView::SetTabsLocked(eOneKeyClearModel, true);
     ++m_nCacheRun;
     m_bCacheCleanRunning = true;
     CController::GetInstance()->PostOneKeyClearTask(kTaskTempFiles);
@@ -684,7 +679,7 @@ void ZmOneKeyClearModel::SlotInitExpressionImage(int page)
         compress->SetMaxSize(photos);
         compress->SetInitProgressBar();
     }
-    setTabsEnabled(false);
+    MainView::SetTabsLocked(eOneKeyClearModel, true);
     SwitchPage(page);
 }
 
@@ -714,7 +709,7 @@ void ZmOneKeyClearModel::slotClickedCancel(int page)
     SetOpenDir(QStringLiteral("/Compress"));
     stopped->setExpendDir(m_strOpenDir);
     CController::GetInstance()->PostCancalAllTask();
-    setTabsEnabled(true);
+    MainView::SetTabsLocked(eOneKeyClearModel, false);
     stopped->setLargeFilesData(m_ullCompressSize);
     RecordStopped(kTaskPhotoCompress, eImageCompressStopped, m_ullCompressSize);
     // The finished page's estimate of the stopped run ends here, so that the next run counts from 0.
@@ -784,7 +779,7 @@ void ZmOneKeyClearModel::SlotClearCallBack(int nScanFlags, int nNtStatus, void *
         // The temporary-files clean keeps page 8 and the tabs locked for its wait, and a junk clean
         // until its last kind ends; their results unlock them.
         if (CleanTaskEnded(nScanFlags, nNtStatus == kCleanFailed)) {
-            setTabsEnabled(true);
+            MainView::SetTabsLocked(eOneKeyClearModel, false);
         }
     } else {
         CleanItemDone(nScanFlags, nNtStatus, itemSize);
@@ -828,7 +823,7 @@ void ZmOneKeyClearModel::AppRemoved(int nNtStatus, const AppResultInfo *record)
     m_pAppScanResult->setEnabled(true);
     SwitchPage(eAppUninstallFinished);
     m_pAppScanResult->SLOT_UninstallFinshed();
-    setTabsEnabled(true);
+    MainView::SetTabsLocked(eOneKeyClearModel, false);
     emit signalScanReturn(kTaskApps);
 }
 
@@ -1024,7 +1019,7 @@ void ZmOneKeyClearModel::FinishCacheClean(int token, qint64 freeBefore, int conn
         && (current == eCacheCleanProcess || current == eCacheCleanStopped);
     if (shown) {
         SwitchPage(eCacheCleanFinished);
-        setTabsEnabled(true);
+        MainView::SetTabsLocked(eOneKeyClearModel, false);
     }
     ImageCompressionFinshed *finished = FinishedPage(eCacheCleanFinished);
     const qint64 freeNow = device.nFreeSize;

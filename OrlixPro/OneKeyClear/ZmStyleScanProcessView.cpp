@@ -1,15 +1,15 @@
 #include "ZmStyleScanProcessView.h"
 #include "ui_ZmStyleScanProcessView.h"
 
-#include "CommonControl/DeviceDialog.h"
+#include "CommonControl/LateForm.h"
 #include "CommonControl/StopButton.h"
 #include "CommonControl/ZmMessageBox.h"
 #include "Controller/Controller.h"
 #include "Controller/TaskCallback.h"
+#include "DeviceConnect/DeviceDialog.h"
 #include "Global_Class/CommonTools.h"
 #include "Global_Class/GlobalData.h"
 #include "MainView.h"
-#include "OneKeyClear/LateForm.h"
 #include "UI_Framework/CSkin.h"
 #include "UI_Framework/FormFont.h"
 

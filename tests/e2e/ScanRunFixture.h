@@ -12,6 +12,7 @@
 #include "CommonModule/ResultBrowser/ZmScanResultView.h"
 #include "Controller/TaskCallback.h"
 #include "EraseAllData/SafeLevelSettingDialog.h"
+#include "Global_Class/AppGlobals.h"
 #include "Global_Class/GlobalData.h"
 #include "MainView.h"
 #include "MainWindowTabs.h"

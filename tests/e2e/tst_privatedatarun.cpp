@@ -5,13 +5,13 @@
 // result, and what stops, failures and a removed device do to each job of a run.
 
 #include "CommonControl/CStrangeCheckbox.h"
+#include "CommonModule/ChatViewers/MessageView.h"
+#include "CommonModule/ChatViewers/Note.h"
+#include "CommonModule/ChatViewers/WeChatContentShow.h"
+#include "CommonModule/ChatViewers/ZmWechatView.h"
 #include "CommonModule/ErasePages/CEraseDataWid.h"
 #include "CommonModule/ErasePages/DeviceRestartView.h"
-#include "CommonModule/Viewers/CImageShowWid.h"
-#include "CommonModule/Viewers/MessageView.h"
-#include "CommonModule/Viewers/Note.h"
-#include "CommonModule/Viewers/WeChatContentShow.h"
-#include "CommonModule/Viewers/ZmWechatView.h"
+#include "CommonModule/RecordViewers/CImageShowWid.h"
 #include "ErasePrivateData/ZmErasePrivateDataModel.h"
 #include "Global_Class/ChatRecords.h"
 
@@ -21,6 +21,7 @@
 
 #include "../resultbrowser/BrowserTree.h"
 #include "../viewers/RecordTableTestHelpers.h"
+#include "Global_Class/AppGlobals.h"
 #include "MessageBoxAnswer.h"
 #include "ScanRunFixture.h"
 

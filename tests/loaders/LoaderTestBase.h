@@ -7,7 +7,7 @@
 
 #include "Controller/Controller.h"
 #include "Controller/CtrlDevManager.h"
-#include "Controller/ProcessLoadTasks.h"
+#include "Controller/Loaders/ProcessLoadTasks.h"
 #include "Global_Class/GlobalData.h"
 
 #include <QObject>

@@ -3,7 +3,7 @@
 
 #include "LoaderTestBase.h"
 
-#include "Controller/LoadTasks.h"
+#include "Controller/Loaders/LoadTasks.h"
 #include "Controller/TaskCallback.h"
 
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "OneKeyClear/CheckBoxDelegate.h"
+#include "CommonControl/CheckBoxDelegate.h"
 #include "OneKeyClear/ZmCustomWidget.h"
 #include "StartUp.h"
 #include "TestDirFixture.h"

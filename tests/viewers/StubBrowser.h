@@ -1,9 +1,9 @@
 #pragma once
 
 #include "CommonControl/ZmStyleTabelWidgetCheckBox.h"
-#include "CommonModule/Viewers/MessageView.h"
-#include "CommonModule/Viewers/MyMessageControl.h"
-#include "CommonModule/Viewers/ZmWechatView.h"
+#include "CommonModule/ChatViewers/MessageView.h"
+#include "CommonModule/ChatViewers/MyMessageControl.h"
+#include "CommonModule/ChatViewers/ZmWechatView.h"
 #include "Global_Class/GlobalData.h"
 
 #include <QFrame>

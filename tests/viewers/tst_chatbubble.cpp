@@ -8,7 +8,7 @@
 #include "TextOfWidth.h"
 
 #include "CommonControl/ZmLabel.h"
-#include "CommonModule/Viewers/MyMessageControl.h"
+#include "CommonModule/ChatViewers/MyMessageControl.h"
 
 #include <QDir>
 #include <QLayout>

@@ -5,7 +5,7 @@
 #include "RecordBuilders.h"
 #include "TextOfWidth.h"
 
-#include "CommonModule/Viewers/ZmMessageListShowWidget.h"
+#include "CommonModule/ChatViewers/ZmMessageListShowWidget.h"
 
 #include <QLabel>
 #include <QTest>

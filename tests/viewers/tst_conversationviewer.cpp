@@ -9,6 +9,7 @@
 
 #include "CommonControl/ZmStyleTabelWidgetCheckBox.h"
 #include "CommonModule/ResultBrowser/ZmScanResultView.h"
+#include "Global_Class/AppGlobals.h"
 
 #include <QTest>
 

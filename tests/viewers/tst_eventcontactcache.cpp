@@ -12,9 +12,9 @@
 #include "CommonControl/ZmStyleCheckBoxSubImageWidget.h"
 #include "CommonControl/ZmStyleTabelWidgetCheckBox.h"
 #include "CommonControl/ZmStyleTableWidget.h"
-#include "CommonModule/Viewers/CallendarView.h"
-#include "CommonModule/Viewers/ContactView.h"
-#include "CommonModule/Viewers/SafariCache.h"
+#include "CommonModule/RecordViewers/CallendarView.h"
+#include "CommonModule/RecordViewers/ContactView.h"
+#include "CommonModule/RecordViewers/SafariCache.h"
 
 #include <QApplication>
 #include <QHeaderView>

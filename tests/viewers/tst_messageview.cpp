@@ -9,8 +9,9 @@
 #include "StubBrowser.h"
 #include "TextOfWidth.h"
 
+#include "CommonModule/ChatViewers/ZmMessageListShowWidget.h"
 #include "CommonModule/ResultBrowser/ZmScanResultView.h"
-#include "CommonModule/Viewers/ZmMessageListShowWidget.h"
+#include "Global_Class/AppGlobals.h"
 
 #include <QTemporaryDir>
 #include <QTest>

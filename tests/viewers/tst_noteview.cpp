@@ -9,9 +9,10 @@
 #include "StubBrowser.h"
 #include "TextOfWidth.h"
 
+#include "CommonModule/ChatViewers/Note.h"
+#include "CommonModule/ChatViewers/ZmMessageListShowWidget.h"
 #include "CommonModule/ResultBrowser/ZmScanResultView.h"
-#include "CommonModule/Viewers/Note.h"
-#include "CommonModule/Viewers/ZmMessageListShowWidget.h"
+#include "Global_Class/AppGlobals.h"
 #include "Global_Class/GlobalData.h"
 #include "UI_Framework/FormFont.h"
 

@@ -9,9 +9,10 @@
 #include "StubBrowser.h"
 #include "TextOfWidth.h"
 
+#include "CommonModule/ChatViewers/ZmMessageListShowWidget.h"
+#include "CommonModule/ChatViewers/ZmOtherappView.h"
 #include "CommonModule/ResultBrowser/ZmScanResultView.h"
-#include "CommonModule/Viewers/ZmMessageListShowWidget.h"
-#include "CommonModule/Viewers/ZmOtherappView.h"
+#include "Global_Class/AppGlobals.h"
 #include "UI_Framework/CSkin.h"
 
 #include <QSignalSpy>

@@ -8,11 +8,11 @@
 
 #include "CommonControl/ZmStyleComboBox.h"
 #include "CommonControl/ZmStyleScrollArea.h"
-#include "CommonModule/Viewers/EraseImageControls.h"
-#include "CommonModule/Viewers/ImagePreviewControls.h"
-#include "CommonModule/Viewers/PhotoView.h"
-#include "CommonModule/Viewers/ZmRecordTableView.h"
-#include "CommonModule/Viewers/ZmStyleLabel.h"
+#include "CommonModule/RecordViewers/EraseImageControls.h"
+#include "CommonModule/RecordViewers/ImagePreviewControls.h"
+#include "CommonModule/RecordViewers/PhotoView.h"
+#include "CommonModule/RecordViewers/ZmRecordTableView.h"
+#include "CommonModule/RecordViewers/ZmStyleLabel.h"
 #include "UI_Framework/CSkin.h"
 
 #include <QApplication>

@@ -6,7 +6,7 @@
 #include "ScreenShot.h"
 
 #include "CommonControl/ZmStyleComboBox.h"
-#include "CommonModule/Viewers/CImageShowWid.h"
+#include "CommonModule/RecordViewers/CImageShowWid.h"
 #include "Photos/ImageGraphicsGroup.h"
 #include "Photos/ImageGraphicsItem.h"
 #include "Photos/ImageListGraphicsView.h"

@@ -11,10 +11,10 @@
 #include "CommonControl/ZmStyleCheckBoxSubImageWidget.h"
 #include "CommonControl/ZmStyleTabelWidgetCheckBox.h"
 #include "CommonControl/ZmStyleTableWidget.h"
-#include "CommonModule/Viewers/BookMarkView.h"
-#include "CommonModule/Viewers/CallLogView.h"
-#include "CommonModule/Viewers/SafariCookie.h"
-#include "CommonModule/Viewers/SafariHistory.h"
+#include "CommonModule/RecordViewers/BookMarkView.h"
+#include "CommonModule/RecordViewers/CallLogView.h"
+#include "CommonModule/RecordViewers/SafariCookie.h"
+#include "CommonModule/RecordViewers/SafariHistory.h"
 
 #include <QHeaderView>
 #include <QScrollBar>

@@ -8,10 +8,11 @@
 #include "TextOfWidth.h"
 
 #include "CommonControl/ZmDrawLabel.h"
+#include "CommonModule/RecordViewers/CommomImgCtrlLabel.h"
+#include "CommonModule/RecordViewers/VoiceMemos.h"
+#include "CommonModule/RecordViewers/ZmRecordTableView.h"
 #include "CommonModule/ResultBrowser/ZmScanResultView.h"
-#include "CommonModule/Viewers/CommomImgCtrlLabel.h"
-#include "CommonModule/Viewers/VoiceMemos.h"
-#include "CommonModule/Viewers/ZmRecordTableView.h"
+#include "Global_Class/AppGlobals.h"
 #include "UI_Framework/FormFont.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CommonControl/ZmFrameDialog.h"
-#include "Global_Class/GlobalData.h"
+#include "Controller/ConnectionGuard.h"
 
 #include <QScopedPointer>
 

@@ -1,7 +1,6 @@
 #include "CompleteEraseView.h"
 #include "ui_CompleteEraseView.h"
 
-#include "CommonControl/DeviceDialog.h"
 #include "CommonControl/ShownMovie.h"
 #include "CommonControl/StopButton.h"
 #include "CommonControl/ZmMessageBox.h"
@@ -10,8 +9,10 @@
 #include "Controller/Controller.h"
 #include "Controller/CtrlDefine.h"
 #include "Controller/TaskCallback.h"
+#include "DeviceConnect/DeviceDialog.h"
 #include "EraseDeletedFiles/ZmEraseDeletedFilesModel.h"
 #include "ErasePrivateData/ZmErasePrivateDataModel.h"
+#include "MainView.h"
 #include "UI_Framework/CSkin.h"
 #include "UI_Framework/FormFont.h"
 
@@ -132,9 +133,8 @@ void CompleteEraseView::InitHideEventData()
 
 bool CompleteEraseView::IsCurrent() const
 {
-    MainView *window = MainView::GetMainView();
     auto *pages = qobject_cast<QStackedWidget *>(parentWidget());
-    return window && window->GetCurrentModelIndex() == m_nModelIndex && pages && pages->currentWidget() == this;
+    return MainView::IsCurrentModel(m_nModelIndex) && pages && pages->currentWidget() == this;
 }
 
 int CompleteEraseView::FillTimes() const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MainView.h"
+#include "ModelIndex.h"
 #include "UI_Framework/CCustomWidget.h"
 
 #include <QScopedPointer>

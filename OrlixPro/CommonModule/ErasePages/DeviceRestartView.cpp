@@ -1,11 +1,12 @@
 #include "DeviceRestartView.h"
 #include "ui_DeviceRestartView.h"
 
-#include "CommonControl/DeviceDialog.h"
 #include "CommonControl/StopButton.h"
 #include "CommonControl/ZmMessageBox.h"
 #include "Controller/Controller.h"
 #include "Controller/TaskCallback.h"
+#include "DeviceConnect/DeviceDialog.h"
+#include "MainView.h"
 #include "UI_Framework/CSkin.h"
 #include "UI_Framework/FormFont.h"
 
@@ -184,12 +185,6 @@ void DeviceRestartView::SetNextStepText(QString text)
     ui->labelNoteText->setText(text);
 }
 
-bool DeviceRestartView::IsCurrentModel()
-{
-    MainView *window = MainView::GetMainView();
-    return window && window->GetCurrentModelIndex() == m_nModelIndex;
-}
-
 void DeviceRestartView::CheckEraseFinished()
 {
     for (const Category &category : kCategories) {
@@ -202,7 +197,7 @@ void DeviceRestartView::CheckEraseFinished()
 
 void DeviceRestartView::CategoryFinished(bool DeviceRestartView::*flag)
 {
-    if (!IsCurrentModel() || m_bRunEnded) {
+    if (!MainView::IsCurrentModel(m_nModelIndex) || m_bRunEnded) {
         return;
     }
     this->*flag = true;
@@ -213,7 +208,7 @@ void DeviceRestartView::CategoryFinished(bool DeviceRestartView::*flag)
 // still waiting for that category.
 void DeviceRestartView::slotEraseJobFailed(int code)
 {
-    if (!IsCurrentModel() || m_bRunEnded) {
+    if (!MainView::IsCurrentModel(m_nModelIndex) || m_bRunEnded) {
         return;
     }
     qDebug() << "DeviceRestartView: an erase job failed, error code" << code;
@@ -225,7 +220,7 @@ void DeviceRestartView::slotEraseJobFailed(int code)
 
 void DeviceRestartView::slotEraseFinished()
 {
-    if (!IsCurrentModel() || m_bRunEnded) {
+    if (!MainView::IsCurrentModel(m_nModelIndex) || m_bRunEnded) {
         return;
     }
     m_bRunEnded = true;
@@ -286,8 +281,7 @@ bool DeviceRestartView::ShowsCurrentRun() const
 
 void DeviceRestartView::slotResatrProcess(int type, int value)
 {
-    MainView *window = MainView::GetMainView();
-    if (!window || window->GetCurrentModelIndex() != m_nModelIndex) {
+    if (!MainView::IsCurrentModel(m_nModelIndex)) {
         return;
     }
     if (m_nModelIndex != eEraseDeletedDataModel && m_nModelIndex != eErasePrivateDataModel

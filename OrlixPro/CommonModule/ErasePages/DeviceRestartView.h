@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MainView.h"
+#include "ModelIndex.h"
 #include "UI_Framework/CCustomWidget.h"
 
 #include <QMap>
@@ -44,7 +44,6 @@ public:
     // The map is read during the call only.
     void ResetData(QMap<QString, bool> *map);
     void SetNextStepText(QString text);
-    bool IsCurrentModel();
     // Emits signEraseFinished when no posted category of the run is outstanding.
     void CheckEraseFinished();
     // Mode 0: whether an erase job of the current (or last) run failed, and the device's code of

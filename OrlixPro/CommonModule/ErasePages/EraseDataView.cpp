@@ -1,9 +1,10 @@
 #include "EraseDataView.h"
 #include "ui_EraseDataView.h"
 
-#include "CommonControl/DeviceDialog.h"
 #include "CommonControl/StopButton.h"
 #include "CommonControl/ZmMessageBox.h"
+#include "DeviceConnect/DeviceDialog.h"
+#include "MainView.h"
 #include "UI_Framework/CSkin.h"
 #include "UI_Framework/FormFont.h"
 
@@ -75,8 +76,7 @@ void EraseDataView::SetNextStepText(QString text)
 // The fragments feature cannot stop its app erase half way, so it never offers Stop.
 void EraseDataView::InitShowEventData()
 {
-    MainView *window = MainView::GetMainView();
-    if (window && window->GetCurrentModelIndex() == eEraseFragmentDataModel) {
+    if (MainView::IsCurrentModel(eEraseFragmentDataModel)) {
         ui->pushButton_2->hide();
     }
 }

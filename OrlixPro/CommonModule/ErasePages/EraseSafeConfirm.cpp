@@ -2,7 +2,6 @@
 #include "ui_EraseSafeConfirm.h"
 
 #include "CommonControl/CStrangeCheckbox.h"
-#include "CommonControl/DeviceDialog.h"
 #include "CommonControl/ZmMessageBox.h"
 #include "CommonControl/ZmProgressBarGif.h"
 #include "CommonModule/ErasePages/ConfirmationWord.h"
@@ -10,6 +9,7 @@
 #include "CommonModule/ErasePages/EraseAllDataFailureView.h"
 #include "CommonModule/ResultBrowser/ZmScanResultView.h"
 #include "Controller/Controller.h"
+#include "DeviceConnect/DeviceDialog.h"
 #include "EraseAllData/EraseTipDialog.h"
 #include "EraseAllData/LevelFile.h"
 #include "EraseAllData/SafeLevelSettingDialog.h"
@@ -17,6 +17,7 @@
 #include "ErasePrivateData/ZmErasePrivateDataModel.h"
 #include "Global_Class/AppGlobals.h"
 #include "Global_Class/GlobalData.h"
+#include "MainView.h"
 #include "UI_Framework/CSkin.h"
 
 #include <QMutexLocker>

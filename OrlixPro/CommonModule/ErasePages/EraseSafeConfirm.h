@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Controller/CtrlDefine.h"
-#include "MainView.h"
+#include "ModelIndex.h"
 #include "UI_Framework/CCustomWidget.h"
 
 #include <QMap>

@@ -1,10 +1,11 @@
 #include "EraseTabPage.h"
 #include "ui_EraseTabPage.h"
 
-#include "CommonControl/DeviceDialog.h"
 #include "CommonControl/ZmMessageBox.h"
 #include "CommonModule/Dialogs/CDecodingCheckDig.h"
+#include "Controller/ConnectionGuard.h"
 #include "Controller/Controller.h"
+#include "DeviceConnect/DeviceDialog.h"
 #include "EraseAllData/EraseTipDialog.h"
 #include "Global_Class/GlobalData.h"
 #include "MainView.h"
@@ -144,8 +145,7 @@ void EraseTabPage::slotNext()
     }
 
     // The window may also have moved on to another feature meanwhile.
-    MainView *mainView = MainView::GetMainView();
-    if (!mainView || !connection.Held() || mainView->GetCurrentModelIndex() != m_nModelIndex) {
+    if (!connection.Held() || !MainView::IsCurrentModel(m_nModelIndex)) {
         return;
     }
     if (DeviceUnactivated()) {

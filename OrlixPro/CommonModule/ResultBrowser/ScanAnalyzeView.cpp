@@ -1,12 +1,13 @@
 #include "ScanAnalyzeView.h"
 #include "ui_ScanAnalyzeView.h"
 
-#include "CommonControl/DeviceDialog.h"
 #include "CommonControl/ShownMovie.h"
 #include "CommonControl/StopButton.h"
 #include "CommonControl/ZmMessageBox.h"
 #include "Controller/Controller.h"
 #include "Controller/CtrlDefine.h"
+#include "DeviceConnect/DeviceDialog.h"
+#include "MainView.h"
 #include "UI_Framework/CSkin.h"
 #include "UI_Framework/FormFont.h"
 

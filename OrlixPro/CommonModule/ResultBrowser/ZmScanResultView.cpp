@@ -1,20 +1,19 @@
 #include "ZmScanResultView.h"
 #include "ui_ZmScanResultView.h"
 
-#include "CommonControl/DeviceDialog.h"
 #include "CommonControl/StopButton.h"
 #include "CommonControl/ZmMessageBox.h"
 #include "CommonModule/ResultBrowser/ScanningData.h"
 #include "Controller/TaskCallback.h"
+#include "DeviceConnect/DeviceDialog.h"
 #include "Global_Class/AppGlobals.h"
+#include "MainView.h"
 #include "UI_Framework/CSkin.h"
 #include "UI_Framework/FormFont.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMovie>
-
-bool ScanIsOverFlag = false;
 
 ZmScanResultView::ZmScanResultView(int eraseType, ModelIndex modelIndex, QWidget *parent)
     : CCustomWidget(parent)
@@ -271,18 +270,7 @@ void ZmScanResultView::InitHideEventData()
         return;
     }
     InitWhileLeave();
-    SetTabsEnabled(true);
-}
-
-void ZmScanResultView::SetTabsEnabled(bool enabled)
-{
-    MainView::SetTabsLocked(m_nModelIndex, !enabled);
-}
-
-bool ZmScanResultView::IsCurrentModel() const
-{
-    MainView *mainView = MainView::GetMainView();
-    return mainView && mainView->GetCurrentModelIndex() == m_nModelIndex;
+    MainView::SetTabsLocked(m_nModelIndex, false);
 }
 
 bool ZmScanResultView::AskYes(const QString &text, const QString &title, bool warningIcon, QWidget *stopButton)

@@ -2,7 +2,7 @@
 
 #include "Global_Class/ChatRecords.h"
 #include "Global_Class/Records.h"
-#include "MainView.h"
+#include "ModelIndex.h"
 #include "UI_Framework/CCustomWidget.h"
 
 #include <QList>
@@ -36,10 +36,6 @@ class ZmWechatView;
 namespace Ui {
 class ZmScanResultView;
 }
-
-// False while a scan of Erase Deleted Files or Erase Private Data runs, true once the result browser
-// has presented the scan's result. Category boxes and viewers refuse ticks while it is false.
-extern bool ScanIsOverFlag;
 
 // Stores in *out the address of the browser's copy of the message conversations; the address stays
 // the same for the life of the process and the list is empty until the first scan has ended.
@@ -107,8 +103,6 @@ public:
     // the confirmation page; any other way resets the page for the next scan and frees the tabs.
     void InitHideEventData() override;
     bool IsShow() const { return m_bIsShow; }
-    // True while the main window shows this page's model.
-    bool IsCurrentModel() const;
     // The full reset for the next scan: pages, lists, rows, flags and buttons as after construction.
     void InitWhileLeave();
     void InitWhileFinish();
@@ -435,8 +429,6 @@ private:
     // A Yes/No box; true when the user answered Yes. A question about stopping the scan passes the
     // Stop button: once the scan is over (the button hidden) the question closes unanswered.
     bool AskYes(const QString &text, const QString &title, bool warningIcon, QWidget *stopButton = nullptr);
-    // The main window's feature tabs.
-    void SetTabsEnabled(bool enabled);
 
     // Fires once after a stop confirmed during the backup; every reset stops it, so it never ends
     // a later scan.

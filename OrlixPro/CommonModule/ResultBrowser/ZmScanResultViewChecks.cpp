@@ -4,6 +4,7 @@
 #include "ui_ZmScanResultView.h"
 
 #include "CommonControl/CStrangeCheckbox.h"
+#include "Global_Class/AppGlobals.h"
 #include "Global_Class/GlobalData.h"
 
 #include <QMutexLocker>

@@ -4,22 +4,23 @@
 #include "ui_ZmScanResultView.h"
 
 #include "CommonControl/CStrangeCheckbox.h"
+#include "CommonModule/ChatViewers/MessageView.h"
+#include "CommonModule/ChatViewers/Note.h"
+#include "CommonModule/ChatViewers/ZmOtherappView.h"
+#include "CommonModule/ChatViewers/ZmWechatView.h"
+#include "CommonModule/RecordViewers/BookMarkView.h"
+#include "CommonModule/RecordViewers/CImageShowWid.h"
+#include "CommonModule/RecordViewers/CallLogView.h"
+#include "CommonModule/RecordViewers/CallendarView.h"
+#include "CommonModule/RecordViewers/ContactView.h"
+#include "CommonModule/RecordViewers/PhotoView.h"
+#include "CommonModule/RecordViewers/SafariCache.h"
+#include "CommonModule/RecordViewers/SafariCookie.h"
+#include "CommonModule/RecordViewers/SafariHistory.h"
+#include "CommonModule/RecordViewers/VoiceMemos.h"
 #include "CommonModule/ResultBrowser/ScanningData.h"
 #include "CommonModule/ResultBrowser/ZmScanResultViewParts.h"
-#include "CommonModule/Viewers/BookMarkView.h"
-#include "CommonModule/Viewers/CImageShowWid.h"
-#include "CommonModule/Viewers/CallLogView.h"
-#include "CommonModule/Viewers/CallendarView.h"
-#include "CommonModule/Viewers/ContactView.h"
-#include "CommonModule/Viewers/MessageView.h"
-#include "CommonModule/Viewers/Note.h"
-#include "CommonModule/Viewers/PhotoView.h"
-#include "CommonModule/Viewers/SafariCache.h"
-#include "CommonModule/Viewers/SafariCookie.h"
-#include "CommonModule/Viewers/SafariHistory.h"
-#include "CommonModule/Viewers/VoiceMemos.h"
-#include "CommonModule/Viewers/ZmOtherappView.h"
-#include "CommonModule/Viewers/ZmWechatView.h"
+#include "MainView.h"
 
 #include <QDebug>
 #include <QHBoxLayout>
@@ -507,7 +508,7 @@ void ZmScanResultView::NoBodyClickedTree()
             m_pAutoOpenRow = nullptr;
             // The user went to another feature: this page is reset when its feature is entered
             // again, and until then nothing of it opens.
-            if (!IsCurrentModel()) {
+            if (!MainView::IsCurrentModel(m_nModelIndex)) {
                 return;
             }
             OpenFirstRow(row);

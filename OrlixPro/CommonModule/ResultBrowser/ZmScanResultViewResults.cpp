@@ -6,9 +6,10 @@
 #include "ui_ZmScanResultView.h"
 
 #include "CommonControl/CStrangeCheckbox.h"
-#include "CommonModule/Viewers/PhotoView.h"
-#include "CommonModule/Viewers/ZmWechatView.h"
+#include "CommonModule/ChatViewers/ZmWechatView.h"
+#include "CommonModule/RecordViewers/PhotoView.h"
 #include "Global_Class/GlobalData.h"
+#include "MainView.h"
 
 #include <WechatItems.h>
 
@@ -234,7 +235,7 @@ void ZmScanResultView::FinishCategory(bool ZmScanResultView::*loaded, int count,
 
 void ZmScanResultView::SlotScanMsgFinished()
 {
-    if (!IsCurrentModel()) {
+    if (!MainView::IsCurrentModel(m_nModelIndex)) {
         return;
     }
     const bool keep = KeepValue(m_nEraseType);
@@ -259,7 +260,7 @@ void ZmScanResultView::SlotScanMsgFinished()
 
 void ZmScanResultView::SlotScanPhotoFinished()
 {
-    if (!IsCurrentModel()) {
+    if (!MainView::IsCurrentModel(m_nModelIndex)) {
         return;
     }
     const int count = KeepAndCount(&CGlobalData::m_obLPhotoInfo, KeepValue(m_nEraseType), &PHOTO_INFO::bFlag);
@@ -268,7 +269,7 @@ void ZmScanResultView::SlotScanPhotoFinished()
 
 void ZmScanResultView::SlotScanNoteFinished()
 {
-    if (!IsCurrentModel()) {
+    if (!MainView::IsCurrentModel(m_nModelIndex)) {
         return;
     }
     int count = 0;
@@ -285,7 +286,7 @@ void ZmScanResultView::SlotScanNoteFinished()
 
 void ZmScanResultView::SlotScanCallhistoryFinished()
 {
-    if (!IsCurrentModel()) {
+    if (!MainView::IsCurrentModel(m_nModelIndex)) {
         return;
     }
     const int count = KeepAndCount(&CGlobalData::m_obLCallLogSession, KeepValue(m_nEraseType),
@@ -295,7 +296,7 @@ void ZmScanResultView::SlotScanCallhistoryFinished()
 
 void ZmScanResultView::SlotScanCalendarFinished()
 {
-    if (!IsCurrentModel()) {
+    if (!MainView::IsCurrentModel(m_nModelIndex)) {
         return;
     }
     const int count = KeepAndCount(&CGlobalData::m_obLCalendarInfo, KeepValue(m_nEraseType), &CALENDAR::bFlag2);
@@ -304,7 +305,7 @@ void ZmScanResultView::SlotScanCalendarFinished()
 
 void ZmScanResultView::SlotScanSafariHistoryFinished()
 {
-    if (!IsCurrentModel()) {
+    if (!MainView::IsCurrentModel(m_nModelIndex)) {
         return;
     }
     const int count = KeepAndCount(&CGlobalData::m_obLSafariHistory, KeepValue(m_nEraseType),
@@ -314,7 +315,7 @@ void ZmScanResultView::SlotScanSafariHistoryFinished()
 
 void ZmScanResultView::SlotScanSafariCookieFinished()
 {
-    if (!IsCurrentModel()) {
+    if (!MainView::IsCurrentModel(m_nModelIndex)) {
         return;
     }
     const int count = CountOf(&CGlobalData::m_obLSafariCookie);
@@ -323,7 +324,7 @@ void ZmScanResultView::SlotScanSafariCookieFinished()
 
 void ZmScanResultView::SlotScanSafariCacheFinished()
 {
-    if (!IsCurrentModel()) {
+    if (!MainView::IsCurrentModel(m_nModelIndex)) {
         return;
     }
     const int count = CountOf(&CGlobalData::m_obLSafariCache);
@@ -332,7 +333,7 @@ void ZmScanResultView::SlotScanSafariCacheFinished()
 
 void ZmScanResultView::SlotScanBookmarkFinished()
 {
-    if (!IsCurrentModel()) {
+    if (!MainView::IsCurrentModel(m_nModelIndex)) {
         return;
     }
     const int count = KeepAndCount(&CGlobalData::m_obLBookmark, KeepValue(m_nEraseType), &BOOKMARK::bFlag);
@@ -341,7 +342,7 @@ void ZmScanResultView::SlotScanBookmarkFinished()
 
 void ZmScanResultView::SlotScanVoiceFinished()
 {
-    if (!IsCurrentModel()) {
+    if (!MainView::IsCurrentModel(m_nModelIndex)) {
         return;
     }
     const int count = KeepAndCount(&CGlobalData::m_obLVoiceMemo, KeepValue(m_nEraseType), &VOICEMEMO::bFlag);
@@ -350,7 +351,7 @@ void ZmScanResultView::SlotScanVoiceFinished()
 
 void ZmScanResultView::SlotScanWhatappsFinished()
 {
-    if (!IsCurrentModel()) {
+    if (!MainView::IsCurrentModel(m_nModelIndex)) {
         return;
     }
     const bool keep = KeepValue(m_nEraseType);
@@ -368,7 +369,7 @@ void ZmScanResultView::SlotScanWhatappsFinished()
 
 void ZmScanResultView::SlotScanViberFinished()
 {
-    if (!IsCurrentModel()) {
+    if (!MainView::IsCurrentModel(m_nModelIndex)) {
         return;
     }
     const bool keep = KeepValue(m_nEraseType);
@@ -399,7 +400,7 @@ void ZmScanResultView::SlotScanViberFinished()
 
 void ZmScanResultView::SlotScanLineFinished()
 {
-    if (!IsCurrentModel()) {
+    if (!MainView::IsCurrentModel(m_nModelIndex)) {
         return;
     }
     {
@@ -428,7 +429,7 @@ void ZmScanResultView::SlotScanLineFinished()
 
 void ZmScanResultView::SlotScanKikFinished()
 {
-    if (!IsCurrentModel()) {
+    if (!MainView::IsCurrentModel(m_nModelIndex)) {
         return;
     }
     const bool keep = KeepValue(m_nEraseType);
@@ -465,7 +466,7 @@ void ZmScanResultView::SlotScanKikFinished()
 
 void ZmScanResultView::SlotScanWeChatFinished()
 {
-    if (!IsCurrentModel()) {
+    if (!MainView::IsCurrentModel(m_nModelIndex)) {
         return;
     }
     const bool keep = KeepValue(m_nEraseType);

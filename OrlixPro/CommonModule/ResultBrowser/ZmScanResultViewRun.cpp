@@ -8,6 +8,8 @@
 #include "CommonModule/ResultBrowser/ScanningData.h"
 #include "CommonModule/ResultBrowser/ZmScanResultViewParts.h"
 #include "Controller/Controller.h"
+#include "Global_Class/AppGlobals.h"
+#include "MainView.h"
 
 #include <QDebug>
 #include <QMutexLocker>
@@ -125,7 +127,7 @@ void ZmScanResultView::SlotReturnHome()
 {
     InitWhileLeave();
     emit SignalSwitchPage(0);
-    SetTabsEnabled(true);
+    MainView::SetTabsLocked(m_nModelIndex, false);
 }
 
 void ZmScanResultView::SlotChickStopTask()
@@ -255,12 +257,13 @@ void ZmScanResultView::CheckPrivateScanOver()
 
 void ZmScanResultView::ShowDevTaskInitEnd(int type, int nParam)
 {
-    if (!IsCurrentModel() || (m_nModelIndex != eEraseDeletedDataModel && m_nModelIndex != eErasePrivateDataModel)) {
+    if (!MainView::IsCurrentModel(m_nModelIndex)
+        || (m_nModelIndex != eEraseDeletedDataModel && m_nModelIndex != eErasePrivateDataModel)) {
         return;
     }
     qDebug() << "--------type:" << type << "-----nParam:" << nParam;
     if (type == 25) {
-        SetTabsEnabled(false);
+        MainView::SetTabsLocked(m_nModelIndex, true);
         CController *controller = CController::GetInstance();
         if (m_nModelIndex == eEraseDeletedDataModel) {
             controller->PostLoadSMSDataTask();
@@ -298,7 +301,7 @@ void ZmScanResultView::ShowDevTaskInitEnd(int type, int nParam)
         // question, must not let the boxes take clicks while the categories report.
         ScanIsOverFlag = false;
     } else if (type == 29) {
-        SetTabsEnabled(true);
+        MainView::SetTabsLocked(m_nModelIndex, false);
         emit SignalSwitchPage(0);
         // 1003: the user cancelled the backup.
         if (nParam != 1003) {
@@ -359,9 +362,9 @@ void ZmScanResultView::slotAllTaskEnd()
         return;
     }
     m_bScanEndPending = false;
-    if (!IsCurrentModel()) {
+    if (!MainView::IsCurrentModel(m_nModelIndex)) {
         if (m_bAllTaskFinished) {
-            SetTabsEnabled(true);
+            MainView::SetTabsLocked(m_nModelIndex, false);
         }
         return;
     }
@@ -405,5 +408,5 @@ void ZmScanResultView::PresentResult()
     // The device picture is the still "device_mini.png" from the start; it stays.
     ScanInit();
     // Every load has reported or was stopped: no work of this scan runs any more.
-    SetTabsEnabled(true);
+    MainView::SetTabsLocked(m_nModelIndex, false);
 }

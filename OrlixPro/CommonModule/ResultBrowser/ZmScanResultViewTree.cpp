@@ -5,6 +5,7 @@
 
 #include "CommonControl/CStrangeCheckbox.h"
 #include "CommonModule/ResultBrowser/ZmScanResultViewParts.h"
+#include "Global_Class/AppGlobals.h"
 #include "UI_Framework/CSkin.h"
 
 #include <QDebug>
