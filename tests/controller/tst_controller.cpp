@@ -5,6 +5,7 @@
 #include "Controller/Task.h"
 #include "Controller/TaskCallback.h"
 #include "Controller/checkItunesThread.h"
+#include "CoreState.h"
 #include "Global_Class/GlobalData.h"
 #include "Platform/ProcessControl.h"
 
@@ -117,15 +118,14 @@ void TestController::initTestCase()
 
 void TestController::init()
 {
+    ResetCoreState();
     m_double = ProcessControl::Double();
     ProcessControl::setDouble(&m_double);
-    CController::GetInstance()->m_nCancelTaskFlag.store(0);
-    CController::GetInstance()->m_bStopTask.store(false);
 }
 
 void TestController::cleanup()
 {
-    ProcessControl::setDouble(nullptr);
+    ResetCoreState(Phone::Untouched);
 }
 
 void TestController::singleInstance()

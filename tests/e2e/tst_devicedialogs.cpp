@@ -159,21 +159,13 @@ void TestDeviceDialogs::initTestCase()
 void TestDeviceDialogs::init()
 {
     m_window.init();
-    SimControl::detach(m_secondPhone);
-    SimControl::waitForNotices();
     m_boxHandled = false;
 }
 
 void TestDeviceDialogs::cleanup()
 {
     m_boxWatch.reset();
-    SimControl::setStepDelay(-1);
-    SimControl::detach(m_secondPhone);
-    ExportFolderChoice::SetNextChooser({});
-    ExportFolderChoice::SetNextWriteTest({});
     m_window.cleanup();
-    QMutexLocker locker(&CGlobalData::GetInstance()->ListMutex());
-    CGlobalData::GetInstance()->m_obOneKeyScanResult = OneKeyScanResult();
 }
 
 Feature TestDeviceDialogs::privateData() const

@@ -135,15 +135,11 @@ void TestRunPhone::initTestCase()
 
 void TestRunPhone::init()
 {
-    SimControl::detach(m_secondPhone);
-    SimControl::waitForNotices();
     m_window.init();
 }
 
 void TestRunPhone::cleanup()
 {
-    SimControl::setStepDelay(-1);
-    SimControl::detach(m_secondPhone);
     m_window.cleanup();
 }
 

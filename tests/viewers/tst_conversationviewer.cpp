@@ -4,6 +4,7 @@
 // pages of 20 messages, older ones added at the top.
 
 #include "../toolkit/ToolkitTestSkin.h"
+#include "ProgramState.h"
 #include "RecordBuilders.h"
 #include "StubBrowser.h"
 
@@ -100,6 +101,7 @@ void TestConversationViewer::initTestCase()
 
 void TestConversationViewer::init()
 {
+    ResetProgramState(Phone::Untouched);
     ScanIsOverFlag = true;
 }
 

@@ -4,6 +4,7 @@
 // viewer with a conversation of text and picture bubbles is saved there as message-viewer.png.
 
 #include "../toolkit/ToolkitTestSkin.h"
+#include "ProgramState.h"
 #include "RecordBuilders.h"
 #include "ScreenShot.h"
 #include "StubBrowser.h"
@@ -103,6 +104,7 @@ void TestMessageView::initTestCase()
 
 void TestMessageView::init()
 {
+    ResetProgramState(Phone::Untouched);
     ScanIsOverFlag = true;
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());

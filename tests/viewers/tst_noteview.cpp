@@ -4,6 +4,7 @@
 // note of text and pictures is saved there as note-viewer.png.
 
 #include "../toolkit/ToolkitTestSkin.h"
+#include "ProgramState.h"
 #include "RecordBuilders.h"
 #include "ScreenShot.h"
 #include "StubBrowser.h"
@@ -103,6 +104,7 @@ void TestNoteView::initTestCase()
 
 void TestNoteView::init()
 {
+    ResetProgramState(Phone::Untouched);
     ScanIsOverFlag = true;
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
@@ -110,7 +112,7 @@ void TestNoteView::init()
 
 void TestNoteView::cleanup()
 {
-    CGlobalData::GetInstance()->m_obLNoteSession.clear();
+    ResetProgramState(Phone::Untouched);
 }
 
 void TestNoteView::titles_data()

@@ -4,6 +4,7 @@
 // conversation with media bubbles is saved there as otherapp-viewer.png.
 
 #include "../toolkit/ToolkitTestSkin.h"
+#include "ProgramState.h"
 #include "RecordBuilders.h"
 #include "ScreenShot.h"
 #include "StubBrowser.h"
@@ -132,6 +133,7 @@ void TestOtherappView::initTestCase()
 
 void TestOtherappView::init()
 {
+    ResetProgramState(Phone::Untouched);
     ScanIsOverFlag = true;
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());

@@ -4,6 +4,7 @@
 // there as voice-memos.png.
 
 #include "../toolkit/ToolkitTestSkin.h"
+#include "ProgramState.h"
 #include "ScreenShot.h"
 #include "TextOfWidth.h"
 
@@ -98,6 +99,8 @@ void TestVoiceMemos::cleanup()
     m_host.reset();
     m_page = nullptr;
     m_list.clear();
+    ResetProgramState(Phone::Untouched);
+    // The viewers of the following cases show the records of a finished scan.
     ScanIsOverFlag = true;
 }
 

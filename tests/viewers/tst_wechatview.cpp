@@ -7,6 +7,7 @@
 
 #include "../toolkit/ToolkitTestSkin.h"
 #include "LocalHttpServer.h"
+#include "ProgramState.h"
 #include "ScreenShot.h"
 #include "StubBrowser.h"
 #include "TestDirFixture.h"
@@ -357,6 +358,7 @@ void TestWechatView::initTestCase()
 
 void TestWechatView::init()
 {
+    ResetProgramState(Phone::Untouched);
     ScanIsOverFlag = true;
     m_dir = std::make_unique<TestDirFixture>();
     WriteDownloadLimits();
@@ -366,9 +368,7 @@ void TestWechatView::init()
 
 void TestWechatView::cleanup()
 {
-    CHeadDownload::SetEmojiCapture(nullptr);
-    CHeadDownload::SetHeadCapture(nullptr);
-    SetAccounts({});
+    ResetProgramState(Phone::Untouched);
     m_items.clear();
     m_dir.reset();
 }
