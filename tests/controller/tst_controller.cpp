@@ -7,6 +7,7 @@
 #include "Controller/checkItunesThread.h"
 #include "CoreState.h"
 #include "Global_Class/GlobalData.h"
+#include "NullPhone.h"
 #include "Platform/ProcessControl.h"
 
 #include "TestDirFixture.h"
@@ -54,10 +55,6 @@ public:
 
 private:
     QAtomicInt *m_deleted;
-};
-
-class FakeDevice : public IBaseDevice
-{
 };
 
 int g_context = 0;
@@ -174,7 +171,7 @@ void TestController::secondDeviceLeavesTheDeviceInUseAlone()
 {
     CController *controller = CController::GetInstance();
     CCtrlDevManager *devices = controller->GetCtrlDevManager();
-    FakeDevice device;
+    NullPhone device;
     CCtrlDevConnNotifyCallback notices;
     notices.AppleDevCallback(1, &device, devices);
     QCOMPARE(devices->GetDeviceFromList(0).pBaseDevice, SimControl::device(0));
