@@ -29,8 +29,8 @@
 #include "UI_Framework/FontSubstitution.h"
 #include "WorkerMessages.h"
 
-#include "../resultbrowser/BrowserModels.h"
-#include "../resultbrowser/BrowserTree.h"
+#include "BrowserModels.h"
+#include "BrowserTree.h"
 
 #include <SimControl.h>
 #include <SimPrivateControl.h>

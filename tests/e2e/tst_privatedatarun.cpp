@@ -19,9 +19,9 @@
 #include "Photos/ImageGraphicsItem.h"
 #include "Photos/ImageListGraphicsView.h"
 
-#include "../resultbrowser/BrowserTree.h"
-#include "../viewers/RecordTableTestHelpers.h"
+#include "BrowserTree.h"
 #include "MessageBoxAnswer.h"
+#include "RecordTableTestHelpers.h"
 #include "ScanRunFixture.h"
 
 #include <QCheckBox>

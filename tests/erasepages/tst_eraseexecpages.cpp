@@ -22,8 +22,8 @@
 #include "UI_Framework/ZmModel.h"
 #include "WorkerMessages.h"
 
-#include "../controller_post/SimPrivateData.h"
 #include "PageHost.h"
+#include "SimPrivateData.h"
 
 #include <SimControl.h>
 #include <SimPrivateControl.h>

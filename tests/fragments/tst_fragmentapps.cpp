@@ -19,7 +19,7 @@
 #include "UI_Framework/CSkin.h"
 #include "WorkerMessages.h"
 
-#include "../erasepages/PageHost.h"
+#include "PageHost.h"
 
 #include <SimControl.h>
 

@@ -33,9 +33,9 @@
 #include "UI_Framework/CSkin.h"
 #include "UI_Framework/FontSubstitution.h"
 
-#include "../viewers/RecordTableTestHelpers.h"
 #include "BrowserModels.h"
 #include "BrowserTree.h"
+#include "RecordTableTestHelpers.h"
 #include "ScreenShot.h"
 #include "TestDirFixture.h"
 #include "WorkerMessages.h"

@@ -27,11 +27,11 @@
 #include "UI_Framework/CSkin.h"
 #include "UI_Framework/FontSubstitution.h"
 
-#include "../viewers/StubBrowser.h"
 #include "BrowserModels.h"
 #include "BrowserTree.h"
 #include "RecordBuilders.h"
 #include "ScreenShot.h"
+#include "StubBrowser.h"
 #include "TestDirFixture.h"
 #include "WorkerMessages.h"
 

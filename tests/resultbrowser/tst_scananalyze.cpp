@@ -15,7 +15,7 @@
 #include "Platform/ProcessControl.h"
 #include "UI_Framework/ZmModel.h"
 
-#include "../erasepages/PageHost.h"
+#include "PageHost.h"
 #include "TestDirFixture.h"
 #include "WorkerMessages.h"
 

@@ -16,7 +16,7 @@
 #include "CommonModule/ResultBrowser/ZmScanResultView.h"
 #include "MainView.h"
 
-#include "../erasepages/PageHost.h"
+#include "PageHost.h"
 #include "PhoneWindow.h"
 #include "TestDirFixture.h"
 #include "WorkerMessages.h"

@@ -4,8 +4,8 @@
 // fresh window; a page that cannot be reached is named at the end and the run goes on with the
 // next walk. The exit status is 0 only when every page was written.
 
-#include "../e2e/ScanRunFixture.h"
-#include "../resultbrowser/BrowserTree.h"
+#include "BrowserTree.h"
+#include "ScanRunFixture.h"
 
 #include "AutoUpdate/AutoUpdate.h"
 #include "CommonControl/CStrangeCheckbox.h"

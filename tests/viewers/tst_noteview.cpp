@@ -3,12 +3,12 @@
 // the erase step reads, and the boxes while the scan still runs. With ORLIX_SCREENSHOT_DIR set, a
 // note of text and pictures is saved there as note-viewer.png.
 
-#include "../toolkit/ToolkitTestSkin.h"
 #include "ProgramState.h"
 #include "RecordBuilders.h"
 #include "ScreenShot.h"
 #include "StubBrowser.h"
 #include "TextOfWidth.h"
+#include "ToolkitTestSkin.h"
 
 #include "CommonModule/ResultBrowser/ZmScanResultView.h"
 #include "CommonModule/Viewers/Note.h"

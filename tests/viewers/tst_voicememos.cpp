@@ -3,10 +3,10 @@
 // right-button menu and what the browser is told. With ORLIX_SCREENSHOT_DIR set, the page is saved
 // there as voice-memos.png.
 
-#include "../toolkit/ToolkitTestSkin.h"
 #include "ProgramState.h"
 #include "ScreenShot.h"
 #include "TextOfWidth.h"
+#include "ToolkitTestSkin.h"
 
 #include "CommonControl/ZmDrawLabel.h"
 #include "CommonModule/ResultBrowser/ZmScanResultView.h"

@@ -5,13 +5,13 @@
 // from a local server. With ORLIX_SCREENSHOT_DIR set, a page with head images and bubbles is saved
 // there as wechat-viewer.png.
 
-#include "../toolkit/ToolkitTestSkin.h"
 #include "LocalHttpServer.h"
 #include "ProgramState.h"
 #include "ScreenShot.h"
 #include "StubBrowser.h"
 #include "TestDirFixture.h"
 #include "TextOfWidth.h"
+#include "ToolkitTestSkin.h"
 
 #include "CommonControl/ZmStyleTabelWidgetCheckBox.h"
 #include "CommonModule/ResultBrowser/ZmScanResultView.h"
