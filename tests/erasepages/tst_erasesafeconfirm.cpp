@@ -75,10 +75,16 @@ QStringList eraseJobs()
     return jobs;
 }
 
-QWidget *currentPage(ZmModel *model)
+QStackedWidget *pageStack(ZmModel *model)
 {
-    auto *pages = model->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly);
-    return pages ? pages->currentWidget() : nullptr;
+    return model->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// The first page a spy on the model's stack saw, -1 when it saw none. A run that the device runs at
+// full speed may already have left its progress page when the test looks; the spy still saw it.
+int firstPageShown(const QSignalSpy &shown)
+{
+    return shown.isEmpty() ? -1 : shown.first().at(0).toInt();
 }
 
 // The model's pages under test, made here and handed to the model.
@@ -555,6 +561,7 @@ void TestEraseSafeConfirm::chosenMessagesErased()
     pages.browser->msgBox->setCheckState(Qt::Checked);
     m_window->SetControlWidgetEnabled(true);
     QSignalSpy erased(CTaskCallback::GetInstance(), &CTaskCallback::signalEraseSMSData);
+    QSignalSpy shown(pageStack(pages.model), &QStackedWidget::currentChanged);
 
     eraseNow(pages.confirm, ZmMessageBox::eYes);
 
@@ -562,7 +569,7 @@ void TestEraseSafeConfirm::chosenMessagesErased()
              (KeyMap{{QStringLiteral("Message"), ticked > 0},
                      {QStringLiteral("WeChat"), false},
                      {QStringLiteral("WeChatAttachment"), false}}));
-    QCOMPARE(currentPage(pages.model), pages.progress);
+    QCOMPARE(firstPageShown(shown), 4);
     QVERIFY(tabsLocked());
     if (ticked > 0) {
         QTRY_COMPARE(erased.count(), 1);
@@ -602,6 +609,7 @@ void TestEraseSafeConfirm::deletedFilesWithoutIdentifiers()
         box->setCheckState(Qt::Checked);
     }
     QSignalSpy voice(CTaskCallback::GetInstance(), &CTaskCallback::signalEraseVoiceMemoData);
+    QSignalSpy shown(pageStack(pages.model), &QStackedWidget::currentChanged);
 
     eraseNow(pages.confirm, ZmMessageBox::eYes);
 
@@ -615,7 +623,7 @@ void TestEraseSafeConfirm::deletedFilesWithoutIdentifiers()
     QCOMPARE(eraseJobs(),
              (QStringList{QStringLiteral("Contacts:EraseDeletedRecords/0/0"),
                           QStringLiteral("VoiceMemos:EraseDeletedRecords/0/0")}));
-    QCOMPARE(currentPage(pages.model), pages.progress);
+    QCOMPARE(firstPageShown(shown), 4);
 }
 
 // Three Viber rows in the browser but two conversations in the scanned list: only the first two
