@@ -504,8 +504,16 @@ void TestWechatView::demoDeviceConversations()
             QCOMPARE(HeaderName(view)->text(), cell->findChild<QLabel *>(QStringLiteral("label_name"))->text());
             QVERIFY(!HeaderName(view)->text().isEmpty());
             const auto &messages = session.vWeChatMsgs;
+            // The pane opens on the newest twenty; each scroll to its top pages in twenty older ones.
+            QScrollBar *bar = PaneBar(view);
+            for (int paged = qMin(20, messages.size()); paged < messages.size();) {
+                QTRY_VERIFY(bar->maximum() > 0 && bar->value() > 0);
+                bar->setValue(0);
+                paged = qMin(paged + 20, messages.size());
+                QTRY_COMPARE(WeChatBubbles(view).size(), paged);
+            }
             const QList<WeChatContentShow *> bubbles = WeChatBubbles(view);
-            QCOMPARE(bubbles.size(), qMin(20, messages.size()));
+            QCOMPARE(bubbles.size(), messages.size());
             // Message 0 is at the bottom.
             for (int n = 0; n < bubbles.size(); ++n) {
                 WeChatSMSBase *message = messages.at(n).data();
