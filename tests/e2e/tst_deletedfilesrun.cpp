@@ -25,9 +25,6 @@
 #include "Platform/ProcessControl.h"
 #include "ScanRunFixture.h"
 #include "ScreenShot.h"
-#include "StartUp.h"
-#include "UI_Framework/FontSubstitution.h"
-#include "WorkerMessages.h"
 
 #include "BrowserModels.h"
 #include "BrowserTree.h"

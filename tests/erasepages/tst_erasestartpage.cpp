@@ -18,7 +18,6 @@
 #include "Platform/UrlOpener.h"
 #include "SimControl.h"
 #include "TestDirFixture.h"
-#include "UI_Framework/FontSubstitution.h"
 
 #include <QApplication>
 #include <QFile>

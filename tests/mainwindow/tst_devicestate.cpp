@@ -24,11 +24,8 @@
 #include "PhoneWindow.h"
 #include "ScreenShot.h"
 #include "SimControl.h"
-#include "StartUp.h"
 #include "TestDirFixture.h"
-#include "UI_Framework/FontSubstitution.h"
 #include "UI_Framework/ZmModel.h"
-#include "WorkerMessages.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -120,9 +117,7 @@ static void countPollers(QtMsgType type, const QMessageLogContext &context, cons
 
 void TestDeviceState::initTestCase()
 {
-    WorkerMessages::install(); // the controller's worker logs each task after its last report
-    InstallFontSubstitutions();
-    InitSkinDefaults();
+    PhoneWindow::initTestCase();
     s_previousHandler = qInstallMessageHandler(countPollers);
 }
 

@@ -14,11 +14,9 @@
 #include "PhoneWindow.h"
 #include "ScreenShot.h"
 #include "SimControl.h"
-#include "StartUp.h"
 #include "TestDirFixture.h"
 #include "UI_Framework/CSkin.h"
 #include "UI_Framework/FontSubstitution.h"
-#include "WorkerMessages.h"
 
 #include <QFile>
 #include <QFontInfo>
@@ -81,9 +79,7 @@ private:
 
 void TestMainView::initTestCase()
 {
-    WorkerMessages::install(); // the controller's worker logs each task after its last report
-    InstallFontSubstitutions();
-    InitSkinDefaults();
+    PhoneWindow::initTestCase();
 }
 
 void TestMainView::init()

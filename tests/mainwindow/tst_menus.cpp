@@ -26,8 +26,6 @@
 #include "SimControl.h"
 #include "StartUp.h"
 #include "TestDirFixture.h"
-#include "UI_Framework/FontSubstitution.h"
-#include "WorkerMessages.h"
 
 #include <QAction>
 #include <QApplication>
@@ -132,9 +130,7 @@ private:
 
 void TestMenus::initTestCase()
 {
-    WorkerMessages::install(); // the controller's worker logs each task after its last report
-    InstallFontSubstitutions();
-    InitSkinDefaults();
+    PhoneWindow::initTestCase();
 }
 
 void TestMenus::init()

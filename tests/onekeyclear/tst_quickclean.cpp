@@ -23,7 +23,6 @@
 #include "OneKeyClear/ZmOneKeyClearModel.h"
 #include "PhoneWindow.h"
 #include "ScreenShot.h"
-#include "StartUp.h"
 #include "TestDirFixture.h"
 
 #include <SimControl.h>

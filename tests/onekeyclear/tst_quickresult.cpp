@@ -18,7 +18,6 @@
 #include "Platform/AppPaths.h"
 #include "ScreenShot.h"
 #include "SimControl.h"
-#include "StartUp.h"
 #include "TestDirFixture.h"
 #include "UI_Framework/CSkin.h"
 

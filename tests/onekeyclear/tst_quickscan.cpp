@@ -15,10 +15,7 @@
 #include "PhoneWindow.h"
 #include "ScreenShot.h"
 #include "SimControl.h"
-#include "StartUp.h"
 #include "TestDirFixture.h"
-#include "UI_Framework/FontSubstitution.h"
-#include "WorkerMessages.h"
 
 #include <QApplication>
 #include <QLabel>

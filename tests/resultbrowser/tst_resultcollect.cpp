@@ -29,16 +29,13 @@
 #include "MainView.h"
 #include "PhoneWindow.h"
 #include "Platform/ProcessControl.h"
-#include "StartUp.h"
 #include "UI_Framework/CSkin.h"
-#include "UI_Framework/FontSubstitution.h"
 
 #include "BrowserModels.h"
 #include "BrowserTree.h"
 #include "RecordTableTestHelpers.h"
 #include "ScreenShot.h"
 #include "TestDirFixture.h"
-#include "WorkerMessages.h"
 
 #include <SimControl.h>
 #include <SimPrivateControl.h>
@@ -304,9 +301,7 @@ private:
 
 void TestResultCollect::initTestCase()
 {
-    WorkerMessages::install();
-    InstallFontSubstitutions();
-    InitSkinDefaults();
+    PhoneWindow::initTestCase();
     g_bIsCurrent4k = false;
     m_dir = std::make_unique<TestDirFixture>();
     qputenv("HOME", m_dir->path().toLocal8Bit());

@@ -23,9 +23,7 @@
 #include "MessageBoxAnswer.h"
 #include "PhoneWindow.h"
 #include "Platform/ProcessControl.h"
-#include "StartUp.h"
 #include "UI_Framework/CSkin.h"
-#include "UI_Framework/FontSubstitution.h"
 
 #include "BrowserModels.h"
 #include "BrowserTree.h"
@@ -33,7 +31,6 @@
 #include "ScreenShot.h"
 #include "StubBrowser.h"
 #include "TestDirFixture.h"
-#include "WorkerMessages.h"
 
 #include <SimControl.h>
 #include <SimPrivateControl.h>
@@ -197,9 +194,7 @@ private:
 
 void TestResultScan::initTestCase()
 {
-    WorkerMessages::install();
-    InstallFontSubstitutions();
-    InitSkinDefaults();
+    PhoneWindow::initTestCase();
     m_dir = std::make_unique<TestDirFixture>();
     qputenv("HOME", m_dir->path().toLocal8Bit());
 }

@@ -9,13 +9,10 @@
 #include "Platform/UrlOpener.h"
 #include "ProgramState.h"
 #include "SimControl.h"
-#include "StartUp.h"
 #include "UI_Framework/CSkin.h"
-#include "UI_Framework/FontSubstitution.h"
 
 #include "ScreenShot.h"
 #include "TestDirFixture.h"
-#include "WorkerMessages.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -69,9 +66,7 @@ private:
 
 void TestScanningPanel::initTestCase()
 {
-    WorkerMessages::install();
-    InstallFontSubstitutions();
-    InitSkinDefaults();
+    PhoneWindow::initTestCase();
 }
 
 void TestScanningPanel::init()

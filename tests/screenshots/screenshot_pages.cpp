@@ -52,7 +52,6 @@
 #include <QPointer>
 #include <QTableWidget>
 #include <QTimer>
-#include <QTranslator>
 #include <QTreeWidget>
 
 #include <functional>
@@ -1066,21 +1065,8 @@ int ScreenshotPages::plugInSecondPhone()
 {
     static int device = -1;
     if (device < 0) {
-        QFile demo(QStringLiteral(ORLIX_SIM_FIXTURES "/demo-iphone.json"));
-        if (!demo.open(QIODevice::ReadOnly)) {
-            return -1;
-        }
-        QJsonObject fixture = QJsonDocument::fromJson(demo.readAll()).object();
-        QJsonObject identity = fixture.value(QStringLiteral("identity")).toObject();
-        identity.insert(QStringLiteral("name"), QStringLiteral("Second iPhone"));
-        identity.insert(QStringLiteral("deviceId"), QStringLiteral("second-phone"));
-        fixture.insert(QStringLiteral("identity"), identity);
-        // Left detached by every reset: the other walks connect only the demo device.
-        QJsonObject flags = fixture.value(QStringLiteral("flags")).toObject();
-        flags.insert(QStringLiteral("attached"), false);
-        fixture.insert(QStringLiteral("flags"), flags);
         QString error;
-        device = SimControl::addDevice(QJsonDocument(fixture).toJson(), QStringLiteral("second-phone.json"), &error);
+        device = addSecondPhone(QStringLiteral(ORLIX_SIM_FIXTURES), &error);
         if (device < 0) {
             qWarning().noquote() << "second phone:" << error;
             return -1;

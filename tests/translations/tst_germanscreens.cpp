@@ -41,7 +41,6 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTextDocument>
-#include <QTranslator>
 
 #include <memory>
 
