@@ -614,9 +614,8 @@ int main(int argc, char **argv)
                                             : QStringLiteral("the system's (TZ unset)"))
         << "\n";
 
-    fake::BaseDevice base;
     fake::Device device;
-    CController::GetInstance()->GetCtrlDevManager()->AddDeviceToList(&base, &device);
+    CController::GetInstance()->GetCtrlDevManager()->AddDeviceToList(&device, &device);
 
     // Contacts take part only in the contact matching below.
     std::vector<CContact *> contacts;
@@ -688,7 +687,7 @@ int main(int argc, char **argv)
             << " s for this device's numbers\n";
     }
 
-    CController::GetInstance()->GetCtrlDevManager()->RemoveDeviceFromList(&base);
+    CController::GetInstance()->GetCtrlDevManager()->RemoveDeviceFromList(&device);
     CController::GetInstance()->StopThreads();
     return 0;
 }

@@ -6,7 +6,7 @@
 //   site (table scrolled to the end) of the 10 000, up to its entries shown; ratio goal <= 2.
 // Every figure is the median of seven runs, each on a fresh viewer.
 
-#include "../tests/toolkit/ToolkitTestSkin.h"
+#include "ToolkitTestSkin.h"
 
 #include "CommonControl/ZmStyleTableWidget.h"
 #include "CommonModule/RecordViewers/SafariCache.h"

@@ -8,7 +8,7 @@
 //   up to the viewer's report (goal for a row click: under 16 ms).
 // Every figure is the median of seven runs, each on a fresh viewer.
 
-#include "../tests/toolkit/ToolkitTestSkin.h"
+#include "ToolkitTestSkin.h"
 
 #include "CommonControl/ZmStyleCheckBoxDH.h"
 #include "CommonControl/ZmStyleCheckBoxSubImageWidget.h"

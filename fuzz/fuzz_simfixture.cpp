@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the simulated device library's fixture reader, private data included.
 // A small document that loads is also set up as a device's private data, pictures written to a
-// scratch folder.
+// scratch folder that is removed again once the input is done.
 #include "SimFixture.h"
 #include "SimPrivateStore.h"
 
@@ -9,25 +9,18 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <sanitizer/lsan_interface.h>
 
 #include <cstddef>
 #include <cstdint>
 
-#include <unistd.h>
-
 namespace {
 
 const size_t kLargestBuiltDocument = 4096;
 
 void dropMessages(QtMsgType, const QMessageLogContext &, const QString &) {}
-
-QString scratchFolder()
-{
-    static const QString folder = QDir::temp().filePath(QStringLiteral("fuzz_simfixture_%1").arg(getpid()));
-    return folder;
-}
 
 } // namespace
 
@@ -78,8 +71,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // setting up a device adds little; it runs for small documents only, which keeps the search fast.
     // Generated data sets are never built: a million records per input would only slow it down.
     if (size <= kLargestBuiltDocument && !setup.privateData.contains(QStringLiteral("generate"))) {
+        const QTemporaryDir scratch(QDir::temp().filePath(QStringLiteral("fuzz_simfixture-XXXXXX")));
+        if (!scratch.isValid()) {
+            __builtin_trap(); // no folder can be made in the temporary folder: the pictures have nowhere to go
+        }
         SimPrivateStore store;
-        store.reset(setup.privateData, QStringLiteral("fuzz.json"), scratchFolder());
+        store.reset(setup.privateData, QStringLiteral("fuzz.json"), scratch.path());
     }
     return 0;
 }

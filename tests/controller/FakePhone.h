@@ -4,6 +4,8 @@
 // were asked for, hands out jobs that play a scripted list of notifications to their callback, and
 // can be told to give no manager or no job.
 
+#include "NullPhone.h"
+
 #include <PhonePrivacyClean.h>
 
 #include <QList>
@@ -77,7 +79,7 @@ private:
     QString m_kind;
 };
 
-class FakePhone final : public IPhonePrivacyClean,
+class FakePhone final : public NullPhone,
                         public IBackupManager,
                         public IRestoreManager,
                         public IEraseAllManager,
@@ -145,7 +147,6 @@ public:
     {
         give(manager, static_cast<IEraseAllManager *>(this));
     }
-    void GetPrivateDataManager(IPrivateDataManager **) override {}
     void GetFillDataManager(IFillDataManager **manager) override
     {
         give(manager, static_cast<IFillDataManager *>(this));

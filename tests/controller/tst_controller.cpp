@@ -5,7 +5,9 @@
 #include "Controller/Task.h"
 #include "Controller/TaskCallback.h"
 #include "Controller/checkItunesThread.h"
+#include "CoreState.h"
 #include "Global_Class/GlobalData.h"
+#include "NullPhone.h"
 #include "Platform/ProcessControl.h"
 
 #include "TestDirFixture.h"
@@ -53,10 +55,6 @@ public:
 
 private:
     QAtomicInt *m_deleted;
-};
-
-class FakeDevice : public IBaseDevice
-{
 };
 
 int g_context = 0;
@@ -117,15 +115,14 @@ void TestController::initTestCase()
 
 void TestController::init()
 {
+    ResetCoreState();
     m_double = ProcessControl::Double();
     ProcessControl::setDouble(&m_double);
-    CController::GetInstance()->m_nCancelTaskFlag.store(0);
-    CController::GetInstance()->m_bStopTask.store(false);
 }
 
 void TestController::cleanup()
 {
-    ProcessControl::setDouble(nullptr);
+    ResetCoreState(Phone::Untouched);
 }
 
 void TestController::singleInstance()
@@ -174,7 +171,7 @@ void TestController::secondDeviceLeavesTheDeviceInUseAlone()
 {
     CController *controller = CController::GetInstance();
     CCtrlDevManager *devices = controller->GetCtrlDevManager();
-    FakeDevice device;
+    NullPhone device;
     CCtrlDevConnNotifyCallback notices;
     notices.AppleDevCallback(1, &device, devices);
     QCOMPARE(devices->GetDeviceFromList(0).pBaseDevice, SimControl::device(0));

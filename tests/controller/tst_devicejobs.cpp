@@ -60,10 +60,6 @@ QString testBackupPath()
     return QStringLiteral("/exports/chosen/");
 }
 
-struct Handle : IBaseDevice
-{
-};
-
 long long handleValue(IBaseDevice *handle)
 {
     return static_cast<long long>(reinterpret_cast<quintptr>(handle));
@@ -145,7 +141,7 @@ private slots:
 private:
     std::unique_ptr<TestDirFixture> m_dir;
     std::unique_ptr<FakePhone> m_phone;
-    Handle m_handle;
+    NullPhone m_handle;
 };
 
 void TestDeviceJobs::init()
@@ -380,7 +376,7 @@ void TestDeviceJobs::connectJobKeepsItsDevice()
     CConnectTask task(&connReport);
     QVERIFY(task.m_pCallback);
     // The list changes before the job runs: the report still names the device it was made for.
-    Handle other;
+    NullPhone other;
     FakePhone otherPhone;
     CCtrlDevManager *list = CController::GetInstance()->GetCtrlDevManager();
     list->RemoveDeviceFromList(&m_handle);

@@ -1,4 +1,5 @@
 #include "Controller/CtrlDevManager.h"
+#include "NullPhone.h"
 
 #include <PhonePrivacyClean.h>
 #include <SimControl.h>
@@ -10,12 +11,8 @@
 
 namespace {
 
-class FakeDevice : public IBaseDevice
-{
-};
-
 // Devices by letter; the same letter is the same handle throughout a test.
-FakeDevice g_devices[4];
+NullPhone g_devices[4];
 
 IBaseDevice *device(QChar letter)
 {

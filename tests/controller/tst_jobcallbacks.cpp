@@ -404,9 +404,7 @@ void TestJobCallbacks::connectJob()
     QFETCH(bool, reportsHandle);
     QFETCH(bool, stillListed);
 
-    struct Handle : IBaseDevice
-    {
-    } handle;
+    NullPhone handle;
     FakePhone phone;
     qstrncpy(phone.detail.szText[IOSDeviceDetail::ProductType], "NoSuchModel1,1", IOSDeviceDetail::kTextFieldSize);
     CCtrlDevManager *list = CController::GetInstance()->GetCtrlDevManager();

@@ -5,6 +5,7 @@
 #include "Controller/CtrlThread.h"
 #include "Controller/Task.h"
 #include "Controller/TaskCallback.h"
+#include "CoreState.h"
 #include "Global_Class/GlobalData.h"
 #include "Platform/ProcessControl.h"
 
@@ -132,12 +133,11 @@ void TestSimJobs::init()
     qputenv("HOME", m_dir->path().toLocal8Bit());
     g_backupPath = m_dir->filePath(QStringLiteral("exports/"));
     // No process outside this test is stopped: the backup process stop is recorded only.
+    ResetCoreState();
     m_processes = ProcessControl::Double();
     ProcessControl::setDouble(&m_processes);
     g_reports.clear();
-    CGlobalData::GetInstance()->m_obOneKeyScanResult = OneKeyScanResult();
 
-    SimControl::reset();
     CController *controller = CController::GetInstance();
     static const bool listening = controller->StartControllerListen() == 0;
     QVERIFY(listening);
@@ -146,7 +146,7 @@ void TestSimJobs::init()
 
 void TestSimJobs::cleanup()
 {
-    ProcessControl::setDouble(nullptr);
+    ResetCoreState(Phone::Untouched);
     m_dir.reset();
 }
 

@@ -3,6 +3,7 @@
 #include "Controller/CtrlDevManager.h"
 #include "Controller/CtrlOneKeyCallback.h"
 #include "Controller/TaskCallback.h"
+#include "CoreState.h"
 #include "Global_Class/GlobalData.h"
 #include "Platform/ProcessControl.h"
 
@@ -164,17 +165,15 @@ void TestControllerPost::initTestCase()
 
 void TestControllerPost::init()
 {
+    ResetCoreState();
     // The double is never rewritten: a watcher thread of the program may be reading it.
     ProcessControl::setDouble(&m_processes);
-    SimControl::reset();
-    SimControl::clearEraseLog();
     QTRY_VERIFY(m_controller->GetCtrlDevManager()->GetDeviceFromList(0).pIDevice);
     m_scanReports.clear();
     m_clearReports.clear();
     m_weChatReports = 0;
     m_contactReports = 0;
     m_jobReports.clear();
-    CGlobalData::GetInstance()->m_obOneKeyScanResult = OneKeyScanResult();
 }
 
 void TestControllerPost::cleanup()
@@ -183,7 +182,7 @@ void TestControllerPost::cleanup()
     const int before = m_contactReports;
     m_controller->PostEraseContactDataTask();
     QTRY_VERIFY(m_contactReports > before);
-    ProcessControl::setDouble(nullptr);
+    ResetCoreState(Phone::Untouched);
 }
 
 void TestControllerPost::scanPostingQueuesKindsInOrder_data()

@@ -4,6 +4,7 @@
 #include "Controller/EraseTasks.h"
 #include "Controller/TaskCallback.h"
 
+#include "CoreState.h"
 #include "SimPrivateData.h"
 
 #include "TestDirFixture.h"
@@ -193,8 +194,7 @@ void TestEraseTasks::initTestCase()
 
 void TestEraseTasks::init()
 {
-    SimControl::reset();
-    SimControl::clearEraseLog();
+    ResetCoreState();
     QTRY_VERIFY(CController::GetInstance()->GetCtrlDevManager()->GetDeviceFromList(0).pIDevice);
     g_reports = 0;
 }

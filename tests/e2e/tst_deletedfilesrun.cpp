@@ -26,12 +26,9 @@
 #include "Platform/ProcessControl.h"
 #include "ScanRunFixture.h"
 #include "ScreenShot.h"
-#include "StartUp.h"
-#include "UI_Framework/FontSubstitution.h"
-#include "WorkerMessages.h"
 
-#include "../resultbrowser/BrowserModels.h"
-#include "../resultbrowser/BrowserTree.h"
+#include "BrowserModels.h"
+#include "BrowserTree.h"
 
 #include <SimControl.h>
 #include <SimPrivateControl.h>

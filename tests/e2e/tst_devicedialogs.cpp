@@ -139,41 +139,21 @@ void TestDeviceDialogs::initTestCase()
 {
     Window::initTestCase(&m_processes);
     CCtrlOneKeyScanCallback::SetAppPauseMs(0);
-    // A phone like the demo one under another identity: the same apps, files, photos and records,
-    // so an answer about the first phone would find its targets on this one.
-    QFile demo(QStringLiteral(ORLIX_SIM_FIXTURES "/demo-iphone.json"));
-    QVERIFY(demo.open(QIODevice::ReadOnly));
-    QJsonObject fixture = QJsonDocument::fromJson(demo.readAll()).object();
-    QJsonObject identity = fixture.value(QStringLiteral("identity")).toObject();
-    identity.insert(QStringLiteral("name"), QStringLiteral("Second iPhone"));
-    identity.insert(QStringLiteral("deviceId"), QStringLiteral("second-phone"));
-    fixture.insert(QStringLiteral("identity"), identity);
-    QJsonObject flags = fixture.value(QStringLiteral("flags")).toObject();
-    flags.insert(QStringLiteral("attached"), false);
-    fixture.insert(QStringLiteral("flags"), flags);
     QString error;
-    m_secondPhone = SimControl::addDevice(QJsonDocument(fixture).toJson(), QStringLiteral("second.json"), &error);
+    m_secondPhone = addSecondPhone(QStringLiteral(ORLIX_SIM_FIXTURES), &error);
     QVERIFY2(m_secondPhone > 0, qPrintable(error));
 }
 
 void TestDeviceDialogs::init()
 {
     m_window.init();
-    SimControl::detach(m_secondPhone);
-    SimControl::waitForNotices();
     m_boxHandled = false;
 }
 
 void TestDeviceDialogs::cleanup()
 {
     m_boxWatch.reset();
-    SimControl::setStepDelay(-1);
-    SimControl::detach(m_secondPhone);
-    ExportFolderChoice::SetNextChooser({});
-    ExportFolderChoice::SetNextWriteTest({});
     m_window.cleanup();
-    QMutexLocker locker(&CGlobalData::GetInstance()->ListMutex());
-    CGlobalData::GetInstance()->m_obOneKeyScanResult = OneKeyScanResult();
 }
 
 Feature TestDeviceDialogs::privateData() const

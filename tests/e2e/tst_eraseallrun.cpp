@@ -15,11 +15,8 @@
 #include "MainWindowTabs.h"
 #include "MessageBoxAnswer.h"
 #include "Platform/ProcessControl.h"
+#include "ScanRunFixture.h"
 #include "ScreenShot.h"
-#include "StartUp.h"
-#include "TestDirFixture.h"
-#include "UI_Framework/FontSubstitution.h"
-#include "WorkerMessages.h"
 
 #include <SimControl.h>
 #include <SimPrivateControl.h>
@@ -38,30 +35,9 @@ namespace {
 const QStringList kErase{QStringLiteral("Backup"),     QStringLiteral("EraseStep1"), QStringLiteral("EraseStep2"),
                          QStringLiteral("EraseStep3"), QStringLiteral("EraseStep4"), QStringLiteral("Restore:0")};
 
-QStringList startedJobs()
-{
-    QStringList jobs;
-    for (const std::string &job : SimControl::startedJobs()) {
-        jobs << QString::fromStdString(job);
-    }
-    return jobs;
-}
-
-template <typename T>
-T *child(QObject *parent, const char *name)
-{
-    return parent->findChild<T *>(QLatin1String(name));
-}
-
-// The pages a spy on the page stack's currentChanged saw, in order.
-QList<int> pagesSeen(const QSignalSpy &visited)
-{
-    QList<int> seen;
-    for (const QList<QVariant> &change : visited) {
-        seen << change.at(0).toInt();
-    }
-    return seen;
-}
+using ScanRun::child;
+using ScanRun::pagesSeen;
+using ScanRun::startedJobs;
 
 } // namespace
 
@@ -93,8 +69,8 @@ private:
     // The dialogs the run showed after Continue.
     QList<ModalScript::Shown> runDialogs() const { return ModalScript::ShownDialogs().mid(m_startDialogs); }
 
-    std::unique_ptr<TestDirFixture> m_dir;
-    std::unique_ptr<MainView> m_view;
+    ScanRun::Window m_window;
+    MainView *m_view = nullptr;
     ZmEraseAllDataModel *m_model = nullptr;
     ProcessControl::Double m_processes;
     int m_startDialogs = 0;
@@ -102,58 +78,32 @@ private:
 
 void TestEraseAllRun::initTestCase()
 {
-    WorkerMessages::install();
-    InstallFontSubstitutions();
-    InitSkinDefaults();
-    ProcessControl::setDouble(&m_processes);
+    ScanRun::Window::initTestCase(&m_processes);
 }
 
 void TestEraseAllRun::init()
 {
-    m_dir = std::make_unique<TestDirFixture>();
-    // The simulated backup keeps its copy in the user's home.
-    qputenv("HOME", m_dir->path().toLocal8Bit());
-    ModalScript::Reset();
-    SimControl::reset();
-    SimControl::setBackupProcessUsed(false);
-    SimControl::detach(0);
-    SimControl::waitForNotices();
-    MainView::s_iSetLevel = 1;
-    m_view = std::make_unique<MainView>();
-    m_view->SetLockPollInterval(10);
-    m_view->resize(m_view->sizeHint());
-    m_view->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    m_window.init();
+    m_view = m_window.view();
     m_model = ZmEraseAllDataModel::GetInstance();
     QVERIFY(m_model);
-    // The demo device comes back from its restart and unlocks by itself.
-    SimControl::setRestartTimings(5, 5, 5);
-    SimControl::attach(0);
-    QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel));
-    QTRY_VERIFY(allTabsEnabled(m_view.get()));
-    SimControl::clearStartedJobs();
 }
 
 void TestEraseAllRun::cleanup()
 {
-    m_view.reset();
+    m_view = nullptr;
     m_model = nullptr;
-    MainView::m_bIsRestarting = false;
-    SimControl::detach(0);
-    SimControl::waitForNotices();
-    QCoreApplication::processEvents();
-    ModalScript::Reset();
-    m_dir.reset();
+    m_window.cleanup();
 }
 
 void TestEraseAllRun::startRun(int level, bool saveScreens)
 {
-    auto *tabs = mainWindowTabs(m_view.get());
+    auto *tabs = mainWindowTabs(m_view);
     QTest::mouseClick(tabs->GetTabBtnPointer(eEraseAllDataModel), Qt::LeftButton);
     QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eEraseAllDataModel));
     QCOMPARE(page(), 0);
     if (saveScreens) {
-        saveScreenIfAsked(m_view.get(), QStringLiteral("erase_all_run_1_start.png"));
+        saveScreenIfAsked(m_view, QStringLiteral("erase_all_run_1_start.png"));
     }
     auto *start = child<ZmCustomNOButton>(pages()->widget(0), "pushButton_scan");
     QVERIFY(start);
@@ -165,12 +115,12 @@ void TestEraseAllRun::startRun(int level, bool saveScreens)
     emit child<QLabel>(confirm, "label_level_link")->linkActivated(QStringLiteral("level"));
     QTest::keyClicks(child<QLineEdit>(confirm, "lineEdit"), QStringLiteral("delete"));
     if (saveScreens) {
-        saveScreenIfAsked(m_view.get(), QStringLiteral("erase_all_run_2_confirm.png"));
+        saveScreenIfAsked(m_view, QStringLiteral("erase_all_run_2_confirm.png"));
     }
     clickAnswering(ZmMessageBox::eYes, child<ZmCustomNOButton>(confirm, "pushButton_erase"));
     m_startDialogs = ModalScript::ShownDialogs().size();
     QCOMPARE(page(), 2);
-    QVERIFY(!allTabsEnabled(m_view.get()));
+    QVERIFY(!allTabsEnabled(m_view));
 }
 
 void TestEraseAllRun::fullRun_data()
@@ -215,7 +165,7 @@ void TestEraseAllRun::fullRun()
     QCOMPARE(seen, pagesExpected);
     QVERIFY(backupProgress.count() > 2);
     QCOMPARE(backupProgress.last().at(0).toInt(), 25);
-    QVERIFY(allTabsEnabled(m_view.get()));
+    QVERIFY(allTabsEnabled(m_view));
     QVERIFY(!MainView::m_bIsRestarting);
     QVERIFY(runDialogs().isEmpty());
     QCOMPARE(m_view->GetCurrentModelIndex(), int(eEraseAllDataModel));
@@ -268,7 +218,7 @@ void TestEraseAllRun::failure()
     startRun(1);
     ZmMessageBox::SetNextAnswer(ZmMessageBox::eOK);
 
-    QTRY_VERIFY_WITH_TIMEOUT(allTabsEnabled(m_view.get()), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(allTabsEnabled(m_view), 20000);
     QCOMPARE(page(), finalPage);
     const QList<ModalScript::Shown> shown = runDialogs();
     if (title.isEmpty()) {
@@ -308,8 +258,8 @@ void TestEraseAllRun::stopDuringBackup()
     QCOMPARE(pagesSeen(visited), QList<int>{3});
     auto *stopped = pages()->widget(3);
     QCOMPARE(child<QLabel>(stopped, "label_title")->text(), QStringLiteral("Operation stopped by user"));
-    QVERIFY(allTabsEnabled(m_view.get()));
-    saveScreenIfAsked(m_view.get(), QStringLiteral("erase_all_stopped_during_backup.png"));
+    QVERIFY(allTabsEnabled(m_view));
+    saveScreenIfAsked(m_view, QStringLiteral("erase_all_stopped_during_backup.png"));
 
     QTest::mouseClick(child<QPushButton>(stopped, "pushButton_home"), Qt::LeftButton);
     QCOMPARE(page(), 0);
@@ -329,7 +279,7 @@ void TestEraseAllRun::stopDuringFill()
     const int64_t freeWhileFilling = SimControl::freeBytes();
     clickAnswering(ZmMessageBox::eOK, child<QPushButton>(pages()->widget(8), "pushButton_stop"));
     QCOMPARE(page(), 10);
-    QVERIFY(allTabsEnabled(m_view.get()));
+    QVERIFY(allTabsEnabled(m_view));
 
     // The cancelled pass gives its space back as it ends.
     QTRY_VERIFY(SimControl::freeBytes() > freeWhileFilling);
@@ -352,7 +302,7 @@ void TestEraseAllRun::restartNeverReturns()
     QCOMPARE(page(), 7);
     QVERIFY(MainView::m_bIsRestarting);
     QVERIFY(!m_model->m_pRestartView->IsRestartTimerRunning());
-    QVERIFY(!allTabsEnabled(m_view.get()));
+    QVERIFY(!allTabsEnabled(m_view));
 }
 
 void TestEraseAllRun::removal_data()
@@ -381,12 +331,12 @@ void TestEraseAllRun::removal()
     SimControl::waitForNotices();
     QCoreApplication::processEvents();
     QCOMPARE(page(), 0);
-    QVERIFY(!anyTabEnabled(m_view.get()));
+    QVERIFY(!anyTabEnabled(m_view));
     QVERIFY(!MainView::m_bIsRestarting);
 
     SimControl::attach(0);
     QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel));
-    QVERIFY(allTabsEnabled(m_view.get()));
+    QVERIFY(allTabsEnabled(m_view));
 }
 
 // The screens of a Medium run: start, confirmation, backup progress, restart, fill, finished.
@@ -398,13 +348,13 @@ void TestEraseAllRun::screenshots()
     QSignalSpy fillReports(CTaskCallback::GetInstance(), &CTaskCallback::signalFillDataSignal);
     startRun(1, true);
     QTRY_VERIFY(backupReports.count() >= 3);
-    saveScreenIfAsked(m_view.get(), QStringLiteral("erase_all_run_3_backup.png"));
+    saveScreenIfAsked(m_view, QStringLiteral("erase_all_run_3_backup.png"));
     QTRY_VERIFY_WITH_TIMEOUT(page() == 7, 20000);
-    saveScreenIfAsked(m_view.get(), QStringLiteral("erase_all_run_4_restart.png"));
+    saveScreenIfAsked(m_view, QStringLiteral("erase_all_run_4_restart.png"));
     QTRY_VERIFY_WITH_TIMEOUT(fillReports.count() >= 6, 20000);
-    saveScreenIfAsked(m_view.get(), QStringLiteral("erase_all_run_5_fill.png"));
+    saveScreenIfAsked(m_view, QStringLiteral("erase_all_run_5_fill.png"));
     QTRY_VERIFY_WITH_TIMEOUT(page() == 11, 20000);
-    saveScreenIfAsked(m_view.get(), QStringLiteral("erase_all_run_6_finished.png"));
+    saveScreenIfAsked(m_view, QStringLiteral("erase_all_run_6_finished.png"));
 }
 
 QTEST_MAIN(TestEraseAllRun)

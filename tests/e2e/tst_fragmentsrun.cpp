@@ -22,11 +22,8 @@
 #include "MainWindowTabs.h"
 #include "MessageBoxAnswer.h"
 #include "Platform/ProcessControl.h"
+#include "ScanRunFixture.h"
 #include "ScreenShot.h"
-#include "StartUp.h"
-#include "TestDirFixture.h"
-#include "UI_Framework/FontSubstitution.h"
-#include "WorkerMessages.h"
 
 #include <SimControl.h>
 #include <SimPrivateControl.h>
@@ -45,16 +42,9 @@
 
 namespace {
 
-const int kRunTimeoutMs = 30000;
-
-QStringList startedJobs()
-{
-    QStringList jobs;
-    for (const std::string &job : SimControl::startedJobs()) {
-        jobs << QString::fromStdString(job);
-    }
-    return jobs;
-}
+using ScanRun::child;
+using ScanRun::kRunTimeoutMs;
+using ScanRun::startedJobs;
 
 // The device jobs of the erase run: everything after the scan's backup.
 QStringList eraseRunJobs()
@@ -62,12 +52,6 @@ QStringList eraseRunJobs()
     const QStringList jobs = startedJobs();
     const int backup = jobs.lastIndexOf(QStringLiteral("Backup"));
     return backup < 0 ? jobs : QStringList(jobs.mid(backup + 1));
-}
-
-template <typename T>
-T *child(QObject *parent, const char *name)
-{
-    return parent->findChild<T *>(QLatin1String(name));
 }
 
 QList<PHOTO_INFO> appEntries()
@@ -138,8 +122,8 @@ private:
     void startRun(const QStringList &apps, int level);
     QList<ModalScript::Shown> runDialogs() const { return ModalScript::ShownDialogs().mid(m_startDialogs); }
 
-    std::unique_ptr<TestDirFixture> m_dir;
-    std::unique_ptr<MainView> m_view;
+    ScanRun::Window m_window;
+    MainView *m_view = nullptr;
     ZmEraseFragmentDataModel *m_model = nullptr;
     ProcessControl::Double m_processes;
     int m_startDialogs = 0;
@@ -147,67 +131,39 @@ private:
 
 void TestFragmentsRun::initTestCase()
 {
-    WorkerMessages::install();
-    InstallFontSubstitutions();
-    InitSkinDefaults();
-    ProcessControl::setDouble(&m_processes);
+    ScanRun::Window::initTestCase(&m_processes);
 }
 
 void TestFragmentsRun::init()
 {
-    m_dir = std::make_unique<TestDirFixture>();
-    // The simulated backup keeps its copy in the user's home.
-    qputenv("HOME", m_dir->path().toLocal8Bit());
-    ModalScript::Reset();
-    SimControl::reset();
-    SimControl::setBackupProcessUsed(false);
-    SimControl::detach(0);
-    SimControl::waitForNotices();
-    MainView::s_iSetLevel = 1;
-    m_view = std::make_unique<MainView>();
-    m_view->SetLockPollInterval(10);
-    m_view->resize(m_view->sizeHint());
-    m_view->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    m_window.init();
+    m_view = m_window.view();
     m_model = ZmEraseFragmentDataModel::GetInstance();
     QVERIFY(m_model);
     m_model->SetWaitInterval(0);
-    // The demo device comes back from its restart and unlocks by itself.
-    SimControl::setRestartTimings(5, 5, 5);
-    SimControl::attach(0);
-    QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel));
-    QTRY_VERIFY(allTabsEnabled(m_view.get()));
-    SimControl::clearStartedJobs();
     m_startDialogs = 0;
 }
 
 void TestFragmentsRun::cleanup()
 {
-    m_view.reset();
+    m_view = nullptr;
     m_model = nullptr;
-    MainView::m_bIsRestarting = false;
-    MainView::s_iSetLevel = 1;
-    SimControl::detach(0);
-    SimControl::waitForNotices();
-    QCoreApplication::processEvents();
-    ModalScript::Reset();
-    CGlobalData::GetInstance()->m_obLFragmentApp.clear();
-    m_dir.reset();
+    m_window.cleanup();
 }
 
 void TestFragmentsRun::scan(bool saveScreens)
 {
-    QTest::mouseClick(mainWindowTabs(m_view.get())->GetTabBtnPointer(eEraseFragmentDataModel), Qt::LeftButton);
+    QTest::mouseClick(mainWindowTabs(m_view)->GetTabBtnPointer(eEraseFragmentDataModel), Qt::LeftButton);
     QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eEraseFragmentDataModel));
     QCOMPARE(page(), 0);
     if (saveScreens) {
-        saveScreenIfAsked(m_view.get(), QStringLiteral("fragments_run_1_start.png"));
+        saveScreenIfAsked(m_view, QStringLiteral("fragments_run_1_start.png"));
     }
     QTest::mouseClick(child<ZmCustomNOButton>(pages()->widget(0), "pushButton_scan"), Qt::LeftButton);
     QCOMPARE(page(), 1);
-    QVERIFY(!allTabsEnabled(m_view.get()));
+    QVERIFY(!allTabsEnabled(m_view));
     QTRY_VERIFY_WITH_TIMEOUT(page() == 2, kRunTimeoutMs);
-    QVERIFY(allTabsEnabled(m_view.get()));
+    QVERIFY(allTabsEnabled(m_view));
     QCOMPARE(appEntries().size(), 17);
 }
 
@@ -239,12 +195,12 @@ void TestFragmentsRun::confirm(int level, bool saveScreens)
     emit child<QLabel>(page3, "label_level_link")->linkActivated(QStringLiteral("level"));
     QTest::keyClicks(child<QLineEdit>(page3, "lineEdit"), QStringLiteral("delete"));
     if (saveScreens) {
-        saveScreenIfAsked(m_view.get(), QStringLiteral("fragments_run_3_confirm.png"));
+        saveScreenIfAsked(m_view, QStringLiteral("fragments_run_3_confirm.png"));
     }
     clickAnswering(ZmMessageBox::eYes, child<ZmCustomNOButton>(page3, "EraseNowBtn"));
     m_startDialogs = ModalScript::ShownDialogs().size();
     QCOMPARE(page3->m_nFillTimes, 2 - level);
-    QVERIFY(!anyTabEnabled(m_view.get(), eEraseFragmentDataModel));
+    QVERIFY(!anyTabEnabled(m_view, eEraseFragmentDataModel));
 }
 
 void TestFragmentsRun::startRun(const QStringList &apps, int level)
@@ -316,7 +272,7 @@ void TestFragmentsRun::fullRun()
         seen << change.at(0).toInt();
     }
     QCOMPARE(seen, pagesSeen);
-    QVERIFY(allTabsEnabled(m_view.get()));
+    QVERIFY(allTabsEnabled(m_view));
     QVERIFY(!MainView::m_bIsRestarting);
     QVERIFY(runDialogs().isEmpty());
     if (level == 0) {
@@ -365,7 +321,7 @@ void TestFragmentsRun::backupFailure()
     if (box) {
         ModalScript::PushAnswer(ZmMessageBox::eOK);
     }
-    QTest::mouseClick(mainWindowTabs(m_view.get())->GetTabBtnPointer(eEraseFragmentDataModel), Qt::LeftButton);
+    QTest::mouseClick(mainWindowTabs(m_view)->GetTabBtnPointer(eEraseFragmentDataModel), Qt::LeftButton);
     QTest::mouseClick(child<ZmCustomNOButton>(pages()->widget(0), "pushButton_scan"), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(startedJobs().contains(QStringLiteral("Backup")), kRunTimeoutMs);
     QTRY_COMPARE(page(), 0);
@@ -378,7 +334,7 @@ void TestFragmentsRun::backupFailure()
         QVERIFY2(shown[0].text.startsWith(QLatin1String("There may be unknown error with your iTunes.")),
                  qPrintable(shown[0].text));
         QVERIFY(shown[0].text.endsWith(QStringLiteral("(Error code: %1)").arg(code)));
-        QVERIFY(allTabsEnabled(m_view.get()));
+        QVERIFY(allTabsEnabled(m_view));
     }
     QCOMPARE(page(), 0);
 }
@@ -390,7 +346,7 @@ void TestFragmentsRun::fillFailureEndsOnTheFailurePage()
     SimControl::setFailure(SimControl::Job::FillData, 9);
     startRun({QStringLiteral("WhatsApp")}, 1);
     QTRY_VERIFY_WITH_TIMEOUT(page() == 8, kRunTimeoutMs);
-    QVERIFY(allTabsEnabled(m_view.get()));
+    QVERIFY(allTabsEnabled(m_view));
     SimControl::waitForNotices();
     QCoreApplication::processEvents();
     QCOMPARE(eraseRunJobs(), QStringList{QStringLiteral("FillData")});
@@ -438,11 +394,10 @@ void TestFragmentsRun::appEraseFailure()
     // The fill is named among what may not have been erased only when the run had fill passes.
     QCOMPARE(child<QLabel>(pages()->widget(8), "label_warnning3")->isVisible(), level < 2);
     QVERIFY(child<QLabel>(pages()->widget(8), "label_5")->isVisible());
-    QVERIFY(allTabsEnabled(m_view.get()));
+    QVERIFY(allTabsEnabled(m_view));
     QVERIFY(!MainView::m_bIsRestarting);
     QVERIFY(runDialogs().isEmpty());
-    saveScreenIfAsked(m_view.get(),
-                      QStringLiteral("fragments_erase_failure_%1.png").arg(failing < 0 ? "whatsapp" : "kik"));
+    saveScreenIfAsked(m_view, QStringLiteral("fragments_erase_failure_%1.png").arg(failing < 0 ? "whatsapp" : "kik"));
     QTest::mouseClick(child<QPushButton>(pages()->widget(8), "pushButton_home"), Qt::LeftButton);
     QCOMPARE(page(), 0);
 }
@@ -466,7 +421,7 @@ void TestFragmentsRun::fastReconnectionStaysFinished()
     QTest::qWait(waitMs - int(sinceErase.elapsed()) + 500);
     QCOMPARE(page(), 9);
     QCOMPARE(visited.last().at(0).toInt(), 9);
-    QVERIFY(allTabsEnabled(m_view.get()));
+    QVERIFY(allTabsEnabled(m_view));
 }
 
 // Stop while the backup runs: the start page after the page's return, the tabs enabled, and the
@@ -476,12 +431,12 @@ void TestFragmentsRun::stopOnTheAnalysisPage()
     auto *analyze = qobject_cast<ScanAnalyzeView *>(pages()->widget(1));
     analyze->SetReturnDelay(0);
     SimControl::setStepDelay(50);
-    QTest::mouseClick(mainWindowTabs(m_view.get())->GetTabBtnPointer(eEraseFragmentDataModel), Qt::LeftButton);
+    QTest::mouseClick(mainWindowTabs(m_view)->GetTabBtnPointer(eEraseFragmentDataModel), Qt::LeftButton);
     QTest::mouseClick(child<ZmCustomNOButton>(pages()->widget(0), "pushButton_scan"), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(startedJobs().contains(QStringLiteral("Backup")), kRunTimeoutMs);
     clickAnswering(ZmMessageBox::eYes, child<QPushButton>(analyze, "pushButton_2"));
     QTRY_COMPARE(page(), 0);
-    QVERIFY(allTabsEnabled(m_view.get()));
+    QVERIFY(allTabsEnabled(m_view));
     SimControl::waitForNotices();
     QCoreApplication::processEvents();
     QCOMPARE(page(), 0);
@@ -496,7 +451,7 @@ void TestFragmentsRun::stopWithLockNoticePending()
     analyze->SetReturnDelay(200);
     SimControl::setAppScanLockRounds(1);
     QSignalSpy measured(CTaskCallback::GetInstance(), &CTaskCallback::signalLoadAppSize);
-    QTest::mouseClick(mainWindowTabs(m_view.get())->GetTabBtnPointer(eEraseFragmentDataModel), Qt::LeftButton);
+    QTest::mouseClick(mainWindowTabs(m_view)->GetTabBtnPointer(eEraseFragmentDataModel), Qt::LeftButton);
     QTest::mouseClick(child<ZmCustomNOButton>(pages()->widget(0), "pushButton_scan"), Qt::LeftButton);
     clickAnswering(ZmMessageBox::eYes, child<QPushButton>(analyze, "pushButton_2"));
     QVERIFY(analyze->IsReturning());
@@ -507,7 +462,7 @@ void TestFragmentsRun::stopWithLockNoticePending()
     QCOMPARE(ModalScript::ShownDialogs().size(), 1); // the stop question alone
     QVERIFY(!startedJobs().contains(QStringLiteral("Backup")));
     QVERIFY(appEntries().isEmpty());
-    QVERIFY(allTabsEnabled(m_view.get()));
+    QVERIFY(allTabsEnabled(m_view));
 
     SimControl::setAppScanLockRounds(0);
     scan();
@@ -526,7 +481,7 @@ void TestFragmentsRun::stopOnTheFillPage()
     const int64_t freeWhileFilling = SimControl::freeBytes();
     clickAnswering(ZmMessageBox::eOK, child<QPushButton>(pages()->widget(7), "pushButton_2"));
     QCOMPARE(page(), 6);
-    QVERIFY(allTabsEnabled(m_view.get()));
+    QVERIFY(allTabsEnabled(m_view));
     // The cancelled pass gives its space back as it ends.
     QTRY_VERIFY_WITH_TIMEOUT(SimControl::freeBytes() > freeWhileFilling, kRunTimeoutMs);
     SimControl::waitForNotices();
@@ -549,7 +504,7 @@ void TestFragmentsRun::stopOnTheRestorePage()
     QTRY_VERIFY_WITH_TIMEOUT(page() == 5 && restoreReports.count() >= 1, kRunTimeoutMs);
     clickAnswering(ZmMessageBox::eYes, child<QPushButton>(m_model->pDeviceRestartView, "pushButton_2"));
     QTRY_COMPARE(page(), 6);
-    QVERIFY(allTabsEnabled(m_view.get()));
+    QVERIFY(allTabsEnabled(m_view));
     SimControl::waitForNotices();
     QCoreApplication::processEvents();
     QCOMPARE(page(), 6);
@@ -605,7 +560,7 @@ void TestFragmentsRun::removal()
         SimControl::setDetachAfter(SimControl::Job(job), notifications);
     }
     if (job == int(SimControl::Job::AppScan) || job == int(SimControl::Job::Backup)) {
-        QTest::mouseClick(mainWindowTabs(m_view.get())->GetTabBtnPointer(eEraseFragmentDataModel), Qt::LeftButton);
+        QTest::mouseClick(mainWindowTabs(m_view)->GetTabBtnPointer(eEraseFragmentDataModel), Qt::LeftButton);
         QTest::mouseClick(child<ZmCustomNOButton>(pages()->widget(0), "pushButton_scan"), Qt::LeftButton);
     } else {
         startRun({QStringLiteral("WhatsApp")}, level);
@@ -617,12 +572,12 @@ void TestFragmentsRun::removal()
     SimControl::waitForNotices();
     QCoreApplication::processEvents();
     QCOMPARE(page(), 0);
-    QVERIFY(!anyTabEnabled(m_view.get()));
+    QVERIFY(!anyTabEnabled(m_view));
     QVERIFY(!MainView::m_bIsRestarting);
 
     SimControl::attach(0);
     QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel));
-    QVERIFY(allTabsEnabled(m_view.get()));
+    QVERIFY(allTabsEnabled(m_view));
 }
 
 void TestFragmentsRun::leavingTheGridAsks_data()
@@ -641,7 +596,7 @@ void TestFragmentsRun::leavingTheGridAsks()
     m_model->pEraseSafeConfirm->onConfirmSettingLevel(2);
     MainView::s_iSetLevel = 0;
     ModalScript::PushAnswer(answer);
-    QTest::mouseClick(mainWindowTabs(m_view.get())->GetTabBtnPointer(eEraseAllDataModel), Qt::LeftButton);
+    QTest::mouseClick(mainWindowTabs(m_view)->GetTabBtnPointer(eEraseAllDataModel), Qt::LeftButton);
     QCOMPARE(ModalScript::ShownDialogs().size(), 1);
     QCOMPARE(ModalScript::ShownDialogs().first().text,
              QStringLiteral("If you leave, the scanning result won't be saved. Are you sure you want to leave?"));
@@ -667,25 +622,25 @@ void TestFragmentsRun::screenshots()
     QSignalSpy fillReports(CTaskCallback::GetInstance(), &CTaskCallback::signalFillDataSignal);
     QSignalSpy backupReports(CTaskCallback::GetInstance(), &CTaskCallback::signalBackupDevData);
     SimControl::setStepDelay(60);
-    QTest::mouseClick(mainWindowTabs(m_view.get())->GetTabBtnPointer(eEraseFragmentDataModel), Qt::LeftButton);
+    QTest::mouseClick(mainWindowTabs(m_view)->GetTabBtnPointer(eEraseFragmentDataModel), Qt::LeftButton);
     QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eEraseFragmentDataModel));
-    saveScreenIfAsked(m_view.get(), QStringLiteral("fragments_run_1_start.png"));
+    saveScreenIfAsked(m_view, QStringLiteral("fragments_run_1_start.png"));
     QTest::mouseClick(child<ZmCustomNOButton>(pages()->widget(0), "pushButton_scan"), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(backupReports.count() >= 3, kRunTimeoutMs);
-    saveScreenIfAsked(m_view.get(), QStringLiteral("fragments_run_2_analysis.png"));
+    saveScreenIfAsked(m_view, QStringLiteral("fragments_run_2_analysis.png"));
     QTRY_VERIFY_WITH_TIMEOUT(page() == 2, kRunTimeoutMs);
-    saveScreenIfAsked(m_view.get(), QStringLiteral("fragments_run_3_grid.png"));
+    saveScreenIfAsked(m_view, QStringLiteral("fragments_run_3_grid.png"));
     tick({QStringLiteral("WhatsApp"), QStringLiteral("Kik")});
     m_model->SetWaitInterval(1500);
     confirm(0, true);
     QTRY_VERIFY_WITH_TIMEOUT(fillReports.count() >= 6, kRunTimeoutMs);
-    saveScreenIfAsked(m_view.get(), QStringLiteral("fragments_run_4_fill.png"));
+    saveScreenIfAsked(m_view, QStringLiteral("fragments_run_4_fill.png"));
     QTRY_VERIFY_WITH_TIMEOUT(page() == 4, kRunTimeoutMs);
-    saveScreenIfAsked(m_view.get(), QStringLiteral("fragments_run_5_erasing.png"));
+    saveScreenIfAsked(m_view, QStringLiteral("fragments_run_5_erasing.png"));
     QTRY_VERIFY_WITH_TIMEOUT(page() == 5, kRunTimeoutMs);
-    saveScreenIfAsked(m_view.get(), QStringLiteral("fragments_run_6_restore.png"));
+    saveScreenIfAsked(m_view, QStringLiteral("fragments_run_6_restore.png"));
     QTRY_VERIFY_WITH_TIMEOUT(page() == 9, kRunTimeoutMs);
-    saveScreenIfAsked(m_view.get(), QStringLiteral("fragments_run_7_finished.png"));
+    saveScreenIfAsked(m_view, QStringLiteral("fragments_run_7_finished.png"));
 }
 
 QTEST_MAIN(TestFragmentsRun)

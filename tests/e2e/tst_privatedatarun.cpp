@@ -19,10 +19,10 @@
 #include "Photos/ImageGraphicsItem.h"
 #include "Photos/ImageListGraphicsView.h"
 
-#include "../resultbrowser/BrowserTree.h"
-#include "../viewers/RecordTableTestHelpers.h"
+#include "BrowserTree.h"
 #include "Global_Class/AppGlobals.h"
 #include "MessageBoxAnswer.h"
+#include "RecordTableTestHelpers.h"
 #include "ScanRunFixture.h"
 
 #include <QCheckBox>

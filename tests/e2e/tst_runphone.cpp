@@ -116,34 +116,18 @@ private:
 void TestRunPhone::initTestCase()
 {
     Window::initTestCase(&m_processes);
-    // A phone like the demo one under another identity, with the same records, so that a job meant
-    // for the first phone would find its targets on this one.
-    QFile demo(QStringLiteral(ORLIX_SIM_FIXTURES "/demo-iphone.json"));
-    QVERIFY(demo.open(QIODevice::ReadOnly));
-    QJsonObject fixture = QJsonDocument::fromJson(demo.readAll()).object();
-    QJsonObject identity = fixture.value(QStringLiteral("identity")).toObject();
-    identity.insert(QStringLiteral("name"), QStringLiteral("Second iPhone"));
-    identity.insert(QStringLiteral("deviceId"), QStringLiteral("second-phone"));
-    fixture.insert(QStringLiteral("identity"), identity);
-    QJsonObject flags = fixture.value(QStringLiteral("flags")).toObject();
-    flags.insert(QStringLiteral("attached"), false);
-    fixture.insert(QStringLiteral("flags"), flags);
     QString error;
-    m_secondPhone = SimControl::addDevice(QJsonDocument(fixture).toJson(), QStringLiteral("second.json"), &error);
+    m_secondPhone = addSecondPhone(QStringLiteral(ORLIX_SIM_FIXTURES), &error);
     QVERIFY2(m_secondPhone > 0, qPrintable(error));
 }
 
 void TestRunPhone::init()
 {
-    SimControl::detach(m_secondPhone);
-    SimControl::waitForNotices();
     m_window.init();
 }
 
 void TestRunPhone::cleanup()
 {
-    SimControl::setStepDelay(-1);
-    SimControl::detach(m_secondPhone);
     m_window.cleanup();
 }
 

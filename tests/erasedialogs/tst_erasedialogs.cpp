@@ -9,6 +9,7 @@
 #include "Global_Class/AppGlobals.h"
 #include "MainView.h"
 #include "Platform/UrlOpener.h"
+#include "ProgramState.h"
 #include "UI_Framework/CSkin.h"
 #include "UI_Framework/FontSubstitution.h"
 
@@ -151,19 +152,14 @@ void TestEraseDialogs::initTestCase()
 void TestEraseDialogs::init()
 {
     m_dir = std::make_unique<TestDirFixture>();
-    g_sAppLanguage = QStringLiteral("English");
-    MainView::s_iSetLevel = LevelFile::eMedium;
-    ModalScript::Reset();
+    ResetProgramState(Phone::Untouched);
     m_openedUrls.clear();
     UrlOpener::setCapture(&m_openedUrls);
 }
 
 void TestEraseDialogs::cleanup()
 {
-    UrlOpener::setCapture(nullptr);
-    ModalScript::Reset();
-    g_sAppLanguage = QStringLiteral("English");
-    MainView::s_iSetLevel = LevelFile::eMedium;
+    ResetProgramState(Phone::Untouched);
     m_dir.reset();
 }
 

@@ -2,8 +2,7 @@
 
 #include "Controller/Controller.h"
 #include "Controller/CtrlDevManager.h"
-
-#include <PhonePrivacyClean.h>
+#include "NullPhone.h"
 
 #include <QMutex>
 #include <QMutexLocker>
@@ -15,7 +14,7 @@ namespace {
 
 // A device whose only working part is the lock state: needInputPassword answers from a script,
 // one answer per query, and repeats the last answer once the script is used up.
-class ScriptedLockPhone final : public IPhonePrivacyClean
+class ScriptedLockPhone final : public NullPhone
 {
 public:
     explicit ScriptedLockPhone(QList<bool> answers)
@@ -42,36 +41,10 @@ public:
         return m_answers.size() > 1 ? m_answers.takeFirst() : m_answers.value(0);
     }
 
-    ITask *Connect(CCallBack *) override { return nullptr; }
-    void GetDeviceInfo(IOSDeviceDetail **) override {}
-    void GetBackupManager(IBackupManager **) override {}
-    void GetRestoreManager(IRestoreManager **) override {}
-    void GetEraseAllManager(IEraseAllManager **) override {}
-    void GetPrivateDataManager(IPrivateDataManager **) override {}
-    void GetFillDataManager(IFillDataManager **) override {}
-    bool findMyiPhoneIsOpen() override { return false; }
-    bool backupEncryptIsOpen() override { return false; }
-    void GetDeviceDetailInfo(IOSDeviceDetail **) override {}
-    void GetUserStorageFilesManager(IOneKeyCleanManager **) override {}
-    void GetPhotoCachesManager(IOneKeyCleanManager **) override {}
-    void GetDownloadedTempFilesManager(IOneKeyCleanManager **) override {}
-    void GetCrashLogsManager(IOneKeyCleanManager **) override {}
-    void GetPhotoCompressManager(IOneKeyCleanManager **) override {}
-    void GetAppManager(IAppManager **) override {}
-    void GetLargeFilesManager(IOneKeyCleanManager **) override {}
-    void GetCacheManager(IOneKeyCleanManager **) override {}
-    void GetPhotoManager(IOneKeyCleanManager **) override {}
-    void GetiTunesCachesManager(IOneKeyCleanManager **) override {}
-    int DecryptBackup(std::string) override { return 0; }
-
 private:
     mutable QMutex m_mutex;
     QList<bool> m_answers;
     int m_nQueries = 0;
-};
-
-struct Handle : IBaseDevice
-{
 };
 
 // Collects a poller's reports on the GUI thread, where the main window receives them (queued).
@@ -112,7 +85,7 @@ private slots:
 private:
     void Plug(ScriptedLockPhone *phone);
 
-    Handle m_handle;
+    NullPhone m_handle; // the device list's handle of whichever phone a test plugs in
     std::unique_ptr<ScriptedLockPhone> m_phone;
 };
 

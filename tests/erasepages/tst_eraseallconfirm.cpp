@@ -14,6 +14,7 @@
 #include "MainView.h"
 #include "MainWindowTabs.h"
 #include "MessageBoxAnswer.h"
+#include "PhoneWindow.h"
 #include "TestDirFixture.h"
 #include "UI_Framework/CSkin.h"
 #include "WorkerMessages.h"
@@ -92,7 +93,7 @@ private:
     void clickErase() { QTest::mouseClick(child<ZmCustomNOButton>(m_page, "pushButton_erase"), Qt::LeftButton); }
 
     std::unique_ptr<TestDirFixture> m_dir;
-    std::unique_ptr<MainView> m_view;
+    PhoneWindow m_window;
     std::unique_ptr<PageHost> m_host;
     EraseAllDataView *m_page = nullptr; // owned by m_host
 };
@@ -106,13 +107,7 @@ void TestEraseAllConfirm::initTestCase()
 void TestEraseAllConfirm::init()
 {
     m_dir = std::make_unique<TestDirFixture>();
-    ModalScript::Reset();
-    SimControl::reset();
-    SimControl::detach(0);
-    SimControl::waitForNotices();
-    SimControl::clearStartedJobs();
-    MainView::s_iSetLevel = 1;
-    m_view = std::make_unique<MainView>();
+    m_window.init();
     m_page = new EraseAllDataView;
     m_page->initView();
     m_host = std::make_unique<PageHost>(m_page);
@@ -123,11 +118,7 @@ void TestEraseAllConfirm::init()
 void TestEraseAllConfirm::cleanup()
 {
     m_host.reset();
-    m_view.reset();
-    SimControl::detach(0);
-    SimControl::waitForNotices();
-    QCoreApplication::processEvents();
-    ModalScript::Reset();
+    m_window.cleanup();
     m_dir.reset();
 }
 
@@ -225,10 +216,10 @@ void TestEraseAllConfirm::continueOrCancel()
 {
     QFETCH(int, answer);
     SimControl::attach(0);
-    QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel));
-    QTRY_VERIFY(allTabsEnabled(m_view.get()));
+    QTRY_COMPARE(m_window->GetCurrentModelIndex(), int(eOneKeyClearModel));
+    QTRY_VERIFY(allTabsEnabled(m_window.view()));
     // The page belongs to the feature the window shows.
-    m_view->SwitchModel(eEraseAllDataModel);
+    m_window->SwitchModel(eEraseAllDataModel);
     SimControl::clearStartedJobs();
     QSignalSpy erase(m_page, &EraseAllDataView::onErase);
 
@@ -240,11 +231,11 @@ void TestEraseAllConfirm::continueOrCancel()
     QCOMPARE(erase.count(), go ? 1 : 0);
     if (go) {
         QCOMPARE(erase.at(0).at(0).toInt(), 2);
-        QVERIFY(!allTabsEnabled(m_view.get()));
+        QVERIFY(!allTabsEnabled(m_window.view()));
         QCOMPARE(field()->text(), QString());
         QTRY_COMPARE(backupsStarted(), 1);
     } else {
-        QVERIFY(allTabsEnabled(m_view.get()));
+        QVERIFY(allTabsEnabled(m_window.view()));
         QCOMPARE(field()->text(), QStringLiteral("delete"));
         QCoreApplication::processEvents();
         QCOMPARE(backupsStarted(), 0);

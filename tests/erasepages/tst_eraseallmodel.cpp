@@ -16,6 +16,7 @@
 #include "MainView.h"
 #include "MainWindowTabs.h"
 #include "MessageBoxAnswer.h"
+#include "PhoneWindow.h"
 #include "Platform/ProcessControl.h"
 #include "TestDirFixture.h"
 #include "WorkerMessages.h"
@@ -73,7 +74,7 @@ private:
     QString fillPercent() const { return labelText(pageAt<FillDataProcessView>(8), "label_percent"); }
 
     std::unique_ptr<TestDirFixture> m_dir;
-    std::unique_ptr<MainView> m_view;
+    PhoneWindow m_window;
     ZmEraseAllDataModel *m_model = nullptr;
     ProcessControl::Double m_processes;
 };
@@ -82,33 +83,24 @@ void TestEraseAllModel::initTestCase()
 {
     WorkerMessages::install();
     SetUpTestSkin();
-    ProcessControl::setDouble(&m_processes);
 }
 
 void TestEraseAllModel::init()
 {
     m_dir = std::make_unique<TestDirFixture>();
-    ModalScript::Reset();
-    SimControl::reset();
-    SimControl::detach(0);
-    SimControl::waitForNotices();
-    MainView::s_iSetLevel = 1;
-    m_view = std::make_unique<MainView>();
-    m_view->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    m_window.init();
+    ProcessControl::setDouble(&m_processes);
+    m_window.show();
     m_model = ZmEraseAllDataModel::GetInstance();
     QVERIFY(m_model);
-    m_view->SwitchModel(eEraseAllDataModel);
-    QCOMPARE(m_view->GetCurrentModelIndex(), int(eEraseAllDataModel));
+    m_window->SwitchModel(eEraseAllDataModel);
+    QCOMPARE(m_window->GetCurrentModelIndex(), int(eEraseAllDataModel));
 }
 
 void TestEraseAllModel::cleanup()
 {
-    MainView::m_bIsRestarting = false;
-    m_view.reset();
     m_model = nullptr;
-    QCoreApplication::processEvents();
-    ModalScript::Reset();
+    m_window.cleanup();
     m_dir.reset();
 }
 
@@ -121,7 +113,7 @@ void TestEraseAllModel::startRun(int level)
 {
     m_model->SetSwitchPage(1);
     m_model->m_pEraseAllDataSafe->slotSettingLevel(level);
-    m_view->SetControlWidgetEnabled(false);
+    m_window->SetControlWidgetEnabled(false);
     emit m_model->m_pEraseAllDataSafe->onErase(2);
     QCOMPARE(page(), 2);
 }
@@ -152,7 +144,7 @@ void TestEraseAllModel::backupFailure()
     ZmMessageBox::SetNextAnswer(ZmMessageBox::eOK);
     CTaskCallback::OnBackupDevDataTask(CALLBACK_BACKUP_FAILED, code);
 
-    QVERIFY(!m_view->TabsLocked());
+    QVERIFY(!m_window->TabsLocked());
     const QList<ModalScript::Shown> shown = ModalScript::ShownDialogs();
     if (textStart.isEmpty()) {
         QCOMPARE(page(), 4);
@@ -187,7 +179,7 @@ void TestEraseAllModel::eraseStepFailure()
     QFETCH(int, code);
     startRun(1);
     CTaskCallback::OnBackupDevDataTask(CALLBACK_BACKUP_FINISHED, 0);
-    QVERIFY(m_view->TabsLocked());
+    QVERIFY(m_window->TabsLocked());
     const QList<ModalScript::Shown> shown = answerNextBox(ZmMessageBox::eOK,
                                                           [&] { CTaskCallback::OnEraseAllTask(flag, type, code); });
     QCOMPARE(shown.size(), 1);
@@ -197,7 +189,7 @@ void TestEraseAllModel::eraseStepFailure()
                             "and try it again. (Error code: %1)")
                  .arg(code));
     QCOMPARE(page(), 0);
-    QVERIFY(!m_view->TabsLocked());
+    QVERIFY(!m_window->TabsLocked());
 }
 
 void TestEraseAllModel::restoreFailure()
@@ -213,7 +205,7 @@ void TestEraseAllModel::restoreFailure()
     QCOMPARE(shown[0].title, QStringLiteral("Data Erasing Failed"));
     QVERIFY(shown[0].text.endsWith(QStringLiteral("(Error code: -35)")));
     QCOMPARE(page(), 0);
-    QVERIFY(!m_view->TabsLocked());
+    QVERIFY(!m_window->TabsLocked());
     QVERIFY(!MainView::m_bIsRestarting);
 }
 
@@ -226,16 +218,16 @@ void TestEraseAllModel::boxOutlivedByRemoval()
     QTimer::singleShot(0, this, [&] {
         auto *box = qobject_cast<ZmMessageBox *>(QApplication::activeModalWidget());
         QVERIFY(box);
-        m_view->SlotGetDeviceState(0, nullptr);
+        m_window->SlotGetDeviceState(0, nullptr);
         box->accept();
         driven = true;
     });
     CTaskCallback::OnRestoreDevDataTask(CALLBACK_RESTORE_FAILED, -10);
 
     QVERIFY(driven);
-    QCOMPARE(m_view->GetCurrentModelIndex(), int(eDeviceConnectModel));
+    QCOMPARE(m_window->GetCurrentModelIndex(), int(eDeviceConnectModel));
     QCOMPARE(page(), 0);
-    auto *tabs = mainWindowTabs(m_view.get());
+    auto *tabs = mainWindowTabs(m_window.view());
     for (int i = 0; i < tabs->GetTabControlBtnNum(); ++i) {
         QVERIFY2(!tabs->GetTabBtnPointer(i)->isEnabled(), qPrintable(QString::number(i)));
     }
@@ -270,7 +262,7 @@ void TestEraseAllModel::restartPage()
     QCOMPARE(m_model->m_pRestartView, pageAt<EraseAllDataProcessView>(7));
     QVERIFY(m_model->m_pRestartView->IsRestartTimerRunning());
     QCOMPARE(labelText(m_model->m_pRestartView, "labelNoteText"), nextStep);
-    QVERIFY(m_view->TabsLocked());
+    QVERIFY(m_window->TabsLocked());
     // The run's own pass count stays the one it started with.
     QCOMPARE(m_model->m_nFillPassesLeft, 2 - runLevel);
 }
@@ -327,7 +319,7 @@ void TestEraseAllModel::fillEnd()
     }
     CTaskCallback::OnFillDataTask(type, -10);
     QCOMPARE(page(), finalPage);
-    QVERIFY(!m_view->TabsLocked());
+    QVERIFY(!m_window->TabsLocked());
 }
 
 // A run without fill passes never shows fill progress; a stray report must not divide by its zero
@@ -350,7 +342,7 @@ void TestEraseAllModel::fillStopIgnoresLaterReports()
     CTaskCallback::OnFillDataTask(CALLBACK_ITEM_DONE, 60);
     clickAnswering(ZmMessageBox::eOK, child<QPushButton>(pageAt<FillDataProcessView>(8), "pushButton_stop"));
     QCOMPARE(page(), 10);
-    QVERIFY(!m_view->TabsLocked());
+    QVERIFY(!m_window->TabsLocked());
 
     CTaskCallback::OnFillDataTask(CALLBACK_ITEM_DONE, 80);
     CTaskCallback::OnFillDataTask(CALLBACK_CONNECTED, 100);
@@ -415,10 +407,10 @@ void TestEraseAllModel::backupStop()
         CTaskCallback::OnBackupDevDataTask(CALLBACK_BACKUP_FAILED, 1003);
         startRun(1);
     } else if (meanwhile.startsWith(QLatin1String("removed"))) {
-        m_view->SlotGetDeviceState(0, nullptr);
+        m_window->SlotGetDeviceState(0, nullptr);
         if (meanwhile.endsWith(QLatin1String("back"))) {
-            m_view->SwitchModel(eEraseAllDataModel);
-            QCOMPARE(m_view->GetCurrentModelIndex(), int(eEraseAllDataModel));
+            m_window->SwitchModel(eEraseAllDataModel);
+            QCOMPARE(m_window->GetCurrentModelIndex(), int(eEraseAllDataModel));
         }
     }
     QTRY_VERIFY(!progress->IsStopGraceRunning());
@@ -431,7 +423,7 @@ void TestEraseAllModel::backupStop()
     QCOMPARE(seen, pages);
     // Without the phone no tab is usable; with it, the tabs come back once the run is stopped.
     const bool removed = meanwhile.startsWith(QLatin1String("removed"));
-    QCOMPARE(removed ? anyTabEnabled(m_view.get()) : !m_view->TabsLocked(), tabsOn);
+    QCOMPARE(removed ? anyTabEnabled(m_window.view()) : !m_window->TabsLocked(), tabsOn);
     QVERIFY(ModalScript::ShownDialogs().size() == 1); // the stop question only
     QCOMPARE(m_processes.stoppedNames.size(), backupKills);
     QCOMPARE(labelText(progress, "labelInfo_2"), status);
@@ -484,8 +476,8 @@ void TestEraseAllModel::otherModelCurrent()
     QFETCH(int, second);
     startRun(0);
     m_model->SetSwitchPage(8);
-    m_view->SwitchModel(eDeviceConnectModel);
-    m_view->SetControlWidgetEnabled(false);
+    m_window->SwitchModel(eDeviceConnectModel);
+    m_window->SetControlWidgetEnabled(false);
     switch (signal) {
     case 0:
         CTaskCallback::OnBackupDevDataTask(first, second);
@@ -505,7 +497,7 @@ void TestEraseAllModel::otherModelCurrent()
     QCOMPARE(fillPercent(), QStringLiteral("0 %"));
     QVERIFY(ModalScript::ShownDialogs().isEmpty());
     QVERIFY(!MainView::m_bIsRestarting);
-    QVERIFY(m_view->TabsLocked());
+    QVERIFY(m_window->TabsLocked());
 }
 
 QTEST_MAIN(TestEraseAllModel)

@@ -16,13 +16,14 @@
 #include "ErasePrivateData/ZmErasePrivateDataModel.h"
 #include "MainView.h"
 #include "MessageBoxAnswer.h"
+#include "PhoneWindow.h"
 #include "Platform/ProcessControl.h"
 #include "TestDirFixture.h"
 #include "UI_Framework/ZmModel.h"
 #include "WorkerMessages.h"
 
-#include "../controller_post/SimPrivateData.h"
 #include "PageHost.h"
+#include "SimPrivateData.h"
 
 #include <SimControl.h>
 #include <SimPrivateControl.h>
@@ -180,7 +181,7 @@ private:
     Pages install(ModelIndex index);
 
     std::unique_ptr<TestDirFixture> m_dir;
-    std::unique_ptr<MainView> m_view;
+    PhoneWindow m_window;
     ProcessControl::Double m_processes;
 };
 
@@ -193,56 +194,43 @@ void TestEraseExecPages::initTestCase()
 void TestEraseExecPages::init()
 {
     m_dir = std::make_unique<TestDirFixture>();
-    // A stop of the backup process is recorded, never done to a process of the user.
-    m_processes = ProcessControl::Double();
-    ProcessControl::setDouble(&m_processes);
-    ModalScript::Reset();
-    SimControl::reset();
-    SimControl::setBackupProcessUsed(false);
-    SimControl::detach(0);
-    SimControl::waitForNotices();
-    SimControl::clearStartedJobs();
-    SimControl::clearEraseLog();
-    MainView::s_iSetLevel = 1;
     // Each test starts from a device with no job running and no box open: a notice of an earlier
     // test's job would reach this test's pages (a restore failure opens a box nothing answers).
     QVERIFY(CController::GetInstance()->IsWorkerIdle());
     QVERIFY(!QApplication::activeModalWidget());
-    m_view = std::make_unique<MainView>();
-    m_view->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    m_window.init();
+    // A stop of the backup process is recorded, never done to a process of the user.
+    m_processes = ProcessControl::Double();
+    ProcessControl::setDouble(&m_processes);
+    SimControl::setBackupProcessUsed(false);
+    m_window.show();
 }
 
 void TestEraseExecPages::cleanup()
 {
-    m_view.reset();
-    SimControl::detach(0);
-    SimControl::waitForNotices();
+    m_window.cleanup();
     // A job the test posted (a restore, a fill) may still run: the removed device ends it at its
     // next notice. Its reports go nowhere once this test's pages are gone, so none is left for the
     // next test.
     QTRY_VERIFY_WITH_TIMEOUT(CController::GetInstance()->IsWorkerIdle(), 30000);
     SimControl::waitForNotices();
     QCoreApplication::processEvents();
-    MainView::SetRestrartingFlag(false);
-    ProcessControl::setDouble(nullptr);
-    ModalScript::Reset();
     m_dir.reset();
 }
 
 QStackedWidget *TestEraseExecPages::stack() const
 {
-    return m_view->findChild<QStackedWidget *>(QStringLiteral("widgetMain"));
+    return m_window->findChild<QStackedWidget *>(QStringLiteral("widgetMain"));
 }
 
 ZmTabControlWidget *TestEraseExecPages::tabs() const
 {
-    return m_view->findChild<ZmTabControlWidget *>(QStringLiteral("widgetLeft"));
+    return m_window->findChild<ZmTabControlWidget *>(QStringLiteral("widgetLeft"));
 }
 
 bool TestEraseExecPages::tabsUnlocked() const
 {
-    return !m_view->TabsLocked();
+    return !m_window->TabsLocked();
 }
 
 int TestEraseExecPages::currentPage(ZmModel *model)
@@ -260,7 +248,7 @@ int TestEraseExecPages::startedJobs(const char *operation)
 void TestEraseExecPages::connectDevice()
 {
     SimControl::attach(0);
-    QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel));
+    QTRY_COMPARE(m_window->GetCurrentModelIndex(), int(eOneKeyClearModel));
     SimControl::clearStartedJobs();
 }
 
@@ -274,7 +262,7 @@ Pages TestEraseExecPages::install(ModelIndex index)
         auto *stackOfPages = pages.model->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly);
         pages.restart = ZmEraseFragmentDataModel::GetInstance()->pDeviceRestartView;
         pages.stopped = qobject_cast<ErasingReturnView *>(stackOfPages->widget(6));
-        m_view->SwitchModel(index);
+        m_window->SwitchModel(index);
         return pages;
     }
     for (int i = 1; i <= 9; ++i) {
@@ -307,7 +295,7 @@ Pages TestEraseExecPages::install(ModelIndex index)
     default:
         break;
     }
-    m_view->SwitchModel(index);
+    m_window->SwitchModel(index);
     return pages;
 }
 
@@ -411,7 +399,7 @@ void TestEraseExecPages::stoppedPageEnablesTabsAndGoesHome()
 
     for (int round = 0; round < 2; ++round) {
         pages.model->SwitchPage(4);
-        m_view->SetControlWidgetEnabled(false);
+        m_window->SetControlWidgetEnabled(false);
         QVERIFY(!tabsUnlocked());
         pages.model->SwitchPage(7);
         QVERIFY(tabsUnlocked());
@@ -507,7 +495,7 @@ void TestEraseExecPages::otherModelReportsAreDropped()
     QCOMPARE(deletedSwitched.count(), 0);
 
     // The dropped report left the other model's category open.
-    m_view->SwitchModel(eEraseDeletedDataModel);
+    m_window->SwitchModel(eEraseDeletedDataModel);
     deleted.model->SwitchPage(4);
     QCoreApplication::processEvents();
     QCOMPARE(deletedSwitched.count(), 0);
@@ -626,7 +614,7 @@ void TestEraseExecPages::failedJobMarksTheRun()
     pages.model->SwitchPage(4);
     CTaskCallback *bridge = CTaskCallback::GetInstance();
     if (when == QLatin1String("other model")) {
-        m_view->SwitchModel(eEraseDeletedDataModel);
+        m_window->SwitchModel(eEraseDeletedDataModel);
     } else if (when == QLatin1String("stopped")) {
         clickAnswering(ZmMessageBox::eYes, child<QPushButton>(pages.erase, "pushButton_2"));
         QCOMPARE(currentPage(pages.model), 7);
@@ -680,7 +668,7 @@ void TestEraseExecPages::stop()
         view->ResetData(&map);
     }
     pages.model->SwitchPage(page);
-    m_view->SetControlWidgetEnabled(false);
+    m_window->SetControlWidgetEnabled(false);
     view->SetCancelDelayInterval(10);
     const unsigned generation = g_nCallbackCancelGeneration.load();
     CController::GetInstance()->m_nCancelTaskFlag.store(0);
@@ -863,7 +851,7 @@ void TestEraseExecPages::restoreFailure()
 
     const Pages pages = install(static_cast<ModelIndex>(index));
     pages.model->SwitchPage(5);
-    m_view->SetControlWidgetEnabled(false);
+    m_window->SetControlWidgetEnabled(false);
     const QList<ModalScript::Shown> shown = answerNextBox(
         ZmMessageBox::eOK, [&] { emit CTaskCallback::GetInstance()->signalRestoreDevData(28, code); });
     QCOMPARE(shown.size(), 1);
@@ -1009,7 +997,7 @@ void TestEraseExecPages::restartRoundTrip()
     connectDevice();
     const Pages pages = install(eEraseDeletedDataModel);
     pages.model->SwitchPage(5);
-    m_view->SetControlWidgetEnabled(false);
+    m_window->SetControlWidgetEnabled(false);
     // The device leaves and stays away until the test brings it back.
     SimControl::setRestartTimings(1, -1, -1);
 
@@ -1032,7 +1020,7 @@ void TestEraseExecPages::restartRoundTrip()
     CController::GetInstance()->PostRestoreDevDataTask(1);
     QTRY_COMPARE(watchdogAfterRemoval, QList<bool>{true});
     QVERIFY(MainView::m_bIsRestarting);
-    QCOMPARE(m_view->GetCurrentModelIndex(), int(eEraseDeletedDataModel));
+    QCOMPARE(m_window->GetCurrentModelIndex(), int(eEraseDeletedDataModel));
     QCOMPARE(currentPage(pages.model), 5);
 
     SimControl::setLocked(true);
@@ -1040,7 +1028,7 @@ void TestEraseExecPages::restartRoundTrip()
     QTRY_COMPARE(watchdogAfterArrival, QList<bool>{false});
     QTRY_VERIFY(!MainView::m_bIsRestarting);
     QCOMPARE(startedJobs("Connect"), 1);
-    QCOMPARE(m_view->GetCurrentModelIndex(), int(eEraseDeletedDataModel));
+    QCOMPARE(m_window->GetCurrentModelIndex(), int(eEraseDeletedDataModel));
     // The run goes on with the fill pass of the model's level (Medium): the fill page.
     QCOMPARE(currentPage(pages.model), 6);
     QTRY_COMPARE(startedJobs("FillData"), 1);
@@ -1067,7 +1055,7 @@ void TestEraseExecPages::finishedPageSetUpHint()
     QFETCH(int, page);
     QFETCH(bool, hint);
     auto *model = qobject_cast<ZmModel *>(stack()->widget(index));
-    m_view->SwitchModel(static_cast<ModelIndex>(index));
+    m_window->SwitchModel(static_cast<ModelIndex>(index));
     model->SwitchPage(page);
     QCOMPARE(currentPage(model), page);
     auto *stackOfPages = model->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly);
@@ -1089,18 +1077,18 @@ void TestEraseExecPages::screenshots()
     KeyMap map = keyMap({"Message", "Contact", "WhatsApp", "Photo&Videos", "Calendar&Reminder"});
     pages.erase->ResetData(&map);
     pages.model->SwitchPage(4);
-    m_view->SetControlWidgetEnabled(false);
-    saveScreenIfAsked(m_view.get(), QStringLiteral("erase_progress_grid.png"));
+    m_window->SetControlWidgetEnabled(false);
+    saveScreenIfAsked(m_window.view(), QStringLiteral("erase_progress_grid.png"));
 
     pages.restart->SetNextStepText(QStringLiteral("Next Process: Restart Device"));
     pages.model->SwitchPage(5);
     emit CTaskCallback::GetInstance()->signalRestoreDevData(75, 64);
-    saveScreenIfAsked(m_view.get(), QStringLiteral("restore_progress.png"));
+    saveScreenIfAsked(m_window.view(), QStringLiteral("restore_progress.png"));
     emit CTaskCallback::GetInstance()->signalRestoreDevData(27, 0);
-    saveScreenIfAsked(m_view.get(), QStringLiteral("restore_restarting.png"));
+    saveScreenIfAsked(m_window.view(), QStringLiteral("restore_restarting.png"));
 
     pages.model->SwitchPage(7);
-    saveScreenIfAsked(m_view.get(), QStringLiteral("stopped_by_user.png"));
+    saveScreenIfAsked(m_window.view(), QStringLiteral("stopped_by_user.png"));
 }
 
 QTEST_MAIN(TestEraseExecPages)

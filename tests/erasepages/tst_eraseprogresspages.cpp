@@ -8,6 +8,7 @@
 #include "MainView.h"
 #include "MessageBoxAnswer.h"
 #include "Platform/ProcessControl.h"
+#include "ProgramState.h"
 #include "UI_Framework/ZmModel.h"
 
 #include "PageHost.h"
@@ -101,18 +102,15 @@ void TestEraseProgressPages::initTestCase()
 
 void TestEraseProgressPages::init()
 {
+    ResetProgramState(Phone::Untouched);
     // A stop of the backup process is recorded, never done to a process of the user.
     m_processes = ProcessControl::Double();
     ProcessControl::setDouble(&m_processes);
-    ModalScript::Reset();
-    MainView::SetRestrartingFlag(false);
 }
 
 void TestEraseProgressPages::cleanup()
 {
-    ProcessControl::setDouble(nullptr);
-    ModalScript::Reset();
-    MainView::SetRestrartingFlag(false);
+    ResetProgramState(Phone::Untouched);
 }
 
 void TestEraseProgressPages::setUpModes_data()

@@ -6,6 +6,7 @@
 #include "Platform/UrlOpener.h"
 
 #include "PageHost.h"
+#include "ProgramState.h"
 #include "TestDirFixture.h"
 
 #include <QFile>
@@ -91,13 +92,14 @@ void TestEraseResultPages::initTestCase()
 void TestEraseResultPages::init()
 {
     m_dir = std::make_unique<TestDirFixture>();
+    ResetProgramState(Phone::Untouched);
     m_opened.clear();
     UrlOpener::setCapture(&m_opened);
 }
 
 void TestEraseResultPages::cleanup()
 {
-    UrlOpener::setCapture(nullptr);
+    ResetProgramState(Phone::Untouched);
     m_dir.reset();
 }
 

@@ -22,13 +22,14 @@
 #include "MainView.h"
 #include "MainWindowTabs.h"
 #include "MessageBoxAnswer.h"
+#include "PhoneWindow.h"
 #include "TestDirFixture.h"
 #include "UI_Framework/CSkin.h"
 #include "UI_Framework/ZmModel.h"
 #include "WorkerMessages.h"
 
-#include "../controller_post/SimPrivateData.h"
 #include "PageHost.h"
+#include "SimPrivateData.h"
 
 #include <SimControl.h>
 #include <SimPrivateControl.h>
@@ -55,20 +56,6 @@ CGlobalData &Data()
 }
 
 // Every list the erase reads, emptied.
-void clearLists()
-{
-    CGlobalData &data = Data();
-    QMutexLocker locker(&data.ListMutex());
-    data.m_obLSmsSession.clear();
-    data.m_obAddressBookManager.m_obLContactInfo.clear();
-    data.m_obLBookmark.clear();
-    data.m_obLVoiceMemo.clear();
-    data.m_obLViberSms.clear();
-    data.m_obLWeChatAccount.clear();
-    data.m_obLWeChatAttachment.clear();
-    data.m_obDeviceDetailInfo = DeviceDetailInfo();
-}
-
 QByteArray fileContent(const QString &path)
 {
     QFile file(path);
@@ -88,10 +75,16 @@ QStringList eraseJobs()
     return jobs;
 }
 
-QWidget *currentPage(ZmModel *model)
+QStackedWidget *pageStack(ZmModel *model)
 {
-    auto *pages = model->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly);
-    return pages ? pages->currentWidget() : nullptr;
+    return model->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// The first page a spy on the model's stack saw, -1 when it saw none. A run that the device runs at
+// full speed may already have left its progress page when the test looks; the spy still saw it.
+int firstPageShown(const QSignalSpy &shown)
+{
+    return shown.isEmpty() ? -1 : shown.first().at(0).toInt();
 }
 
 // The model's pages under test, made here and handed to the model.
@@ -151,11 +144,11 @@ private:
     // Every tab but the current one is disabled.
     bool tabsLocked() const
     {
-        return !anyTabEnabled(m_view.get(), mainWindowTabs(m_view.get())->GetCurrentTabButton());
+        return !anyTabEnabled(m_window.view(), mainWindowTabs(m_window.view())->GetCurrentTabButton());
     }
 
     std::unique_ptr<TestDirFixture> m_dir;
-    std::unique_ptr<MainView> m_view;
+    PhoneWindow m_window;
 };
 
 void TestEraseSafeConfirm::initTestCase()
@@ -169,31 +162,18 @@ void TestEraseSafeConfirm::init()
     m_dir = std::make_unique<TestDirFixture>();
     // The library writes its pictures under the home folder: one of the test's own.
     m_dir->setHome(QString());
-    ModalScript::Reset();
-    SimControl::reset();
-    SimControl::detach(0);
-    SimControl::waitForNotices();
-    SimControl::clearEraseLog();
-    clearLists();
-    MainView::s_iSetLevel = 1;
-    m_view = std::make_unique<MainView>();
+    m_window.init();
 }
 
 void TestEraseSafeConfirm::cleanup()
 {
-    m_view.reset();
-    SimControl::detach(0);
-    SimControl::waitForNotices();
-    QCoreApplication::processEvents();
-    clearLists();
-    ModalScript::Reset();
-    MainView::s_iSetLevel = 1;
+    m_window.cleanup();
     m_dir.reset();
 }
 
 Pages TestEraseSafeConfirm::install(ModelIndex index)
 {
-    auto *stack = m_view->findChild<QStackedWidget *>(QStringLiteral("widgetMain"));
+    auto *stack = m_window->findChild<QStackedWidget *>(QStringLiteral("widgetMain"));
     Pages pages;
     pages.model = qobject_cast<ZmModel *>(stack->widget(index));
     pages.confirm = new EraseSafeConfirm(index);
@@ -235,7 +215,7 @@ Pages TestEraseSafeConfirm::install(ModelIndex index)
         ZmEraseFragmentDataModel::GetInstance()->pEraseSafeConfirm = pages.confirm;
         break;
     }
-    m_view->SwitchModel(index);
+    m_window->SwitchModel(index);
     pages.model->SwitchPage(3);
     return pages;
 }
@@ -250,19 +230,19 @@ void TestEraseSafeConfirm::eraseNow(EraseSafeConfirm *page, int answer, const QS
 void TestEraseSafeConfirm::connectDevice()
 {
     SimControl::attach(0);
-    QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel));
+    QTRY_COMPARE(m_window->GetCurrentModelIndex(), int(eOneKeyClearModel));
     SimControl::clearEraseLog();
 }
 
 // The model hands itself out only once it is built, and then always the same.
 void TestEraseSafeConfirm::instanceOnlyOnceBuilt()
 {
-    m_view.reset();
+    m_window.close();
     QTest::ignoreMessage(QtDebugMsg, "has not init privatemodel");
     QCOMPARE(ZmErasePrivateDataModel::GetInstance(), nullptr);
 
-    m_view = std::make_unique<MainView>();
-    auto *stack = m_view->findChild<QStackedWidget *>(QStringLiteral("widgetMain"));
+    m_window.build();
+    auto *stack = m_window->findChild<QStackedWidget *>(QStringLiteral("widgetMain"));
     ZmErasePrivateDataModel *model = ZmErasePrivateDataModel::GetInstance();
     QVERIFY(model);
     QCOMPARE(static_cast<QWidget *>(model), stack->widget(eErasePrivateDataModel));
@@ -501,7 +481,7 @@ void TestEraseSafeConfirm::fragmentsGetTheStart()
 {
     connectDevice();
     const Pages pages = install(eEraseFragmentDataModel);
-    m_view->SetControlWidgetEnabled(true);
+    m_window->SetControlWidgetEnabled(true);
     QSignalSpy switched(pages.confirm, &EraseSafeConfirm::SignalSwitchPage);
     eraseNow(pages.confirm, ZmMessageBox::eYes);
     QCOMPARE(switched.count(), 1);
@@ -520,7 +500,7 @@ void TestEraseSafeConfirm::showAndHide()
     QCOMPARE(field(pages.confirm)->text(), QString());
 
     MainView::s_iSetLevel = 0;
-    m_view->SetControlWidgetEnabled(true);
+    m_window->SetControlWidgetEnabled(true);
     pages.model->SwitchPage(3);
     QVERIFY(field(pages.confirm)->isVisibleTo(pages.confirm));
     QVERIFY(labelText(pages.confirm, "label_level_link").contains(QStringLiteral(">High<")));
@@ -579,8 +559,9 @@ void TestEraseSafeConfirm::chosenMessagesErased()
     }
     const Pages pages = install(eErasePrivateDataModel);
     pages.browser->msgBox->setCheckState(Qt::Checked);
-    m_view->SetControlWidgetEnabled(true);
+    m_window->SetControlWidgetEnabled(true);
     QSignalSpy erased(CTaskCallback::GetInstance(), &CTaskCallback::signalEraseSMSData);
+    QSignalSpy shown(pageStack(pages.model), &QStackedWidget::currentChanged);
 
     eraseNow(pages.confirm, ZmMessageBox::eYes);
 
@@ -588,7 +569,7 @@ void TestEraseSafeConfirm::chosenMessagesErased()
              (KeyMap{{QStringLiteral("Message"), ticked > 0},
                      {QStringLiteral("WeChat"), false},
                      {QStringLiteral("WeChatAttachment"), false}}));
-    QCOMPARE(currentPage(pages.model), pages.progress);
+    QCOMPARE(firstPageShown(shown), 4);
     QVERIFY(tabsLocked());
     if (ticked > 0) {
         QTRY_COMPARE(erased.count(), 1);
@@ -628,6 +609,7 @@ void TestEraseSafeConfirm::deletedFilesWithoutIdentifiers()
         box->setCheckState(Qt::Checked);
     }
     QSignalSpy voice(CTaskCallback::GetInstance(), &CTaskCallback::signalEraseVoiceMemoData);
+    QSignalSpy shown(pageStack(pages.model), &QStackedWidget::currentChanged);
 
     eraseNow(pages.confirm, ZmMessageBox::eYes);
 
@@ -641,7 +623,7 @@ void TestEraseSafeConfirm::deletedFilesWithoutIdentifiers()
     QCOMPARE(eraseJobs(),
              (QStringList{QStringLiteral("Contacts:EraseDeletedRecords/0/0"),
                           QStringLiteral("VoiceMemos:EraseDeletedRecords/0/0")}));
-    QCOMPARE(currentPage(pages.model), pages.progress);
+    QCOMPARE(firstPageShown(shown), 4);
 }
 
 // Three Viber rows in the browser but two conversations in the scanned list: only the first two

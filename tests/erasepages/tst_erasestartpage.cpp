@@ -12,12 +12,12 @@
 #include "Global_Class/AppGlobals.h"
 #include "Global_Class/GlobalData.h"
 #include "MainView.h"
+#include "PhoneWindow.h"
 #include "Platform/AppPaths.h"
 #include "Platform/AppSettings.h"
 #include "Platform/UrlOpener.h"
 #include "SimControl.h"
 #include "TestDirFixture.h"
-#include "UI_Framework/FontSubstitution.h"
 
 #include <QApplication>
 #include <QFile>
@@ -69,7 +69,7 @@ private:
     static int startedJobs(const char *operation);
 
     std::unique_ptr<TestDirFixture> m_dir;
-    std::unique_ptr<MainView> m_view;
+    PhoneWindow m_window;
     std::unique_ptr<QTimer> m_watch;
     QList<QUrl> m_openedUrls;
 };
@@ -106,31 +106,24 @@ QStringList shownDialogs()
 void TestEraseStartPage::initTestCase()
 {
     SetUpTestSkin();
-    UrlOpener::setCapture(&m_openedUrls);
 }
 
 void TestEraseStartPage::init()
 {
     m_dir = std::make_unique<TestDirFixture>();
-    ModalScript::Reset();
+    m_window.init();
     m_openedUrls.clear();
-    SimControl::reset();
+    UrlOpener::setCapture(&m_openedUrls);
     SimControl::setBackupProcessUsed(false);
-    SimControl::detach(0);
-    SimControl::waitForNotices();
-    m_view = std::make_unique<MainView>();
-    m_view->SetLockPollInterval(3600 * 1000);
-    m_view->SetTrustPollInterval(3600 * 1000);
-    m_view->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    m_window->SetLockPollInterval(3600 * 1000);
+    m_window->SetTrustPollInterval(3600 * 1000);
+    m_window.show();
 }
 
 void TestEraseStartPage::cleanup()
 {
     m_watch.reset();
-    m_view.reset();
-    SimControl::detach(SimControl::deviceCount() - 1);
-    SimControl::waitForNotices();
+    m_window.cleanup();
     m_dir.reset();
 }
 
@@ -152,7 +145,7 @@ void TestEraseStartPage::connectDevice(const QJsonObject &identity, const QJsonO
     QVERIFY2(index >= 0, qPrintable(error));
     SimControl::clearStartedJobs();
     SimControl::attach(index);
-    QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel));
+    QTRY_COMPARE(m_window->GetCurrentModelIndex(), int(eOneKeyClearModel));
     SimControl::clearStartedJobs();
 }
 
@@ -199,7 +192,7 @@ void TestEraseStartPage::passwordSubmitsOnce()
     QFETCH(Qt::KeyboardModifiers, modifiers);
     connectDevice({}, {{QStringLiteral("backupEncrypted"), true}});
 
-    CDecodingCheckDig dialog(m_view.get());
+    CDecodingCheckDig dialog(m_window.view());
     QSignalSpy accepted(&dialog, &QDialog::accepted);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
@@ -223,7 +216,7 @@ void TestEraseStartPage::emptyPasswordWarnsWithoutLibraryCall()
     // The backup's password is empty: any call with the empty text would decrypt it.
     connectDevice({}, {{QStringLiteral("backupEncrypted"), true}, {QStringLiteral("backupPassword"), QString()}});
 
-    CDecodingCheckDig dialog(m_view.get());
+    CDecodingCheckDig dialog(m_window.view());
     QSignalSpy accepted(&dialog, &QDialog::accepted);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
@@ -240,7 +233,7 @@ void TestEraseStartPage::emptyPasswordWarnsWithoutLibraryCall()
 void TestEraseStartPage::escapeKeepsDialogOpen()
 {
     connectDevice({}, {{QStringLiteral("backupEncrypted"), true}});
-    CDecodingCheckDig dialog(m_view.get());
+    CDecodingCheckDig dialog(m_window.view());
     bool stillOpen = false;
     QTimer::singleShot(0, &dialog, [&] {
         QTRY_VERIFY(QApplication::activeModalWidget() == &dialog);
@@ -257,7 +250,7 @@ void TestEraseStartPage::blankPasswordIsPassedAsTyped()
 {
     connectDevice(
         {}, {{QStringLiteral("backupEncrypted"), true}, {QStringLiteral("backupPassword"), QStringLiteral("   ")}});
-    CDecodingCheckDig dialog(m_view.get());
+    CDecodingCheckDig dialog(m_window.view());
     QTimer::singleShot(0, &dialog, [&] {
         QTRY_VERIFY(QApplication::activeModalWidget() == &dialog);
         submit(&dialog, QStringLiteral("   "));
@@ -331,10 +324,10 @@ void TestEraseStartPage::startChecks()
     connectDevice({{QStringLiteral("activationState"), activation}},
                   {{QStringLiteral("findMyiPhone"), findMyiPhone}, {QStringLiteral("backupEncrypted"), encrypted}});
     SimControl::setDecryptAcceptsWithoutDecrypting(acceptWithoutDecrypting, SimControl::deviceCount() - 1);
-    m_view->SwitchModel(model);
-    QCOMPARE(m_view->GetCurrentModelIndex(), model);
+    m_window->SwitchModel(model);
+    QCOMPARE(m_window->GetCurrentModelIndex(), model);
 
-    EraseTabPage startPage(m_view.get(), model);
+    EraseTabPage startPage(m_window.view(), model);
     QList<int> pages;
     QList<int> backupsAtSwitch;
     connect(&startPage, &EraseTabPage::SignalSwitchPage, this, [&](int next) {
@@ -351,7 +344,7 @@ void TestEraseStartPage::startChecks()
         if (action == kClose) {
             giveUp(dialog);
         } else if (action == kSwitch) {
-            m_view->SwitchModel(eOneKeyClearModel);
+            m_window->SwitchModel(eOneKeyClearModel);
             submit(dialog, QStringLiteral("demo1234"));
         } else {
             submit(dialog, action);
@@ -375,8 +368,8 @@ void TestEraseStartPage::startChecks()
 void TestEraseStartPage::retryKeepsTypedText()
 {
     connectDevice({}, {{QStringLiteral("backupEncrypted"), true}});
-    m_view->SwitchModel(eEraseFragmentDataModel);
-    EraseTabPage page(m_view.get(), eEraseFragmentDataModel);
+    m_window->SwitchModel(eEraseFragmentDataModel);
+    EraseTabPage page(m_window.view(), eEraseFragmentDataModel);
     ModalScript::PushAnswer(4);
     QStringList seen;
     onEachPasswordDialog([&](CDecodingCheckDig *dialog, int round) {
@@ -399,7 +392,7 @@ void TestEraseStartPage::panelShowsNameAndModel()
                         AppPaths::besideExecutable(QStringLiteral("deviceType_config.xml"))));
     connectDevice({{QStringLiteral("name"), QStringLiteral("Office")},
                    {QStringLiteral("productType"), QStringLiteral("iPhone10,3")}});
-    EraseTabPage page(m_view.get(), eEraseAllDataModel);
+    EraseTabPage page(m_window.view(), eEraseAllDataModel);
     QCOMPARE(labelText(&page, "labelName"), QStringLiteral("Office (iPhone X)"));
 }
 
@@ -409,7 +402,7 @@ void TestEraseStartPage::missingSizesShowAsZero()
     const DeviceDetailInfo saved = record;
     record.nFreeSize = -1; // no device
     record.nTotalSize = qint64(64) << 30;
-    EraseTabPage page(m_view.get(), eEraseAllDataModel);
+    EraseTabPage page(m_window.view(), eEraseAllDataModel);
     record = saved;
     auto *free = child<QWidget>(&page, "widgetFree");
     QVERIFY(free);
@@ -448,7 +441,7 @@ void TestEraseStartPage::germanTexts()
 void TestEraseStartPage::screenshots()
 {
     connectDevice();
-    m_view->hide(); // the page alone, as the window's page area shows it
+    m_window->hide(); // the page alone, as the window's page area shows it
     auto *page = new EraseTabPage(nullptr, eEraseAllDataModel);
     page->initView(QStringLiteral("Erase"), QStringLiteral("Erase All Data "),
                    QStringLiteral("Erase all data permanently and keep your private data completely gone."));
@@ -484,7 +477,7 @@ void TestEraseStartPage::dialogScreenshots()
     }
     const QString savedLanguage = g_sAppLanguage;
     g_sAppLanguage = language;
-    m_view->hide();
+    m_window->hide();
     const QString suffix = QLatin1Char('_') + language.toLower() + QStringLiteral(".png");
     {
         SafeLevelSettingDialog level;

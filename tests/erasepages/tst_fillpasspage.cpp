@@ -14,6 +14,7 @@
 #include "ErasePrivateData/ZmErasePrivateDataModel.h"
 #include "MainView.h"
 #include "MessageBoxAnswer.h"
+#include "PhoneWindow.h"
 #include "UI_Framework/ZmModel.h"
 
 #include "PageHost.h"
@@ -104,7 +105,7 @@ private:
     void connectDevice();
 
     std::unique_ptr<TestDirFixture> m_dir;
-    std::unique_ptr<MainView> m_view;
+    PhoneWindow m_window;
     std::unique_ptr<PageHost> m_host;
     ZmModel *m_pages = nullptr; // child of m_host
 };
@@ -118,33 +119,21 @@ void TestFillPassPage::initTestCase()
 void TestFillPassPage::init()
 {
     m_dir = std::make_unique<TestDirFixture>();
-    ModalScript::Reset();
-    CController::GetInstance()->m_nCancelTaskFlag.store(0);
-    SimControl::reset();
-    SimControl::detach(0);
-    SimControl::waitForNotices();
-    SimControl::clearStartedJobs();
-    m_view = std::make_unique<MainView>();
-    m_view->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    m_window.init();
+    m_window.show();
 }
 
 void TestFillPassPage::cleanup()
 {
     m_host.reset();
-    m_view.reset();
-    SimControl::detach(0);
-    SimControl::waitForNotices();
-    QCoreApplication::processEvents();
-    CController::GetInstance()->m_nCancelTaskFlag.store(0);
-    ModalScript::Reset();
+    m_window.cleanup();
     m_dir.reset();
 }
 
 void TestFillPassPage::connectDevice()
 {
     SimControl::attach(0);
-    QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel));
+    QTRY_COMPARE(m_window->GetCurrentModelIndex(), int(eOneKeyClearModel));
     SimControl::clearStartedJobs();
 }
 
@@ -158,7 +147,7 @@ CompleteEraseView *TestFillPassPage::install(ModelIndex index, int fillTimes)
     }
     if (confirm) {
         if (!*confirm) {
-            auto *stack = m_view->findChild<QStackedWidget *>(QStringLiteral("widgetMain"));
+            auto *stack = m_window->findChild<QStackedWidget *>(QStringLiteral("widgetMain"));
             *confirm = new EraseSafeConfirm(index, stack->widget(index));
         }
         (*confirm)->m_nFillTimes = fillTimes;
@@ -174,8 +163,8 @@ CompleteEraseView *TestFillPassPage::install(ModelIndex index, int fillTimes)
     m_host = std::make_unique<PageHost>(m_pages);
     m_host->show();
     m_pages->SwitchPage(6);
-    m_view->SwitchModel(index);
-    m_view->SetControlWidgetEnabled(false);
+    m_window->SwitchModel(index);
+    m_window->SetControlWidgetEnabled(false);
     return page;
 }
 
@@ -244,11 +233,11 @@ void TestFillPassPage::passEnd()
     if (pageAfterFirstEnd == 6) {
         QCOMPARE(percentText(page), before);
         QCOMPARE(panelBar(page)->value(), 40);
-        QVERIFY(m_view->TabsLocked());
+        QVERIFY(m_window->TabsLocked());
         notify(kPassFinished, 100);
     }
     QCOMPARE(currentPage(), 9);
-    QVERIFY(!m_view->TabsLocked());
+    QVERIFY(!m_window->TabsLocked());
     QVERIFY(ModalScript::ShownDialogs().isEmpty());
 }
 
@@ -274,7 +263,7 @@ void TestFillPassPage::failureShowsTheCodeThenFailurePage()
     QCOMPARE(shown[0].title, QStringLiteral("warning"));
     QCOMPARE(shown[0].buttons, int(ZmMessageBox::eOK));
     QCOMPARE(currentPage(), 8);
-    QVERIFY(!m_view->TabsLocked());
+    QVERIFY(!m_window->TabsLocked());
     QCOMPARE(startedFills(), 0);
 }
 
@@ -305,7 +294,7 @@ void TestFillPassPage::stop()
     QCOMPARE(shown[0].text, QLatin1String(kStopQuestion));
     QCOMPARE(shown[0].buttons, int(ZmMessageBox::eOK | ZmMessageBox::eCancel));
     QCOMPARE(bool(CController::GetInstance()->m_nCancelTaskFlag.load() & 4), stopped);
-    QCOMPARE(!m_view->TabsLocked(), stopped);
+    QCOMPARE(!m_window->TabsLocked(), stopped);
     QCOMPARE(requests.count(), stopped ? 1 : 0);
     QCOMPARE(currentPage(), stopped ? 7 : 6);
     if (!stopped) {
@@ -349,14 +338,14 @@ void TestFillPassPage::noticesOfAnotherFeatureOrPageAreIgnored()
 {
     CompleteEraseView *page = install(eEraseDeletedDataModel, 1);
     // The fill of Erase All Data while that feature is shown.
-    m_view->SwitchModel(eEraseAllDataModel);
+    m_window->SwitchModel(eEraseAllDataModel);
     notify(kProgress, 45);
     notify(kPassFinished, 100);
     QCOMPARE(percentText(page), QStringLiteral("0 %"));
     QCOMPARE(currentPage(), 6);
 
     // This feature shown, but on another page.
-    m_view->SwitchModel(eEraseDeletedDataModel);
+    m_window->SwitchModel(eEraseDeletedDataModel);
     m_pages->SwitchPage(5);
     notify(kPassFinished, 100);
     QCOMPARE(currentPage(), 5);

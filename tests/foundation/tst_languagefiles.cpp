@@ -1,3 +1,4 @@
+#include "CoreState.h"
 #include "Global_Class/AppGlobals.h"
 #include "Global_Class/CommonTools.h"
 #include "Global_Class/SimpleCrypt.h"
@@ -80,13 +81,13 @@ void TestLanguageFiles::initTestCase()
 void TestLanguageFiles::init()
 {
     m_dir = std::make_unique<TestDirFixture>();
-    g_sAppLanguage = "English";
+    ResetCoreState(Phone::Untouched);
 }
 
 void TestLanguageFiles::cleanup()
 {
     m_dir.reset();
-    g_sAppLanguage = "English";
+    ResetCoreState(Phone::Untouched);
 }
 
 void TestLanguageFiles::writeFile(const QString &path, const QByteArray &content)

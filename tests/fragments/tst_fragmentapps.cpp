@@ -13,12 +13,13 @@
 #include "Global_Class/CommonTools.h"
 #include "Global_Class/GlobalData.h"
 #include "MainView.h"
+#include "PhoneWindow.h"
 #include "Platform/AppPaths.h"
 #include "TestDirFixture.h"
 #include "UI_Framework/CSkin.h"
 #include "WorkerMessages.h"
 
-#include "../erasepages/PageHost.h"
+#include "PageHost.h"
 
 #include <SimControl.h>
 
@@ -214,8 +215,8 @@ private slots:
     void screenshots();
 
 private:
-    QStackedWidget *stack() const { return m_view->findChild<QStackedWidget *>(QStringLiteral("widgetMain")); }
-    ZmTabControlWidget *tabs() const { return m_view->findChild<ZmTabControlWidget *>(QStringLiteral("widgetLeft")); }
+    QStackedWidget *stack() const { return m_window->findChild<QStackedWidget *>(QStringLiteral("widgetMain")); }
+    ZmTabControlWidget *tabs() const { return m_window->findChild<ZmTabControlWidget *>(QStringLiteral("widgetLeft")); }
     // No page or work holds the tab lock (the tabs show it only with a phone connected).
     bool tabsUnlocked() const;
     int currentPage() const;
@@ -227,7 +228,7 @@ private:
     void firstPass(const Sizes &sizes, const std::vector<DEV_HISTORY_RECORD> &history);
 
     std::unique_ptr<TestDirFixture> m_dir;
-    std::unique_ptr<MainView> m_view;
+    PhoneWindow m_window;
     ZmEraseFragmentDataModel *m_model = nullptr;
     ZmFragmentAppView *m_grid = nullptr;
 };
@@ -241,35 +242,25 @@ void TestFragmentApps::initTestCase()
 void TestFragmentApps::init()
 {
     m_dir = std::make_unique<TestDirFixture>();
-    ModalScript::Reset();
-    SimControl::reset();
+    m_window.initWithoutWindow();
     SimControl::setBackupProcessUsed(false);
-    SimControl::detach(0);
-    SimControl::waitForNotices();
-    SimControl::clearStartedJobs();
     setMeasured(Sizes());
     setDeviceId(kDevice);
-    m_view = std::make_unique<MainView>();
-    m_view->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    m_window.build();
+    m_window.show();
     m_model = ZmEraseFragmentDataModel::GetInstance();
     QVERIFY(m_model);
 }
 
 void TestFragmentApps::cleanup()
 {
-    m_view.reset();
-    SimControl::detach(0);
-    SimControl::waitForNotices();
-    QCoreApplication::processEvents();
-    ModalScript::Reset();
-    appEntries().clear();
+    m_window.cleanup();
     m_dir.reset();
 }
 
 bool TestFragmentApps::tabsUnlocked() const
 {
-    return !m_view->TabsLocked();
+    return !m_window->TabsLocked();
 }
 
 int TestFragmentApps::currentPage() const
@@ -281,7 +272,7 @@ int TestFragmentApps::currentPage() const
 void TestFragmentApps::connectDevice()
 {
     SimControl::attach(0);
-    QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel));
+    QTRY_COMPARE(m_window->GetCurrentModelIndex(), int(eOneKeyClearModel));
     QTRY_VERIFY(!CGlobalData::GetInstance()->DeviceDetail().strDeviceID.isEmpty());
     SimControl::clearStartedJobs();
 }
@@ -290,7 +281,7 @@ void TestFragmentApps::install()
 {
     m_grid = m_model->pFragmentAppView;
     QVERIFY(m_grid);
-    m_view->SwitchModel(eEraseFragmentDataModel);
+    m_window->SwitchModel(eEraseFragmentDataModel);
     m_model->SwitchPage(1);
 }
 
@@ -416,7 +407,7 @@ void TestFragmentApps::resultsAreDroppedUnlessAwaited()
     const DEV_HISTORY_RECORD known = record(kDevice, groupWith({{"WhatsAppSpaceSize", "7"}}));
     m_model->m_vecDevHistory = {known};
     if (otherTab) {
-        m_view->SwitchModel(eOneKeyClearModel);
+        m_window->SwitchModel(eOneKeyClearModel);
     } else {
         m_model->SwitchPage(0);
     }
@@ -507,7 +498,7 @@ void TestFragmentApps::lockedDeviceCancelEndsTheMeasurement()
 {
     connectDevice();
     install();
-    m_view->SetControlWidgetEnabled(false);
+    m_window->SetControlWidgetEnabled(false);
     SimControl::setLocked(true);
     ModalScript::PushAnswer(ZmMessageBox::eNo);
     m_model->LoadFragmentApp();
@@ -547,7 +538,7 @@ void TestFragmentApps::removalClosesTheUnlockPrompt()
 
     SimControl::setLocked(false);
     connectDevice();
-    m_view->SwitchModel(eEraseFragmentDataModel);
+    m_window->SwitchModel(eEraseFragmentDataModel);
     m_model->SwitchPage(1);
     CController::GetInstance()->PostLoadAppSizeTask(kApps);
     QTRY_COMPARE(appEntries().size(), 17);
@@ -683,7 +674,7 @@ void TestFragmentApps::stopButton()
         host->AddWidget(i, new CCustomWidget);
     }
     host->AddWidget(4, page);
-    m_view->SwitchModel(ModelIndex(model));
+    m_window->SwitchModel(ModelIndex(model));
     host->SwitchPage(4);
     QCOMPARE(isShown(page, "pushButton_2"), visible);
 }
@@ -743,7 +734,7 @@ void TestFragmentApps::erasePageShowsTheAppTilesWhole()
     for (const QString &app : apps) {
         selected.insert(app, true);
     }
-    m_view->SwitchModel(eEraseFragmentDataModel);
+    m_window->SwitchModel(eEraseFragmentDataModel);
     auto *pages = m_model->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly);
     auto *erase = qobject_cast<EraseDataView *>(pages->widget(4));
     QVERIFY(erase);

@@ -4,6 +4,8 @@
 // driving the loaders in tests and in the loader benchmark. The owner keeps every item alive for as
 // long as the loaded records are used; nothing here frees an item it was handed.
 
+#include "NullPhone.h"
+
 #include <DeviceLibrary.h>
 
 #include <functional>
@@ -308,36 +310,12 @@ public:
     IViberManager *viber = nullptr;
 };
 
-class BaseDevice final : public IBaseDevice
-{
-};
-
-// A device whose only working part is its private data (null: the device offers none).
-class Device final : public IPhonePrivacyClean
+// A device whose only working part is its private data (null: the device offers none); it is its own
+// handle in the device list.
+class Device final : public NullPhone
 {
 public:
-    ITask *Connect(CCallBack *) override { return nullptr; }
-    void GetDeviceInfo(IOSDeviceDetail **) override {}
-    void GetBackupManager(IBackupManager **) override {}
-    void GetRestoreManager(IRestoreManager **) override {}
-    void GetEraseAllManager(IEraseAllManager **) override {}
     void GetPrivateDataManager(IPrivateDataManager **manager) override { *manager = privateData; }
-    void GetFillDataManager(IFillDataManager **) override {}
-    bool findMyiPhoneIsOpen() override { return false; }
-    bool backupEncryptIsOpen() override { return false; }
-    bool needInputPassword() override { return false; }
-    void GetDeviceDetailInfo(IOSDeviceDetail **) override {}
-    void GetUserStorageFilesManager(IOneKeyCleanManager **) override {}
-    void GetPhotoCachesManager(IOneKeyCleanManager **) override {}
-    void GetDownloadedTempFilesManager(IOneKeyCleanManager **) override {}
-    void GetCrashLogsManager(IOneKeyCleanManager **) override {}
-    void GetPhotoCompressManager(IOneKeyCleanManager **) override {}
-    void GetAppManager(IAppManager **) override {}
-    void GetLargeFilesManager(IOneKeyCleanManager **) override {}
-    void GetCacheManager(IOneKeyCleanManager **) override {}
-    void GetPhotoManager(IOneKeyCleanManager **) override {}
-    void GetiTunesCachesManager(IOneKeyCleanManager **) override {}
-    int DecryptBackup(std::string) override { return 0; }
 
     IPrivateDataManager *privateData = nullptr;
 };

@@ -62,11 +62,10 @@ public:
         return pool.Make<Item>();
     }
 
-    void Attach() { CController::GetInstance()->GetCtrlDevManager()->AddDeviceToList(&base, &device); }
+    void Attach() { CController::GetInstance()->GetCtrlDevManager()->AddDeviceToList(&device, &device); }
 
-    void Detach() { CController::GetInstance()->GetCtrlDevManager()->RemoveDeviceFromList(&base); }
+    void Detach() { CController::GetInstance()->GetCtrlDevManager()->RemoveDeviceFromList(&device); }
 
-    fake::BaseDevice base;
     fake::Device device;
     fake::PrivateData privateData;
     fake::Pool pool;

@@ -3,6 +3,7 @@
 #include "CommonControl/ZmMessageBox.h"
 #include "Global_Class/AppGlobals.h"
 #include "Platform/UrlOpener.h"
+#include "ProgramState.h"
 #include "StartUp.h"
 #include "TestDirFixture.h"
 #include "UI_Framework/FontSubstitution.h"
@@ -45,19 +46,17 @@ private:
     QLabel *label(CAbout &about, const char *name);
 
     std::unique_ptr<TestDirFixture> m_dir;
-    QString m_savedLanguage;
 };
 
 void TestAbout::init()
 {
     m_dir = std::make_unique<TestDirFixture>();
-    m_savedLanguage = g_sAppLanguage;
+    ResetProgramState(Phone::Untouched);
 }
 
 void TestAbout::cleanup()
 {
-    g_sAppLanguage = m_savedLanguage;
-    UrlOpener::setCapture(nullptr);
+    ResetProgramState(Phone::Untouched);
     m_dir.reset();
 }
 

@@ -21,13 +21,11 @@
 #include "ErasePrivateData/ZmErasePrivateDataModel.h"
 #include "Global_Class/CommonTools.h"
 #include "MainWindowTabs.h"
+#include "PhoneWindow.h"
 #include "ScreenShot.h"
 #include "SimControl.h"
-#include "StartUp.h"
 #include "TestDirFixture.h"
-#include "UI_Framework/FontSubstitution.h"
 #include "UI_Framework/ZmModel.h"
-#include "WorkerMessages.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -97,7 +95,7 @@ private:
     ZmEraseAllDataModel *restartEraseAll(int passesLeft);
 
     std::unique_ptr<TestDirFixture> m_dir;
-    std::unique_ptr<MainView> m_view;
+    PhoneWindow m_window;
     QTimer *m_promptWatch = nullptr;
 };
 
@@ -119,40 +117,27 @@ static void countPollers(QtMsgType type, const QMessageLogContext &context, cons
 
 void TestDeviceState::initTestCase()
 {
-    WorkerMessages::install(); // the controller's worker logs each task after its last report
-    InstallFontSubstitutions();
-    InitSkinDefaults();
+    PhoneWindow::initTestCase();
     s_previousHandler = qInstallMessageHandler(countPollers);
 }
 
 void TestDeviceState::init()
 {
     m_dir = std::make_unique<TestDirFixture>();
-    ModalScript::Reset();
-    SimControl::reset();
-    SimControl::detach(0);
-    SimControl::waitForNotices();
-    SimControl::clearStartedJobs();
     s_pollersStarted = 0;
     s_lockedReports = 0;
-    m_view = std::make_unique<MainView>();
-    m_view->SetLockPollInterval(10);
+    m_window.init();
+    m_window->SetLockPollInterval(10);
     // Connect jobs of the trust poll only where a test asks for them.
-    m_view->SetTrustPollInterval(3600 * 1000);
-    m_view->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    m_window->SetTrustPollInterval(3600 * 1000);
+    m_window.show();
 }
 
 void TestDeviceState::cleanup()
 {
     delete m_promptWatch;
     m_promptWatch = nullptr;
-    MainView::m_bIsRestarting = false;
-    m_view.reset();
-    SimControl::detach(0);
-    SimControl::waitForNotices();
-    QCoreApplication::processEvents();
-    ModalScript::Reset();
+    m_window.cleanup();
     m_dir.reset();
 }
 
@@ -175,28 +160,28 @@ unsigned TestDeviceState::cancelGenerations()
 
 QStackedWidget *TestDeviceState::stack() const
 {
-    return m_view->findChild<QStackedWidget *>(QStringLiteral("widgetMain"));
+    return m_window->findChild<QStackedWidget *>(QStringLiteral("widgetMain"));
 }
 
 ZmTabControlWidget *TestDeviceState::tabs() const
 {
-    return m_view->findChild<ZmTabControlWidget *>(QStringLiteral("widgetLeft"));
+    return m_window->findChild<ZmTabControlWidget *>(QStringLiteral("widgetLeft"));
 }
 
 EraseTipDialog *TestDeviceState::lockTip() const
 {
-    return m_view->findChild<EraseTipDialog *>();
+    return m_window->findChild<EraseTipDialog *>();
 }
 
 void TestDeviceState::connectDevice()
 {
     SimControl::attach(0);
-    QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel));
+    QTRY_COMPARE(m_window->GetCurrentModelIndex(), int(eOneKeyClearModel));
 }
 
 QList<ZmStyleMsgBox2Label *> TestDeviceState::prompts() const
 {
-    return m_view->findChildren<ZmStyleMsgBox2Label *>();
+    return m_window->findChildren<ZmStyleMsgBox2Label *>();
 }
 
 void TestDeviceState::onEachPrompt(std::function<void(ZmStyleMsgBox2Label *, int)> action)
@@ -220,9 +205,9 @@ void TestDeviceState::startRestart(int index)
 {
     connectDevice();
     QTest::mouseClick(tabs()->GetTabBtnPointer(index), Qt::LeftButton);
-    QTRY_COMPARE(m_view->GetCurrentModelIndex(), index);
-    m_view->SetControlWidgetEnabled(false);
-    m_view->SetRestrartingFlag(true);
+    QTRY_COMPARE(m_window->GetCurrentModelIndex(), index);
+    m_window->SetControlWidgetEnabled(false);
+    m_window->SetRestrartingFlag(true);
     SimControl::clearStartedJobs();
 }
 
@@ -245,10 +230,10 @@ void TestDeviceState::arrivalConnects()
         stack()->widget(eDeviceConnectModel)->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly);
     QSignalSpy pageShown(connectionPages, &QStackedWidget::currentChanged);
     SimControl::attach(0);
-    QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel));
+    QTRY_COMPARE(m_window->GetCurrentModelIndex(), int(eOneKeyClearModel));
     QCOMPARE(pageShown.first().at(0).toInt(), 1);
     QCOMPARE(currentPage(stack()->widget(eOneKeyClearModel)), 0);
-    QVERIFY(allTabsEnabled(m_view.get()));
+    QVERIFY(allTabsEnabled(m_window.view()));
     QCOMPARE(startedJobs("Connect"), 1);
     QVERIFY(prompts().isEmpty());
 }
@@ -281,12 +266,12 @@ void TestDeviceState::untrustedDeviceAsksUntilTrusted()
     });
     SimControl::attach(0);
 
-    QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel));
+    QTRY_COMPARE(m_window->GetCurrentModelIndex(), int(eOneKeyClearModel));
     QCOMPARE(promptsWhileOpen, 1);
     QVERIFY2(texts.contains(QStringLiteral("Please unlock your device and trust the connection, then click OK.")),
              qPrintable(texts.join(QLatin1Char('|'))));
     QCOMPARE(prompts().size(), 0);
-    QVERIFY(allTabsEnabled(m_view.get()));
+    QVERIFY(allTabsEnabled(m_window.view()));
     // Arrival, after the first OK, after the second OK.
     QCOMPARE(startedJobs("Connect"), 3);
 }
@@ -294,7 +279,7 @@ void TestDeviceState::untrustedDeviceAsksUntilTrusted()
 void TestDeviceState::removalClosesTrustPrompt()
 {
     SimControl::setConnectOutcomes({CALLBACK_NEED_TRUST});
-    QSignalSpy discView(m_view.get(), &MainView::SignalSwitchToDiscView);
+    QSignalSpy discView(m_window.view(), &MainView::SignalSwitchToDiscView);
     bool opened = false;
     onEachPrompt([&](ZmStyleMsgBox2Label *, int) {
         opened = true;
@@ -305,9 +290,9 @@ void TestDeviceState::removalClosesTrustPrompt()
     QTRY_VERIFY(opened);
     QTRY_COMPARE(discView.count(), 1);
     QTRY_COMPARE(prompts().size(), 0);
-    QCOMPARE(m_view->GetCurrentModelIndex(), int(eDeviceConnectModel));
+    QCOMPARE(m_window->GetCurrentModelIndex(), int(eDeviceConnectModel));
     QCOMPARE(currentPage(stack()->widget(eDeviceConnectModel)), 0);
-    QVERIFY(!anyTabEnabled(m_view.get(), 0));
+    QVERIFY(!anyTabEnabled(m_window.view(), 0));
     // The job posted after the prompt finds no device to connect to.
     QCOMPARE(startedJobs("Connect"), 1);
 }
@@ -366,18 +351,18 @@ void TestDeviceState::dismissedPromptWaitsForReplug()
 
     QCOMPARE(promptsShown, 1);
     QCOMPARE(prompts().size(), 0);
-    QCOMPARE(m_view->GetCurrentModelIndex(), int(eDeviceConnectModel));
+    QCOMPARE(m_window->GetCurrentModelIndex(), int(eDeviceConnectModel));
     QCOMPARE(currentPage(stack()->widget(eDeviceConnectModel)), 1);
     QVERIFY(!QApplication::activeModalWidget());
-    QVERIFY(m_view->MenuButton()->isEnabled());
+    QVERIFY(m_window->MenuButton()->isEnabled());
     QCOMPARE(startedJobs("Connect"), 2);
 
     replugged = true;
     SimControl::detach(0);
     QTRY_COMPARE(currentPage(stack()->widget(eDeviceConnectModel)), 0);
     SimControl::attach(0);
-    QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel));
-    QVERIFY(allTabsEnabled(m_view.get()));
+    QTRY_COMPARE(m_window->GetCurrentModelIndex(), int(eOneKeyClearModel));
+    QVERIFY(allTabsEnabled(m_window.view()));
     QCOMPARE(promptsShown, 2);
     QTRY_COMPARE(prompts().size(), 0);
     // Arrival, the test's own, the re-plug, after OK.
@@ -388,7 +373,7 @@ void TestDeviceState::dismissedPromptWaitsForReplug()
 // prompt closes by itself and the device is connected.
 void TestDeviceState::promptClosesWhenDeviceTrusts()
 {
-    m_view->SetTrustPollInterval(10);
+    m_window->SetTrustPollInterval(10);
     SimControl::setConnectOutcomes(std::vector<int>(100, CALLBACK_NEED_TRUST));
     QPointer<ZmStyleMsgBox2Label> shown;
     bool okNeeded = false;
@@ -414,11 +399,11 @@ void TestDeviceState::promptClosesWhenDeviceTrusts()
     watch.start();
     SimControl::attach(0);
 
-    QTRY_COMPARE_WITH_TIMEOUT(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel), 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->GetCurrentModelIndex(), int(eOneKeyClearModel), 15000);
     QVERIFY(sinceTrusted.isValid());
     QVERIFY(!okNeeded);
     QTRY_COMPARE(prompts().size(), 0);
-    QVERIFY(allTabsEnabled(m_view.get()));
+    QVERIFY(allTabsEnabled(m_window.view()));
     QVERIFY(startedJobs("Connect") >= 2);
     QVERIFY(ModalScript::ShownDialogs().isEmpty());
 }
@@ -427,7 +412,7 @@ void TestDeviceState::promptClosesWhenDeviceTrusts()
 // the device again until it is plugged in anew.
 void TestDeviceState::connectionErrorEndsTrustPrompt()
 {
-    m_view->SetTrustPollInterval(10);
+    m_window->SetTrustPollInterval(10);
     SimControl::setConnectOutcomes({CALLBACK_NEED_TRUST, CALLBACK_JOB_FAILED});
     ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
     SimControl::attach(0);
@@ -435,7 +420,7 @@ void TestDeviceState::connectionErrorEndsTrustPrompt()
     QTRY_COMPARE(ModalScript::ShownDialogs().size(), 1);
     QTRY_COMPARE(prompts().size(), 0);
     QCOMPARE(ModalScript::ShownDialogs().first().title, QStringLiteral("Warning"));
-    QCOMPARE(m_view->GetCurrentModelIndex(), int(eDeviceConnectModel));
+    QCOMPARE(m_window->GetCurrentModelIndex(), int(eDeviceConnectModel));
     QCOMPARE(currentPage(stack()->widget(eDeviceConnectModel)), 1);
     QCOMPARE(startedJobs("Connect"), 2);
 }
@@ -445,14 +430,14 @@ void TestDeviceState::removalMidJobCancelsAndReturns()
     connectDevice();
     auto *eraseAll = ZmEraseAllDataModel::GetInstance();
     QVERIFY(eraseAll);
-    m_view->SwitchModel(eEraseAllDataModel);
+    m_window->SwitchModel(eEraseAllDataModel);
     eraseAll->SetSwitchPage(1);
-    m_view->SetControlWidgetEnabled(false);
-    QSignalSpy closeDlg(m_view.get(), &MainView::SignalCloseDlg);
+    m_window->SetControlWidgetEnabled(false);
+    QSignalSpy closeDlg(m_window.view(), &MainView::SignalCloseDlg);
     const unsigned generations = cancelGenerations();
 
     SimControl::detach(0);
-    QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eDeviceConnectModel));
+    QTRY_COMPARE(m_window->GetCurrentModelIndex(), int(eDeviceConnectModel));
     QCOMPARE(cancelGenerations(), generations + 2);
     QCOMPARE(currentPage(stack()->widget(eDeviceConnectModel)), 0);
     QCOMPARE(currentPage(eraseAll), 0);
@@ -476,9 +461,9 @@ void TestDeviceState::connectionErrorShowsYesOnly()
     QCOMPARE(shown.text,
              QStringLiteral("Connection Error! Please disconnect your device and reconnect it. Then unlock your device "
                             "and wait for it to continue.  "));
-    QCOMPARE(m_view->GetCurrentModelIndex(), int(eDeviceConnectModel));
+    QCOMPARE(m_window->GetCurrentModelIndex(), int(eDeviceConnectModel));
     QCOMPARE(currentPage(stack()->widget(eDeviceConnectModel)), 1);
-    QVERIFY(!anyTabEnabled(m_view.get(), 0));
+    QVERIFY(!anyTabEnabled(m_window.view(), 0));
     QCOMPARE(startedJobs("Connect"), 1);
 }
 
@@ -494,12 +479,12 @@ void TestDeviceState::unknownStatesChangeNothing()
 {
     QFETCH(int, state);
     connectDevice();
-    m_view->SwitchModel(eEraseDeletedDataModel);
-    QSignalSpy closeDlg(m_view.get(), &MainView::SignalCloseDlg);
+    m_window->SwitchModel(eEraseDeletedDataModel);
+    QSignalSpy closeDlg(m_window.view(), &MainView::SignalCloseDlg);
     CTaskCallback::OnConnectTask(state, 0);
     QCoreApplication::processEvents();
-    QCOMPARE(m_view->GetCurrentModelIndex(), int(eEraseDeletedDataModel));
-    QVERIFY(allTabsEnabled(m_view.get()));
+    QCOMPARE(m_window->GetCurrentModelIndex(), int(eEraseDeletedDataModel));
+    QVERIFY(allTabsEnabled(m_window.view()));
     QCOMPARE(prompts().size(), 0);
     QVERIFY(ModalScript::ShownDialogs().isEmpty());
     QCOMPARE(closeDlg.count(), 0);
@@ -511,7 +496,7 @@ void TestDeviceState::unknownStatesChangeNothing()
 void TestDeviceState::removalWhileRestartingKeepsRestartPage()
 {
     startRestart(eEraseDeletedDataModel);
-    QSignalSpy discView(m_view.get(), &MainView::SignalSwitchToDiscView);
+    QSignalSpy discView(m_window.view(), &MainView::SignalSwitchToDiscView);
     const unsigned generations = cancelGenerations();
     SimControl::setRestartTimings(1, -1, -1);
     // The removal is signalled on the library's thread: counted here once it reaches this one.
@@ -522,11 +507,11 @@ void TestDeviceState::removalWhileRestartingKeepsRestartPage()
     QTRY_COMPARE(removed, 1);
     QCoreApplication::processEvents();
 
-    QCOMPARE(m_view->GetCurrentModelIndex(), int(eEraseDeletedDataModel));
+    QCOMPARE(m_window->GetCurrentModelIndex(), int(eEraseDeletedDataModel));
     QCOMPARE(discView.count(), 0);
     QCOMPARE(cancelGenerations(), generations);
     QCOMPARE(prompts().size(), 0);
-    QVERIFY(!anyTabEnabled(m_view.get(), eEraseDeletedDataModel));
+    QVERIFY(!anyTabEnabled(m_window.view(), eEraseDeletedDataModel));
     QVERIFY(MainView::m_bIsRestarting);
     QCOMPARE(startedJobs("Connect"), 0);
 }
@@ -550,22 +535,22 @@ void TestDeviceState::restartResumesEraseAllData()
     ZmEraseAllDataModel *eraseAll = restartEraseAll(passesLeft);
     QCOMPARE(currentPage(eraseAll), 7);
     QVERIFY(MainView::m_bIsRestarting);
-    QSignalSpy fill(m_view.get(), &MainView::SignalFillPage);
+    QSignalSpy fill(m_window.view(), &MainView::SignalFillPage);
     SimControl::setRestartTimings(1, 1, -1);
     SimControl::reboot(0);
 
     QTRY_VERIFY(!MainView::m_bIsRestarting);
-    QCOMPARE(m_view->GetCurrentModelIndex(), int(eEraseAllDataModel));
+    QCOMPARE(m_window->GetCurrentModelIndex(), int(eEraseAllDataModel));
     QCOMPARE(startedJobs("Connect"), 1);
     if (fillPage) {
         QCOMPARE(fill.count(), 1);
         QCOMPARE(fill.first().at(0).toInt(), 8);
-        QVERIFY(!anyTabEnabled(m_view.get(), eEraseAllDataModel));
+        QVERIFY(!anyTabEnabled(m_window.view(), eEraseAllDataModel));
         QCOMPARE(currentPage(eraseAll), 8);
         QTRY_VERIFY(startedJobs("FillData") >= 1);
     } else {
         QCOMPARE(fill.count(), 0);
-        QVERIFY(allTabsEnabled(m_view.get()));
+        QVERIFY(allTabsEnabled(m_window.view()));
         QCOMPARE(currentPage(eraseAll), 11);
     }
 
@@ -576,7 +561,7 @@ void TestDeviceState::restartResumesEraseAllData()
 
     // The run resumed once; a later connected report is an ordinary connection.
     CTaskCallback::OnConnectTask(3, 0);
-    QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel));
+    QTRY_COMPARE(m_window->GetCurrentModelIndex(), int(eOneKeyClearModel));
     QCOMPARE(fill.count(), fillPage ? 1 : 0);
     if (!fillPage) {
         QCOMPARE(startedJobs("FillData"), 0);
@@ -592,7 +577,7 @@ void TestDeviceState::lockedAfterRestartConnectsOnceUnlocked()
     auto *fragments = ZmEraseFragmentDataModel::GetInstance();
     QVERIFY(fragments);
     startRestart(eEraseFragmentDataModel);
-    QSignalSpy finished(m_view.get(), &MainView::SignalFragmentPage);
+    QSignalSpy finished(m_window.view(), &MainView::SignalFragmentPage);
     SimControl::setConnectOutcomes({CALLBACK_NEED_TRUST, CALLBACK_NEED_TRUST, CALLBACK_NEED_TRUST});
     SimControl::setRestartTimings(1, 1, -1);
     SimControl::reboot(0);
@@ -634,7 +619,7 @@ void TestDeviceState::resumeDropsConnectWaitingForUnlock()
     // Negative check: give a wrongly posted connect job the time to start and report.
     QTest::qWait(300);
     QCOMPARE(startedJobs("Connect"), 2);
-    QCOMPARE(m_view->GetCurrentModelIndex(), int(eEraseAllDataModel));
+    QCOMPARE(m_window->GetCurrentModelIndex(), int(eEraseAllDataModel));
     QCOMPARE(currentPage(eraseAll), 8);
 }
 
@@ -667,27 +652,27 @@ void TestDeviceState::removalDuringLeaveQuestionKeepsConnectionPage()
     QTimer watch;
     watch.setInterval(5);
     connect(&watch, &QTimer::timeout, this, [&] {
-        for (ZmMessageBox *box : m_view->findChildren<ZmMessageBox *>()) {
+        for (ZmMessageBox *box : m_window->findChildren<ZmMessageBox *>()) {
             if (!box->isVisible()) {
                 continue;
             }
             if (!removed) {
                 removed = true;
                 SimControl::detach(0);
-            } else if (m_view->GetCurrentModelIndex() == eDeviceConnectModel) {
+            } else if (m_window->GetCurrentModelIndex() == eDeviceConnectModel) {
                 // Were the question left open, the user now answers Yes.
                 QMetaObject::invokeMethod(box, "slotClose_yes");
             }
         }
     });
     watch.start();
-    m_view->SwitchModel(eEraseDeletedDataModel);
+    m_window->SwitchModel(eEraseDeletedDataModel);
 
     QVERIFY(removed);
-    QCOMPARE(m_view->GetCurrentModelIndex(), int(eDeviceConnectModel));
+    QCOMPARE(m_window->GetCurrentModelIndex(), int(eDeviceConnectModel));
     QCOMPARE(currentPage(stack()->widget(eDeviceConnectModel)), 0);
     QCOMPARE(tabs()->GetCurrentTabButton(), 0);
-    QVERIFY(!anyTabEnabled(m_view.get(), 0));
+    QVERIFY(!anyTabEnabled(m_window.view(), 0));
 }
 
 // The device returns from its reboot but cannot be driven: the window says so and keeps waiting.
@@ -703,7 +688,7 @@ void TestDeviceState::restartWithoutUsableDeviceWarns()
     QCOMPARE(ModalScript::ShownDialogs().first().text, QStringLiteral("PostConnectDevTask error!"));
     QCOMPARE(ModalScript::ShownDialogs().first().title, QStringLiteral("warning"));
     QCOMPARE(ModalScript::ShownDialogs().first().buttons, int(ZmMessageBox::eOK));
-    QCOMPARE(m_view->GetCurrentModelIndex(), int(eEraseDeletedDataModel));
+    QCOMPARE(m_window->GetCurrentModelIndex(), int(eEraseDeletedDataModel));
     QVERIFY(MainView::m_bIsRestarting);
     QCOMPARE(startedJobs("Connect"), 0);
 }
@@ -716,7 +701,7 @@ void TestDeviceState::resumeFragmentsWritesHistory()
     DEV_HISTORY_RECORD record(QStringLiteral("device-42"));
     record.strWhatsAppSpaceSize = QStringLiteral("1024");
     fragments->m_vecDevHistory.push_back(record);
-    QSignalSpy finished(m_view.get(), &MainView::SignalFragmentPage);
+    QSignalSpy finished(m_window.view(), &MainView::SignalFragmentPage);
 
     CTaskCallback::OnConnectTask(3, 0);
 
@@ -724,7 +709,7 @@ void TestDeviceState::resumeFragmentsWritesHistory()
     QCOMPARE(finished.count(), 1);
     QCOMPARE(finished.first().at(0).toInt(), 9);
     QVERIFY(fragments->m_vecDevHistory.empty());
-    QVERIFY(allTabsEnabled(m_view.get()));
+    QVERIFY(allTabsEnabled(m_window.view()));
     std::vector<DEV_HISTORY_RECORD> stored;
     CommonTools::ReadDevHistoryRecord(stored);
     QCOMPARE(stored.size(), size_t(1));
@@ -773,8 +758,8 @@ void TestDeviceState::restartResumesScanFeature()
     confirm->m_nFillTimes = fillTimes;
     // Slow fill passes, so that the fill page can be looked at before the passes end.
     SimControl::setStepDelay(20);
-    QSignalSpy deletedRequests(m_view.get(), &MainView::SignalDeletedSwitchPage);
-    QSignalSpy privateRequests(m_view.get(), &MainView::SignalPrivateSwitchPage);
+    QSignalSpy deletedRequests(m_window.view(), &MainView::SignalDeletedSwitchPage);
+    QSignalSpy privateRequests(m_window.view(), &MainView::SignalPrivateSwitchPage);
 
     CTaskCallback::OnConnectTask(3, 0);
 
@@ -784,7 +769,7 @@ void TestDeviceState::restartResumesScanFeature()
     const int requests = page == 5 ? 0 : 1;
     QCOMPARE(deletedRequests.count(), model == eEraseDeletedDataModel ? requests : 0);
     QCOMPARE(privateRequests.count(), model == eErasePrivateDataModel ? requests : 0);
-    QCOMPARE(allTabsEnabled(m_view.get()), page == 9);
+    QCOMPARE(allTabsEnabled(m_window.view()), page == 9);
     if (page == 6) {
         QTRY_COMPARE(startedJobs("FillData"), 1);
     } else {
@@ -818,17 +803,17 @@ void TestDeviceState::finishedPollerIsReplaced()
 {
     connectDevice();
     SimControl::setLocked(true);
-    m_view->LookLoop(m_view.get());
+    m_window->LookLoop(m_window.view());
     QTRY_VERIFY(lockTip() && lockTip()->isVisible());
-    m_view->LookLoop(m_view.get());
+    m_window->LookLoop(m_window.view());
     QCOMPARE(s_pollersStarted.loadRelaxed(), 1);
     SimControl::setLocked(false);
     QTRY_VERIFY(!lockTip()->isVisible());
 
     SimControl::setLocked(true);
-    QTRY_VERIFY_WITH_TIMEOUT((m_view->LookLoop(m_view.get()), s_pollersStarted.loadRelaxed() == 2), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT((m_window->LookLoop(m_window.view()), s_pollersStarted.loadRelaxed() == 2), 5000);
     QTRY_VERIFY(lockTip()->isVisible());
-    QCOMPARE(m_view->findChildren<EraseTipDialog *>().size(), 1);
+    QCOMPARE(m_window->findChildren<EraseTipDialog *>().size(), 1);
 }
 
 // A poller waiting out a long pause does not hold up the window's destruction.
@@ -836,10 +821,10 @@ void TestDeviceState::closingWhilePollingReturns()
 {
     connectDevice();
     SimControl::setLocked(true);
-    m_view->SetLockPollInterval(3600 * 1000);
-    m_view->LookLoop(m_view.get());
+    m_window->SetLockPollInterval(3600 * 1000);
+    m_window->LookLoop(m_window.view());
     QTRY_COMPARE(s_pollersStarted.loadRelaxed(), 1);
-    m_view.reset();
+    m_window.close();
 }
 
 QTEST_MAIN(TestDeviceState)

@@ -8,10 +8,12 @@
 #include "Global_Class/StopGroup.h"
 #include "Network/HeadDownload.h"
 #include "Network/NetWorkManager.h"
+#include "PhoneWindow.h"
 #include "Platform/PListFormat.h"
 #include "Platform/ProcessControl.h"
 #include "Platform/ProcessLauncher.h"
 #include "Plistparser/PListSerializer.h"
+#include "ProgramState.h"
 #include "SimControl.h"
 #include "StartUp.h"
 #include "TestDirFixture.h"
@@ -65,7 +67,7 @@ private slots:
 private:
     // The window with the demo device connected and the task worker inside a backup that needs about
     // 1.5 s more: it ends inside the exit's bound, but only after the exit has begun.
-    void startWork(MainView &view, int stepMs = 75);
+    void startWork(int stepMs = 75);
     // Another such backup, once the worker is idle and the copy of an earlier one is gone.
     void startBackup();
     // Runs the exit and checks that every thread was asked, then waited for, all in one round, after
@@ -75,6 +77,7 @@ private:
     std::unique_ptr<TestDirFixture> m_dir;
     QList<ProcessLauncher::Launch> m_launches;
     ProcessControl::Double m_processes;
+    PhoneWindow m_window;
 };
 
 void TestExit::initTestCase()
@@ -83,8 +86,6 @@ void TestExit::initTestCase()
     InitSkinDefaults();
     m_dir = std::make_unique<TestDirFixture>();
     m_dir->setHome(QString());
-    ProcessLauncher::setCapture(&m_launches);
-    ProcessControl::setDouble(&m_processes);
     // The update service address leads nowhere, so no check leaves the machine.
     QFile conf(m_dir->appDir() + QStringLiteral("/orlix.conf"));
     QVERIFY(conf.open(QIODevice::WriteOnly));
@@ -101,21 +102,21 @@ void TestExit::initTestCase()
 
 void TestExit::cleanupTestCase()
 {
-    SimControl::setStepDelay(-1);
-    ProcessLauncher::setCapture(nullptr);
-    ProcessControl::setDouble(nullptr);
-    ModalScript::Reset();
+    m_window.close();
+    ResetProgramState(Phone::Untouched);
     m_dir.reset();
 }
 
-void TestExit::startWork(MainView &view, int stepMs)
+void TestExit::startWork(int stepMs)
 {
-    SimControl::reset();
+    m_window.initWithoutWindow();
+    ProcessLauncher::setCapture(&m_launches);
+    ProcessControl::setDouble(&m_processes);
     SimControl::setBackupProcessUsed(false);
-    SimControl::clearStartedJobs();
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
-    QTRY_COMPARE(view.GetCurrentModelIndex(), int(eOneKeyClearModel));
+    m_window.build();
+    MainView &view = *m_window.view();
+    m_window.show();
+    m_window.connectPhone();
     QCOMPARE(m_launches.size(), 1); // the crash reporter
 
     // The lock poller pauses, both download workers wait for work, and the task worker runs a backup.
@@ -173,8 +174,8 @@ void TestExit::exitStopsAllThreadsTogether(const std::function<void()> &exit)
 // Sweeplet.
 void TestExit::exitFromTheMenu()
 {
-    MainView view;
-    startWork(view);
+    startWork();
+    MainView &view = *m_window.view();
     exitStopsAllThreadsTogether([&view] {
         ZmMessageBox::SetNextAnswer(ZmMessageBox::eOK);
         view.SlotClose();
@@ -190,8 +191,8 @@ void TestExit::exitFromTheMenu()
 // OK stops every thread and starts Sweeplet.
 void TestExit::closeFromTheWindowSystem()
 {
-    MainView view;
-    startWork(view);
+    startWork();
+    MainView &view = *m_window.view();
     const auto closeFromOutside = [&view] {
         QCloseEvent close;
         QCoreApplication::sendEvent(view.windowHandle(), &close);
@@ -220,8 +221,8 @@ void TestExit::closeFromTheWindowSystem()
 void TestExit::languageChangeWhileWorkRuns()
 {
     // The first backup runs until it is cancelled, however long the question takes.
-    MainView view;
-    startWork(view, 1000);
+    startWork(1000);
+    MainView &view = *m_window.view();
     const auto chooseGerman = [&view](int answer) {
         bool driven = false;
         QTimer::singleShot(0, &view, [&driven, answer] {

@@ -5,6 +5,7 @@
 #include "Platform/PListFormat.h"
 #include "Platform/ProcessLauncher.h"
 #include "Plistparser/PListSerializer.h"
+#include "ProgramState.h"
 #include "TestDirFixture.h"
 
 #include <QAbstractItemView>
@@ -59,12 +60,12 @@ private:
 void TestLanguageDialog::init()
 {
     m_dir = std::make_unique<TestDirFixture>();
-    ModalScript::Reset();
+    ResetProgramState(Phone::Untouched);
 }
 
 void TestLanguageDialog::cleanup()
 {
-    ModalScript::Reset();
+    ResetProgramState(Phone::Untouched);
     m_dir.reset();
 }
 

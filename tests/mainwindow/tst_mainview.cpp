@@ -11,13 +11,12 @@
 #include "Global_Class/GlobalData.h"
 #include "MessageBoxAnswer.h"
 #include "OneKeyClear/ZmOneKeyClearModel.h"
+#include "PhoneWindow.h"
 #include "ScreenShot.h"
 #include "SimControl.h"
-#include "StartUp.h"
 #include "TestDirFixture.h"
 #include "UI_Framework/CSkin.h"
 #include "UI_Framework/FontSubstitution.h"
-#include "WorkerMessages.h"
 
 #include <QFile>
 #include <QFontInfo>
@@ -75,36 +74,24 @@ private:
     void connectDevice();
 
     std::unique_ptr<TestDirFixture> m_dir;
-    std::unique_ptr<MainView> m_view;
+    PhoneWindow m_window;
 };
 
 void TestMainView::initTestCase()
 {
-    WorkerMessages::install(); // the controller's worker logs each task after its last report
-    InstallFontSubstitutions();
-    InitSkinDefaults();
+    PhoneWindow::initTestCase();
 }
 
 void TestMainView::init()
 {
     m_dir = std::make_unique<TestDirFixture>();
-    ModalScript::Reset();
-    SimControl::reset();
-    SimControl::detach(0);
-    SimControl::waitForNotices();
-    m_view = std::make_unique<MainView>();
-    m_view->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    m_window.init();
+    m_window.show();
 }
 
 void TestMainView::cleanup()
 {
-    m_view.reset();
-    SimControl::detach(0);
-    SimControl::waitForNotices();
-    QCoreApplication::processEvents();
-    ModalScript::Reset();
-    g_sAppLanguage = QStringLiteral("English");
+    m_window.cleanup();
     m_dir.reset();
 }
 
@@ -116,7 +103,7 @@ int TestMainView::currentPage(QWidget *model)
 
 QStackedWidget *TestMainView::stack() const
 {
-    return m_view->findChild<QStackedWidget *>(QStringLiteral("widgetMain"));
+    return m_window->findChild<QStackedWidget *>(QStringLiteral("widgetMain"));
 }
 
 QStackedWidget *TestMainView::pagesOf(int model) const
@@ -126,7 +113,7 @@ QStackedWidget *TestMainView::pagesOf(int model) const
 
 ZmTabControlWidget *TestMainView::tabs() const
 {
-    return m_view->findChild<ZmTabControlWidget *>(QStringLiteral("widgetLeft"));
+    return m_window->findChild<ZmTabControlWidget *>(QStringLiteral("widgetLeft"));
 }
 
 // The device arrives: the connecting page shows while the window's connect job runs, and its
@@ -139,7 +126,7 @@ void TestMainView::connectDevice()
     QSignalSpy pageShown(connectionPages, &QStackedWidget::currentChanged);
     SimControl::clearStartedJobs();
     SimControl::attach(0);
-    QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel));
+    QTRY_COMPARE(m_window->GetCurrentModelIndex(), int(eOneKeyClearModel));
     QVERIFY(!pageShown.isEmpty());
     QCOMPARE(pageShown.first().at(0).toInt(), 1);
     QCOMPARE(SimControl::startedJobs(), std::vector<std::string>{"Connect"});
@@ -147,10 +134,10 @@ void TestMainView::connectDevice()
 
 void TestMainView::startsOnConnectionPageWithTabsDisabled()
 {
-    QCOMPARE(MainView::GetMainView(), m_view.get());
+    QCOMPARE(MainView::GetMainView(), m_window.view());
     QVERIFY(stack());
     QCOMPARE(stack()->count(), 6);
-    QCOMPARE(m_view->GetCurrentModelIndex(), int(eDeviceConnectModel));
+    QCOMPARE(m_window->GetCurrentModelIndex(), int(eDeviceConnectModel));
     QVERIFY(qobject_cast<DeviceConnectModel *>(stack()->currentWidget()));
     QCOMPARE(currentPage(stack()->currentWidget()), 0);
     QVERIFY(tabs());
@@ -159,8 +146,8 @@ void TestMainView::startsOnConnectionPageWithTabsDisabled()
         QVERIFY2(!tabs()->GetTabBtnPointer(i)->isEnabled(), qPrintable(QString::number(i)));
     }
     QCOMPARE(tabs()->GetCurrentTabButton(), 0);
-    QCOMPARE(m_view->size(), QSize(1013, 662));
-    QVERIFY(m_view->windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(m_window->size(), QSize(1013, 662));
+    QVERIFY(m_window->windowFlags() & Qt::FramelessWindowHint);
 }
 
 void TestMainView::createsIniFilesBesideExecutable()
@@ -174,8 +161,8 @@ void TestMainView::createsIniFilesBesideExecutable()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("[dev]\nWhatsApp=1\n");
     file.close();
-    m_view.reset();
-    m_view = std::make_unique<MainView>();
+    m_window.close();
+    m_window.build();
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("[dev]\nWhatsApp=1\n"));
 }
@@ -188,10 +175,10 @@ void TestMainView::deviceArrivalConnectsAndRemovalReturns()
         QVERIFY(tabs()->GetTabBtnPointer(i)->isEnabled());
     }
 
-    QSignalSpy gone(m_view.get(), &MainView::SignalSwitchToDiscView);
+    QSignalSpy gone(m_window.view(), &MainView::SignalSwitchToDiscView);
     SimControl::detach(0);
     SimControl::waitForNotices();
-    QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eDeviceConnectModel));
+    QTRY_COMPARE(m_window->GetCurrentModelIndex(), int(eDeviceConnectModel));
     QCOMPARE(currentPage(stack()->currentWidget()), 0);
     QCOMPARE(gone.count(), 1);
     for (int i = 0; i < 5; ++i) {
@@ -216,12 +203,12 @@ void TestMainView::tabsSwitchModels()
     if (tab == 0) {
         // Start elsewhere, so the click on tab 0 is a real change.
         QTest::mouseClick(tabs()->GetTabBtnPointer(1), Qt::LeftButton);
-        QTRY_COMPARE(m_view->GetCurrentModelIndex(), 1);
+        QTRY_COMPARE(m_window->GetCurrentModelIndex(), 1);
     }
     ZmCustomNOButton *button = tabs()->GetTabBtnPointer(tab);
     QVERIFY(button);
     QTest::mouseClick(button, Qt::LeftButton);
-    QTRY_COMPARE(m_view->GetCurrentModelIndex(), tab);
+    QTRY_COMPARE(m_window->GetCurrentModelIndex(), tab);
     QCOMPARE(tabs()->GetCurrentTabButton(), tab);
     QCOMPARE(currentPage(stack()->currentWidget()), 0);
     QVERIFY(ModalScript::ShownDialogs().isEmpty());
@@ -246,18 +233,18 @@ void TestMainView::leavingResultAsks()
     quick->SwitchPage(2);
     QVERIFY(quick->isShowResult());
 
-    QSignalSpy cleared(m_view.get(), &MainView::SignalPageClear);
+    QSignalSpy cleared(m_window.view(), &MainView::SignalPageClear);
     const QList<ModalScript::Shown> shown = clickAnswering(answer, tabs()->GetTabBtnPointer(3));
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown.first().text,
              QStringLiteral("If you leave, the scanning result won't be saved. Are you sure you want to leave?"));
     QCOMPARE(shown.first().buttons, 3);
     if (left) {
-        QCOMPARE(m_view->GetCurrentModelIndex(), 3);
+        QCOMPARE(m_window->GetCurrentModelIndex(), 3);
         QCOMPARE(tabs()->GetCurrentTabButton(), 3);
         QCOMPARE(cleared.count(), 1);
     } else {
-        QCOMPARE(m_view->GetCurrentModelIndex(), 0);
+        QCOMPARE(m_window->GetCurrentModelIndex(), 0);
         QCOMPARE(tabs()->GetCurrentTabButton(), 0);
         QCOMPARE(currentPage(quick), 2);
         QCOMPARE(cleared.count(), 0);
@@ -269,26 +256,26 @@ void TestMainView::connectionModelNeverAsks()
     connectDevice();
     auto *quick = qobject_cast<ZmOneKeyClearModel *>(stack()->widget(eOneKeyClearModel));
     quick->SwitchPage(2);
-    m_view->SwitchModel(eDeviceConnectModel);
+    m_window->SwitchModel(eDeviceConnectModel);
     QVERIFY(ModalScript::ShownDialogs().isEmpty());
-    QCOMPARE(m_view->GetCurrentModelIndex(), int(eDeviceConnectModel));
+    QCOMPARE(m_window->GetCurrentModelIndex(), int(eDeviceConnectModel));
     QCOMPARE(tabs()->GetCurrentTabButton(), 0);
     // Out-of-range indexes change nothing.
-    m_view->SwitchModel(6);
-    m_view->SwitchModel(-1);
-    QCOMPARE(m_view->GetCurrentModelIndex(), int(eDeviceConnectModel));
+    m_window->SwitchModel(6);
+    m_window->SwitchModel(-1);
+    QCOMPARE(m_window->GetCurrentModelIndex(), int(eDeviceConnectModel));
 }
 
 void TestMainView::lockingTabsKeepsCurrentTabUsable()
 {
     connectDevice();
     QTest::mouseClick(tabs()->GetTabBtnPointer(2), Qt::LeftButton);
-    QTRY_COMPARE(m_view->GetCurrentModelIndex(), 2);
-    m_view->SetControlWidgetEnabled(false);
+    QTRY_COMPARE(m_window->GetCurrentModelIndex(), 2);
+    m_window->SetControlWidgetEnabled(false);
     for (int i = 0; i < 5; ++i) {
         QCOMPARE(tabs()->GetTabBtnPointer(i)->isEnabled(), i == 2);
     }
-    m_view->SetControlWidgetEnabled(true);
+    m_window->SetControlWidgetEnabled(true);
     for (int i = 0; i < 5; ++i) {
         QVERIFY(tabs()->GetTabBtnPointer(i)->isEnabled());
     }
@@ -315,8 +302,8 @@ void TestMainView::frenchCaptions()
     QFETCH(QString, deleted);
     QFETCH(QString, privateData);
     g_sAppLanguage = language;
-    m_view.reset();
-    m_view = std::make_unique<MainView>();
+    m_window.close();
+    m_window.build();
     QCOMPARE(tabs()->GetTabBtnPointer(2)->text(), deleted);
     QCOMPARE(tabs()->GetTabBtnPointer(3)->text(), privateData);
     QCOMPARE(tabs()->GetTabBtnPointer(0)->text(), QStringLiteral("1-Click\n Free Up Space"));
@@ -341,8 +328,8 @@ void TestMainView::tabCaptionsFitBesideAccentBar()
         QCoreApplication::installTranslator(&translator);
     }
     g_sAppLanguage = language;
-    m_view.reset();
-    m_view = std::make_unique<MainView>();
+    m_window.close();
+    m_window.build();
     QCoreApplication::removeTranslator(&translator);
 
     ZmCustomNOButton *first = tabs()->GetTabBtnPointer(0);
@@ -429,7 +416,7 @@ void TestMainView::featurePagesBuiltWhenFirstNeeded()
 
     switch (need) {
     case eTabShown:
-        m_view->SwitchModel(model);
+        m_window->SwitchModel(model);
         break;
     case ePageSignal: {
         const QHash<int, void (MainView::*)(int)> signalOf = {
@@ -438,7 +425,7 @@ void TestMainView::featurePagesBuiltWhenFirstNeeded()
             {eErasePrivateDataModel, &MainView::SignalPrivateSwitchPage},
             {eEraseFragmentDataModel, &MainView::SignalFragmentPage},
         };
-        (m_view.get()->*signalOf.value(model))(page);
+        (m_window.view()->*signalOf.value(model))(page);
         break;
     }
     case eAccessor:
@@ -455,7 +442,7 @@ void TestMainView::featurePagesBuiltWhenFirstNeeded()
     QCOMPARE(pages(model)->count(), pageCount);
     QCOMPARE(pages(model)->currentIndex(), page);
     QCOMPARE(QString::fromLatin1(pages(model)->currentWidget()->metaObject()->className()), pageClass);
-    QCOMPARE(m_view->GetCurrentModelIndex(), need == eTabShown ? model : int(eDeviceConnectModel));
+    QCOMPARE(m_window->GetCurrentModelIndex(), need == eTabShown ? model : int(eDeviceConnectModel));
     // The other feature models are still without pages.
     for (int i = eOneKeyClearModel; i <= eEraseFragmentDataModel; ++i) {
         if (i != model) {
@@ -482,19 +469,19 @@ void TestMainView::deviceComingsAndGoingsBuildNoHiddenPages()
     QVERIFY(pagesOf(eOneKeyClearModel)->count() > 0);
     QCOMPARE(erasePagesBuilt(), QString());
 
-    m_view->SwitchModel(eEraseDeletedDataModel);
+    m_window->SwitchModel(eEraseDeletedDataModel);
     const QString name = CGlobalData::GetInstance()->DeviceDetail().strName;
     QVERIFY(!name.isEmpty());
     const QList<QLabel *> labels = pagesOf(eEraseDeletedDataModel)->currentWidget()->findChildren<QLabel *>();
     QVERIFY(std::any_of(labels.begin(), labels.end(), [&](QLabel *label) { return label->text().contains(name); }));
-    saveScreenIfAsked(m_view.get(), QStringLiteral("erase_deleted_start_built_after_connect.png"));
+    saveScreenIfAsked(m_window.view(), QStringLiteral("erase_deleted_start_built_after_connect.png"));
     QCOMPARE(erasePagesBuilt(), QString::number(eEraseDeletedDataModel));
-    emit m_view->SignalDeletedSwitchPage(9);
+    emit m_window->SignalDeletedSwitchPage(9);
     QCOMPARE(pagesOf(eEraseDeletedDataModel)->currentIndex(), 9);
 
     SimControl::detach(0);
     SimControl::waitForNotices();
-    QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eDeviceConnectModel));
+    QTRY_COMPARE(m_window->GetCurrentModelIndex(), int(eDeviceConnectModel));
     QCOMPARE(erasePagesBuilt(), QString::number(eEraseDeletedDataModel));
     QCOMPARE(pagesOf(eEraseDeletedDataModel)->currentIndex(), 0);
 }

@@ -18,6 +18,7 @@
 #include "Global_Class/AppGlobals.h"
 #include "Global_Class/SimpleCrypt.h"
 #include "MessageBoxAnswer.h"
+#include "PhoneWindow.h"
 #include "Platform/ProcessControl.h"
 #include "Platform/ProcessLauncher.h"
 #include "Platform/UrlOpener.h"
@@ -25,8 +26,6 @@
 #include "SimControl.h"
 #include "StartUp.h"
 #include "TestDirFixture.h"
-#include "UI_Framework/FontSubstitution.h"
-#include "WorkerMessages.h"
 
 #include <QAction>
 #include <QApplication>
@@ -121,7 +120,7 @@ private:
     bool triggerClosingModal(const QString &text, ModalSeen *seen);
 
     std::unique_ptr<TestDirFixture> m_dir;
-    std::unique_ptr<MainView> m_view;
+    PhoneWindow m_window;
     QList<QUrl> m_opened;
     QList<ProcessLauncher::Launch> m_launches;
     // A fresh double per test, never rewritten: a watcher thread may still read the one before.
@@ -131,19 +130,13 @@ private:
 
 void TestMenus::initTestCase()
 {
-    WorkerMessages::install(); // the controller's worker logs each task after its last report
-    InstallFontSubstitutions();
-    InitSkinDefaults();
+    PhoneWindow::initTestCase();
 }
 
 void TestMenus::init()
 {
     m_dir = std::make_unique<TestDirFixture>();
-    ModalScript::Reset();
-    SimControl::reset();
-    SimControl::detach(0);
-    SimControl::waitForNotices();
-    g_sAppLanguage = QStringLiteral("English");
+    m_window.initWithoutWindow();
     m_opened.clear();
     m_launches.clear();
     m_doubles.emplace_back();
@@ -163,15 +156,7 @@ void TestMenus::init()
 
 void TestMenus::cleanup()
 {
-    m_view.reset();
-    SimControl::detach(0);
-    SimControl::waitForNotices();
-    QCoreApplication::processEvents();
-    UrlOpener::setCapture(nullptr);
-    ProcessLauncher::setCapture(nullptr);
-    ProcessControl::setDouble(nullptr);
-    ModalScript::Reset();
-    MainView::s_iSetLevel = 1;
+    m_window.cleanup();
     m_dir.reset();
 }
 
@@ -193,13 +178,13 @@ void TestMenus::writeLinkFile(const QList<Entry> &entries)
 
 void TestMenus::makeView()
 {
-    m_view = std::make_unique<MainView>();
+    m_window.build();
 }
 
 QStringList TestMenus::menuTexts() const
 {
     QStringList texts;
-    for (QAction *action : m_view->HelpMenu()->actions()) {
+    for (QAction *action : m_window->HelpMenu()->actions()) {
         texts << (action->isSeparator() ? QStringLiteral("|") : action->text());
     }
     return texts;
@@ -207,7 +192,7 @@ QStringList TestMenus::menuTexts() const
 
 QAction *TestMenus::action(const QString &text) const
 {
-    for (QAction *action : m_view->HelpMenu()->actions()) {
+    for (QAction *action : m_window->HelpMenu()->actions()) {
         if (action->text() == text) {
             return action;
         }
@@ -417,12 +402,12 @@ void TestMenus::failedOpenIsReported()
 void TestMenus::offlineUpdateCheckSaysSoInOneDialog()
 {
     makeView();
-    m_view->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.view()));
     QAction *check = action(QStringLiteral("Check for updates"));
     QVERIFY(check && check->isEnabled());
     check->trigger();
-    QPointer<AutoUpdate> dialog = m_view->findChild<AutoUpdate *>();
+    QPointer<AutoUpdate> dialog = m_window->findChild<AutoUpdate *>();
     QVERIFY(dialog);
     auto *line = dialog->findChild<QLabel *>(QStringLiteral("label_what_new_text"));
     QVERIFY(line);
@@ -432,8 +417,8 @@ void TestMenus::offlineUpdateCheckSaysSoInOneDialog()
     saveScreenIfAsked(dialog, QStringLiteral("update-offline.png"));
 
     check->trigger();
-    QCOMPARE(m_view->findChildren<AutoUpdate *>().size(), 1);
-    QCOMPARE(m_view->findChild<AutoUpdate *>(), dialog.data());
+    QCOMPARE(m_window->findChildren<AutoUpdate *>().size(), 1);
+    QCOMPARE(m_window->findChild<AutoUpdate *>(), dialog.data());
     QVERIFY(dialog->isVisible());
 
     auto *skip = dialog->findChild<QPushButton *>(QStringLiteral("pushButton_skip"));
@@ -442,8 +427,8 @@ void TestMenus::offlineUpdateCheckSaysSoInOneDialog()
     QTRY_VERIFY(dialog.isNull());
 
     check->trigger();
-    QCOMPARE(m_view->findChildren<AutoUpdate *>().size(), 1);
-    QVERIFY(m_view->findChild<AutoUpdate *>()->isVisible());
+    QCOMPARE(m_window->findChildren<AutoUpdate *>().size(), 1);
+    QVERIFY(m_window->findChild<AutoUpdate *>()->isVisible());
 }
 
 void TestMenus::menuDialogsAreFreedWhenClosed_data()
@@ -457,14 +442,14 @@ void TestMenus::menuDialogsAreFreedWhenClosed()
 {
     QFETCH(QString, text);
     makeView();
-    m_view->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.view()));
     ModalSeen seen;
     QVERIFY(triggerClosingModal(text, &seen));
 
     QVERIFY(seen.closed);
-    QVERIFY(!m_view->findChild<CAbout *>());
-    QVERIFY(!m_view->findChild<LanguageSelectView *>());
+    QVERIFY(!m_window->findChild<CAbout *>());
+    QVERIFY(!m_window->findChild<LanguageSelectView *>());
 }
 
 void TestMenus::updateReplyOpensDialogOnlyForNewerVersion_data()
@@ -495,8 +480,8 @@ void TestMenus::updateReplyOpensDialogOnlyForNewerVersion()
     writeLinkFile({{"CheckNewVersion", 0, "", false}});
     makeView();
 
-    m_view->SlotCheckUpdate(type, info);
-    const QList<AutoUpdate *> dialogs = m_view->findChildren<AutoUpdate *>();
+    m_window->SlotCheckUpdate(type, info);
+    const QList<AutoUpdate *> dialogs = m_window->findChildren<AutoUpdate *>();
     QCOMPARE(dialogs.size(), dialog ? 1 : 0);
     for (AutoUpdate *shown : dialogs) {
         shown->close();
@@ -527,7 +512,7 @@ void TestMenus::startUpCheckArmedByLinkFile()
     if (armed) {
         makeView();
         // The query object appears once the delayed check has run.
-        QTRY_VERIFY(m_view->findChild<libAutoUpdate *>());
+        QTRY_VERIFY(m_window->findChild<libAutoUpdate *>());
     }
 }
 
@@ -557,7 +542,7 @@ void TestMenus::securityLevelFromMenu()
     QVERIFY(levelFile.open(QIODevice::ReadOnly));
     QCOMPARE(levelFile.readAll(), file);
     // The dialog lived only while the menu slot ran.
-    QVERIFY(!m_view->findChild<SafeLevelSettingDialog *>());
+    QVERIFY(!m_window->findChild<SafeLevelSettingDialog *>());
 }
 
 void TestMenus::securityLevelReachesEraseAllPage_data()
@@ -580,7 +565,7 @@ void TestMenus::securityLevelReachesEraseAllPage()
     makeView();
     ZmEraseAllDataModel *eraseAll = ZmEraseAllDataModel::GetInstance();
     QVERIFY(eraseAll && eraseAll->m_pEraseAllDataSafe);
-    m_view->SwitchModel(model);
+    m_window->SwitchModel(model);
     eraseAll->SetSwitchPage(page);
     SafeLevelSettingDialog::SetNextAnswer(0);
     action(QStringLiteral("Set Security Level"))->trigger();
@@ -614,7 +599,7 @@ void TestMenus::securityLevelReachesRecordEraseConfirmation()
     ZmEraseDeletedFilesModel::GetInstance()->pEraseSafeConfirm = pages.at(0);
     ZmErasePrivateDataModel::GetInstance()->pEraseSafeConfirm = pages.at(1);
     ZmEraseFragmentDataModel::GetInstance()->pEraseSafeConfirm = pages.at(2);
-    m_view->SwitchModel(current);
+    m_window->SwitchModel(current);
     SafeLevelSettingDialog::SetNextAnswer(0);
     action(QStringLiteral("Set Security Level"))->trigger();
 
@@ -645,15 +630,15 @@ void TestMenus::iTunesTipShowsWarning()
 void TestMenus::exitCancelledDoesNothing()
 {
     makeView();
-    m_view->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.view()));
     m_launches.clear();
     const QList<ModalScript::Shown> shown = answerNextBox(ZmMessageBox::eCancel,
                                                           [&] { action(QStringLiteral("Exit"))->trigger(); });
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].text, QString("Are you sure you want to exit the program?"));
     QCOMPARE(shown[0].buttons, int(ZmMessageBox::eOK | ZmMessageBox::eCancel));
-    QVERIFY(m_view->isVisible());
+    QVERIFY(m_window->isVisible());
     QVERIFY(m_launches.isEmpty());
     QVERIFY(m_processes->stoppedPids.isEmpty());
 }
@@ -661,10 +646,10 @@ void TestMenus::exitCancelledDoesNothing()
 void TestMenus::exitConfirmedOpensSweepletAndStops()
 {
     makeView();
-    m_view->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.view()));
     ZmMessageBox::SetNextAnswer(ZmMessageBox::eOK);
-    m_view->SlotClose();
+    m_window->SlotClose();
 
     QCOMPARE(m_launches.size(), 2);
     QCOMPARE(m_launches[1].program, m_dir->appDir() + QStringLiteral("/Sweeplet"));
@@ -672,22 +657,22 @@ void TestMenus::exitConfirmedOpensSweepletAndStops()
     // The crash reporter (the first launch) is stopped by its own id, not by name.
     QCOMPARE(m_processes->stoppedPids, QList<qint64>{ProcessLauncher::capturedPidBase});
     QVERIFY(m_processes->stoppedNames.isEmpty());
-    QVERIFY(!m_view->isVisible());
+    QVERIFY(!m_window->isVisible());
 }
 
 void TestMenus::languageChangeRestartsAfterShutdown()
 {
     makeView();
-    m_view->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
-    m_view->SlotLanguageChange();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.view()));
+    m_window->SlotLanguageChange();
 
     QCOMPARE(m_processes->stoppedPids, QList<qint64>{ProcessLauncher::capturedPidBase});
     QCOMPARE(m_launches.size(), 2);
     QCOMPARE(m_launches[1].program, QCoreApplication::applicationFilePath());
     QVERIFY(m_launches[1].arguments.isEmpty());
     QVERIFY(ModalScript::ShownDialogs().isEmpty());
-    QVERIFY(!m_view->isVisible());
+    QVERIFY(!m_window->isVisible());
 }
 
 QTEST_MAIN(TestMenus)

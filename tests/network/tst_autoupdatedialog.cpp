@@ -8,6 +8,7 @@
 #include "Platform/UrlOpener.h"
 
 #include "LocalHttpServer.h"
+#include "ProgramState.h"
 #include "TestDirFixture.h"
 
 #include <QApplication>
@@ -78,17 +79,16 @@ void TestAutoUpdateDialog::init()
     m_server = std::make_unique<LocalHttpServer>();
     QVERIFY(m_server->start());
     writeSettings(30000);
+    ResetProgramState(Phone::Untouched);
     m_opened.clear();
     UrlOpener::setCapture(&m_opened);
-    g_sAppLanguage = QStringLiteral("English");
 }
 
 void TestAutoUpdateDialog::cleanup()
 {
     m_answers.reset();
     m_dialog.reset();
-    UrlOpener::setCapture(nullptr);
-    g_sAppLanguage = QStringLiteral("English");
+    ResetProgramState(Phone::Untouched);
     m_server.reset();
     m_dir.reset();
 }

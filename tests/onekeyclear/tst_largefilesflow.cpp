@@ -1,16 +1,19 @@
-#include "QuickCleanWindow.h"
 
 #include "CommonControl/ZmCustomNOButton.h"
 #include "CommonControl/ZmStyleComboBox.h"
+#include "Controller/CtrlOneKeyCallback.h"
 #include "Global_Class/AppGlobals.h"
 #include "Global_Class/GlobalData.h"
+#include "MainView.h"
 #include "OneKeyClear/ExportFolderChoice.h"
 #include "OneKeyClear/LargeFilesCleanView.h"
 #include "OneKeyClear/OneKeyClearPageIndex.h"
 #include "OneKeyClear/ZmCustomWidget.h"
 #include "OneKeyClear/ZmOneKeyClearModel.h"
+#include "PhoneWindow.h"
 #include "ScreenShot.h"
 #include "SimControl.h"
+#include "StartUp.h"
 #include "TestDirFixture.h"
 #include "UI_Framework/CSkin.h"
 
@@ -60,33 +63,32 @@ private:
     QStringList exportedFiles(const QString &folder) const;
 
     std::unique_ptr<TestDirFixture> m_dir;
-    std::unique_ptr<MainView> m_view;
+    PhoneWindow m_window;
     ZmOneKeyClearModel *m_model = nullptr;
 };
 
 void TestLargeFilesFlow::initTestCase()
 {
-    QuickCleanWindow::initTestCase();
+    PhoneWindow::initTestCase();
+    CCtrlOneKeyScanCallback::SetAppPauseMs(0);
 }
 
 void TestLargeFilesFlow::init()
 {
     m_dir = std::make_unique<TestDirFixture>();
     InitSkinDefaults();
-    QuickCleanWindow::reset();
-    g_sAppLanguage = QStringLiteral("English");
+    m_window.initWithoutWindow();
 }
 
 void TestLargeFilesFlow::cleanup()
 {
-    QuickCleanWindow::tearDown(m_view);
-    ExportFolderChoice::SetNextChooser({});
+    m_window.cleanup();
     m_dir.reset();
 }
 
 QStackedWidget *TestLargeFilesFlow::pages() const
 {
-    return QuickCleanWindow::pages(m_model);
+    return m_model->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 LargeFilesCleanView *TestLargeFilesFlow::listPage() const
@@ -108,7 +110,9 @@ void TestLargeFilesFlow::runLargeFileScan()
 
 void TestLargeFilesFlow::openListPage()
 {
-    QuickCleanWindow::start(m_view, m_model);
+    m_window.open(QSize(1100, 720));
+    m_model = m_window->findChild<ZmOneKeyClearModel *>();
+    QVERIFY(m_model);
     runLargeFileScan();
     QTRY_COMPARE(pages()->currentIndex(), int(eLargeFilesScanResult));
     QCOMPARE(listPage()->Model()->rowCount(), 8);
@@ -174,7 +178,7 @@ void TestLargeFilesFlow::scanFillsListPage()
     tickRows({0, 2});
     QCOMPARE(listPage()->TitleCheckBox()->checkState(), Qt::PartiallyChecked);
     QVERIFY(button("PushButtonNext")->isEnabled());
-    saveScreenIfAsked(m_view.get(), QStringLiteral("largefiles_page24.png"));
+    saveScreenIfAsked(m_window.view(), QStringLiteral("largefiles_page24.png"));
 }
 
 void TestLargeFilesFlow::hiddenTickedFileStaysOnDevice()
@@ -272,12 +276,10 @@ void TestLargeFilesFlow::deviceWithoutLargeFilesShowsPage23()
     QString error;
     const int device = SimControl::addDevice(QJsonDocument(fixture).toJson(), QStringLiteral("no-large.json"), &error);
     QVERIFY2(device >= 0, qPrintable(error));
-    m_view = std::make_unique<MainView>();
-    m_view->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
-    m_model = m_view->findChild<ZmOneKeyClearModel *>();
-    SimControl::attach(device);
-    QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel));
+    m_window.build();
+    m_window.show();
+    m_model = m_window->findChild<ZmOneKeyClearModel *>();
+    m_window.connectPhone(device);
     runLargeFileScan();
     QTRY_COMPARE(pages()->currentIndex(), int(eLargeFilesNone));
     QCOMPARE(listPage()->Model()->rowCount(), 0);

@@ -9,6 +9,7 @@
 #include "OneKeyClear/OneKeyClearPageIndex.h"
 #include "OneKeyClear/ZmCustomWidget.h"
 #include "Platform/AppPaths.h"
+#include "ProgramState.h"
 #include "StartUp.h"
 #include "TestDirFixture.h"
 #include "UI_Framework/CSkin.h"
@@ -169,9 +170,7 @@ void TestLargeFilesPage::init()
 {
     m_dir = std::make_unique<TestDirFixture>();
     InitSkinDefaults();
-    ModalScript::Reset();
-    g_bIsOneKeyScan = false;
-    g_sAppLanguage = QStringLiteral("English");
+    ResetProgramState(Phone::Untouched);
     m_page = std::make_unique<LargeFilesCleanView>();
     m_page->resize(863, 610);
     m_list.clear();
@@ -180,10 +179,8 @@ void TestLargeFilesPage::init()
 void TestLargeFilesPage::cleanup()
 {
     m_page.reset();
-    ModalScript::Reset();
     // A seam a failed case left unused must not answer for the next one.
-    ExportFolderChoice::SetNextChooser({});
-    ExportFolderChoice::SetNextWriteTest({});
+    ResetProgramState(Phone::Untouched);
     m_dir.reset();
 }
 

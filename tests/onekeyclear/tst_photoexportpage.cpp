@@ -10,6 +10,7 @@
 #include "Photos/ImageGraphicsGroup.h"
 #include "Photos/ImageGraphicsItem.h"
 #include "Photos/ImageListGraphicsView.h"
+#include "ProgramState.h"
 #include "StartUp.h"
 #include "TestDirFixture.h"
 #include "UI_Framework/CSkin.h"
@@ -130,8 +131,7 @@ void TestPhotoExportPage::init()
 {
     m_dir = std::make_unique<TestDirFixture>();
     InitSkinDefaults();
-    ModalScript::Reset();
-    g_sAppLanguage = QStringLiteral("English");
+    ResetProgramState(Phone::Untouched);
     m_page = std::make_unique<ImageExportBrowseView>();
     m_page->resize(906, 696);
 }
@@ -139,10 +139,7 @@ void TestPhotoExportPage::init()
 void TestPhotoExportPage::cleanup()
 {
     m_page.reset();
-    ModalScript::Reset();
-    ExportFolderChoice::SetNextChooser({});
-    ExportFolderChoice::SetNextWriteTest({});
-    exportList().clear();
+    ResetProgramState(Phone::Untouched);
     m_dir.reset();
 }
 

@@ -1,23 +1,26 @@
-#include "QuickCleanWindow.h"
 
 #include "CommonControl/ZmCustomNOButton.h"
 #include "CommonControl/ZmStyleComboBox.h"
 #include "CommonControl/ZmTabControlWidget.h"
+#include "Controller/CtrlOneKeyCallback.h"
 #include "Global_Class/AppGlobals.h"
 #include "Global_Class/CommonTools.h"
 #include "Global_Class/GlobalData.h"
+#include "MainView.h"
 #include "OneKeyClear/ExportFolderChoice.h"
 #include "OneKeyClear/ImageCompressionFinshed.h"
 #include "OneKeyClear/ImageCompressionScanReslut.h"
 #include "OneKeyClear/ImageExportBrowseView.h"
 #include "OneKeyClear/OneKeyClearPageIndex.h"
 #include "OneKeyClear/ZmOneKeyClearModel.h"
+#include "PhoneWindow.h"
 #include "Photos/ImageGraphicsGroup.h"
 #include "Photos/ImageGraphicsItem.h"
 #include "Photos/ImageListGraphicsView.h"
 #include "Photos/PhotoData.h"
 #include "ScreenShot.h"
 #include "SimControl.h"
+#include "StartUp.h"
 #include "TestDirFixture.h"
 #include "UI_Framework/CSkin.h"
 
@@ -88,33 +91,32 @@ private:
     void clickDone(OneKeyClearPageIndex finished);
 
     std::unique_ptr<TestDirFixture> m_dir;
-    std::unique_ptr<MainView> m_view;
+    PhoneWindow m_window;
     ZmOneKeyClearModel *m_model = nullptr;
 };
 
 void TestPhotoFlow::initTestCase()
 {
-    QuickCleanWindow::initTestCase();
+    PhoneWindow::initTestCase();
+    CCtrlOneKeyScanCallback::SetAppPauseMs(0);
 }
 
 void TestPhotoFlow::init()
 {
     m_dir = std::make_unique<TestDirFixture>();
     InitSkinDefaults();
-    QuickCleanWindow::reset();
-    g_sAppLanguage = QStringLiteral("English");
+    m_window.initWithoutWindow();
 }
 
 void TestPhotoFlow::cleanup()
 {
-    QuickCleanWindow::tearDown(m_view);
-    ExportFolderChoice::SetNextChooser({});
+    m_window.cleanup();
     m_dir.reset();
 }
 
 QStackedWidget *TestPhotoFlow::pages() const
 {
-    return QuickCleanWindow::pages(m_model);
+    return m_model->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 ImageCompressionScanReslut *TestPhotoFlow::resultPage() const
@@ -129,7 +131,7 @@ ImageExportBrowseView *TestPhotoFlow::browser() const
 
 ZmTabControlWidget *TestPhotoFlow::tabs() const
 {
-    return m_view->findChild<ZmTabControlWidget *>(QStringLiteral("widgetLeft"));
+    return m_window->findChild<ZmTabControlWidget *>(QStringLiteral("widgetLeft"));
 }
 
 bool TestPhotoFlow::otherTabsLocked() const
@@ -152,7 +154,9 @@ void TestPhotoFlow::runPhotoScan()
 
 void TestPhotoFlow::openResultPage()
 {
-    QuickCleanWindow::start(m_view, m_model);
+    m_window.open(QSize(1100, 720));
+    m_model = m_window->findChild<ZmOneKeyClearModel *>();
+    QVERIFY(m_model);
     runPhotoScan();
 }
 
@@ -193,7 +197,7 @@ void TestPhotoFlow::scanFillsResultPageAndBrowser()
     QVERIFY(resultPage()->ExportLine()->text().contains(QStringLiteral(">123.00MB<")));
     QVERIFY(resultPage()->CompressButton()->isEnabled());
     QVERIFY(resultPage()->ExportButton()->isEnabled());
-    saveScreenIfAsked(m_view.get(), QStringLiteral("photos_page12.png"));
+    saveScreenIfAsked(m_window.view(), QStringLiteral("photos_page12.png"));
     // The browser builds its grid when it is opened: until then no cell points into the list that
     // a new scan empties.
     QVERIFY(browser()->Grid()->groups().isEmpty());
@@ -221,7 +225,7 @@ void TestPhotoFlow::scanFillsResultPageAndBrowser()
     QCOMPARE(browser()->AllSizeLabel()->text(), QStringLiteral("123.00MB"));
     // The thumbnails arrive from the grid's loader.
     QTRY_VERIFY(browser()->Grid()->thumbnailCount() > 0);
-    saveScreenIfAsked(m_view.get(), QStringLiteral("photos_page17.png"));
+    saveScreenIfAsked(m_window.view(), QStringLiteral("photos_page17.png"));
 
     QTest::mouseClick(browser()->BackButton(), Qt::LeftButton);
     QCOMPARE(pages()->currentIndex(), int(eImageScanResult));
@@ -241,7 +245,7 @@ void TestPhotoFlow::compressionEndsOnPage15()
     QCOMPARE(gSkin.GetBackupPath(), folder + "/");
     QCOMPARE(pages()->currentIndex(), int(eImageCompressExport));
     QTRY_COMPARE(pages()->currentIndex(), int(eImageCompressProcess));
-    saveScreenIfAsked(m_view.get(), QStringLiteral("photos_page14.png"));
+    saveScreenIfAsked(m_window.view(), QStringLiteral("photos_page14.png"));
     QTRY_COMPARE(pages()->currentIndex(), int(eImageCompressFinished));
     QVERIFY(!otherTabsLocked());
     // The originals are kept in the chosen folder; on the device each shrank to a quarter.
@@ -256,7 +260,7 @@ void TestPhotoFlow::compressionEndsOnPage15()
     QCOMPARE(released, QStringLiteral("23.25MB"));
     QVERIFY2(resultPage()->CompressLine()->text().contains(">" + released + "<"),
              qPrintable(resultPage()->CompressLine()->text()));
-    saveScreenIfAsked(m_view.get(), QStringLiteral("photos_page15.png"));
+    saveScreenIfAsked(m_window.view(), QStringLiteral("photos_page15.png"));
 }
 
 void TestPhotoFlow::exportOnlyEndsOnPage21()
@@ -270,14 +274,14 @@ void TestPhotoFlow::exportOnlyEndsOnPage21()
     QTest::mouseClick(browser()->ExportOnlyButton(), Qt::LeftButton);
     QCOMPARE(pages()->currentIndex(), int(eImageExportProcess));
     QVERIFY(otherTabsLocked());
-    saveScreenIfAsked(m_view.get(), QStringLiteral("photos_page18.png"));
+    saveScreenIfAsked(m_window.view(), QStringLiteral("photos_page18.png"));
     QTRY_COMPARE(pages()->currentIndex(), int(eImageExportFinished));
     QVERIFY(!otherTabsLocked());
     QCOMPARE(copiedFiles(folder, QStringLiteral("Export")).size(), kPhotos);
     // An export leaves the photos on the device.
     QCOMPARE(SimControl::itemCount(SimControl::Manager::Photo), kPhotos);
     QCOMPARE(SimControl::freeBytes(), freeBefore);
-    saveScreenIfAsked(m_view.get(), QStringLiteral("photos_page21.png"));
+    saveScreenIfAsked(m_window.view(), QStringLiteral("photos_page21.png"));
 }
 
 void TestPhotoFlow::backupAndDeleteEndsOnPage20ThenRescan()
@@ -300,7 +304,7 @@ void TestPhotoFlow::backupAndDeleteEndsOnPage20ThenRescan()
     SimControl::setStepDelay(20);
     QTest::mouseClick(browser()->DeleteButton(), Qt::LeftButton);
     QCOMPARE(pages()->currentIndex(), int(eImageDeleteProcess));
-    saveScreenIfAsked(m_view.get(), QStringLiteral("photos_page19.png"));
+    saveScreenIfAsked(m_window.view(), QStringLiteral("photos_page19.png"));
     // The records handed to the job left the list; the grid that pointed at them is empty.
     QVERIFY(browser()->Grid()->groups().isEmpty());
     QTRY_COMPARE(pages()->currentIndex(), int(eImageDeleteFinished));
@@ -309,7 +313,7 @@ void TestPhotoFlow::backupAndDeleteEndsOnPage20ThenRescan()
     QCOMPARE(SimControl::itemCount(SimControl::Manager::Photo), kept.size());
     QCOMPARE(SimControl::freeBytes(), freeBefore + qint64(128974848) - (3276800 + 3407872 + 3538944));
     QCOMPARE(CGlobalData::GetInstance()->DeviceDetail().nFreeSize, SimControl::freeBytes());
-    saveScreenIfAsked(m_view.get(), QStringLiteral("photos_page20.png"));
+    saveScreenIfAsked(m_window.view(), QStringLiteral("photos_page20.png"));
 
     // Done leads home; a new photo scan lists only the photos that stayed, and the browser shows them.
     clickDone(eImageDeleteFinished);
@@ -367,14 +371,14 @@ void TestPhotoFlow::failingJobs()
                           Qt::LeftButton);
     }
     if (removed) {
-        QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eDeviceConnectModel));
+        QTRY_COMPARE(m_window->GetCurrentModelIndex(), int(eDeviceConnectModel));
         return;
     }
     // The job's own finished page in its failure form: nothing released, nothing recorded, and
     // every photo still on the device still listed.
     QTRY_COMPARE(pages()->currentIndex(), finished);
     QVERIFY(!otherTabsLocked());
-    QCOMPARE(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel));
+    QCOMPARE(m_window->GetCurrentModelIndex(), int(eOneKeyClearModel));
     auto *page = qobject_cast<ImageCompressionFinshed *>(pages()->widget(finished));
     QVERIFY(page->IsFailureForm());
     QCOMPARE(page->findChild<QLabel *>(QStringLiteral("label_row1"))->text(), title);
@@ -391,7 +395,7 @@ void TestPhotoFlow::failingJobs()
         QCOMPARE(global->m_obOneKeyScanResult.m_obLCompressPhotos.size(), kCandidates);
     }
     QCOMPARE(global->DeviceDetail().nFreeSize, SimControl::freeBytes());
-    saveScreenIfAsked(m_view.get(), QStringLiteral("failed-page%1.png").arg(finished));
+    saveScreenIfAsked(m_window.view(), QStringLiteral("failed-page%1.png").arg(finished));
 }
 
 QTEST_MAIN(TestPhotoFlow)

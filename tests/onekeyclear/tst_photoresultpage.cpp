@@ -6,6 +6,7 @@
 #include "OneKeyClear/ExportFolderChoice.h"
 #include "OneKeyClear/ImageCompressionScanReslut.h"
 #include "OneKeyClear/OneKeyClearPageIndex.h"
+#include "ProgramState.h"
 #include "StartUp.h"
 #include "TestDirFixture.h"
 #include "UI_Framework/CSkin.h"
@@ -98,10 +99,7 @@ void TestPhotoResultPage::init()
 {
     m_dir = std::make_unique<TestDirFixture>();
     InitSkinDefaults();
-    ModalScript::Reset();
-    g_bIsOneKeyScan = false;
-    g_sAppLanguage = QStringLiteral("English");
-    setScanResult({}, {});
+    ResetProgramState(Phone::Untouched);
     m_page = std::make_unique<ImageCompressionScanReslut>();
     m_page->InitResult();
 }
@@ -109,10 +107,7 @@ void TestPhotoResultPage::init()
 void TestPhotoResultPage::cleanup()
 {
     m_page.reset();
-    ModalScript::Reset();
-    ExportFolderChoice::SetNextChooser({});
-    ExportFolderChoice::SetNextWriteTest({});
-    setScanResult({}, {});
+    ResetProgramState(Phone::Untouched);
     m_dir.reset();
 }
 

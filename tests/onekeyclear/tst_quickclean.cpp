@@ -1,4 +1,3 @@
-#include "QuickCleanWindow.h"
 
 #include "CommonControl/ZmCustomNOButton.h"
 #include "CommonControl/ZmMessageBox.h"
@@ -10,6 +9,7 @@
 #include "Controller/TaskCallback.h"
 #include "Global_Class/CommonTools.h"
 #include "Global_Class/GlobalData.h"
+#include "MainView.h"
 #include "MainWindowTabs.h"
 #include "MessageBoxAnswer.h"
 #include "OneKeyClear/AppManagerView.h"
@@ -21,8 +21,11 @@
 #include "OneKeyClear/OneKeyClearPageIndex.h"
 #include "OneKeyClear/TaskExecuteView.h"
 #include "OneKeyClear/ZmOneKeyClearModel.h"
+#include "PhoneWindow.h"
 #include "ScreenShot.h"
 #include "TestDirFixture.h"
+
+#include <SimControl.h>
 
 #include <QCheckBox>
 #include <QLabel>
@@ -216,30 +219,33 @@ private:
     QList<int> m_pagesShown;
 
     std::unique_ptr<TestDirFixture> m_dir;
-    std::unique_ptr<MainView> m_view;
+    PhoneWindow m_window;
     ZmOneKeyClearModel *m_model = nullptr;
 };
 
 void TestQuickClean::initTestCase()
 {
-    QuickCleanWindow::initTestCase();
+    PhoneWindow::initTestCase();
+    CCtrlOneKeyScanCallback::SetAppPauseMs(0);
 }
 
 void TestQuickClean::init()
 {
     m_dir = std::make_unique<TestDirFixture>();
-    QuickCleanWindow::reset();
+    m_window.initWithoutWindow();
 }
 
 void TestQuickClean::cleanup()
 {
-    QuickCleanWindow::tearDown(m_view);
+    m_window.cleanup();
     m_dir.reset();
 }
 
 void TestQuickClean::startMainWindow()
 {
-    QuickCleanWindow::start(m_view, m_model);
+    m_window.open(QSize(1100, 720));
+    m_model = m_window->findChild<ZmOneKeyClearModel *>();
+    QVERIFY(m_model);
     QTRY_VERIFY(!deviceId().isEmpty());
     m_model->SetCacheWaitInterval(0);
     m_pagesShown.clear();
@@ -263,7 +269,7 @@ QPushButton *TestQuickClean::homeButton(const char *name) const
 
 QStackedWidget *TestQuickClean::pages() const
 {
-    return QuickCleanWindow::pages(m_model);
+    return m_model->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 CacheCleanProcessView *TestQuickClean::cachePage() const
@@ -352,9 +358,9 @@ void TestQuickClean::countdownFollowsFreeSpace()
     QCOMPARE(shown, figures);
     QCOMPARE(timeText(page), QStringLiteral("About %1 Minute(s)").arg(figures.last()));
     if (figures.size() == 2) {
-        saveScreenIfAsked(m_view.get(), QStringLiteral("page8-temporary-files-clearing.png"));
+        saveScreenIfAsked(m_window.view(), QStringLiteral("page8-temporary-files-clearing.png"));
         m_model->SwitchPage(eCacheCleanStopped);
-        saveScreenIfAsked(m_view.get(), QStringLiteral("page10-temporary-files-stopped.png"));
+        saveScreenIfAsked(m_window.view(), QStringLiteral("page10-temporary-files-stopped.png"));
     }
 }
 
@@ -459,7 +465,7 @@ void TestQuickClean::junkCleanOfThreeKinds()
                  .match(history.strLastAllCleanDate)
                  .hasMatch(),
              qPrintable(history.strLastAllCleanDate));
-    saveScreenIfAsked(m_view.get(), QStringLiteral("page6-junk-clean-finished.png"));
+    saveScreenIfAsked(m_window.view(), QStringLiteral("page6-junk-clean-finished.png"));
 }
 
 void TestQuickClean::tabsLockedWhileCleaning_data()
@@ -489,9 +495,9 @@ void TestQuickClean::tabsLockedWhileCleaning()
         QCOMPARE(CController::GetInstance()->PostOneKeyClearTask(2048), 1);
         finished = eImageCompressFinished;
     }
-    QVERIFY(!anyTabEnabled(m_view.get(), 0));
+    QVERIFY(!anyTabEnabled(m_window.view(), 0));
     QTRY_COMPARE(pages()->currentIndex(), finished);
-    QVERIFY(allTabsEnabled(m_view.get()));
+    QVERIFY(allTabsEnabled(m_window.view()));
 }
 
 // Page 5's estimate counts down from its start at every run, not from the first run's start.
@@ -706,7 +712,7 @@ void TestQuickClean::runTemporaryFilesClean(qint64 freeBefore, qint64 freeAfter,
                 return;
             }
             if (tabsFreeAtEnd) {
-                *tabsFreeAtEnd = anyTabEnabled(m_view.get(), eOneKeyClearModel);
+                *tabsFreeAtEnd = anyTabEnabled(m_window.view(), eOneKeyClearModel);
             }
             if (freeAfter < 0) {
                 SimControl::detach(0);
@@ -771,7 +777,7 @@ void TestQuickClean::temporaryFilesEnd()
     // While page 8 still asks the user not to use the device, no other feature can be opened.
     QVERIFY(!tabsFreeAtEnd);
     QTRY_COMPARE(pages()->currentIndex(), int(eCacheCleanFinished));
-    QVERIFY(allTabsEnabled(m_view.get()));
+    QVERIFY(allTabsEnabled(m_window.view()));
     ImageCompressionFinshed *finished = finishedPage(eCacheCleanFinished);
     int groups = 0;
     const tagLCInfo history = historyOfDevice(&groups);
@@ -787,7 +793,7 @@ void TestQuickClean::temporaryFilesEnd()
         QVERIFY(ModalScript::ShownDialogs().isEmpty());
         QVERIFY(finished->IconMovie()->fileName().endsWith(QLatin1String("succeed_icon.gif")));
         if (!existingGroup && released > 0) {
-            saveScreenIfAsked(m_view.get(), QStringLiteral("page9-temporary-files-finished.png"));
+            saveScreenIfAsked(m_window.view(), QStringLiteral("page9-temporary-files-finished.png"));
         }
     } else {
         QCOMPARE(titleShown(finished), QStringLiteral("Cleanup stopped!"));
@@ -808,7 +814,7 @@ void TestQuickClean::removedDeviceDuringWait()
     runTemporaryFilesClean(SimControl::freeBytes(), -1);
     // The main window shows the connection page; the measurement fails without showing page 9 or
     // a box over it, and records nothing.
-    QTRY_VERIFY(m_view->GetCurrentModelIndex() != int(eOneKeyClearModel));
+    QTRY_VERIFY(m_window->GetCurrentModelIndex() != int(eOneKeyClearModel));
     QTRY_COMPARE(titleShown(finishedPage(eCacheCleanFinished)), QStringLiteral("Cleanup stopped!"));
     QVERIFY(!m_pagesShown.contains(eCacheCleanFinished));
     QVERIFY(ModalScript::ShownDialogs().isEmpty());
@@ -831,8 +837,8 @@ void TestQuickClean::reconnectedDeviceDuringWait()
                                                           return;
                                                       }
                                                       SimControl::setFreeBytes(SimControl::freeBytes() + 100 * kMiB);
-                                                      m_view->SlotGetDeviceState(0, nullptr);
-                                                      m_view->SlotGetDeviceState(3, nullptr);
+                                                      m_window->SlotGetDeviceState(0, nullptr);
+                                                      m_window->SlotGetDeviceState(3, nullptr);
                                                       // Queued after the model's wait of the same length: fires once
                                                       // the measurement is due.
                                                       QTimer::singleShot(0, this, [&measured] { measured = true; });
@@ -840,7 +846,7 @@ void TestQuickClean::reconnectedDeviceDuringWait()
     QTest::mouseClick(homeButton("pushButton_Temporary"), Qt::LeftButton);
     QTRY_VERIFY(measured);
     disconnect(atEnd);
-    QCOMPARE(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel));
+    QCOMPARE(m_window->GetCurrentModelIndex(), int(eOneKeyClearModel));
     QCOMPARE(m_model->TotalReleaseSize(), quint64(0));
     int groups = -1;
     historyOfDevice(&groups);
@@ -913,7 +919,7 @@ void TestQuickClean::stopBoxOutlivesPage()
         const auto answer = qScopeGuard([box] { QMetaObject::invokeMethod(box, "slotClose_yes"); });
         if (removed) {
             SimControl::detach(0);
-            QTRY_COMPARE_WITH_TIMEOUT(m_view->GetCurrentModelIndex(), int(eDeviceConnectModel), 30000);
+            QTRY_COMPARE_WITH_TIMEOUT(m_window->GetCurrentModelIndex(), int(eDeviceConnectModel), 30000);
         } else {
             QTRY_COMPARE_WITH_TIMEOUT(pages()->currentIndex(), int(eCacheCleanFinished), 30000);
         }
@@ -924,13 +930,13 @@ void TestQuickClean::stopBoxOutlivesPage()
     SimControl::setStepDelay(-1);
     QCoreApplication::processEvents();
     if (removed) {
-        QCOMPARE(m_view->GetCurrentModelIndex(), int(eDeviceConnectModel));
+        QCOMPARE(m_window->GetCurrentModelIndex(), int(eDeviceConnectModel));
         QCOMPARE(pages()->currentIndex(), int(eOneKeyCleanHome));
-        QVERIFY(!anyTabEnabled(m_view.get()));
+        QVERIFY(!anyTabEnabled(m_window.view()));
     } else {
         QCOMPARE(pages()->currentIndex(), int(eCacheCleanFinished));
         QCOMPARE(titleShown(finishedPage(eCacheCleanFinished)), QStringLiteral("Congratulations! Cleanup completed."));
-        QVERIFY(allTabsEnabled(m_view.get()));
+        QVERIFY(allTabsEnabled(m_window.view()));
     }
 }
 
@@ -950,7 +956,7 @@ void TestQuickClean::minuteTimerEndsWithPages()
     QVERIFY(cachePage()->IsTimerRunning());
     if (removed) {
         SimControl::detach(0);
-        QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eDeviceConnectModel));
+        QTRY_COMPARE(m_window->GetCurrentModelIndex(), int(eDeviceConnectModel));
     } else {
         clickAnswering(ZmMessageBox::eYes, cachePage()->findChild<ZmCustomNOButton *>(QStringLiteral("btnStop")));
         QCOMPARE(pages()->currentIndex(), int(eCacheCleanStopped));
@@ -1051,9 +1057,9 @@ void TestQuickClean::compressionAbandonedByRemoval()
     emit bridge->signalOneKeyClearRespond(2048, 18, abandoned);
     QCOMPARE(pages()->currentIndex(), int(eImageCompressProcess));
     SimControl::detach(0);
-    QTRY_VERIFY(m_view->GetCurrentModelIndex() != int(eOneKeyClearModel));
+    QTRY_VERIFY(m_window->GetCurrentModelIndex() != int(eOneKeyClearModel));
     SimControl::attach(0);
-    QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel));
+    QTRY_COMPARE(m_window->GetCurrentModelIndex(), int(eOneKeyClearModel));
 
     emit result->onCompressView(eImageCompressExport);
     auto *compressed = new ScanResultInfo;
@@ -1153,9 +1159,9 @@ void TestQuickClean::abandonedStepBytesDropped()
     emit bridge->signalOneKeyClearRespond(64, 18, &abandoned);
     if (byRemoval) {
         SimControl::detach(0);
-        QTRY_VERIFY(m_view->GetCurrentModelIndex() != int(eOneKeyClearModel));
+        QTRY_VERIFY(m_window->GetCurrentModelIndex() != int(eOneKeyClearModel));
         SimControl::attach(0);
-        QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel));
+        QTRY_COMPARE(m_window->GetCurrentModelIndex(), int(eOneKeyClearModel));
     } else {
         auto *stop = pages()->widget(eJunkCleanProcess)->findChild<ZmCustomNOButton *>(QStringLiteral("pushButton"));
         QVERIFY(stop);
@@ -1239,7 +1245,7 @@ void TestQuickClean::appRemovalWithOneFailure()
     QVERIFY(!listed.contains(ids.at(0)));
     QVERIFY(!listed.contains(ids.at(2)));
     QVERIFY(apps->isEnabled());
-    saveScreenIfAsked(m_view.get(), QStringLiteral("page31-apps-removed.png"));
+    saveScreenIfAsked(m_window.view(), QStringLiteral("page31-apps-removed.png"));
 }
 
 // The device goes away after the first of three removals: once it is back and its apps are
@@ -1258,10 +1264,10 @@ void TestQuickClean::appRemovalAbandonedByRemoval()
     ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
     apps->RemoveButton()->click();
     QVERIFY(!apps->BackButton()->isEnabled());
-    QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eDeviceConnectModel));
+    QTRY_COMPARE(m_window->GetCurrentModelIndex(), int(eDeviceConnectModel));
     SimControl::setDetachAfter(SimControl::Job::Uninstall, -1);
     SimControl::attach(0);
-    QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel));
+    QTRY_COMPARE(m_window->GetCurrentModelIndex(), int(eOneKeyClearModel));
 
     QTest::mouseClick(homeButton("pushButton_Apps"), Qt::LeftButton);
     QTRY_COMPARE(pages()->currentIndex(), int(eAppScanResult));

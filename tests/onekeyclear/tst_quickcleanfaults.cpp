@@ -1,11 +1,13 @@
-#include "QuickCleanWindow.h"
 
 #include "CommonControl/ModalScript.h"
 #include "CommonControl/ZmCustomNOButton.h"
 #include "CommonControl/ZmMessageBox.h"
 #include "CommonControl/ZmTabControlWidget.h"
+#include "Controller/CtrlOneKeyCallback.h"
 #include "Global_Class/AppGlobals.h"
 #include "Global_Class/CommonTools.h"
+#include "Global_Class/GlobalData.h"
+#include "MainView.h"
 #include "OneKeyClear/AppManagerView.h"
 #include "OneKeyClear/ExportFolderChoice.h"
 #include "OneKeyClear/ImageCompressionFinshed.h"
@@ -16,8 +18,10 @@
 #include "OneKeyClear/OneKeyClearPageIndex.h"
 #include "OneKeyClear/ZmCustomWidget.h"
 #include "OneKeyClear/ZmOneKeyClearModel.h"
+#include "PhoneWindow.h"
 #include "ScreenShot.h"
 #include "SimControl.h"
+#include "StartUp.h"
 #include "TestDirFixture.h"
 #include "UI_Framework/CSkin.h"
 
@@ -70,33 +74,32 @@ private:
     void useLanguage(QTranslator *translator, const QString &language);
 
     std::unique_ptr<TestDirFixture> m_dir;
-    std::unique_ptr<MainView> m_view;
+    PhoneWindow m_window;
     ZmOneKeyClearModel *m_model = nullptr;
 };
 
 void TestQuickCleanFaults::initTestCase()
 {
-    QuickCleanWindow::initTestCase();
+    PhoneWindow::initTestCase();
+    CCtrlOneKeyScanCallback::SetAppPauseMs(0);
 }
 
 void TestQuickCleanFaults::init()
 {
     m_dir = std::make_unique<TestDirFixture>();
     InitSkinDefaults();
-    QuickCleanWindow::reset();
-    g_sAppLanguage = QStringLiteral("English");
+    m_window.initWithoutWindow();
 }
 
 void TestQuickCleanFaults::cleanup()
 {
-    QuickCleanWindow::tearDown(m_view);
-    ExportFolderChoice::SetNextChooser({});
+    m_window.cleanup();
     m_dir.reset();
 }
 
 QStackedWidget *TestQuickCleanFaults::pages() const
 {
-    return QuickCleanWindow::pages(m_model);
+    return m_model->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 QPushButton *TestQuickCleanFaults::homeButton(const char *name) const
@@ -106,7 +109,7 @@ QPushButton *TestQuickCleanFaults::homeButton(const char *name) const
 
 bool TestQuickCleanFaults::otherTabsLocked() const
 {
-    auto *tabs = m_view->findChild<ZmTabControlWidget *>(QStringLiteral("widgetLeft"));
+    auto *tabs = m_window->findChild<ZmTabControlWidget *>(QStringLiteral("widgetLeft"));
     for (int i = 1; i < tabs->GetTabControlBtnNum(); ++i) {
         if (tabs->GetTabBtnPointer(i)->isEnabled()) {
             return false;
@@ -193,7 +196,9 @@ void TestQuickCleanFaults::failingJobs()
     QFETCH(int, job);
     QFETCH(bool, removed);
     QFETCH(QString, started);
-    QuickCleanWindow::start(m_view, m_model);
+    m_window.open(QSize(1100, 720));
+    m_model = m_window->findChild<ZmOneKeyClearModel *>();
+    QVERIFY(m_model);
     m_model->SetCacheWaitInterval(0);
     if (removed) {
         // A removal sends its one notification at its end: the device goes before it.
@@ -216,12 +221,12 @@ void TestQuickCleanFaults::failingJobs()
     };
     QTRY_VERIFY(jobStarted());
     if (removed) {
-        QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eDeviceConnectModel));
+        QTRY_COMPARE(m_window->GetCurrentModelIndex(), int(eDeviceConnectModel));
         return;
     }
     // The job has ended when the other tabs are open again; the window stays on the tab.
     QTRY_VERIFY(!otherTabsLocked());
-    QCOMPARE(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel));
+    QCOMPARE(m_window->GetCurrentModelIndex(), int(eOneKeyClearModel));
 }
 
 namespace {
@@ -281,7 +286,9 @@ void TestQuickCleanFaults::failureForm()
     if (QTest::currentTestFailed()) {
         return;
     }
-    QuickCleanWindow::start(m_view, m_model);
+    m_window.open(QSize(1100, 720));
+    m_model = m_window->findChild<ZmOneKeyClearModel *>();
+    QVERIFY(m_model);
     m_model->SetCacheWaitInterval(0);
     if (action == "app removal") {
         QTest::mouseClick(homeButton("pushButton_Apps"), Qt::LeftButton);
@@ -320,7 +327,7 @@ void TestQuickCleanFaults::failureForm()
     QCOMPARE(listedFiles().size(), onDevice);
     QCOMPARE(SimControl::appCount(), appsBefore);
     QCOMPARE(CGlobalData::GetInstance()->DeviceDetail().nFreeSize, SimControl::freeBytes());
-    saveScreenIfAsked(m_view.get(),
+    saveScreenIfAsked(m_window.view(),
                       QStringLiteral("failed-%1-%2.png").arg(QString(action).replace(' ', '-'), language.toLower()));
 }
 
@@ -490,7 +497,9 @@ void TestQuickCleanFaults::partFailure()
     if (QTest::currentTestFailed()) {
         return;
     }
-    QuickCleanWindow::start(m_view, m_model);
+    m_window.open(QSize(1100, 720));
+    m_model = m_window->findChild<ZmOneKeyClearModel *>();
+    QVERIFY(m_model);
     m_model->SetCacheWaitInterval(0);
     const qint64 freeBefore = SimControl::freeBytes();
     int done = 0;
@@ -526,7 +535,7 @@ void TestQuickCleanFaults::partFailure()
     QCOMPARE(items.first, items.second);
     QCOMPARE(CGlobalData::GetInstance()->DeviceDetail().nFreeSize, SimControl::freeBytes());
     saveScreenIfAsked(
-        m_view.get(),
+        m_window.view(),
         QStringLiteral("part-failed-%1-%2.png").arg(QString(action).replace(' ', '-'), language.toLower()));
 
     // Done leads home, whose last-use line shows the history's total.

@@ -6,6 +6,7 @@
 #include "OneKeyClear/OneKeyClearPageIndex.h"
 #include "Platform/AppSettings.h"
 #include "Platform/UrlOpener.h"
+#include "ProgramState.h"
 #include "ScreenShot.h"
 #include "StartUp.h"
 #include "TestDirFixture.h"
@@ -89,14 +90,14 @@ void TestQuickFinished::initTestCase()
 void TestQuickFinished::init()
 {
     m_dir = std::make_unique<TestDirFixture>();
+    ResetProgramState(Phone::Untouched);
     m_opened.clear();
     UrlOpener::setCapture(&m_opened);
-    g_bIsOneKeyScan = false;
 }
 
 void TestQuickFinished::cleanup()
 {
-    UrlOpener::setCapture(nullptr);
+    ResetProgramState(Phone::Untouched);
     m_dir.reset();
 }
 

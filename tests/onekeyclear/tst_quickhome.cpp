@@ -7,6 +7,7 @@
 #include "MessageBoxAnswer.h"
 #include "OneKeyClear/OneKeyCleanView.h"
 #include "OneKeyClear/OneKeyClearPageIndex.h"
+#include "ProgramState.h"
 #include "StartUp.h"
 #include "TestDirFixture.h"
 #include "UI_Framework/FontSubstitution.h"
@@ -92,13 +93,12 @@ void TestQuickHome::initTestCase()
 void TestQuickHome::init()
 {
     m_dir = std::make_unique<TestDirFixture>();
-    ModalScript::Reset();
-    g_bIsOneKeyScan = false;
+    ResetProgramState(Phone::Untouched);
 }
 
 void TestQuickHome::cleanup()
 {
-    ModalScript::Reset();
+    ResetProgramState(Phone::Untouched);
     m_dir.reset();
 }
 

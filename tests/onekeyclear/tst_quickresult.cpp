@@ -1,4 +1,3 @@
-#include "QuickCleanWindow.h"
 
 #include "CommonControl/ModalScript.h"
 #include "CommonControl/ZmCustomNOButton.h"
@@ -9,11 +8,13 @@
 #include "Global_Class/AppGlobals.h"
 #include "Global_Class/CommonTools.h"
 #include "Global_Class/GlobalData.h"
+#include "MainView.h"
 #include "OneKeyClear/AppManagerView.h"
 #include "OneKeyClear/JunkCleanScanResultView.h"
 #include "OneKeyClear/OneKeyCleanResultView.h"
 #include "OneKeyClear/OneKeyClearPageIndex.h"
 #include "OneKeyClear/ZmOneKeyClearModel.h"
+#include "PhoneWindow.h"
 #include "Platform/AppPaths.h"
 #include "ScreenShot.h"
 #include "SimControl.h"
@@ -183,13 +184,14 @@ private:
     AppManagerView *appPage() const;
 
     std::unique_ptr<TestDirFixture> m_dir;
-    std::unique_ptr<MainView> m_view;
+    PhoneWindow m_window;
     ZmOneKeyClearModel *m_model = nullptr;
 };
 
 void TestQuickResult::initTestCase()
 {
-    QuickCleanWindow::initTestCase();
+    PhoneWindow::initTestCase();
+    CCtrlOneKeyScanCallback::SetAppPauseMs(0);
 }
 
 void TestQuickResult::init()
@@ -197,26 +199,27 @@ void TestQuickResult::init()
     m_dir = std::make_unique<TestDirFixture>();
     // The temporary folder follows the fixture's data home, as at start-up.
     gSkin.SetTempFilePath(AppPaths::fromMacHome(QStringLiteral("/Library/Application Support/corvane/temp/")));
-    QuickCleanWindow::reset();
-    g_sAppLanguage = QStringLiteral("English");
+    m_window.initWithoutWindow();
     setJunk({}, {});
     setDeviceRecord(-1, 0);
 }
 
 void TestQuickResult::cleanup()
 {
-    QuickCleanWindow::tearDown(m_view);
+    m_window.cleanup();
     m_dir.reset();
 }
 
 void TestQuickResult::startMainWindow()
 {
-    QuickCleanWindow::start(m_view, m_model);
+    m_window.open(QSize(1100, 720));
+    m_model = m_window->findChild<ZmOneKeyClearModel *>();
+    QVERIFY(m_model);
 }
 
 QStackedWidget *TestQuickResult::pages() const
 {
-    return QuickCleanWindow::pages(m_model);
+    return m_model->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 AppManagerView *TestQuickResult::appPage() const
@@ -645,7 +648,7 @@ void TestQuickResult::removeAsksThenPosts()
                 reports.append(type);
                 if (reports.size() == 1) {
                     marksAtFirstReport = QStringList{mark(0), mark(1), mark(2)};
-                    saveScreenIfAsked(m_view.get(), QStringLiteral("page30-app-manager-removing.png"));
+                    saveScreenIfAsked(m_window.view(), QStringLiteral("page30-app-manager-removing.png"));
                 }
             });
     ZmMessageBox::SetNextAnswer(answer);
@@ -847,7 +850,7 @@ void TestQuickResult::appScanFillsTableWithIcons()
         QCOMPARE(cell->AppIconPath(), hasIcon ? own : gSkin.GetImagePath() + QStringLiteral("/app_default.png"));
         QCOMPARE(QFileInfo::exists(own), hasIcon);
     }
-    saveScreenIfAsked(m_view.get(), QStringLiteral("page30-app-manager.png"));
+    saveScreenIfAsked(m_window.view(), QStringLiteral("page30-app-manager.png"));
 }
 
 void TestQuickResult::quickScanLeadsToJunkPage()
@@ -869,14 +872,14 @@ void TestQuickResult::quickScanLeadsToJunkPage()
         sum += tile->getSize();
     }
     QCOMPARE(headerLabel(result, "247, 150, 31", 0)->text(), CommonTools::GetSizeText(sum, 2));
-    saveScreenIfAsked(m_view.get(), QStringLiteral("page2-quick-scan-result.png"));
+    saveScreenIfAsked(m_window.view(), QStringLiteral("page2-quick-scan-result.png"));
 
     QTest::mouseClick(tileButton(all.at(0)), Qt::LeftButton);
     QTRY_COMPARE(pages()->currentIndex(), int(eJunkScanResult));
     auto *junk = qobject_cast<JunkCleanScanResultView *>(pages()->widget(eJunkScanResult));
     QVERIFY(junk->GetCleanAllSize() > 0);
     QCOMPARE(junk->CleanSizeText(), CommonTools::GetSizeText(junk->GetCleanAllSize(), 2));
-    saveScreenIfAsked(m_view.get(), QStringLiteral("page4-junk-result.png"));
+    saveScreenIfAsked(m_window.view(), QStringLiteral("page4-junk-result.png"));
 
     // Back from a page the quick-scan result opened returns to it without asking.
     QVERIFY(g_bIsOneKeyScan);
@@ -905,12 +908,10 @@ void TestQuickResult::unsafeAppNameWritesNoIcon()
                                             &error);
     QVERIFY2(index > 0, qPrintable(error));
 
-    m_view = std::make_unique<MainView>();
-    m_view->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
-    m_model = m_view->findChild<ZmOneKeyClearModel *>();
-    SimControl::attach(index);
-    QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel));
+    m_window.build();
+    m_window.show();
+    m_model = m_window->findChild<ZmOneKeyClearModel *>();
+    m_window.connectPhone(index);
     runAppScan();
     AppManagerView *page = appPage();
     QCOMPARE(page->Table()->rowCount(), 2);

@@ -12,12 +12,10 @@
 #include "OneKeyClear/OneKeyClearPageIndex.h"
 #include "OneKeyClear/ZmOneKeyClearModel.h"
 #include "OneKeyClear/ZmStyleScanProcessView.h"
+#include "PhoneWindow.h"
 #include "ScreenShot.h"
 #include "SimControl.h"
-#include "StartUp.h"
 #include "TestDirFixture.h"
-#include "UI_Framework/FontSubstitution.h"
-#include "WorkerMessages.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -93,7 +91,7 @@ private:
     void clickHomeButton(const char *name);
 
     std::unique_ptr<TestDirFixture> m_dir;
-    std::unique_ptr<MainView> m_view;
+    PhoneWindow m_window;
     ZmOneKeyClearModel *m_model = nullptr;
     // Scan responses seen, counted after the model has handled each one; and the count at each
     // page change of the model.
@@ -103,43 +101,29 @@ private:
 
 void TestQuickScan::initTestCase()
 {
-    WorkerMessages::install();
-    InstallFontSubstitutions();
-    InitSkinDefaults();
+    PhoneWindow::initTestCase();
     CCtrlOneKeyScanCallback::SetAppPauseMs(0);
 }
 
 void TestQuickScan::init()
 {
     m_dir = std::make_unique<TestDirFixture>();
-    ModalScript::Reset();
-    SimControl::reset();
-    SimControl::detach(0);
-    SimControl::waitForNotices();
-    g_bIsOneKeyScan = false;
-    m_view = std::make_unique<MainView>();
-    m_view->resize(1100, 720);
-    m_view->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
-    m_model = m_view->findChild<ZmOneKeyClearModel *>();
+    m_window.init();
+    m_window.show(QSize(1100, 720));
+    m_model = m_window->findChild<ZmOneKeyClearModel *>();
     QVERIFY(m_model);
     m_responses = 0;
     m_responsesAtPageChange.clear();
     // Connected after the model, so each response reaches the model first.
-    connect(CTaskCallback::GetInstance(), &CTaskCallback::signalOneKeyScanRespond, m_view.get(),
+    connect(CTaskCallback::GetInstance(), &CTaskCallback::signalOneKeyScanRespond, m_window.view(),
             [this] { ++m_responses; });
-    connect(pages(), &QStackedWidget::currentChanged, m_view.get(),
+    connect(pages(), &QStackedWidget::currentChanged, m_window.view(),
             [this] { m_responsesAtPageChange.append(m_responses); });
 }
 
 void TestQuickScan::cleanup()
 {
-    m_view.reset();
-    SimControl::detach(0);
-    SimControl::waitForNotices();
-    SimControl::setStepDelay(-1);
-    QCoreApplication::processEvents();
-    ModalScript::Reset();
+    m_window.cleanup();
     m_dir.reset();
 }
 
@@ -160,7 +144,7 @@ ZmStyleScanProcessView *TestQuickScan::progressPage(int page) const
 
 ZmTabControlWidget *TestQuickScan::tabs() const
 {
-    return m_view->findChild<ZmTabControlWidget *>(QStringLiteral("widgetLeft"));
+    return m_window->findChild<ZmTabControlWidget *>(QStringLiteral("widgetLeft"));
 }
 
 bool TestQuickScan::otherTabsLocked() const
@@ -176,7 +160,7 @@ bool TestQuickScan::otherTabsLocked() const
 void TestQuickScan::connectDevice()
 {
     SimControl::attach(0);
-    QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel));
+    QTRY_COMPARE(m_window->GetCurrentModelIndex(), int(eOneKeyClearModel));
     QCOMPARE(currentPage(), int(eOneKeyCleanHome));
     QVERIFY(!otherTabsLocked());
     SimControl::clearStartedJobs();
@@ -367,7 +351,7 @@ void TestQuickScan::lockPromptClosesWithItsScan()
     int ticks = 0;
     QTimer driver;
     driver.setInterval(10);
-    connect(&driver, &QTimer::timeout, m_view.get(), [&] {
+    connect(&driver, &QTimer::timeout, m_window.view(), [&] {
         auto *box = qobject_cast<ZmMessageBox *>(QApplication::activeModalWidget());
         if (box && !prompted) {
             prompted = true;
@@ -386,7 +370,7 @@ void TestQuickScan::lockPromptClosesWithItsScan()
     QCOMPARE(ticks, 0);
     QCOMPARE(CTaskCallback::GetMakeSure(), 0);
     // The scan's response may come before or after the removal notice.
-    QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eDeviceConnectModel));
+    QTRY_COMPARE(m_window->GetCurrentModelIndex(), int(eDeviceConnectModel));
     QCOMPARE(currentPage(), int(eOneKeyCleanHome));
 }
 
@@ -400,7 +384,7 @@ void TestQuickScan::stopWhileScansAreQueued()
     auto *found = page->findChild<QLabel *>(QStringLiteral("label_AllFileSize"));
     auto *info = page->findChild<QLabel *>(QStringLiteral("labelInfo"));
     QTRY_VERIFY(!name->text().isEmpty());
-    saveScreenIfAsked(m_view.get(), QStringLiteral("scan-progress.png"));
+    saveScreenIfAsked(m_window.view(), QStringLiteral("scan-progress.png"));
     QVERIFY(m_responses < 4);
 
     clickAnswering(ZmMessageBox::eYes, page->findChild<ZmCustomNOButton *>(QStringLiteral("btnStop")));
@@ -420,14 +404,14 @@ void TestQuickScan::stopWhileScansAreQueued()
 void TestQuickScan::removalMidScanThenReconnection()
 {
     connectDevice();
-    saveScreenIfAsked(m_view.get(), QStringLiteral("home.png"));
+    saveScreenIfAsked(m_window.view(), QStringLiteral("home.png"));
     SimControl::setStepDelay(20);
     clickHomeButton("pushButton");
     auto *name = progressPage(eQuickScanProcess)->findChild<QLabel *>(QStringLiteral("scanFileName"));
     QTRY_VERIFY(!name->text().isEmpty());
 
     SimControl::detach(0);
-    QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eDeviceConnectModel));
+    QTRY_COMPARE(m_window->GetCurrentModelIndex(), int(eDeviceConnectModel));
     QCOMPARE(currentPage(), int(eOneKeyCleanHome));
     // Every scan job still reports; none of it reaches the screen or the tabs.
     QTRY_COMPARE(m_responses, 10);
@@ -436,11 +420,11 @@ void TestQuickScan::removalMidScanThenReconnection()
     for (int i = 0; i < tabs()->GetTabControlBtnNum(); ++i) {
         QVERIFY(!tabs()->GetTabBtnPointer(i)->isEnabled());
     }
-    QCOMPARE(m_view->GetCurrentModelIndex(), int(eDeviceConnectModel));
+    QCOMPARE(m_window->GetCurrentModelIndex(), int(eDeviceConnectModel));
 
     SimControl::setStepDelay(-1);
     SimControl::attach(0);
-    QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel));
+    QTRY_COMPARE(m_window->GetCurrentModelIndex(), int(eOneKeyClearModel));
     QCOMPARE(currentPage(), int(eOneKeyCleanHome));
     QVERIFY(!otherTabsLocked());
     QCOMPARE(m_responses, 10);
@@ -499,7 +483,7 @@ void TestQuickScan::stopAsksFirst()
 {
     QFETCH(int, answer);
     QFETCH(bool, stopped);
-    m_view->SwitchModel(eOneKeyClearModel);
+    m_window->SwitchModel(eOneKeyClearModel);
     m_model->SwitchPage(eLargeFilesScanProcess);
     ZmStyleScanProcessView *page = progressPage(eLargeFilesScanProcess);
     page->scanCallBackNotify();

@@ -11,6 +11,7 @@
 #include "Controller/TaskCallback.h"
 #include "Global_Class/AppGlobals.h"
 #include "Global_Class/GlobalData.h"
+#include "ProgramState.h"
 #include "StartUp.h"
 #include "UI_Framework/CSkin.h"
 #include "UI_Framework/FontSubstitution.h"
@@ -126,25 +127,6 @@ bool showsPicture(CStrangeCheckbox *box, const QString &name)
     const QImage wanted = QImage(gSkin.GetImagePath() + name).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     return !shown.isNull() && !wanted.isNull()
         && shown.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied) == wanted;
-}
-
-void clearGlobalLists()
-{
-    CGlobalData *data = CGlobalData::GetInstance();
-    data->m_obLSmsSession.clear();
-    data->m_obLCallLogSession.clear();
-    data->m_obLNoteSession.clear();
-    data->m_obLSafariHistory.clear();
-    data->m_obLSafariCookie.clear();
-    data->m_obLSafariCache.clear();
-    data->m_obLPhotoInfo.clear();
-    data->m_obLWhatsApp.clear();
-    data->m_obLWeChatAccount.clear();
-    data->m_obLWeChatAttachment.clear();
-    data->m_obLCalendarInfo.clear();
-    data->m_obLBookmark.clear();
-    data->m_obLVoiceMemo.clear();
-    data->m_obAddressBookManager.m_obLContactInfo.clear();
 }
 
 // Puts records records into the list behind key and sets the load flag that guards it when loaded.
@@ -390,15 +372,12 @@ void TestResultBrowser::initTestCase()
 
 void TestResultBrowser::init()
 {
-    g_sAppLanguage = QStringLiteral("English");
-    ScanIsOverFlag = false;
-    clearGlobalLists();
+    ResetProgramState(Phone::Untouched);
 }
 
 void TestResultBrowser::cleanup()
 {
-    clearGlobalLists();
-    ScanIsOverFlag = false;
+    ResetProgramState(Phone::Untouched);
 }
 
 void TestResultBrowser::fixedRowsPerMode_data()

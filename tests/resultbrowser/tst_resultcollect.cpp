@@ -27,17 +27,15 @@
 #include "Global_Class/AppGlobals.h"
 #include "Global_Class/GlobalData.h"
 #include "MainView.h"
+#include "PhoneWindow.h"
 #include "Platform/ProcessControl.h"
-#include "StartUp.h"
 #include "UI_Framework/CSkin.h"
-#include "UI_Framework/FontSubstitution.h"
 
-#include "../viewers/RecordTableTestHelpers.h"
 #include "BrowserModels.h"
 #include "BrowserTree.h"
+#include "RecordTableTestHelpers.h"
 #include "ScreenShot.h"
 #include "TestDirFixture.h"
-#include "WorkerMessages.h"
 
 #include <SimControl.h>
 #include <SimPrivateControl.h>
@@ -295,83 +293,36 @@ private:
     ZmScanResultView *scanDemoDevice(int eraseType);
     // A library WeChat message kept alive by the test.
     IWechat *weChatItem(bool deleted, int kind = 3);
-    void clearLists();
-
     std::unique_ptr<TestDirFixture> m_dir;
-    std::unique_ptr<MainView> m_main;
+    PhoneWindow m_window;
     ProcessControl::Double m_processes;
     std::vector<std::unique_ptr<IWechat>> m_items;
 };
 
 void TestResultCollect::initTestCase()
 {
-    WorkerMessages::install();
-    InstallFontSubstitutions();
-    InitSkinDefaults();
+    PhoneWindow::initTestCase();
     g_bIsCurrent4k = false;
     m_dir = std::make_unique<TestDirFixture>();
     qputenv("HOME", m_dir->path().toLocal8Bit());
-    ProcessControl::setDouble(&m_processes);
 }
 
 void TestResultCollect::init()
 {
-    g_sAppLanguage = QStringLiteral("English");
-    SimControl::reset();
+    m_window.initWithoutWindow();
+    ProcessControl::setDouble(&m_processes);
     SimControl::setBackupProcessUsed(false);
-    SimControl::detach(0);
-    SimControl::waitForNotices();
-    ScanIsOverFlag = false;
-    m_main = std::make_unique<MainView>();
-    m_main->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
-    SimControl::attach(0);
-    QTRY_COMPARE(m_main->GetCurrentModelIndex(), int(eOneKeyClearModel));
-    clearLists();
+    m_window.open();
 }
 
 void TestResultCollect::cleanup()
 {
-    m_main.reset();
-    SimControl::detach(0);
-    SimControl::waitForNotices();
-    QCoreApplication::processEvents();
-    clearLists();
-    ScanIsOverFlag = false;
-}
-
-void TestResultCollect::clearLists()
-{
-    CGlobalData &data = Data();
-    QMutexLocker locker(&data.ListMutex());
-    data.m_obLSmsSession.clear();
-    data.m_obLSmsAccessoryInfo.clear();
-    data.m_obLCallLogSession.clear();
-    data.m_obLNoteSession.clear();
-    data.m_obLNoteAttachment.clear();
-    data.m_obLSafariHistory.clear();
-    data.m_obLSafariCookie.clear();
-    data.m_obLSafariCache.clear();
-    data.m_obLPhotoInfo.clear();
-    data.m_obLWhatsApp.clear();
-    data.m_obLWhatsAppAttachment.clear();
-    data.m_obLWeChatAccount.clear();
-    data.m_obLWeChatAttachment.clear();
-    data.m_obLViberSms.clear();
-    data.m_obLLineSms.clear();
-    data.m_obLKikSms.clear();
-    data.m_obLKikAttachment.clear();
-    data.m_obLCalendarInfo.clear();
-    data.m_obLBookmark.clear();
-    data.m_obLVoiceMemo.clear();
-    data.m_obAddressBookManager.m_obLContactInfo.clear();
-    data.m_obAddressBookManager.m_obLLoadedContacts.clear();
-    data.m_obAddressBookManager.m_bIsLoaded = false;
+    m_window.cleanup();
 }
 
 ZmScanResultView *TestResultCollect::makeView(int eraseType)
 {
-    m_main->SwitchModel(2 + eraseType);
+    m_window->SwitchModel(2 + eraseType);
     modelOf(eraseType)->SwitchPage(2);
     ZmScanResultView *view = browserOf(eraseType);
     view->SetResultWaitInterval(0);
@@ -382,7 +333,7 @@ ZmScanResultView *TestResultCollect::makeView(int eraseType)
 ZmScanResultView *TestResultCollect::scanDemoDevice(int eraseType)
 {
     // The user's way in: the feature's tab, then its start button.
-    auto *tabs = m_main->findChild<ZmTabControlWidget *>(QStringLiteral("widgetLeft"));
+    auto *tabs = m_window->findChild<ZmTabControlWidget *>(QStringLiteral("widgetLeft"));
     QTest::mouseClick(tabs->GetTabBtnPointer(2 + eraseType), Qt::LeftButton);
     ZmScanResultView *view = browserOf(eraseType);
     view->SetResultWaitInterval(0);
@@ -1157,8 +1108,8 @@ void TestResultCollect::reportForAnotherModelIsDropped()
 {
     auto view = makeView(0);
     ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
-    m_main->SwitchModel(eErasePrivateDataModel);
-    QCOMPARE(m_main->GetCurrentModelIndex(), int(eErasePrivateDataModel));
+    m_window->SwitchModel(eErasePrivateDataModel);
+    QCOMPARE(m_window->GetCurrentModelIndex(), int(eErasePrivateDataModel));
     fillCategory(QStringLiteral("call history"), {true, false, true});
 
     view->SlotScanCallhistoryFinished();
@@ -1215,8 +1166,8 @@ void TestResultCollect::chosenRowOpensNothingStale()
 
     if (meanwhile == QLatin1String("leave")) {
         ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
-        m_main->SwitchModel(eErasePrivateDataModel);
-        QCOMPARE(m_main->GetCurrentModelIndex(), int(eErasePrivateDataModel));
+        m_window->SwitchModel(eErasePrivateDataModel);
+        QCOMPARE(m_window->GetCurrentModelIndex(), int(eErasePrivateDataModel));
     } else if (meanwhile == QLatin1String("rescan")) {
         view->InitWhileLeave();
         view->InitShowEventData();

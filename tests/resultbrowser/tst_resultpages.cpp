@@ -27,12 +27,13 @@
 #include "Controller/TaskCallback.h"
 #include "Global_Class/AppGlobals.h"
 #include "Global_Class/GlobalData.h"
+#include "ProgramState.h"
 #include "StartUp.h"
 #include "UI_Framework/CSkin.h"
 #include "UI_Framework/FontSubstitution.h"
 
-#include "../viewers/RecordTableTestHelpers.h"
 #include "BrowserTree.h"
+#include "RecordTableTestHelpers.h"
 #include "ScreenShot.h"
 #include "TestDirFixture.h"
 #include "WorkerMessages.h"
@@ -297,15 +298,13 @@ void TestResultPages::initTestCase()
 
 void TestResultPages::init()
 {
-    g_sAppLanguage = QStringLiteral("English");
-    ScanIsOverFlag = false;
-    SimControl::reset();
+    ResetProgramState();
     QTRY_VERIFY(CController::GetInstance()->GetCtrlDevManager()->GetDeviceFromList(0).pIDevice);
 }
 
 void TestResultPages::cleanup()
 {
-    ScanIsOverFlag = false;
+    ResetProgramState(Phone::Untouched);
 }
 
 void TestResultPages::loadDemoDevice(int eraseType)

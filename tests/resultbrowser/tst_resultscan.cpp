@@ -21,19 +21,17 @@
 #include "Global_Class/GlobalData.h"
 #include "MainView.h"
 #include "MessageBoxAnswer.h"
+#include "PhoneWindow.h"
 #include "Platform/ProcessControl.h"
-#include "StartUp.h"
 #include "UI_Framework/CSkin.h"
-#include "UI_Framework/FontSubstitution.h"
 
-#include "../viewers/StubBrowser.h"
 #include "BrowserModels.h"
 #include "BrowserTree.h"
 #include "Global_Class/AppGlobals.h"
 #include "RecordBuilders.h"
 #include "ScreenShot.h"
+#include "StubBrowser.h"
 #include "TestDirFixture.h"
-#include "WorkerMessages.h"
 
 #include <SimControl.h>
 #include <SimPrivateControl.h>
@@ -191,52 +189,37 @@ private:
     bool tabsEnabled() const;
 
     std::unique_ptr<TestDirFixture> m_dir;
-    std::unique_ptr<MainView> m_main;
+    PhoneWindow m_window;
     ProcessControl::Double m_processes;
 };
 
 void TestResultScan::initTestCase()
 {
-    WorkerMessages::install();
-    InstallFontSubstitutions();
-    InitSkinDefaults();
+    PhoneWindow::initTestCase();
     m_dir = std::make_unique<TestDirFixture>();
     qputenv("HOME", m_dir->path().toLocal8Bit());
-    // Stopping the backup stops its process by name: never a process of this machine.
-    ProcessControl::setDouble(&m_processes);
 }
 
 void TestResultScan::init()
 {
-    ModalScript::Reset();
-    SimControl::reset();
+    m_window.initWithoutWindow();
+    // Stopping the backup stops its process by name: never a process of this machine.
+    ProcessControl::setDouble(&m_processes);
     SimControl::setBackupProcessUsed(false);
-    SimControl::detach(0);
-    SimControl::waitForNotices();
-    ScanIsOverFlag = false;
-    m_main = std::make_unique<MainView>();
-    m_main->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
     // The device arrives and the main window opens its first feature; only then the test begins.
-    SimControl::attach(0);
-    QTRY_COMPARE(m_main->GetCurrentModelIndex(), int(eOneKeyClearModel));
+    m_window.open();
     QTRY_VERIFY(!Data().DeviceDetail().strDeviceID.isEmpty());
     SimControl::clearStartedJobs();
 }
 
 void TestResultScan::cleanup()
 {
-    m_main.reset();
-    SimControl::detach(0);
-    SimControl::waitForNotices();
-    QCoreApplication::processEvents();
-    ModalScript::Reset();
-    ScanIsOverFlag = false;
+    m_window.cleanup();
 }
 
 bool TestResultScan::tabsEnabled() const
 {
-    auto *tabs = m_main->findChild<ZmTabControlWidget *>(QStringLiteral("widgetLeft"));
+    auto *tabs = m_window->findChild<ZmTabControlWidget *>(QStringLiteral("widgetLeft"));
     for (int i = 0; i < tabs->GetTabControlBtnNum(); ++i) {
         if (!tabs->GetTabBtnPointer(i)->isEnabled()) {
             return false;
@@ -247,9 +230,9 @@ bool TestResultScan::tabsEnabled() const
 
 ZmScanResultView *TestResultScan::makeView(int eraseType)
 {
-    auto *tabs = m_main->findChild<ZmTabControlWidget *>(QStringLiteral("widgetLeft"));
+    auto *tabs = m_window->findChild<ZmTabControlWidget *>(QStringLiteral("widgetLeft"));
     QTest::mouseClick(tabs->GetTabBtnPointer(2 + eraseType), Qt::LeftButton);
-    if (m_main->GetCurrentModelIndex() != 2 + eraseType) {
+    if (m_window->GetCurrentModelIndex() != 2 + eraseType) {
         return nullptr;
     }
     modelOf(eraseType)->SwitchPage(2);
@@ -302,7 +285,7 @@ void TestResultScan::failedBackupShowsItsBox()
     QFETCH(QString, text);
     auto view = makeView(0);
     QVERIFY(view);
-    m_main->SetControlWidgetEnabled(false);
+    m_window->SetControlWidgetEnabled(false);
     QSignalSpy pages(view, &ZmScanResultView::SignalSwitchPage);
     SimControl::setFailure(SimControl::Job::Backup, code);
     if (!text.isEmpty()) {
@@ -384,11 +367,11 @@ void TestResultScan::backupReportsForAnotherModelChangeNothing()
     ZmScanResultView *other = browserOf(1);
     QSignalSpy pages(view, &ZmScanResultView::SignalSwitchPage);
     QSignalSpy otherPages(other, &ZmScanResultView::SignalSwitchPage);
-    m_main->SwitchModel(eOneKeyClearModel);
+    m_window->SwitchModel(eOneKeyClearModel);
     emit CTaskCallback::GetInstance()->signalBackupDevData(25, 0);
     emit CTaskCallback::GetInstance()->signalBackupDevData(29, -35);
     emit CTaskCallback::GetInstance()->signalBackupDevData(73, 42);
-    m_main->SwitchModel(eEraseDeletedDataModel);
+    m_window->SwitchModel(eEraseDeletedDataModel);
     emit CTaskCallback::GetInstance()->signalBackupDevData(29, 1003);
     QCoreApplication::processEvents();
 
@@ -486,7 +469,7 @@ void TestResultScan::hideKeepsTheResultOnlyAfterEraseNow()
     view->AddWidgetByType(ZmScanResultView::eMessage);
     QPointer<MessageView> page = view->m_pMessageView;
     QVERIFY(page);
-    m_main->SetControlWidgetEnabled(false);
+    m_window->SetControlWidgetEnabled(false);
     if (eraseNow) {
         view->OnClickedEraseNowBtn();
     }
@@ -568,7 +551,7 @@ void TestResultScan::backAsksFirst()
     Data().m_obLSmsSession = {SMS_SESSION()};
     view->m_bMsgFinished = true;
     view->FreshTreeData(true);
-    m_main->SetControlWidgetEnabled(false);
+    m_window->SetControlWidgetEnabled(false);
     QSignalSpy pages(view, &ZmScanResultView::SignalSwitchPage);
     ZmMessageBox::SetNextAnswer(answer);
 
@@ -593,7 +576,7 @@ void TestResultScan::stopDuringBackupGoesHomeLater()
 {
     auto view = makeView(0);
     QVERIFY(view);
-    m_main->SetControlWidgetEnabled(false);
+    m_window->SetControlWidgetEnabled(false);
     QSignalSpy pages(view, &ZmScanResultView::SignalSwitchPage);
     ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
 
@@ -623,7 +606,7 @@ void TestResultScan::resetCancelsTheDelayedStop()
     view->OnClickedStopBtn();
     view->InitHideEventData();
     view->InitShowEventData();
-    m_main->SetControlWidgetEnabled(false);
+    m_window->SetControlWidgetEnabled(false);
 
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
@@ -637,7 +620,7 @@ void TestResultScan::resetCancelsTheDelayedStop()
 void TestResultScan::stopWhileLoadingPresentsTheResult()
 {
     SimControl::setLoadDelay(2000);
-    m_main->SwitchModel(eErasePrivateDataModel);
+    m_window->SwitchModel(eErasePrivateDataModel);
     ZmScanResultView *view = browserOf(1);
     view->SetResultWaitInterval(0);
     startPageOf(1)->slotNext();
@@ -674,7 +657,7 @@ void TestResultScan::eraseNowAfterAStopFollowsTheBoxes()
 {
     QFETCH(QString, action);
     SimControl::setLoadDelay(300);
-    m_main->SwitchModel(eErasePrivateDataModel);
+    m_window->SwitchModel(eErasePrivateDataModel);
     ZmScanResultView *view = browserOf(1);
     view->SetResultWaitInterval(0);
     QSignalSpy photosLoaded(CTaskCallback::GetInstance(), &CTaskCallback::signalLoadPhotoAndVideoData);
@@ -801,7 +784,7 @@ void TestResultScan::emptyResultShowsTheNoDataPicture()
     auto view = makeView(1);
     QVERIFY(view);
     view->m_bAllTaskFinished = true;
-    m_main->SetControlWidgetEnabled(false);
+    m_window->SetControlWidgetEnabled(false);
     emit view->SignalScanOver();
     QTRY_VERIFY(child<ZmCustomNOButton>(*view, "btnBack")->isEnabled());
     QVERIFY(!child<ZmCustomNOButton>(*view, "btnEraseNow")->isEnabled());
@@ -883,7 +866,7 @@ void TestResultScan::scanRunsInTheWindow_data()
 void TestResultScan::scanRunsInTheWindow()
 {
     QFETCH(int, eraseType);
-    m_main->SwitchModel(2 + eraseType);
+    m_window->SwitchModel(2 + eraseType);
     ZmScanResultView *browser = browserOf(eraseType);
     browser->SetResultWaitInterval(0);
 
@@ -931,22 +914,22 @@ void TestResultScan::leavingAShownResultAsks()
 {
     QFETCH(int, eraseType);
     QFETCH(int, answer);
-    m_main->SwitchModel(2 + eraseType);
-    m_main->SwitchModel(eOneKeyClearModel);
+    m_window->SwitchModel(2 + eraseType);
+    m_window->SwitchModel(eOneKeyClearModel);
     QVERIFY(ModalScript::ShownDialogs().isEmpty());
 
-    m_main->SwitchModel(2 + eraseType);
+    m_window->SwitchModel(2 + eraseType);
     modelOf(eraseType)->SwitchPage(2);
     QVERIFY(browserOf(eraseType)->IsShow());
     ZmMessageBox::SetNextAnswer(answer);
 
-    m_main->SwitchModel(eOneKeyClearModel);
+    m_window->SwitchModel(eOneKeyClearModel);
 
     const QList<ModalScript::Shown> shown = ModalScript::ShownDialogs();
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown.at(0).text,
              QStringLiteral("If you leave, the scanning result won't be saved. Are you sure you want to leave?"));
-    QCOMPARE(m_main->GetCurrentModelIndex(), answer == ZmMessageBox::eYes ? int(eOneKeyClearModel) : 2 + eraseType);
+    QCOMPARE(m_window->GetCurrentModelIndex(), answer == ZmMessageBox::eYes ? int(eOneKeyClearModel) : 2 + eraseType);
 }
 
 void TestResultScan::firstConversationWhileAnalysingStartsBelowTheCaption_data()

@@ -11,10 +11,11 @@
 #include "Controller/CtrlDefine.h"
 #include "MainView.h"
 #include "MessageBoxAnswer.h"
+#include "PhoneWindow.h"
 #include "Platform/ProcessControl.h"
 #include "UI_Framework/ZmModel.h"
 
-#include "../erasepages/PageHost.h"
+#include "PageHost.h"
 #include "TestDirFixture.h"
 #include "WorkerMessages.h"
 
@@ -82,7 +83,7 @@ private:
     int currentPage() const;
 
     std::unique_ptr<TestDirFixture> m_dir;
-    std::unique_ptr<MainView> m_view;
+    PhoneWindow m_window;
     ProcessControl::Double m_processes;
     ZmModel *m_model = nullptr;
 };
@@ -96,31 +97,23 @@ void TestScanAnalyze::initTestCase()
 void TestScanAnalyze::init()
 {
     m_dir = std::make_unique<TestDirFixture>();
+    // No device: its connection would switch the window to another feature.
+    m_window.init();
     // A stop of the backup process is recorded, never done to a process of the user.
     m_processes = ProcessControl::Double();
     ProcessControl::setDouble(&m_processes);
-    ModalScript::Reset();
-    CController::GetInstance()->m_nCancelTaskFlag.store(0);
-    // No device: its connection would switch the window to another feature.
-    SimControl::reset();
-    SimControl::detach(0);
-    SimControl::waitForNotices();
-    m_view = std::make_unique<MainView>();
-    m_view->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    m_window.show();
 }
 
 void TestScanAnalyze::cleanup()
 {
-    m_view.reset();
-    ProcessControl::setDouble(nullptr);
-    ModalScript::Reset();
+    m_window.cleanup();
     m_dir.reset();
 }
 
 ScanAnalyzeView *TestScanAnalyze::install(ModelIndex index)
 {
-    auto *stack = m_view->findChild<QStackedWidget *>(QStringLiteral("widgetMain"));
+    auto *stack = m_window->findChild<QStackedWidget *>(QStringLiteral("widgetMain"));
     m_model = qobject_cast<ZmModel *>(stack->widget(index));
     auto *page = new ScanAnalyzeView(index);
     page->StartGfi();
@@ -129,9 +122,9 @@ ScanAnalyzeView *TestScanAnalyze::install(ModelIndex index)
     }
     connect(page, &ScanAnalyzeView::SignalSwitchPage, m_model, &ZmModel::SwitchPage);
     m_model->AddWidget(1, page);
-    m_view->SwitchModel(index);
+    m_window->SwitchModel(index);
     m_model->SwitchPage(1);
-    m_view->SetControlWidgetEnabled(false);
+    m_window->SetControlWidgetEnabled(false);
     return page;
 }
 
@@ -256,7 +249,7 @@ void TestScanAnalyze::stopCancelsTheBackupAndReturnsHome()
     QCOMPARE(CController::GetInstance()->m_nCancelTaskFlag.load() & 1, 1);
     QCOMPARE(requests.count(), 0);
     QVERIFY(page->IsReturning());
-    QVERIFY(m_view->TabsLocked());
+    QVERIFY(m_window->TabsLocked());
 
     if (meanwhile == Meanwhile::PageLeft) {
         m_model->SwitchPage(0);
@@ -269,7 +262,7 @@ void TestScanAnalyze::stopCancelsTheBackupAndReturnsHome()
         QTRY_COMPARE(requests.count(), 1);
         QCOMPARE(requests[0][0].toInt(), 0);
         QCOMPARE(currentPage(), 0);
-        QVERIFY(!m_view->TabsLocked());
+        QVERIFY(!m_window->TabsLocked());
         // The panel is back on its bar at 1 %.
         QVERIFY(panelBar(page)->isVisibleTo(page));
         QCOMPARE(panelPercent(page), QStringLiteral("1%"));
@@ -300,12 +293,12 @@ void TestScanAnalyze::screenshots()
     }
     ScanAnalyzeView *page = install(eEraseDeletedDataModel);
     QVERIFY(QMetaObject::invokeMethod(page, "slotUpdateBackupProcess", Q_ARG(int, 42)));
-    saveScreenIfAsked(m_view.get(), QStringLiteral("analysis-page-42.png"));
+    saveScreenIfAsked(m_window.view(), QStringLiteral("analysis-page-42.png"));
 
     ScanAnalyzeView *fragments = install(eEraseFragmentDataModel);
     fragments->SetReturnDelay(60000);
     clickAnswering(ZmMessageBox::eYes, child<QPushButton>(fragments, "pushButton_2"));
-    saveScreenIfAsked(m_view.get(), QStringLiteral("analysis-page-cancelling.png"));
+    saveScreenIfAsked(m_window.view(), QStringLiteral("analysis-page-cancelling.png"));
 }
 
 QTEST_MAIN(TestScanAnalyze)

@@ -16,7 +16,8 @@
 #include "CommonModule/ResultBrowser/ZmScanResultView.h"
 #include "MainView.h"
 
-#include "../erasepages/PageHost.h"
+#include "PageHost.h"
+#include "PhoneWindow.h"
 #include "TestDirFixture.h"
 #include "WorkerMessages.h"
 
@@ -106,7 +107,7 @@ private:
     static void addModelColumn();
 
     std::unique_ptr<TestDirFixture> m_dir;
-    std::unique_ptr<MainView> m_view;
+    PhoneWindow m_window;
     ConstructionWatch m_watch;
 };
 
@@ -119,15 +120,13 @@ void TestScanModels::initTestCase()
 void TestScanModels::init()
 {
     m_dir = std::make_unique<TestDirFixture>();
-    SimControl::reset();
-    SimControl::detach(0);
-    SimControl::waitForNotices();
+    m_window.initWithoutWindow();
     m_watch.deletedInstanceSeen.clear();
     m_watch.privateInstanceSeen.clear();
     qApp->installEventFilter(&m_watch);
-    m_view = std::make_unique<MainView>();
+    m_window.build();
     // The models build their pages when first needed: here, under the watch.
-    auto *stack = m_view->findChild<QStackedWidget *>(QStringLiteral("widgetMain"));
+    auto *stack = m_window->findChild<QStackedWidget *>(QStringLiteral("widgetMain"));
     for (int index : {eEraseDeletedDataModel, eErasePrivateDataModel}) {
         qobject_cast<ZmModel *>(stack->widget(index))->BuildPages();
     }
@@ -138,7 +137,7 @@ void TestScanModels::init()
 
 void TestScanModels::cleanup()
 {
-    m_view.reset();
+    m_window.cleanup();
     m_dir.reset();
 }
 
@@ -160,7 +159,7 @@ void TestScanModels::instanceIsNullWhileBuilding()
     QVERIFY(!m_watch.deletedInstanceSeen.contains(true));
     QVERIFY(!m_watch.privateInstanceSeen.isEmpty());
     QVERIFY(!m_watch.privateInstanceSeen.contains(true));
-    auto *stack = m_view->findChild<QStackedWidget *>(QStringLiteral("widgetMain"));
+    auto *stack = m_window->findChild<QStackedWidget *>(QStringLiteral("widgetMain"));
     QCOMPARE(stack->widget(eEraseDeletedDataModel), ZmEraseDeletedFilesModel::GetInstance());
     QCOMPARE(stack->widget(eErasePrivateDataModel), ZmErasePrivateDataModel::GetInstance());
 }

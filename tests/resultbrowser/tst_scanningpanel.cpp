@@ -4,16 +4,15 @@
 #include "CommonModule/ResultBrowser/ScanningData.h"
 
 #include "MainView.h"
+#include "PhoneWindow.h"
 #include "Platform/ProcessLauncher.h"
 #include "Platform/UrlOpener.h"
+#include "ProgramState.h"
 #include "SimControl.h"
-#include "StartUp.h"
 #include "UI_Framework/CSkin.h"
-#include "UI_Framework/FontSubstitution.h"
 
 #include "ScreenShot.h"
 #include "TestDirFixture.h"
-#include "WorkerMessages.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -60,20 +59,20 @@ private slots:
 
 private:
     std::unique_ptr<TestDirFixture> m_dir;
+    PhoneWindow m_window;
     QList<ProcessLauncher::Launch> m_launches;
     QList<QUrl> m_opened;
 };
 
 void TestScanningPanel::initTestCase()
 {
-    WorkerMessages::install();
-    InstallFontSubstitutions();
-    InitSkinDefaults();
+    PhoneWindow::initTestCase();
 }
 
 void TestScanningPanel::init()
 {
     m_dir = std::make_unique<TestDirFixture>();
+    ResetProgramState(Phone::Untouched);
     m_launches.clear();
     m_opened.clear();
     ProcessLauncher::setCapture(&m_launches);
@@ -82,8 +81,7 @@ void TestScanningPanel::init()
 
 void TestScanningPanel::cleanup()
 {
-    ProcessLauncher::setCapture(nullptr);
-    UrlOpener::setCapture(nullptr);
+    m_window.cleanup();
     m_dir.reset();
 }
 
@@ -200,10 +198,10 @@ void TestScanningPanel::linkStartsFeedbackWhateverItsTarget()
         + token + "\n";
     QCOMPARE(conf.write(settings), qint64(settings.size()));
     conf.close();
-    SimControl::reset();
-    SimControl::detach(0);
-    SimControl::waitForNotices();
-    auto window = std::make_unique<MainView>();
+    m_window.initWithoutWindow();
+    ProcessLauncher::setCapture(&m_launches);
+    UrlOpener::setCapture(&m_opened);
+    m_window.build();
     const int before = m_launches.size(); // the window starts its crash reporter
 
     ScanningData panel;
@@ -213,11 +211,6 @@ void TestScanningPanel::linkStartsFeedbackWhateverItsTarget()
     QCOMPARE(m_launches.last().program, m_dir->appDir() + QStringLiteral("/Feedback"));
     QCOMPARE(m_launches.last().arguments.value(4), QString::fromLatin1(token));
     QVERIFY(m_opened.isEmpty());
-
-    window.reset();
-    SimControl::detach(0);
-    SimControl::waitForNotices();
-    QCoreApplication::processEvents();
 }
 
 QTEST_MAIN(TestScanningPanel)

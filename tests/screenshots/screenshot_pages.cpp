@@ -4,9 +4,8 @@
 // fresh window; a page that cannot be reached is named at the end and the run goes on with the
 // next walk. The exit status is 0 only when every page was written.
 
-#include "../e2e/ScanRunFixture.h"
-#include "../onekeyclear/QuickCleanWindow.h"
-#include "../resultbrowser/BrowserTree.h"
+#include "BrowserTree.h"
+#include "ScanRunFixture.h"
 
 #include "AutoUpdate/AutoUpdate.h"
 #include "CommonControl/CStrangeCheckbox.h"
@@ -15,6 +14,7 @@
 #include "CommonModule/Dialogs/CDecodingCheckDig.h"
 #include "CommonModule/Dialogs/LanguageSelectView.h"
 #include "CommonModule/ErasePages/DeviceRestartView.h"
+#include "Controller/CtrlOneKeyCallback.h"
 #include "DeviceConnect/DeviceConnectModel.h"
 #include "EraseAllData/EraseAllDataView.h"
 #include "EraseAllData/EraseTipDialog.h"
@@ -25,6 +25,7 @@
 #include "EraseFragmentData/ZmFragmentAppView.h"
 #include "ErasePrivateData/ZmErasePrivateDataModel.h"
 #include "Global_Class/AppGlobals.h"
+#include "Global_Class/GlobalData.h"
 #include "OneKeyClear/AppManagerView.h"
 #include "OneKeyClear/ExportFolderChoice.h"
 #include "OneKeyClear/ImageCompressionScanReslut.h"
@@ -32,7 +33,9 @@
 #include "OneKeyClear/JunkCleanScanResultView.h"
 #include "OneKeyClear/LargeFilesCleanView.h"
 #include "OneKeyClear/OneKeyCleanResultView.h"
+#include "OneKeyClear/OneKeyClearPageIndex.h"
 #include "OneKeyClear/ZmCustomWidget.h"
+#include "OneKeyClear/ZmOneKeyClearModel.h"
 #include "Photos/ImageListGraphicsView.h"
 #include "Platform/UrlOpener.h"
 
@@ -49,7 +52,6 @@
 #include <QPointer>
 #include <QTableWidget>
 #include <QTimer>
-#include <QTranslator>
 #include <QTreeWidget>
 
 #include <functional>
@@ -234,7 +236,10 @@ private:
 
     // The quick-cleanup model of the window, its stack and its pages.
     ZmOneKeyClearModel *quickModel() const { return m_window.view()->findChild<ZmOneKeyClearModel *>(); }
-    QStackedWidget *quickPages() const { return QuickCleanWindow::pages(quickModel()); }
+    QStackedWidget *quickPages() const
+    {
+        return quickModel()->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    }
     int quickPage() const { return quickPages()->currentIndex(); }
     template <typename T>
     T *quickWidget(int page) const
@@ -262,7 +267,6 @@ private:
     QStackedWidget *fragmentPages() const;
     void tickSomething(ZmScanResultView *browser);
 
-    std::unique_ptr<QTranslator> m_translator;
     ProcessControl::Double m_processes;
     Window m_window;
     QStringList m_expected;
@@ -280,11 +284,8 @@ void ScreenshotPages::initTestCase()
     if (language.isEmpty()) {
         language = QStringLiteral("English");
     }
-    m_translator = std::make_unique<QTranslator>();
-    QVERIFY(m_translator->load(QStringLiteral(ORLIX_BIN_DIR "/") + language + QStringLiteral(".qm")));
-    QVERIFY(QCoreApplication::installTranslator(m_translator.get()));
-    g_sAppLanguage = language;
     Window::initTestCase(&m_processes);
+    m_window.setLanguage(QStringLiteral(ORLIX_BIN_DIR "/") + language + QStringLiteral(".qm"), language);
     CCtrlOneKeyScanCallback::SetAppPauseMs(0);
     // Named up front, so that a walk that cannot even start still has its pages reported.
     expect(kConnectionPages);
@@ -300,7 +301,6 @@ void ScreenshotPages::initTestCase()
 void ScreenshotPages::init()
 {
     m_walkTime.start();
-    g_bIsOneKeyScan = false;
     m_window.init();
     if (QTest::currentTestFailed()) {
         return;
@@ -320,13 +320,7 @@ void ScreenshotPages::cleanup()
         delete poll.data();
     }
     m_polls.clear();
-    SimControl::setStepDelay(-1);
-    ExportFolderChoice::SetNextChooser({});
     m_window.cleanup();
-    CGlobalData *global = CGlobalData::GetInstance();
-    QMutexLocker locker(&global->ListMutex());
-    global->m_obOneKeyScanResult = OneKeyScanResult();
-    global->m_obLFragmentApp.clear();
 }
 
 void ScreenshotPages::cleanupTestCase()
@@ -1071,21 +1065,8 @@ int ScreenshotPages::plugInSecondPhone()
 {
     static int device = -1;
     if (device < 0) {
-        QFile demo(QStringLiteral(ORLIX_SIM_FIXTURES "/demo-iphone.json"));
-        if (!demo.open(QIODevice::ReadOnly)) {
-            return -1;
-        }
-        QJsonObject fixture = QJsonDocument::fromJson(demo.readAll()).object();
-        QJsonObject identity = fixture.value(QStringLiteral("identity")).toObject();
-        identity.insert(QStringLiteral("name"), QStringLiteral("Second iPhone"));
-        identity.insert(QStringLiteral("deviceId"), QStringLiteral("second-phone"));
-        fixture.insert(QStringLiteral("identity"), identity);
-        // Left detached by every reset: the other walks connect only the demo device.
-        QJsonObject flags = fixture.value(QStringLiteral("flags")).toObject();
-        flags.insert(QStringLiteral("attached"), false);
-        fixture.insert(QStringLiteral("flags"), flags);
         QString error;
-        device = SimControl::addDevice(QJsonDocument(fixture).toJson(), QStringLiteral("second-phone.json"), &error);
+        device = addSecondPhone(QStringLiteral(ORLIX_SIM_FIXTURES), &error);
         if (device < 0) {
             qWarning().noquote() << "second phone:" << error;
             return -1;

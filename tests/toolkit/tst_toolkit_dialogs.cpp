@@ -1,3 +1,4 @@
+#include "ProgramState.h"
 #include "ToolkitTestSkin.h"
 
 #include "CommonControl/ModalScript.h"
@@ -141,15 +142,14 @@ void TestToolkitDialogs::initTestCase()
 
 void TestToolkitDialogs::init()
 {
+    ResetProgramState(Phone::Untouched);
     m_opened.clear();
     UrlOpener::setCapture(&m_opened);
-    ModalScript::Reset();
 }
 
 void TestToolkitDialogs::cleanup()
 {
-    UrlOpener::setCapture(nullptr);
-    ModalScript::Reset();
+    ResetProgramState(Phone::Untouched);
 }
 
 void TestToolkitDialogs::maskShowsButtonsInOrder_data()

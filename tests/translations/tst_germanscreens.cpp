@@ -23,6 +23,8 @@
 #include "OneKeyClear/OneKeyCleanResultView.h"
 #include "OneKeyClear/TaskExecuteView.h"
 #include "OneKeyClear/ZmStyleScanProcessView.h"
+#include "PhoneWindow.h"
+#include "ProgramState.h"
 #include "ScreenShot.h"
 #include "SimControl.h"
 #include "StartUp.h"
@@ -39,7 +41,6 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTextDocument>
-#include <QTranslator>
 
 #include <memory>
 
@@ -164,7 +165,7 @@ private:
     void installLanguage(const QString &language);
 
     std::unique_ptr<TestDirFixture> m_dir;
-    std::unique_ptr<QTranslator> m_translator;
+    PhoneWindow m_window;
 };
 
 void TestGermanScreens::initTestCase()
@@ -176,23 +177,12 @@ void TestGermanScreens::initTestCase()
 void TestGermanScreens::init()
 {
     m_dir = std::make_unique<TestDirFixture>();
-    ModalScript::Reset();
-    SimControl::reset();
-    SimControl::detach(0);
-    SimControl::waitForNotices();
+    m_window.initWithoutWindow();
 }
 
 void TestGermanScreens::cleanup()
 {
-    if (m_translator) {
-        QCoreApplication::removeTranslator(m_translator.get());
-        m_translator.reset();
-    }
-    g_sAppLanguage = QStringLiteral("English");
-    ModalScript::Reset();
-    SimControl::detach(0);
-    SimControl::waitForNotices();
-    QCoreApplication::processEvents();
+    m_window.cleanup();
     m_dir.reset();
 }
 
@@ -203,16 +193,14 @@ void TestGermanScreens::installGerman()
 
 void TestGermanScreens::installLanguage(const QString &language)
 {
-    m_translator = std::make_unique<QTranslator>();
-    QVERIFY(m_translator->load(QStringLiteral(ORLIX_BIN_DIR "/") + language + QStringLiteral(".qm")));
-    QVERIFY(QCoreApplication::installTranslator(m_translator.get()));
-    g_sAppLanguage = language;
+    QVERIFY(InstallTranslation(QStringLiteral(ORLIX_BIN_DIR "/") + language + QStringLiteral(".qm"), language));
 }
 
 void TestGermanScreens::helpMenuAndExitBox()
 {
     installGerman();
-    MainView view;
+    m_window.build();
+    MainView &view = *m_window.view();
     QVERIFY(view.HelpMenu());
     QCOMPARE(view.HelpMenu()->title(), QString("Hilfe"));
     // The program's own link file offers all twelve entries.

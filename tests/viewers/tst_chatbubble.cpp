@@ -2,10 +2,10 @@
 // stand-ins when a file cannot be read), line breaks at the wrap width, record text kept literal.
 // With ORLIX_SCREENSHOT_DIR set, a page of bubbles is saved there as chat-bubbles.png.
 
-#include "../toolkit/ToolkitTestSkin.h"
 #include "RecordBuilders.h"
 #include "ScreenShot.h"
 #include "TextOfWidth.h"
+#include "ToolkitTestSkin.h"
 
 #include "CommonControl/ZmLabel.h"
 #include "CommonModule/ChatViewers/MyMessageControl.h"

@@ -1,9 +1,9 @@
 // The list cell of the conversation viewers: elision thresholds measured in the labels' own fonts,
 // the note row's second line, the date cut to its day, record text kept literal.
 
-#include "../toolkit/ToolkitTestSkin.h"
 #include "RecordBuilders.h"
 #include "TextOfWidth.h"
+#include "ToolkitTestSkin.h"
 
 #include "CommonModule/ChatViewers/ZmMessageListShowWidget.h"
 

@@ -3,9 +3,10 @@
 // reported upward, the category box downward, the rule while the scan runs, and the chat pane's
 // pages of 20 messages, older ones added at the top.
 
-#include "../toolkit/ToolkitTestSkin.h"
+#include "ProgramState.h"
 #include "RecordBuilders.h"
 #include "StubBrowser.h"
+#include "ToolkitTestSkin.h"
 
 #include "CommonControl/ZmStyleTabelWidgetCheckBox.h"
 #include "CommonModule/ResultBrowser/ZmScanResultView.h"
@@ -101,6 +102,7 @@ void TestConversationViewer::initTestCase()
 
 void TestConversationViewer::init()
 {
+    ResetProgramState(Phone::Untouched);
     ScanIsOverFlag = true;
 }
 

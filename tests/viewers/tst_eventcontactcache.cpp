@@ -2,10 +2,10 @@
 // real widgets: the calendar's detail pane and wrapped tool tips, the contacts' boxes that keep no
 // state, and the cache's site rows that open and close their entries.
 
-#include "../toolkit/ToolkitTestSkin.h"
 #include "RecordBuilders.h"
 #include "RecordTableTestHelpers.h"
 #include "ScreenShot.h"
+#include "ToolkitTestSkin.h"
 
 #include "CommonControl/ZmLabel.h"
 #include "CommonControl/ZmStyleCheckBoxDH.h"

@@ -3,11 +3,12 @@
 // font the viewer uses), the hidden box column of erase type 0. With ORLIX_SCREENSHOT_DIR set, the
 // viewer with a conversation of text and picture bubbles is saved there as message-viewer.png.
 
-#include "../toolkit/ToolkitTestSkin.h"
+#include "ProgramState.h"
 #include "RecordBuilders.h"
 #include "ScreenShot.h"
 #include "StubBrowser.h"
 #include "TextOfWidth.h"
+#include "ToolkitTestSkin.h"
 
 #include "CommonModule/ChatViewers/ZmMessageListShowWidget.h"
 #include "CommonModule/ResultBrowser/ZmScanResultView.h"
@@ -104,6 +105,7 @@ void TestMessageView::initTestCase()
 
 void TestMessageView::init()
 {
+    ResetProgramState(Phone::Untouched);
     ScanIsOverFlag = true;
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());

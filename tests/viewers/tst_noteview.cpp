@@ -3,11 +3,12 @@
 // the erase step reads, and the boxes while the scan still runs. With ORLIX_SCREENSHOT_DIR set, a
 // note of text and pictures is saved there as note-viewer.png.
 
-#include "../toolkit/ToolkitTestSkin.h"
+#include "ProgramState.h"
 #include "RecordBuilders.h"
 #include "ScreenShot.h"
 #include "StubBrowser.h"
 #include "TextOfWidth.h"
+#include "ToolkitTestSkin.h"
 
 #include "CommonModule/ChatViewers/Note.h"
 #include "CommonModule/ChatViewers/ZmMessageListShowWidget.h"
@@ -104,6 +105,7 @@ void TestNoteView::initTestCase()
 
 void TestNoteView::init()
 {
+    ResetProgramState(Phone::Untouched);
     ScanIsOverFlag = true;
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
@@ -111,7 +113,7 @@ void TestNoteView::init()
 
 void TestNoteView::cleanup()
 {
-    CGlobalData::GetInstance()->m_obLNoteSession.clear();
+    ResetProgramState(Phone::Untouched);
 }
 
 void TestNoteView::titles_data()

@@ -3,11 +3,12 @@
 // acts only once the scan is over and is answered upward. With ORLIX_SCREENSHOT_DIR set, a LINE
 // conversation with media bubbles is saved there as otherapp-viewer.png.
 
-#include "../toolkit/ToolkitTestSkin.h"
+#include "ProgramState.h"
 #include "RecordBuilders.h"
 #include "ScreenShot.h"
 #include "StubBrowser.h"
 #include "TextOfWidth.h"
+#include "ToolkitTestSkin.h"
 
 #include "CommonModule/ChatViewers/ZmMessageListShowWidget.h"
 #include "CommonModule/ChatViewers/ZmOtherappView.h"
@@ -133,6 +134,7 @@ void TestOtherappView::initTestCase()
 
 void TestOtherappView::init()
 {
+    ResetProgramState(Phone::Untouched);
     ScanIsOverFlag = true;
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());

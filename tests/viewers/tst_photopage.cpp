@@ -3,8 +3,8 @@
 // the combo box, loading in steps as the user scrolls, the three levels of boxes and the signal to
 // the result browser). With ORLIX_SCREENSHOT_DIR set, a partly ticked day is saved as photo-viewer.png.
 
-#include "../toolkit/ToolkitTestSkin.h"
 #include "ScreenShot.h"
+#include "ToolkitTestSkin.h"
 
 #include "CommonControl/ZmStyleComboBox.h"
 #include "CommonControl/ZmStyleScrollArea.h"

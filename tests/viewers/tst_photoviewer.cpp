@@ -2,8 +2,8 @@
 // InitData) and checks the day chooser, the grid's days, the select-all box and what reaches the
 // records and the browser. With ORLIX_SCREENSHOT_DIR set, the page is saved there as photo-viewer.png.
 
-#include "../toolkit/ToolkitTestSkin.h"
 #include "ScreenShot.h"
+#include "ToolkitTestSkin.h"
 
 #include "CommonControl/ZmStyleComboBox.h"
 #include "CommonModule/RecordViewers/CImageShowWid.h"

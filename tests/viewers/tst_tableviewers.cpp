@@ -2,10 +2,10 @@
 // driven through their real widgets: lazy filling, the header's aggregate state, the browser's box,
 // the erase-type rule, and what each viewer shows.
 
-#include "../toolkit/ToolkitTestSkin.h"
 #include "RecordBuilders.h"
 #include "RecordTableTestHelpers.h"
 #include "ScreenShot.h"
+#include "ToolkitTestSkin.h"
 
 #include "CommonControl/ZmStyleCheckBoxDH.h"
 #include "CommonControl/ZmStyleCheckBoxSubImageWidget.h"

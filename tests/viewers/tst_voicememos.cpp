@@ -3,9 +3,10 @@
 // right-button menu and what the browser is told. With ORLIX_SCREENSHOT_DIR set, the page is saved
 // there as voice-memos.png.
 
-#include "../toolkit/ToolkitTestSkin.h"
+#include "ProgramState.h"
 #include "ScreenShot.h"
 #include "TextOfWidth.h"
+#include "ToolkitTestSkin.h"
 
 #include "CommonControl/ZmDrawLabel.h"
 #include "CommonModule/RecordViewers/CommomImgCtrlLabel.h"
@@ -99,6 +100,8 @@ void TestVoiceMemos::cleanup()
     m_host.reset();
     m_page = nullptr;
     m_list.clear();
+    ResetProgramState(Phone::Untouched);
+    // The viewers of the following cases show the records of a finished scan.
     ScanIsOverFlag = true;
 }
 

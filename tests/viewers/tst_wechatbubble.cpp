@@ -4,11 +4,11 @@
 // written into the simulated library's message items.
 // With ORLIX_SCREENSHOT_DIR set, a page of bubbles of every kind is saved there as wechat-bubbles.png.
 
-#include "../toolkit/ToolkitTestSkin.h"
 #include "LocalHttpServer.h"
 #include "RecordBuilders.h"
 #include "ScreenShot.h"
 #include "TestDirFixture.h"
+#include "ToolkitTestSkin.h"
 
 #include "CommonModule/ChatViewers/WeChatContentLabel.h"
 #include "CommonModule/ChatViewers/WeChatContentShow.h"

@@ -5,12 +5,13 @@
 // from a local server. With ORLIX_SCREENSHOT_DIR set, a page with head images and bubbles is saved
 // there as wechat-viewer.png.
 
-#include "../toolkit/ToolkitTestSkin.h"
 #include "LocalHttpServer.h"
+#include "ProgramState.h"
 #include "ScreenShot.h"
 #include "StubBrowser.h"
 #include "TestDirFixture.h"
 #include "TextOfWidth.h"
+#include "ToolkitTestSkin.h"
 
 #include "CommonControl/ZmStyleTabelWidgetCheckBox.h"
 #include "CommonModule/ChatViewers/WeChatContentShow.h"
@@ -358,6 +359,7 @@ void TestWechatView::initTestCase()
 
 void TestWechatView::init()
 {
+    ResetProgramState(Phone::Untouched);
     ScanIsOverFlag = true;
     m_dir = std::make_unique<TestDirFixture>();
     WriteDownloadLimits();
@@ -367,9 +369,7 @@ void TestWechatView::init()
 
 void TestWechatView::cleanup()
 {
-    CHeadDownload::SetEmojiCapture(nullptr);
-    CHeadDownload::SetHeadCapture(nullptr);
-    SetAccounts({});
+    ResetProgramState(Phone::Untouched);
     m_items.clear();
     m_dir.reset();
 }
@@ -505,8 +505,16 @@ void TestWechatView::demoDeviceConversations()
             QCOMPARE(HeaderName(view)->text(), cell->findChild<QLabel *>(QStringLiteral("label_name"))->text());
             QVERIFY(!HeaderName(view)->text().isEmpty());
             const auto &messages = session.vWeChatMsgs;
+            // The pane opens on the newest twenty; each scroll to its top pages in twenty older ones.
+            QScrollBar *bar = PaneBar(view);
+            for (int paged = qMin(20, messages.size()); paged < messages.size();) {
+                QTRY_VERIFY(bar->maximum() > 0 && bar->value() > 0);
+                bar->setValue(0);
+                paged = qMin(paged + 20, messages.size());
+                QTRY_COMPARE(WeChatBubbles(view).size(), paged);
+            }
             const QList<WeChatContentShow *> bubbles = WeChatBubbles(view);
-            QCOMPARE(bubbles.size(), qMin(20, messages.size()));
+            QCOMPARE(bubbles.size(), messages.size());
             // Message 0 is at the bottom.
             for (int n = 0; n < bubbles.size(); ++n) {
                 WeChatSMSBase *message = messages.at(n).data();

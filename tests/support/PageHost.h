@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../toolkit/ToolkitTestSkin.h"
+#include "ToolkitTestSkin.h"
 
 #include "ScreenShot.h"
 

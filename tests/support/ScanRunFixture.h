@@ -17,7 +17,9 @@
 #include "MainView.h"
 #include "MainWindowTabs.h"
 #include "MessageBoxAnswer.h"
+#include "PhoneWindow.h"
 #include "Platform/ProcessControl.h"
+#include "ProgramState.h"
 #include "ScreenShot.h"
 #include "StartUp.h"
 #include "TestDirFixture.h"
@@ -28,6 +30,9 @@
 #include <SimControl.h>
 #include <SimPrivateControl.h>
 
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -142,17 +147,37 @@ struct Feature
     int page() const { return pages()->currentIndex(); }
 };
 
-// The main window with the demo iPhone connected; one per test function.
+// Adds a phone like the demo one (its fixture in the folder fixtures) under another identity,
+// "Second iPhone": the same apps, files, photos and records, so that an answer or a job meant for
+// the first phone would find its targets on this one. Every reset leaves it detached. Its index,
+// or -1 and error.
+inline int addSecondPhone(const QString &fixtures, QString *error)
+{
+    QFile demo(fixtures + QStringLiteral("/demo-iphone.json"));
+    if (!demo.open(QIODevice::ReadOnly)) {
+        *error = demo.errorString();
+        return -1;
+    }
+    QJsonObject fixture = QJsonDocument::fromJson(demo.readAll()).object();
+    QJsonObject identity = fixture.value(QStringLiteral("identity")).toObject();
+    identity.insert(QStringLiteral("name"), QStringLiteral("Second iPhone"));
+    identity.insert(QStringLiteral("deviceId"), QStringLiteral("second-phone"));
+    fixture.insert(QStringLiteral("identity"), identity);
+    QJsonObject flags = fixture.value(QStringLiteral("flags")).toObject();
+    flags.insert(QStringLiteral("attached"), false);
+    fixture.insert(QStringLiteral("flags"), flags);
+    return SimControl::addDevice(QJsonDocument(fixture).toJson(), QStringLiteral("second-phone.json"), error);
+}
+
+// The main window with the demo iPhone connected, for whole runs: one per test function.
 class Window
 {
 public:
-    // Once per test program.
+    // Once per test program; processes records the stops of the backup process in every test.
     static void initTestCase(ProcessControl::Double *processes)
     {
-        WorkerMessages::install();
-        InstallFontSubstitutions();
-        InitSkinDefaults();
-        ProcessControl::setDouble(processes);
+        PhoneWindow::initTestCase();
+        s_processes = processes;
     }
 
     void init()
@@ -160,57 +185,56 @@ public:
         m_dir = std::make_unique<TestDirFixture>();
         // The simulated backup keeps its copy in the user's home; the library its pictures too.
         qputenv("HOME", m_dir->path().toLocal8Bit());
-        ModalScript::Reset();
-        SimControl::reset();
+        m_window.initWithoutWindow();
+        ProcessControl::setDouble(s_processes);
         SimControl::setBackupProcessUsed(false);
-        SimControl::detach(0);
-        SimControl::waitForNotices();
-        MainView::s_iSetLevel = 1;
-        ScanIsOverFlag = false;
-        m_view = std::make_unique<MainView>();
+        if (!m_language.isEmpty()) {
+            QVERIFY(InstallTranslation(m_translationFile, m_language));
+        }
+        m_window.build();
+        m_view = m_window.view();
         m_view->SetLockPollInterval(10);
-        m_view->resize(m_view->sizeHint());
-        m_view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+        m_window.show(m_view->sizeHint());
         // The demo device comes back from its restart and unlocks by itself.
         SimControl::setRestartTimings(5, 5, 5);
-        SimControl::attach(0);
-        QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel));
-        QTRY_VERIFY(allTabsEnabled(m_view.get()));
+        m_window.connectPhone();
+        QTRY_VERIFY(allTabsEnabled(m_view));
         SimControl::clearStartedJobs();
         SimControl::clearEraseLog();
+        m_startDialogs = 0;
     }
 
     void cleanup()
     {
-        m_view.reset();
-        MainView::m_bIsRestarting = false;
-        MainView::s_iSetLevel = 1;
-        ScanIsOverFlag = false;
-        SimControl::detach(0);
-        SimControl::waitForNotices();
-        QCoreApplication::processEvents();
-        ModalScript::Reset();
+        m_view = nullptr;
+        m_window.cleanup();
         m_dir.reset();
     }
 
-    MainView *view() const { return m_view.get(); }
+    MainView *view() const { return m_view; }
+
+    // Each window from now on in language, with its translation file installed.
+    void setLanguage(const QString &translationFile, const QString &language)
+    {
+        m_translationFile = translationFile;
+        m_language = language;
+    }
 
     // The feature's tab, then its start page's Scan: the backup and the thirteen loads of the mode
     // run on the device. screen names the start page's picture, when one is wanted.
     void scan(const Feature &feature, const QString &screen = QString())
     {
         feature.browser->SetResultWaitInterval(0);
-        QTest::mouseClick(mainWindowTabs(m_view.get())->GetTabBtnPointer(feature.index), Qt::LeftButton);
+        QTest::mouseClick(mainWindowTabs(m_view)->GetTabBtnPointer(feature.index), Qt::LeftButton);
         QTRY_COMPARE(m_view->GetCurrentModelIndex(), feature.index);
         QCOMPARE(feature.page(), 0);
         if (!screen.isEmpty()) {
-            saveScreenIfAsked(m_view.get(), screen);
+            saveScreenIfAsked(m_view, screen);
         }
         QSignalSpy lastLoad(CTaskCallback::GetInstance(), &CTaskCallback::signalLoadWeChatData);
         QTest::mouseClick(child<ZmCustomNOButton>(feature.start, "pushButton_scan"), Qt::LeftButton);
         QCOMPARE(feature.page(), 2);
-        QVERIFY(!allTabsEnabled(m_view.get()));
+        QVERIFY(!allTabsEnabled(m_view));
         // The loads run in order; WeChat's is the last.
         QTRY_VERIFY_WITH_TIMEOUT(lastLoad.count() >= 1, kRunTimeoutMs);
         QCoreApplication::processEvents();
@@ -225,7 +249,7 @@ public:
         emit child<QLabel>(page3, "label_level_link")->linkActivated(QStringLiteral("level"));
         QTest::keyClicks(child<QLineEdit>(page3, "lineEdit"), QStringLiteral("delete"));
         if (!screen.isEmpty()) {
-            saveScreenIfAsked(m_view.get(), screen);
+            saveScreenIfAsked(m_view, screen);
         }
         clickAnswering(ZmMessageBox::eYes, child<ZmCustomNOButton>(page3, "EraseNowBtn"));
         m_startDialogs = ModalScript::ShownDialogs().size();
@@ -237,9 +261,13 @@ public:
     QList<ModalScript::Shown> runDialogs() const { return ModalScript::ShownDialogs().mid(m_startDialogs); }
 
 private:
+    static inline ProcessControl::Double *s_processes = nullptr;
     std::unique_ptr<TestDirFixture> m_dir;
-    std::unique_ptr<MainView> m_view;
+    PhoneWindow m_window;
+    MainView *m_view = nullptr;
     int m_startDialogs = 0;
+    QString m_translationFile;
+    QString m_language;
 };
 
 } // namespace ScanRun
