@@ -527,10 +527,10 @@ void TestFragmentsRun::lockedAtTheMeasurementAfterTheErase()
     ModalScript::PushAnswer(ZmMessageBox::eNo);
     QTRY_VERIFY_WITH_TIMEOUT(runDialogs().size() == 1, kRunTimeoutMs);
     QVERIFY(runDialogs().first().text.startsWith(QStringLiteral("It failed to access your apps.")));
-    QVERIFY(!anyTabEnabled(m_view.get(), eEraseFragmentDataModel));
+    QVERIFY(!anyTabEnabled(m_view, eEraseFragmentDataModel));
     QTRY_VERIFY_WITH_TIMEOUT(page() == 9, kRunTimeoutMs);
     QVERIFY(eraseRunJobs().contains(QStringLiteral("Restore:1")));
-    QVERIFY(allTabsEnabled(m_view.get()));
+    QVERIFY(allTabsEnabled(m_view));
     QVERIFY(!MainView::m_bIsRestarting);
     QCOMPARE(runDialogs().size(), 1);
 }
