@@ -230,6 +230,8 @@ int SimPrivateStore::liveRecords(SimCategory category, bool deleted)
         return countFlat(s.cache, deleted);
     case SimCategory::Viber:
         return countMessages(s.viber, deleted);
+    case SimCategory::Count:
+        break;
     }
     return 0;
 }
