@@ -26,7 +26,7 @@ void setNullCategoryManager(Category category, bool null, int index)
 void setNullPrivateJob(Category category, PrivateOp op, bool null, int index)
 {
     if (SimPrivateStore *store = storeAt(index)) {
-        store->setNullJob(category, static_cast<SimPrivateOp>(static_cast<int>(op)), null);
+        store->setNullJob(category, op, null);
     }
 }
 

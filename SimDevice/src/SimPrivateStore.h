@@ -46,9 +46,9 @@ private:
 using SimCategory = SimControl::Category;
 constexpr int kSimCategoryCount = static_cast<int>(SimCategory::Count);
 
-// Operations a fault can make return no job.
-enum class SimPrivateOp { Load, EraseDeleted, DeleteSelected, DeleteAttachments };
-constexpr int kSimPrivateOpCount = 4;
+// Operations a fault can make return no job: the test control's enum as well.
+using SimPrivateOp = SimControl::PrivateOp;
+constexpr int kSimPrivateOpCount = static_cast<int>(SimPrivateOp::Count);
 
 // What one erase job received and did; kept for tests.
 struct SimEraseRecord
