@@ -7,7 +7,9 @@ orlix_add_fuzzer(fuzz_simfixture
             ${SIMDEVICE_DIR}/src/SimFixture.cpp
             ${SIMDEVICE_DIR}/src/SimFiles.cpp
             ${SIMDEVICE_DIR}/src/SimPrivateFixture.cpp
+            ${SIMDEVICE_DIR}/src/SimPrivateManagers.cpp
             ${SIMDEVICE_DIR}/src/SimPrivateStore.cpp
+            ${SIMDEVICE_DIR}/src/SimWechatAccount.cpp
             ${SIMDEVICE_DIR}/fixtures/simdevice.qrc
-    INCLUDES ${SIMDEVICE_DIR}/include ${SIMDEVICE_DIR}/src
+    INCLUDES ${SIMDEVICE_DIR}/include ${SIMDEVICE_DIR}/src ${SIMDEVICE_DIR}/control
     LIBS Qt5::Core)

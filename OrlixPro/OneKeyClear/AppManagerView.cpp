@@ -38,7 +38,7 @@ const QString kRemoveDisabledStyle = QStringLiteral("QPushButton{color:#999999;}
 // over the column stands where the row boxes stand.
 const int kTickColumnWidth = 96;
 const int kRowBoxMargin = 11;
-const int kBoxSize = 12;
+const int kTickBoxSize = 12;
 const int kTableHeaderHeight = 40;
 const int kRowHeight = 50;
 
@@ -120,7 +120,7 @@ AppManagerSubWidget::AppManagerSubWidget(QWidget *parent)
     m_pCheckBox = new QCheckBox(this);
     // Only the indicator: an empty text still adds the style's spacing, which moved the box off the
     // select-all box above it.
-    m_pCheckBox->setFixedSize(kBoxSize, kBoxSize);
+    m_pCheckBox->setFixedSize(kTickBoxSize, kTickBoxSize);
     layout->addWidget(m_pCheckBox);
     connect(m_pCheckBox, &QCheckBox::clicked, this, &AppManagerSubWidget::onCheckedState);
     setStyleSheet(
@@ -211,7 +211,7 @@ void AppManagerView::EnsureForm()
 
     m_pCheckAll = new QCheckBox(m_pTable);
     m_pCheckAll->setChecked(true);
-    m_pCheckAll->setGeometry(kTickColumnWidth - kRowBoxMargin - kBoxSize, 15, kBoxSize, kBoxSize);
+    m_pCheckAll->setGeometry(kTickColumnWidth - kRowBoxMargin - kTickBoxSize, 15, kTickBoxSize, kTickBoxSize);
     m_pCheckAll->setAttribute(Qt::WA_TranslucentBackground);
     m_pCheckAll->setStyleSheet(checkBoxStyle());
     connect(m_pCheckAll, &QCheckBox::clicked, this, &AppManagerView::SetAppChecked);

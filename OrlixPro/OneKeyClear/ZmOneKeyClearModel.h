@@ -116,6 +116,23 @@ private:
         bool bAbandoned = false;
     };
 
+    // Task flags of the controller's quick-cleanup tasks, as they are posted and as their reports
+    // carry them. They pick a single scan's result page and the flow a clean report belongs to.
+    static constexpr int kTaskTempFiles = 2;
+    static constexpr int kTaskLargeFiles = 8;
+    static constexpr int kTaskApps = 16;
+    static constexpr int kTaskJunkKinds = 0x3E0;
+    static constexpr int kTaskPhotoCompress = 2048;
+    static constexpr int kTaskLargeExport = 4104;
+    static constexpr int kTaskLargeExportDelete = 8200;
+    static constexpr int kTaskPhotoExport = 5120;
+    static constexpr int kTaskPhotoExportDelete = 9216;
+    static constexpr int kTaskPhotoScan = 1024;
+    static constexpr int kTaskBackupAndDelete = 0x2000;
+
+    // True for a flag made of junk kinds only.
+    static bool isJunkKind(int flag);
+
     void InitQuickScan();
     void InitJunkCleanScan();
     void InitCacheClean();

@@ -14,24 +14,19 @@ SimPrivateStore *storeAt(int index)
     return phone ? &phone->privateStore() : nullptr;
 }
 
-SimCategory categoryOf(Category category)
-{
-    return static_cast<SimCategory>(static_cast<int>(category));
-}
-
 } // namespace
 
 void setNullCategoryManager(Category category, bool null, int index)
 {
     if (SimPrivateStore *store = storeAt(index)) {
-        store->setNullManager(categoryOf(category), null);
+        store->setNullManager(category, null);
     }
 }
 
 void setNullPrivateJob(Category category, PrivateOp op, bool null, int index)
 {
     if (SimPrivateStore *store = storeAt(index)) {
-        store->setNullJob(categoryOf(category), static_cast<SimPrivateOp>(static_cast<int>(op)), null);
+        store->setNullJob(category, op, null);
     }
 }
 
@@ -45,7 +40,7 @@ void setEraseFailure(int code, int index)
 void setCategoryEraseFailure(Category category, int code, int index)
 {
     if (SimPrivateStore *store = storeAt(index)) {
-        store->setCategoryEraseFailure(categoryOf(category), code);
+        store->setCategoryEraseFailure(category, code);
     }
 }
 
@@ -73,7 +68,7 @@ void setLoadDelay(int ms, int index)
 int privateRecords(Category category, bool deleted, int index)
 {
     SimPrivateStore *store = storeAt(index);
-    return store ? store->liveRecords(categoryOf(category), deleted) : 0;
+    return store ? store->liveRecords(category, deleted) : 0;
 }
 
 std::vector<EraseRecord> eraseLog(int index)

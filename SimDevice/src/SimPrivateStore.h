@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PrivateDataManager.h"
+#include "SimPrivateControl.h"
 #include "SimRegistry.h"
 
 #include <QJsonObject>
@@ -40,30 +41,14 @@ private:
     std::atomic<bool> m_started{false};
 };
 
-// Categories in the order of the private-data manager's getters (same order as SimControl).
-enum class SimCategory {
-    Messages,
-    Contacts,
-    CallLog,
-    Notes,
-    Photos,
-    Line,
-    Calendar,
-    Bookmarks,
-    WhatsApp,
-    VoiceMemos,
-    SafariHistory,
-    WeChat,
-    Kik,
-    SafariCookies,
-    SafariCache,
-    Viber,
-};
-constexpr int kSimCategoryCount = 16;
+// Categories in the order of the private-data manager's getters: the test control's enum, so that
+// a category named by a test is the store's without a conversion.
+using SimCategory = SimControl::Category;
+constexpr int kSimCategoryCount = static_cast<int>(SimCategory::Count);
 
-// Operations a fault can make return no job.
-enum class SimPrivateOp { Load, EraseDeleted, DeleteSelected, DeleteAttachments };
-constexpr int kSimPrivateOpCount = 4;
+// Operations a fault can make return no job: the test control's enum as well.
+using SimPrivateOp = SimControl::PrivateOp;
+constexpr int kSimPrivateOpCount = static_cast<int>(SimPrivateOp::Count);
 
 // What one erase job received and did; kept for tests.
 struct SimEraseRecord

@@ -18,7 +18,7 @@ const char kWhite0[] = "background-color: rgb(255, 255, 255);border-radius:0px;"
 const char kWhite10[] = "background-color: rgb(255, 255, 255); border-radius:10px;";
 const char kWhite10c[] = "background-color: rgb(255, 255, 255);border-radius:10px;";
 
-const char kSentText[] = "background-color: rgb(127,188,255);color: rgb(255, 255, 255);border-radius:8px;";
+const char kWeChatSentText[] = "background-color: rgb(127,188,255);color: rgb(255, 255, 255);border-radius:8px;";
 const char kReceivedText[] = "background-color: rgb(230,230,230);color: #787878; border-radius:8px;";
 const char kSentAppText[] = "background-color: rgb(127,188,255);color: rgb(255, 255, 255);border-radius:2px;";
 const char kReceivedAppText[] = "background-color: rgb(230,230,230);color: #787878; border-radius:2px;";
@@ -31,7 +31,7 @@ const char kSentTail[] = "wechatSend.png";
 const char kReceivedTail[] = "wechatReceive.png";
 
 const int kTextWidth = 166;
-const int kTextPadding = 20;
+const int kWeChatTextPadding = 20;
 const int kCardTextThreshold = 120;
 // The width of a file card's name, which stands left of the card's document picture.
 const int kFileNameWidth = 100;
@@ -212,9 +212,9 @@ void WeChatContentShow::SetWeChatTextData(QString text, QString direction, bool)
     ui->label_content->setFixedWidth(kTextWidth);
     ui->label_content->setMargin(8);
     ui->widget_2->setMinimumHeight(35);
-    ShowTextBubble(QString(), direction == QLatin1String("0"), kSentText, kReceivedText);
+    ShowTextBubble(QString(), direction == QLatin1String("0"), kWeChatSentText, kReceivedText);
     ui->label_content->setWordWrap(true);
-    ui->label_content->SetPaddingWidth(kTextPadding);
+    ui->label_content->SetPaddingWidth(kWeChatTextPadding);
     ui->label_content->SetContent(text);
 }
 
