@@ -6,6 +6,7 @@
 // (each page's form is in place after that). Each run is a process of its own (this program
 // again), so every run is a first connection; prints every run and the medians.
 
+#include "EventWait.h"
 #include "MainView.h"
 #include "OneKeyClear/OneKeyClearPageIndex.h"
 #include "OneKeyClear/ZmOneKeyClearModel.h"
@@ -44,21 +45,6 @@ QByteArray Fixture()
     flags.insert(QStringLiteral("attached"), false);
     fixture.insert(QStringLiteral("flags"), flags);
     return QJsonDocument(fixture).toJson(QJsonDocument::Compact);
-}
-
-// Processes events until done() holds; false after timeoutMs.
-template <typename Done>
-bool WaitFor(Done done, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > timeoutMs) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
 }
 
 // Processes events until a 1 ms timer has ticked a few times in a row without a long gap.

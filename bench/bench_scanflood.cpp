@@ -8,6 +8,7 @@
 // Goals: 20 000 photos cost at most 12 times 2 000, and no stall over 100 ms.
 
 #include "Controller/CtrlOneKeyCallback.h"
+#include "EventWait.h"
 #include "MainView.h"
 #include "OneKeyClear/OneKeyClearPageIndex.h"
 #include "OneKeyClear/ZmOneKeyClearModel.h"
@@ -58,21 +59,6 @@ QByteArray Fixture(int count)
     items.insert(QStringLiteral("photos"), photos);
     fixture.insert(QStringLiteral("items"), items);
     return QJsonDocument(fixture).toJson(QJsonDocument::Compact);
-}
-
-// Processes events until done() holds; false after timeoutMs.
-template <typename Done>
-bool WaitFor(Done done, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > timeoutMs) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
 }
 
 // One run in this process: prints "<ms> <stall ms>" or an error, returns the exit code.

@@ -19,6 +19,7 @@
 #include "OneKeyClear/ZmCustomWidget.h"
 #include "OneKeyClear/ZmOneKeyClearModel.h"
 #include "PhoneWindow.h"
+#include "ProgramState.h"
 #include "ScreenShot.h"
 #include "SimControl.h"
 #include "StartUp.h"
@@ -30,11 +31,9 @@
 #include <QLabel>
 #include <QPair>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTest>
-#include <QTranslator>
 
 #include <algorithm>
 #include <memory>
@@ -70,8 +69,9 @@ private:
     // device can still do.
     void startJobWithStuckItem(const QString &action, int *doable);
     void chooseFolder();
-    // German: the built German.qm is installed in translator; English keeps the source texts.
-    void useLanguage(QTranslator *translator, const QString &language);
+    // Opens the window in language (German installs the built German.qm, English keeps the source
+    // texts), with the temporary-files clean's wait for the device's free space off.
+    void openIn(const QString &language);
 
     std::unique_ptr<TestDirFixture> m_dir;
     PhoneWindow m_window;
@@ -157,13 +157,15 @@ void TestQuickCleanFaults::chooseFolder()
         [folder](QWidget *, const QString &, const QString &, QFileDialog::Options) { return folder; });
 }
 
-void TestQuickCleanFaults::useLanguage(QTranslator *translator, const QString &language)
+void TestQuickCleanFaults::openIn(const QString &language)
 {
     if (language == QLatin1String("German")) {
-        QVERIFY(translator->load(QStringLiteral(ORLIX_BIN_DIR "/German.qm")));
-        QCoreApplication::installTranslator(translator);
-        g_sAppLanguage = language;
+        QVERIFY(InstallTranslation(QStringLiteral(ORLIX_BIN_DIR "/German.qm"), language));
     }
+    m_window.open(QSize(1100, 720));
+    m_model = m_window->findChild<ZmOneKeyClearModel *>();
+    QVERIFY(m_model);
+    m_model->SetCacheWaitInterval(0);
 }
 
 void TestQuickCleanFaults::failingJobs_data()
@@ -196,10 +198,10 @@ void TestQuickCleanFaults::failingJobs()
     QFETCH(int, job);
     QFETCH(bool, removed);
     QFETCH(QString, started);
-    m_window.open(QSize(1100, 720));
-    m_model = m_window->findChild<ZmOneKeyClearModel *>();
-    QVERIFY(m_model);
-    m_model->SetCacheWaitInterval(0);
+    openIn(QStringLiteral("English"));
+    if (QTest::currentTestFailed()) {
+        return;
+    }
     if (removed) {
         // A removal sends its one notification at its end: the device goes before it.
         SimControl::setDetachAfter(SimControl::Job(job), action == "app removal" ? 0 : 1);
@@ -280,16 +282,10 @@ void TestQuickCleanFaults::failureForm()
     QFETCH(int, finished);
     QFETCH(QString, title);
     QFETCH(QString, language);
-    QTranslator translator;
-    useLanguage(&translator, language);
-    const auto untranslate = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    openIn(language);
     if (QTest::currentTestFailed()) {
         return;
     }
-    m_window.open(QSize(1100, 720));
-    m_model = m_window->findChild<ZmOneKeyClearModel *>();
-    QVERIFY(m_model);
-    m_model->SetCacheWaitInterval(0);
     if (action == "app removal") {
         QTest::mouseClick(homeButton("pushButton_Apps"), Qt::LeftButton);
         QTRY_COMPARE(pages()->currentIndex(), int(eAppScanResult));
@@ -491,16 +487,10 @@ void TestQuickCleanFaults::partFailure()
     QFETCH(QString, title);
     QFETCH(bool, releases);
     QFETCH(QString, language);
-    QTranslator translator;
-    useLanguage(&translator, language);
-    const auto untranslate = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    openIn(language);
     if (QTest::currentTestFailed()) {
         return;
     }
-    m_window.open(QSize(1100, 720));
-    m_model = m_window->findChild<ZmOneKeyClearModel *>();
-    QVERIFY(m_model);
-    m_model->SetCacheWaitInterval(0);
     const qint64 freeBefore = SimControl::freeBytes();
     int done = 0;
     startJobWithStuckItem(action, &done);
