@@ -905,7 +905,9 @@ void TestEraseExecPages::watchdogWarningAnsweredByThePhone()
     pages.model->SwitchPage(5);
     pages.restart->SetRestartTimeoutInterval(20);
     bool arrived = false;
-    connect(CTaskCallback::GetInstance(), &CTaskCallback::singalDevConnToPC, this, [&] { arrived = true; });
+    // The connection ends with this function, so that a later arrival does not write to arrived.
+    QObject arrivals;
+    connect(CTaskCallback::GetInstance(), &CTaskCallback::singalDevConnToPC, &arrivals, [&] { arrived = true; });
     bool attached = false;
     bool stayedOpen = false;
     // The warning's own event loop runs this watch: it brings the phone back once the warning is
