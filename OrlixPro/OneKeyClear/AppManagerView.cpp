@@ -1,6 +1,5 @@
 #include "AppManagerView.h"
 
-#include "CommonControl/LateForm.h"
 #include "CommonControl/ZmCustomNOButton.h"
 #include "CommonControl/ZmDrawLabel.h"
 #include "CommonControl/ZmLineDelegate.h"
@@ -155,18 +154,8 @@ AppManagerView::AppManagerView(QWidget *parent)
 
 AppManagerView::~AppManagerView() = default;
 
-void AppManagerView::showEvent(QShowEvent *event)
+void AppManagerView::BuildForm()
 {
-    EnsureForm();
-    CCustomWidget::showEvent(event);
-}
-
-void AppManagerView::EnsureForm()
-{
-    if (m_bFormBuilt) {
-        return;
-    }
-    m_bFormBuilt = true;
     auto *grid = new QGridLayout(this);
     grid->setSpacing(6);
     grid->setVerticalSpacing(26);
@@ -246,7 +235,6 @@ void AppManagerView::EnsureForm()
     m_pUninstall->setStyleSheet(kRemoveDisabledStyle);
     m_movieUnloading.setFileName(gSkin.GetImagePath() + QStringLiteral("/unloading_white.gif"));
     m_movieUnloading.start();
-    ShowLateFormChildren(this);
 }
 
 bool AppManagerView::eventFilter(QObject *watched, QEvent *event)
@@ -490,7 +478,6 @@ void AppManagerView::SLOT_UninstallCheckedApp()
 
 void AppManagerView::AjustUiAfterTaskCanceled()
 {
-    EnsureForm();
     setEnabled(true);
     m_pUninstall->setStyleSheet(kRemoveEnabledStyle);
 }

@@ -92,16 +92,14 @@ private slots:
     void slotShowBackView();
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void BuildForm() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void EnsureForm();
     void SetRemoveEnabled(bool enabled);
     // While a removal runs, the boxes of the rows and select-all are off, so the queue stays as posted.
     void SetTicksEnabled(bool enabled);
 
-    bool m_bFormBuilt = false;
     QList<AppResultInfo> m_listUninstall;
     QList<AppResultInfo> m_listApps;
     quint64 m_ullAllUninstallSize = 0;

@@ -1,6 +1,5 @@
 #include "CacheCleanProcessView.h"
 
-#include "CommonControl/LateForm.h"
 #include "CommonControl/ShownMovie.h"
 #include "CommonControl/StopButton.h"
 #include "CommonControl/ZmCustomNOButton.h"
@@ -39,18 +38,8 @@ CacheCleanProcessView::CacheCleanProcessView(QWidget *parent)
 
 CacheCleanProcessView::~CacheCleanProcessView() = default;
 
-void CacheCleanProcessView::showEvent(QShowEvent *event)
+void CacheCleanProcessView::BuildForm()
 {
-    EnsureForm();
-    CCustomWidget::showEvent(event);
-}
-
-void CacheCleanProcessView::EnsureForm()
-{
-    if (m_bFormBuilt) {
-        return;
-    }
-    m_bFormBuilt = true;
     const QString root = gSkin.GetImagePath();
 
     auto *outer = new QVBoxLayout(this);
@@ -141,7 +130,6 @@ void CacheCleanProcessView::EnsureForm()
 
     ShowTime();
     connect(stop, &QPushButton::clicked, this, &CacheCleanProcessView::ClickedCancel);
-    ShowLateFormChildren(this);
 }
 
 void CacheCleanProcessView::ShowTime()

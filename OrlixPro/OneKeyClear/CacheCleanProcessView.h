@@ -35,19 +35,17 @@ signals:
     void onClickedCancel(int page);
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void BuildForm() override;
 
 private slots:
     void ClickedCancel();
     void SlotTimerOut();
 
 private:
-    void EnsureForm();
     void ShowTime();
 
     quint64 m_nCleanTime = 0;
     QTimer m_obTimer;
-    bool m_bFormBuilt = false;
     QLabel *m_pTime = nullptr;
     QMovie *m_pClearMovie = nullptr;
     QMovie *m_pProcessMovie = nullptr;

@@ -1,6 +1,5 @@
 #include "ImageCompressionFinshed.h"
 
-#include "CommonControl/LateForm.h"
 #include "CommonControl/ShownMovie.h"
 #include "CommonControl/UserOpen.h"
 #include "CommonControl/ZmCustomNOButton.h"
@@ -67,18 +66,8 @@ ImageCompressionFinshed::ImageCompressionFinshed(QWidget *parent, OneKeyClearPag
 
 ImageCompressionFinshed::~ImageCompressionFinshed() = default;
 
-void ImageCompressionFinshed::showEvent(QShowEvent *event)
+void ImageCompressionFinshed::BuildForm()
 {
-    EnsureForm();
-    CCustomWidget::showEvent(event);
-}
-
-void ImageCompressionFinshed::EnsureForm()
-{
-    if (m_bFormBuilt) {
-        return;
-    }
-    m_bFormBuilt = true;
     setStyleSheet(QStringLiteral("color: rgb(85, 179, 104);"));
 
     auto *outer = new QVBoxLayout(this);
@@ -194,7 +183,6 @@ void ImageCompressionFinshed::EnsureForm()
         SetGifStart();
     }
     m_pGoogle->hide();
-    ShowLateFormChildren(this);
 }
 
 void ImageCompressionFinshed::InitImage()
@@ -337,7 +325,6 @@ void ImageCompressionFinshed::setLargeFilesData(quint64 bytes)
 
 double ImageCompressionFinshed::setCacheData()
 {
-    EnsureForm();
     std::srand(unsigned(QDateTime::currentSecsSinceEpoch()));
     const float megabytes = float(std::rand() % 7000 + 3000) / 100.0f;
     m_pSize->setText(QStringLiteral("%1MB").arg(double(megabytes), 0, 'g', 6));
@@ -489,7 +476,7 @@ void ImageCompressionFinshed::PlayIcon(const QString &imageName)
 
 void ImageCompressionFinshed::InitShowEventData()
 {
-    if (!m_bFormBuilt) {
+    if (!FormBuilt()) {
         // Building the form starts the animation.
         EnsureForm();
         return;

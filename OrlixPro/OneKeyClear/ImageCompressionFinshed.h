@@ -63,10 +63,9 @@ public slots:
     void slotStopGif(int nFrame);
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void BuildForm() override;
 
 private:
-    void EnsureForm();
     void InitImage();
     void SetUpPage();
     void SetGifStart();
@@ -82,7 +81,6 @@ private:
     QString PartTitle(int done, int failed) const;
 
     const OneKeyClearPageIndex m_nPageIndex;
-    bool m_bFormBuilt = false;
     QString m_strExpendDir;
     QMovie *m_pMovie = nullptr; // child of the icon label
     bool m_bSucceedGif = false;

@@ -1,6 +1,5 @@
 #include "JunkCleanScanResultView.h"
 
-#include "CommonControl/LateForm.h"
 #include "CommonControl/ZmCustomNOButton.h"
 #include "CommonControl/ZmStyleScrollArea.h"
 #include "Controller/Controller.h"
@@ -220,18 +219,8 @@ JunkCleanScanResultView::JunkCleanScanResultView(QWidget *parent)
 
 JunkCleanScanResultView::~JunkCleanScanResultView() = default;
 
-void JunkCleanScanResultView::showEvent(QShowEvent *event)
+void JunkCleanScanResultView::BuildForm()
 {
-    EnsureForm();
-    CCustomWidget::showEvent(event);
-}
-
-void JunkCleanScanResultView::EnsureForm()
-{
-    if (m_bFormBuilt) {
-        return;
-    }
-    m_bFormBuilt = true;
     const QString root = gSkin.GetImagePath();
     auto *outer = new QVBoxLayout(this);
     outer->setSpacing(6);
@@ -335,7 +324,6 @@ void JunkCleanScanResultView::EnsureForm()
     m_pCleanSize->setText(CommonTools::GetSizeText(0, 2));
     connect(m_pClean, &QPushButton::clicked, this, &JunkCleanScanResultView::SLOT_ShowJunkCleanProess);
     connect(m_pBack, &QPushButton::clicked, this, &JunkCleanScanResultView::slotBack);
-    ShowLateFormChildren(this);
 }
 
 TaskWidget *JunkCleanScanResultView::Row(int flag)
@@ -412,7 +400,6 @@ bool JunkCleanScanResultView::HasTickedRow() const
 
 void JunkCleanScanResultView::slotAddSize(qulonglong size, qulonglong count)
 {
-    EnsureForm();
     m_nCleanAllSize += size;
     m_nCleanFileCount += count;
     ShowTotal();
@@ -420,7 +407,6 @@ void JunkCleanScanResultView::slotAddSize(qulonglong size, qulonglong count)
 
 void JunkCleanScanResultView::slotDelSize(qulonglong size, qulonglong count)
 {
-    EnsureForm();
     m_nCleanAllSize -= size;
     m_nCleanFileCount -= count;
     ShowTotal();
@@ -428,7 +414,6 @@ void JunkCleanScanResultView::slotDelSize(qulonglong size, qulonglong count)
 
 void JunkCleanScanResultView::SLOT_ShowJunkCleanProess()
 {
-    EnsureForm();
     // A run without a kind would post nothing and wait for an end that never comes.
     if (!HasTickedRow()) {
         return;

@@ -92,15 +92,13 @@ signals:
     void onBack(int page);
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void BuildForm() override;
 
 private:
-    void EnsureForm();
     void ShowTotal();
     // True when a row is ticked (and so has something to clean).
     bool HasTickedRow() const;
 
-    bool m_bFormBuilt = false;
     QLabel *m_pCleanSize = nullptr;
     ZmCustomNOButton *m_pBack = nullptr;
     ZmCustomNOButton *m_pClean = nullptr;

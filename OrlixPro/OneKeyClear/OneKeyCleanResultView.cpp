@@ -1,6 +1,5 @@
 #include "OneKeyCleanResultView.h"
 
-#include "CommonControl/LateForm.h"
 #include "CommonControl/ZmCustomNOButton.h"
 #include "CommonControl/ZmDrawLabel.h"
 #include "Controller/Controller.h"
@@ -139,18 +138,8 @@ OneKeyCleanResultView::OneKeyCleanResultView(QWidget *parent)
 
 OneKeyCleanResultView::~OneKeyCleanResultView() = default;
 
-void OneKeyCleanResultView::showEvent(QShowEvent *event)
+void OneKeyCleanResultView::BuildForm()
 {
-    EnsureForm();
-    CCustomWidget::showEvent(event);
-}
-
-void OneKeyCleanResultView::EnsureForm()
-{
-    if (m_bFormBuilt) {
-        return;
-    }
-    m_bFormBuilt = true;
     const QString root = gSkin.GetImagePath();
 
     auto *outer = new QVBoxLayout(this);
@@ -267,7 +256,6 @@ void OneKeyCleanResultView::EnsureForm()
     connect(m_pApps, &OneScanResultSubWidget::ShowNextView, this, &OneKeyCleanResultView::slotShowAppView);
     connect(m_pRescan, &QPushButton::clicked, this, &OneKeyCleanResultView::slotRescan);
     connect(m_pBack, &QPushButton::clicked, this, &OneKeyCleanResultView::slotBackHome);
-    ShowLateFormChildren(this);
 }
 
 void OneKeyCleanResultView::UpdateResultInfo(int nTaskType)

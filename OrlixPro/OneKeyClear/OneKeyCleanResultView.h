@@ -70,13 +70,11 @@ signals:
     void ShowCacheView(int page);
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void BuildForm() override;
 
 private:
-    void EnsureForm();
     void UpdateSum();
 
-    bool m_bFormBuilt = false;
     QLabel *m_pSum = nullptr;
     QLabel *m_pSumText = nullptr;
     QLabel *m_pFreed = nullptr;

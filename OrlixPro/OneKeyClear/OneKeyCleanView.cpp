@@ -1,7 +1,6 @@
 #include "OneKeyCleanView.h"
 #include "ui_OneKeyCleanView.h"
 
-#include "CommonControl/LateForm.h"
 #include "CommonControl/ZmMessageBox.h"
 #include "Controller/Controller.h"
 #include "Global_Class/CommonTools.h"
@@ -33,12 +32,8 @@ OneKeyCleanView::OneKeyCleanView(QWidget *parent)
 
 OneKeyCleanView::~OneKeyCleanView() = default;
 
-void OneKeyCleanView::EnsureForm()
+void OneKeyCleanView::BuildForm()
 {
-    if (m_bFormBuilt) {
-        return;
-    }
-    m_bFormBuilt = true;
     ui->setupUi(this);
     connect(ui->pushButton, &QPushButton::clicked, this, &OneKeyCleanView::ClickedNextButton);
     connect(ui->pushButton_Junk, &QPushButton::clicked, this, &OneKeyCleanView::slotScanJunk);
@@ -89,7 +84,6 @@ void OneKeyCleanView::EnsureForm()
     ui->labelDate2->setTextFormat(Qt::PlainText);
     ui->labelDate2->clear();
     ui->labelSize2->clear();
-    ShowLateFormChildren(this);
 }
 
 void OneKeyCleanView::showEvent(QShowEvent *event)
@@ -101,7 +95,6 @@ void OneKeyCleanView::showEvent(QShowEvent *event)
 
 void OneKeyCleanView::RefreshDevInfo()
 {
-    EnsureForm();
     const DeviceDetailInfo device = CGlobalData::GetInstance()->DeviceDetail();
     DeviceInfoWidget::DeviceInfo info;
     info.strName = device.strName + QStringLiteral(" (") + device.strModelName + QLatin1Char(')');
@@ -114,7 +107,6 @@ void OneKeyCleanView::RefreshDevInfo()
 
 void OneKeyCleanView::RefreshLastClearInfo()
 {
-    EnsureForm();
     std::vector<tagLCInfo> records;
     CommonTools::ReadTimeConfig(records);
     const QString deviceId = CGlobalData::GetInstance()->DeviceDetail().strDeviceID;

@@ -33,6 +33,9 @@ signals:
     void onScanApps(int page);
 
 protected:
+    // Builds the form the first time it is needed. The window starts on the connection page, and
+    // laying out this page (its large title above all) would lengthen the start-up.
+    void BuildForm() override;
     void showEvent(QShowEvent *event) override;
 
 private slots:
@@ -44,10 +47,5 @@ private slots:
     void slotScanApps();
 
 private:
-    // Builds the form the first time it is needed. The window starts on the connection page, and
-    // laying out this page (its large title above all) would lengthen the start-up.
-    void EnsureForm();
-
     const QScopedPointer<Ui::OneKeyCleanView> ui;
-    bool m_bFormBuilt = false;
 };

@@ -1,6 +1,5 @@
 #include "TaskExecuteView.h"
 
-#include "CommonControl/LateForm.h"
 #include "CommonControl/StopButton.h"
 #include "CommonControl/ZmCustomNOButton.h"
 #include "CommonControl/ZmProgressBarGif.h"
@@ -33,18 +32,8 @@ TaskExecuteView::TaskExecuteView(QWidget *parent, OneKeyClearPageIndex page)
 
 TaskExecuteView::~TaskExecuteView() = default;
 
-void TaskExecuteView::showEvent(QShowEvent *event)
+void TaskExecuteView::BuildForm()
 {
-    EnsureForm();
-    CCustomWidget::showEvent(event);
-}
-
-void TaskExecuteView::EnsureForm()
-{
-    if (m_bFormBuilt) {
-        return;
-    }
-    m_bFormBuilt = true;
     const QString root = gSkin.GetImagePath();
 
     auto *outer = new QVBoxLayout(this);
@@ -135,7 +124,6 @@ void TaskExecuteView::EnsureForm()
     }
     m_pProgress->initData();
     m_pProgress->setTaskExecuteGif(root + kBarGif);
-    ShowLateFormChildren(this);
 }
 
 void TaskExecuteView::SetInfo(const TaskExecuteViewInfo &info)

@@ -42,20 +42,18 @@ signals:
     void onClickedCancel(int page);
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void BuildForm() override;
 
 private slots:
     void ClickedCancel();
 
 private:
-    void EnsureForm();
     // count * 100 / m_nMaxSize, truncated; 0 while no maximum is known.
     int Percent(int count) const;
 
     OneKeyClearPageIndex m_ePageIndex;
     quint64 m_nMaxValue = 0;
     int m_nMaxSize = 0;
-    bool m_bFormBuilt = false;
     TaskExecuteViewInfo m_obViewInfo;
     QLabel *m_pImageMini = nullptr;
     QLabel *m_pInfo = nullptr;

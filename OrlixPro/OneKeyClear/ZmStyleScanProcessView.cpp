@@ -1,7 +1,6 @@
 #include "ZmStyleScanProcessView.h"
 #include "ui_ZmStyleScanProcessView.h"
 
-#include "CommonControl/LateForm.h"
 #include "CommonControl/StopButton.h"
 #include "CommonControl/ZmMessageBox.h"
 #include "Controller/Controller.h"
@@ -37,11 +36,8 @@ ZmStyleScanProcessView::ZmStyleScanProcessView(const QString &gifPath, QWidget *
 
 ZmStyleScanProcessView::~ZmStyleScanProcessView() = default;
 
-void ZmStyleScanProcessView::EnsureForm()
+void ZmStyleScanProcessView::BuildForm()
 {
-    if (m_pMovie) {
-        return;
-    }
     ui->setupUi(this);
     ApplyFormFontSizes(this);
     ui->label->hide();
@@ -75,7 +71,6 @@ void ZmStyleScanProcessView::EnsureForm()
     connect(ui->btnStop, &QPushButton::clicked, this, &ZmStyleScanProcessView::StopScan);
 
     ui->labelInfo->setText(tr("Scanning your device. Please do not use the device to avoid any problems."));
-    ShowLateFormChildren(this);
 }
 
 int ZmStyleScanProcessView::ScanEstimateMinutes()
@@ -135,7 +130,6 @@ void ZmStyleScanProcessView::EndScan()
 
 void ZmStyleScanProcessView::StopScan()
 {
-    EnsureForm();
     ZmMessageBox box(tr("If you stop scanning, some data won't be detected. Are you sure you want to stop?"), QString(),
                      ZmMessageBox::eYes | ZmMessageBox::eNo, this);
     box.setButtonText(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));

@@ -50,10 +50,12 @@ public slots:
     // task addresses.
     void slotOneKeyScanProcess(QString strName, qlonglong llSize, void *ptr);
 
+protected:
+    // Builds the form before the page is first shown or prepares its first scan. Five such pages
+    // wait hidden from the first connection on, and laying out their fonts would lengthen it.
+    void BuildForm() override;
+
 private:
-    // Builds the form, when the page prepares its first scan. Five such pages wait hidden from
-    // start-up on, and laying out their fonts would lengthen the start-up.
-    void EnsureForm();
     void ShowFoundSize();
     void AskToUnlock();
 

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
@@ -82,6 +83,30 @@ private:
     void Report() { m_nPagesAtReport = m_pStackedWidget->count(); }
 };
 
+// A page with a late form of one label: it counts its builds, and asks for its form again while
+// it builds it, as a setter called from the build does.
+class LateFormPage : public CCustomWidget
+{
+    Q_OBJECT
+public:
+    void Write(const QString &text)
+    {
+        EnsureForm();
+        m_pLabel->setText(text);
+    }
+
+    int m_nBuilds = 0;
+    QLabel *m_pLabel = nullptr;
+
+protected:
+    void BuildForm() override
+    {
+        ++m_nBuilds;
+        m_pLabel = new QLabel(this);
+        Write(QStringLiteral("built"));
+    }
+};
+
 void sendEnter(QWidget *w)
 {
     QEvent enter(QEvent::Enter);
@@ -141,6 +166,8 @@ private slots:
     void firstPageIsCurrentWithoutHook();
     void pagesBuiltOnceWhenFirstNeeded_data();
     void pagesBuiltOnceWhenFirstNeeded();
+    void lateFormBuiltOnceBeforeFirstShow_data();
+    void lateFormBuiltOnceBeforeFirstShow();
 
     void buttonStatesPaintTheirPictureAndColour_data();
     void buttonStatesPaintTheirPictureAndColour();
@@ -318,6 +345,41 @@ void TestToolkitWidgets::pagesBuiltOnceWhenFirstNeeded()
     QCOMPARE(model.m_nBuilds, 1);
     QCOMPARE(model.Stack()->count(), need == QLatin1String("add") ? 4 : 3);
     QCOMPARE(model.Stack()->currentIndex(), 0);
+}
+
+void TestToolkitWidgets::lateFormBuiltOnceBeforeFirstShow_data()
+{
+    QTest::addColumn<bool>("writtenFirst");
+    QTest::newRow("first shown by the stack") << false;
+    QTest::newRow("written to while hidden, then shown") << true;
+}
+
+// A late form is built once: not while its page waits hidden in the stack, but before the page
+// first shows (its widgets visible with it, not an event later) or when a setter writes to it.
+void TestToolkitWidgets::lateFormBuiltOnceBeforeFirstShow()
+{
+    QFETCH(bool, writtenFirst);
+    TestModel model;
+    model.AddWidget(0, new CCustomWidget);
+    auto *page = new LateFormPage;
+    model.AddWidget(1, page);
+    model.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&model));
+    QCOMPARE(page->m_nBuilds, 0);
+    QVERIFY(!page->m_pLabel);
+
+    if (writtenFirst) {
+        page->Write(QStringLiteral("written"));
+        QCOMPARE(page->m_nBuilds, 1);
+        QVERIFY(!page->m_pLabel->isVisible());
+    }
+    model.SwitchPage(1);
+    QCOMPARE(page->m_nBuilds, 1);
+    QVERIFY(page->m_pLabel->isVisible());
+    QCOMPARE(page->m_pLabel->text(), writtenFirst ? QStringLiteral("written") : QStringLiteral("built"));
+    model.SwitchPage(0);
+    model.SwitchPage(1);
+    QCOMPARE(page->m_nBuilds, 1);
 }
 
 void TestToolkitWidgets::buttonStatesPaintTheirPictureAndColour_data()
