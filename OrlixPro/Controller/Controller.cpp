@@ -112,14 +112,16 @@ void CController::RequestStopThreads()
 bool CController::WaitForThreads(QDeadlineTimer deadline)
 {
     // A thread that does not end in time stays allocated (QThread must not be deleted while it
-    // runs); a later call waits for it again.
-    if (m_pCtrlThread && m_pCtrlThread->WaitStopped(deadline)) {
-        delete m_pCtrlThread;
-        m_pCtrlThread = nullptr;
-    }
+    // runs); a later call waits for it again. The watcher ends at once when asked, the task worker
+    // only after its device job: the watcher is waited for first, so that a blocked job does not
+    // use up the time the watcher needs.
     if (m_pCheckItunesThread && m_pCheckItunesThread->WaitStopped(deadline)) {
         delete m_pCheckItunesThread;
         m_pCheckItunesThread = nullptr;
+    }
+    if (m_pCtrlThread && m_pCtrlThread->WaitStopped(deadline)) {
+        delete m_pCtrlThread;
+        m_pCtrlThread = nullptr;
     }
     return !m_pCtrlThread && !m_pCheckItunesThread;
 }

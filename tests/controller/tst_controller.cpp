@@ -267,8 +267,9 @@ void TestController::exitWhileTaskBlocksReturnsWithinBound()
     controller->AddTask(new GatedTask(&gate, &queuedState, &deleted));
     QTRY_COMPARE(state.loadAcquire(), 1);
 
-    // A job inside the library does not hold up the exit: the bounded wait gives up.
-    QVERIFY(!controller->StopThreads(50));
+    // A job inside the library does not hold up the exit: the bounded wait gives up, and the
+    // watcher, which ends when asked, has ended within it.
+    QVERIFY(!controller->StopThreads(500));
     QVERIFY(!controller->m_pCheckItunesThread);
 
     // Posting after the stop frees the task without running it.

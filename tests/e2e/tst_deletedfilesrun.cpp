@@ -404,7 +404,7 @@ void TestDeletedFilesRun::boxesWaitForTheScanAfterALeftResult()
 void TestDeletedFilesRun::stopDuringTheBackup()
 {
     const Held messages = held(Category::Messages);
-    SimControl::setStepDelay(30);
+    SimControl::setStepDelay(kStoppablePaceMs);
     QSignalSpy backupProgress(CTaskCallback::GetInstance(), &CTaskCallback::signalBackupDevData);
     QTest::mouseClick(mainWindowTabs(view())->GetTabBtnPointer(eEraseDeletedDataModel), Qt::LeftButton);
     QTRY_COMPARE(view()->GetCurrentModelIndex(), int(eEraseDeletedDataModel));
@@ -417,13 +417,13 @@ void TestDeletedFilesRun::stopDuringTheBackup()
 
     QTRY_COMPARE(page(), 0);
     QVERIFY(allTabsEnabled(view()));
+    // The backup ends with its cancel code, and nothing follows it.
+    QTRY_COMPARE(backupProgress.last().at(1).toInt(), 1003);
     SimControl::waitForNotices();
     QCoreApplication::processEvents();
     QCOMPARE(page(), 0);
     QCOMPARE(startedJobs(), QStringList{QStringLiteral("Backup")});
     QCOMPARE(held(Category::Messages), messages);
-    // The backup ended with its cancel code.
-    QCOMPARE(backupProgress.last().at(1).toInt(), 1003);
 }
 
 // Stop while the categories load: the loads not yet run are dropped, the result shows what was

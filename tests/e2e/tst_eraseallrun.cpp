@@ -36,6 +36,7 @@ const QStringList kErase{QStringLiteral("Backup"),     QStringLiteral("EraseStep
                          QStringLiteral("EraseStep3"), QStringLiteral("EraseStep4"), QStringLiteral("Restore:0")};
 
 using ScanRun::child;
+using ScanRun::kStoppablePaceMs;
 using ScanRun::pagesSeen;
 using ScanRun::startedJobs;
 
@@ -242,7 +243,7 @@ void TestEraseAllRun::failure()
 // Nothing is erased.
 void TestEraseAllRun::stopDuringBackup()
 {
-    SimControl::setStepDelay(30);
+    SimControl::setStepDelay(kStoppablePaceMs);
     QSignalSpy backupProgress(CTaskCallback::GetInstance(), &CTaskCallback::signalBackupDevData);
     startRun(1);
     auto *progress = qobject_cast<EraseAllDataProcessView *>(pages()->widget(2));

@@ -542,7 +542,7 @@ void TestPrivateDataRun::fullRun()
 // Stop while the backup runs: back on the start page with the tabs on, no load run, nothing kept.
 void TestPrivateDataRun::stopDuringTheBackupLeavesTheScan()
 {
-    SimControl::setStepDelay(30);
+    SimControl::setStepDelay(kStoppablePaceMs);
     QTest::mouseClick(mainWindowTabs(m_window.view())->GetTabBtnPointer(eErasePrivateDataModel), Qt::LeftButton);
     QTRY_COMPARE(m_window.view()->GetCurrentModelIndex(), int(eErasePrivateDataModel));
     QTest::mouseClick(child<ZmCustomNOButton>(m_feature.start, "pushButton_scan"), Qt::LeftButton);

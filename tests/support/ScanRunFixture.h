@@ -44,6 +44,10 @@
 namespace ScanRun {
 
 const int kRunTimeoutMs = 30000;
+// The simulated device's pace for a test that stops a backup while it runs: the backup lasts
+// seconds, so a loaded machine cannot let it end before the Stop lands, and the device sees a
+// stop within a few milliseconds at any pace.
+const int kStoppablePaceMs = 200;
 
 inline QStringList startedJobs()
 {
