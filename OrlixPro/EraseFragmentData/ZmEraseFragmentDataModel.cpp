@@ -11,6 +11,7 @@
 #include "CommonModule/ErasePages/ErasingReturnView.h"
 #include "CommonModule/ResultBrowser/ScanAnalyzeView.h"
 #include "CommonModule/ResultBrowser/ZmScanResultView.h"
+#include "Controller/ConnectionGuard.h"
 #include "Controller/Controller.h"
 #include "Controller/CtrlDefine.h"
 #include "Controller/TaskCallback.h"
@@ -252,6 +253,13 @@ void ZmEraseFragmentDataModel::SetFragmentSwitchPage(int)
 
 void ZmEraseFragmentDataModel::slotAppSizeCallback()
 {
+    // The phone may have left (and even come back) while it was measured: the result is taken in
+    // only after the screens have handled that notice, which ends the run it belongs to. Acting on
+    // it earlier would post the backup to a connection the run was not started on.
+    if (ConnectionSerial::Handled() != ConnectionSerial::Current()) {
+        QTimer::singleShot(0, this, &ZmEraseFragmentDataModel::slotAppSizeCallback);
+        return;
+    }
     if (!MainView::IsCurrentModel(eEraseFragmentDataModel)) {
         return;
     }
