@@ -6,6 +6,7 @@
 // (each page's form is in place after that). Each run is a process of its own (this program
 // again), so every run is a first connection; prints every run and the medians.
 
+#include "ChildRun.h"
 #include "EventWait.h"
 #include "MainView.h"
 #include "OneKeyClear/OneKeyClearPageIndex.h"
@@ -20,7 +21,6 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -153,20 +153,13 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("detached-demo.json"));
-    QFile file(path);
-    const QByteArray fixture = Fixture();
-    if (fixture.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(fixture) != fixture.size()) {
-        std::fprintf(stderr, "the fixture could not be written\n");
+    if (!WriteFixture(path, Fixture())) {
         return 1;
     }
-    file.close();
     std::vector<double> arrivals;
     std::vector<double> showAlls;
     for (int run = 0; run < kRuns; ++run) {
-        QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("ORLIX_SIM_FIXTURE"), path);
-        env.insert(QStringLiteral("ORLIX_SIM_SPEED"), QStringLiteral("0"));
         // Each run starts from an empty home of its own, as a first start does.
         const QString home = dir.filePath(QStringLiteral("home%1").arg(run));
         QDir().mkpath(home);
@@ -174,17 +167,11 @@ int main(int argc, char **argv)
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
         env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
         env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
-        if (!env.contains(QStringLiteral("QT_QPA_PLATFORM"))) {
-            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        }
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--run")});
-        if (!child.waitForFinished(-1) || child.exitCode() != 0) {
+        const QList<QByteArray> figures = RunChild(path, env);
+        if (figures.isEmpty()) {
             std::fprintf(stderr, "run %d failed\n", run + 1);
             return 1;
         }
-        const QList<QByteArray> figures = child.readAllStandardOutput().trimmed().split(' ');
         arrivals.push_back(figures.value(0).toDouble());
         showAlls.push_back(figures.value(3).toDouble());
         std::printf("run %d: arrival to home page %5.0f ms (forms built: %s of %s pages), every page shown once "

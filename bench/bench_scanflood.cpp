@@ -7,6 +7,7 @@
 // after the result page shows (so the event that shows it counts), each the median of three runs.
 // Goals: 20 000 photos cost at most 12 times 2 000, and no stall over 100 ms.
 
+#include "ChildRun.h"
 #include "Controller/CtrlOneKeyCallback.h"
 #include "EventWait.h"
 #include "MainView.h"
@@ -22,7 +23,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -125,31 +125,17 @@ int main(int argc, char **argv)
     qint64 worstStall = 0;
     for (int s = 0; s < 2; ++s) {
         const QString path = dir.filePath(QStringLiteral("flood-%1.json").arg(kSizes[s]));
-        QFile file(path);
-        const QByteArray fixture = Fixture(kSizes[s]);
-        if (fixture.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(fixture) != fixture.size()) {
-            std::fprintf(stderr, "the fixture could not be written\n");
+        if (!WriteFixture(path, Fixture(kSizes[s]))) {
             return 1;
         }
-        file.close();
         std::vector<double> times;
         std::vector<qint64> stalls;
         for (int run = 0; run < kRuns; ++run) {
-            QProcess child;
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert(QStringLiteral("ORLIX_SIM_FIXTURE"), path);
-            env.insert(QStringLiteral("ORLIX_SIM_SPEED"), QStringLiteral("0"));
-            if (!env.contains(QStringLiteral("QT_QPA_PLATFORM"))) {
-                env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-            }
-            child.setProcessEnvironment(env);
-            child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--run")});
-            if (!child.waitForFinished(-1) || child.exitCode() != 0) {
+            const QList<QByteArray> figures = RunChild(path, QProcessEnvironment::systemEnvironment());
+            if (figures.isEmpty()) {
                 std::fprintf(stderr, "run %d of %d photos failed\n", run + 1, kSizes[s]);
                 return 1;
             }
-            const QList<QByteArray> figures = child.readAllStandardOutput().trimmed().split(' ');
             times.push_back(figures.value(0).toDouble());
             stalls.push_back(figures.value(1).toLongLong());
             std::printf("%5d photos, run %d: %6.0f ms, longest stall %lld ms\n", kSizes[s], run + 1, times.back(),
