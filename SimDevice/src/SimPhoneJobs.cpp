@@ -83,6 +83,24 @@ private:
     int m_stepMs = 0;
 };
 
+// The backup process of a running backup or restore, known to the hub (SimControl::backupProcessId)
+// for as long as it runs.
+struct HubBackupProcess
+{
+    explicit HubBackupProcess(SimHub *owner)
+        : hub(owner)
+        , process(owner->helperProgram())
+    {
+        hub->setBackupProcess(process.pid());
+    }
+    ~HubBackupProcess() { hub->setBackupProcess(0); }
+    HubBackupProcess(const HubBackupProcess &) = delete;
+    HubBackupProcess &operator=(const HubBackupProcess &) = delete;
+
+    SimHub *hub;
+    SimBackupProcess process;
+};
+
 // Backup endings are repeated while the answer is cancel: the program's backup callback stays
 // alive when it answers -1 and reports only the notification after it.
 void sendBackupFinal(JobRun &run, CallBackType type, int64_t code)
@@ -200,13 +218,7 @@ void SimPhone::runBackup(CCallBack *callback)
         sendBackupFinal(run, CALLBACK_BACKUP_FAILED, refusal);
         return;
     }
-    SimBackupProcess process(m_hub->helperProgram());
-    m_hub->setBackupProcess(process.pid());
-    struct ClearPid
-    {
-        SimHub *hub;
-        ~ClearPid() { hub->setBackupProcess(0); }
-    } clearPid{m_hub};
+    HubBackupProcess backup(m_hub);
 
     for (int i = 0; i <= steps; ++i) {
         if (run.failure() != 0 && i == steps / 2) {
@@ -221,7 +233,7 @@ void SimPhone::runBackup(CCallBack *callback)
             sendBackupFinal(run, CALLBACK_BACKUP_FAILED, DEVICE_ERROR_DISCONNECTED);
             return;
         }
-        if (i < steps && !run.pause(&process)) {
+        if (i < steps && !run.pause(&backup.process)) {
             sendBackupFinal(run, CALLBACK_BACKUP_FAILED, DEVICE_ERROR_CANCELLED);
             return;
         }
@@ -268,13 +280,7 @@ void SimPhone::runRestore(int, CCallBack *callback)
         run.notify(CALLBACK_RESTORE_FAILED, errorParam(refusal));
         return;
     }
-    SimBackupProcess process(m_hub->helperProgram());
-    m_hub->setBackupProcess(process.pid());
-    struct ClearPid
-    {
-        SimHub *hub;
-        ~ClearPid() { hub->setBackupProcess(0); }
-    } clearPid{m_hub};
+    HubBackupProcess backup(m_hub);
 
     for (int i = 0; i <= steps; ++i) {
         if (run.failure() != 0 && i == steps / 2) {
@@ -289,7 +295,7 @@ void SimPhone::runRestore(int, CCallBack *callback)
             run.notify(CALLBACK_RESTORE_FAILED, errorParam(DEVICE_ERROR_DISCONNECTED));
             return;
         }
-        if (i < steps && !run.pause(&process)) {
+        if (i < steps && !run.pause(&backup.process)) {
             run.notify(CALLBACK_RESTORE_FAILED, errorParam(DEVICE_ERROR_CANCELLED));
             return;
         }
