@@ -251,6 +251,10 @@ void MainView::StopLockPoller(int waitMs)
 void MainView::ShowDeviceRemoved()
 {
     ZmTabControlWidget *tabs = ui->widgetLeft;
+    // Before its page goes: a quick-cleanup run on screen records what left the phone.
+    if (auto *quick = builtModelAt<ZmOneKeyClearModel>(ui->widgetMain, eOneKeyClearModel)) {
+        quick->DeviceRemoved();
+    }
     CController::GetInstance()->GetCtrlDevManager()->ClearDeviceInUse();
     SetPhoneConnected(false);
     SwitchModel(eDeviceConnectModel);

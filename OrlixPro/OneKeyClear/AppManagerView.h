@@ -70,6 +70,8 @@ public:
     // list, so that it stays in the table rebuilt after the run. Returns true while apps are queued.
     bool UpdateView(int status = 99, const AppResultInfo *reported = nullptr);
     quint64 getAllUninstallSize() const { return m_ullAllUninstallSize; }
+    // True while removals are queued whose reports have not come.
+    bool IsRemoving() const { return !m_listUninstall.isEmpty(); }
     void SLOT_UninstallFinshed();
     void AjustUiAfterTaskCanceled();
     // The icon file of an app name, or the default icon when the name is not one safe path component

@@ -81,6 +81,7 @@ void CacheCleanProcessView::BuildForm()
     stop->setFixedSize(60, 24);
     stop->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255);"));
     stop->setCheckable(true);
+    m_pStop = stop;
     grid->addWidget(stop, 0, 2, 2, 1);
     auto *line = new QFrame(head);
     line->setObjectName(QStringLiteral("line"));
@@ -147,6 +148,16 @@ void CacheCleanProcessView::ResetTimer()
     qDebug() << "ResetTimer------------m_nCleanTime" << m_nCleanTime;
     ShowTime();
     m_obTimer.start();
+    if (m_pStop) {
+        m_pStop->show();
+    }
+}
+
+void CacheCleanProcessView::HideStop()
+{
+    if (m_pStop) {
+        m_pStop->hide();
+    }
 }
 
 void CacheCleanProcessView::StopTimer()
@@ -181,9 +192,9 @@ void CacheCleanProcessView::ClickedCancel()
                      ZmMessageBox::eYes | ZmMessageBox::eNo, this);
     box.setButtonText(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
     box.setIcon(QStringLiteral("/tip_warning.png"));
-    // The box has an event loop of its own: while it is open the clean may end with its result on
-    // page 9, or the device may go. Either way there is no clean left to stop.
-    if (!DeviceDialog::ExecOnPage(box, this) || box.GetClickedBtn() != ZmMessageBox::eYes) {
+    // The box has an event loop of its own: while it is open the clean may end (Stop goes) or the
+    // device may go. Either way there is no clean left to stop.
+    if (!DeviceDialog::ExecStopQuestion(box, this, m_pStop) || box.GetClickedBtn() != ZmMessageBox::eYes) {
         return;
     }
     CController::GetInstance()->PostCancalAllTask();

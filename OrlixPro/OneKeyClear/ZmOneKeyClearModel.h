@@ -37,10 +37,11 @@ class ZmStyleScanProcessView;
 // compression pages 13 and 14, the app manager while it removes, the transfer pages). A flow whose
 // page was left changes no page and not the tab bar. One rule holds for every stopped run (junk
 // clean, temporary files, compression): an item its phone reports done after the Stop left that
-// phone, so it counts in the total and the history and has left its list, as long as that phone
-// is still the one connected. A run that fails after part of its work counts that part the same
-// way, and its finished page says what was done and what failed. The records a report hands over
-// are freed here, whether the report counts or not.
+// phone, so it counts in the total and the history and has left its list, as long as the
+// connection it ran in lasts and no other phone is the one connected. A run whose phone was
+// removed ends as a stopped one (DeviceRemoved). A run that fails after part of its work counts
+// that part the same way, and its finished page says what was done and what failed. The records a
+// report hands over are freed here, whether the report counts or not.
 class ZmOneKeyClearModel : public ZmModel
 {
     Q_OBJECT
@@ -53,9 +54,13 @@ public:
     // True while one of the result pages (2, 4, 12, 17, 24, 30) is on screen; the main window asks
     // before leaving the model then.
     bool isShowResult();
-    // Forgets the bytes released in this run and starts counting a new connection; called on each
-    // device connection.
+    // Forgets the bytes released in this run and starts counting a new connection, of the phone
+    // whose record was just read; called on each device connection.
     void ResetTotalSize();
+    // The phone was removed: a run on screen that frees space ends as a stopped run does. What its
+    // phone removed so far is recorded under that phone, and what it reports removed later counts
+    // too (StoppedItemDone). Called before the pages go back to the home page.
+    void DeviceRemoved();
     // Bytes released since the device was connected.
     quint64 TotalReleaseSize() const { return m_ullTotalReleaseSize; }
     // Tests shorten the wait between the end of the temporary-files clean and the measurement.
@@ -163,6 +168,9 @@ private:
     void PrepareExportBrowser();
     void FillExportBrowser();
     ImageCompressionFinshed *FinishedPage(OneKeyClearPageIndex page) const;
+    // The task flag of the clean flow whose progress page is on screen (every junk kind for the junk
+    // clean), 0 when none is.
+    int ShownCleanFlow() const;
     // True while the flow that posted clean tasks of that flag shows its progress page.
     bool IsCleanFlowShown(int nScanFlags) const;
     void AppRemoved(int nNtStatus, const AppResultInfo *record);
@@ -180,10 +188,12 @@ private:
     // The items of a failed run that are still listed: of the failed junk kinds (a mask), the
     // photos to compress, or the ticked large files or photos of a transfer.
     int ItemsLeft(int nScanFlags) const;
-    // A run was stopped on its stopped page: the bytes its phone removed so far are recorded, and
-    // items it reports done later count for it (StoppedItemDone).
+    // A run was stopped on its stopped page (the home page: none, the phone was removed): the bytes
+    // its phone removed so far are recorded, and items it reports done later count for it
+    // (StoppedItemDone).
     void RecordStopped(int flags, OneKeyClearPageIndex page, quint64 removed);
-    // An item of the stopped run that its phone removed or compressed as the Stop came.
+    // An item of the stopped run that its phone removed or compressed as the Stop came. Starting
+    // another run keeps the stopped one; the next Stop replaces it.
     void StoppedItemDone(int nScanFlags, quint64 bytes);
     // Bytes a clean released: added to the connection's total, the history file and page 2. The
     // device record is read again, since its free space has changed. Called for runs that released
@@ -195,9 +205,10 @@ private:
     void RefreshJunkRows();
     // The wait after the end of the temporary-files clean run token is over: measures and records
     // the space released, and shows it when that run's page is still on screen. Nothing is measured
-    // when the device connected since the end (connection) is another connection.
-    void FinishCacheClean(int token, qint64 freeBefore, int connection);
-    // Writes the date and the total released for the connected device into "CleanSizeConfig.ini".
+    // when the device connected since the end (connection) is another connection or another phone.
+    void FinishCacheClean(int token, int connection);
+    // Writes the date and the connection's total released into "CleanSizeConfig.ini", under the
+    // connection's phone.
     void setLastClearInfo(quint64 total);
     // Records the device's used space for the next estimate of temporary files.
     void setLastUsedSpace(const DeviceDetailInfo &device);
@@ -243,7 +254,8 @@ private:
     // The device id followed by the folder of the last export, compression or deletion.
     QString m_strOpenDir;
 
-    // The temporary-files clean: the device's free bytes at its start, whether its end is still to
+    // The temporary-files clean: the device's free bytes at its start (raised by what a stopped
+    // run's phone freed meanwhile, which is counted for that run), whether its end is still to
     // come, the token of the newest run, and the wait before the measurement.
     qint64 m_llCacheFreeSize = 0;
     bool m_bCacheCleanRunning = false;
@@ -251,5 +263,8 @@ private:
     int m_nCacheWaitMs = 60000;
     // Device connections so far (ResetTotalSize): a measurement belongs to the connection it began in.
     int m_nConnection = 0;
+    // The identifier of the connection's phone, read while it was connected: the total released is
+    // that phone's, also once it has gone.
+    QString m_strConnectionDevice;
     StoppedRun m_stopped;
 };

@@ -40,23 +40,19 @@ void ZmOneKeyClearModel::slotScanPhotos()
 void ZmOneKeyClearModel::slotCacheClickedCancel(int page)
 {
     MainView::SetTabsLocked(eOneKeyClearModel, false);
-    // Once the clean has ended its bytes are measured after the wait (page 9 follows); before that,
-    // what the device removed up to the stop is what was released. The run is over then: an end
-    // report it sent before the Stop is not measured on top of what this stop counts.
-    const bool counted = m_bCacheCleanRunning;
+    // Stop is answered only before the clean's end (the end takes Stop away): what the device
+    // removed up to the stop is what was released. The run is over then: an end report it sent
+    // before the Stop is not measured on top of what this stop counts.
     const quint64 removed = m_ullReleaseSize;
     m_bCacheCleanRunning = false;
     SwitchPage(page);
-    FinishedPage(eCacheCleanStopped)->setViewData(counted ? removed : 0);
-    if (counted) {
-        RecordStopped(kTaskTempFiles, eCacheCleanStopped, removed);
-    }
+    FinishedPage(eCacheCleanStopped)->setViewData(removed);
+    RecordStopped(kTaskTempFiles, eCacheCleanStopped, removed);
 }
 
 void ZmOneKeyClearModel::slotJunkClean(int page)
 {
     m_nJunkFailedKinds = 0;
-    m_stopped = StoppedRun();
     m_pJunkCleanProcess->RestartEstimate();
     MainView::SetTabsLocked(eOneKeyClearModel, true);
     SwitchPage(page);
@@ -74,7 +70,6 @@ void ZmOneKeyClearModel::slotJunkCleanStopped(int page)
 
 void ZmOneKeyClearModel::slotClearCache(int page)
 {
-    m_stopped = StoppedRun();
     m_pCacheProcess->ResetTimer();
     m_llCacheFreeSize = CGlobalData::GetInstance()->DeviceDetail().nFreeSize;
     MainView::SetTabsLocked(eOneKeyClearModel, true);
@@ -89,7 +84,6 @@ void ZmOneKeyClearModel::SlotInitExpressionImage(int page)
     m_nExportCount = 0;
     m_nCompressCount = 0;
     m_ullCompressSize = 0;
-    m_stopped = StoppedRun();
     // A run left without its end or a Stop (the device went away) never closed the finished page's
     // estimate: this run counts from 0.
     FinishedPage(eImageCompressFinished)->EndUpdate();

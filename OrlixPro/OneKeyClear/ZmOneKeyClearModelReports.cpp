@@ -59,7 +59,7 @@ void ZmOneKeyClearModel::RecordStopped(int flags, OneKeyClearPageIndex page, qui
     m_stopped.page = page;
     m_stopped.ullShown = removed;
     m_stopped.nConnection = m_nConnection;
-    m_stopped.strDevice = CGlobalData::GetInstance()->DeviceDetail().strDeviceID;
+    m_stopped.strDevice = m_strConnectionDevice;
     if (removed > 0) {
         RecordReleased(removed);
     } else {
@@ -73,14 +73,22 @@ void ZmOneKeyClearModel::StoppedItemDone(int nScanFlags, quint64 bytes)
     if (!covered || m_stopped.nConnection != m_nConnection) {
         return;
     }
-    // The bytes are the stopped run's phone's: nothing is counted once another phone (or none) is
-    // the one connected.
-    if (CController::GetInstance()->GetIOSDeviceDetailInfo().strDeviceID != m_stopped.strDevice) {
+    // The bytes are the stopped run's phone's: nothing is counted once another phone is the one
+    // connected. A phone that has gone reported them before it went.
+    const QString connected = CController::GetInstance()->GetIOSDeviceDetailInfo().strDeviceID;
+    if (!connected.isEmpty() && connected != m_stopped.strDevice) {
         return;
     }
     m_stopped.ullShown += bytes;
-    FinishedPage(m_stopped.page)->setViewData(m_stopped.ullShown);
+    if (ImageCompressionFinshed *stopped = FinishedPage(m_stopped.page)) {
+        stopped->setViewData(m_stopped.ullShown);
+    }
     AddReleased(bytes);
+    // A temporary-files clean under way, or waiting for its measurement, took its start value
+    // before these bytes left the phone: its measurement must not count them again.
+    if (m_llCacheFreeSize >= 0) {
+        m_llCacheFreeSize += qint64(bytes);
+    }
     // The item has left its list: the pages that show the list follow.
     if (nScanFlags == kTaskPhotoCompress) {
         m_pImageScanResult->InitResult();
@@ -113,6 +121,28 @@ void ZmOneKeyClearModel::ResetTotalSize()
 {
     m_ullTotalReleaseSize = 0;
     ++m_nConnection;
+    m_strConnectionDevice = CGlobalData::GetInstance()->DeviceDetail().strDeviceID;
+}
+
+void ZmOneKeyClearModel::DeviceRemoved()
+{
+    const int flow = ShownCleanFlow();
+    switch (flow) {
+    case 0:
+    case kTaskLargeExport:
+    case kTaskPhotoExport:
+        // Exports free nothing on the phone.
+        return;
+    case kTaskApps:
+        // The app manager shows no removal under way.
+        if (!m_pAppScanResult->IsRemoving()) {
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    RecordStopped(flow, eOneKeyCleanHome, flow == kTaskPhotoCompress ? m_ullCompressSize : m_ullReleaseSize);
 }
 
 void ZmOneKeyClearModel::SetOpenDir(const QString &dir)
@@ -122,7 +152,11 @@ void ZmOneKeyClearModel::SetOpenDir(const QString &dir)
 
 void ZmOneKeyClearModel::setLastClearInfo(quint64 total)
 {
-    const QString device = CGlobalData::GetInstance()->DeviceDetail().strDeviceID;
+    const QString device = m_strConnectionDevice;
+    if (device.isEmpty()) {
+        qWarning() << "no phone was connected: the released total is not written to CleanSizeConfig.ini";
+        return;
+    }
     std::vector<tagLCInfo> records;
     CommonTools::ReadTimeConfig(records);
     auto found = std::find_if(records.begin(), records.end(),
@@ -156,35 +190,40 @@ void ZmOneKeyClearModel::setLastUsedSpace(const DeviceDetailInfo &device)
     }
 }
 
-bool ZmOneKeyClearModel::IsCleanFlowShown(int nScanFlags) const
+int ZmOneKeyClearModel::ShownCleanFlow() const
 {
     // While the main window shows another feature or the connection page, the flow was left: the
     // way back into this model starts on its home page.
     if (!isVisible()) {
-        return false;
+        return 0;
     }
-    const int current = m_pStackedWidget->currentIndex();
-    if (isJunkKind(nScanFlags)) {
-        return current == eJunkCleanProcess;
-    }
-    switch (nScanFlags) {
-    case kTaskTempFiles:
-        return m_bCacheCleanRunning && current == eCacheCleanProcess;
-    case kTaskApps:
-        return current == eAppScanResult;
-    case kTaskPhotoCompress:
-        return current == eImageCompressExport || current == eImageCompressProcess;
-    case kTaskLargeExport:
-        return current == eLargeFilesExportProcess;
-    case kTaskLargeExportDelete:
-        return current == eLargeFilesDeleteProcess;
-    case kTaskPhotoExport:
-        return current == eImageExportProcess;
-    case kTaskPhotoExportDelete:
-        return current == eImageDeleteProcess;
+    switch (m_pStackedWidget->currentIndex()) {
+    case eJunkCleanProcess:
+        return kTaskJunkKinds;
+    case eCacheCleanProcess:
+        return m_bCacheCleanRunning ? kTaskTempFiles : 0;
+    case eAppScanResult:
+        return kTaskApps;
+    case eImageCompressExport:
+    case eImageCompressProcess:
+        return kTaskPhotoCompress;
+    case eLargeFilesExportProcess:
+        return kTaskLargeExport;
+    case eLargeFilesDeleteProcess:
+        return kTaskLargeExportDelete;
+    case eImageExportProcess:
+        return kTaskPhotoExport;
+    case eImageDeleteProcess:
+        return kTaskPhotoExportDelete;
     default:
-        return false;
+        return 0;
     }
+}
+
+bool ZmOneKeyClearModel::IsCleanFlowShown(int nScanFlags) const
+{
+    const int shown = ShownCleanFlow();
+    return shown != 0 && (isJunkKind(nScanFlags) ? shown == kTaskJunkKinds : shown == nScanFlags);
 }
 
 void ZmOneKeyClearModel::SlotClearCallBack(int nScanFlags, int nNtStatus, void *pData)
@@ -204,9 +243,12 @@ void ZmOneKeyClearModel::SlotClearCallBack(int nScanFlags, int nNtStatus, void *
     }
     if (!IsCleanFlowShown(nScanFlags)) {
         // No run of this flag is under way on screen. An item done now belongs to a stopped run:
-        // its phone removed or compressed it as the Stop came. A stopped run's end changes nothing.
+        // its phone removed or compressed it as the Stop came, or before it was removed. A stopped
+        // run's end changes nothing.
         if (nNtStatus == kItemDone) {
             StoppedItemDone(nScanFlags, nScanFlags == kTaskPhotoCompress ? itemSize * 75 / 100 : itemSize);
+        } else if (nScanFlags == kTaskApps && nNtStatus == kAppRemoved && app) {
+            StoppedItemDone(kTaskApps, nonNegative(app->llTotalSize));
         }
         return;
     }
@@ -336,12 +378,12 @@ bool ZmOneKeyClearModel::CleanTaskEnded(int nScanFlags, bool failed)
             SwitchPage(eCacheCleanFinished);
             return true;
         }
-        // The device needs time to hand the space back; the page stays on screen meanwhile.
+        // The device needs time to hand the space back; the page stays on screen meanwhile, and
+        // Stop has nothing left to stop.
+        m_pCacheProcess->HideStop();
         const int token = m_nCacheRun;
-        const qint64 freeBefore = m_llCacheFreeSize;
         const int connection = m_nConnection;
-        QTimer::singleShot(m_nCacheWaitMs, this,
-                           [this, token, freeBefore, connection] { FinishCacheClean(token, freeBefore, connection); });
+        QTimer::singleShot(m_nCacheWaitMs, this, [this, token, connection] { FinishCacheClean(token, connection); });
         return false;
     }
     case kTaskPhotoCompress: {
@@ -443,19 +485,23 @@ int ZmOneKeyClearModel::ItemsLeft(int nScanFlags) const
     return left;
 }
 
-void ZmOneKeyClearModel::FinishCacheClean(int token, qint64 freeBefore, int connection)
+void ZmOneKeyClearModel::FinishCacheClean(int token, int connection)
 {
     // The device was removed and connected again (the same one or another) during the wait: its
     // free space now cannot be set against the value taken at the start, nor recorded under its id.
-    if (connection != m_nConnection) {
+    // A newer clean has replaced the start value and measures for itself.
+    if (connection != m_nConnection || token != m_nCacheRun) {
         return;
     }
     const DeviceDetailInfo device = CController::GetInstance()->GetIOSDeviceDetailInfo();
-    // Page 9 follows only the newest run, and only while its own pages are on screen: it never
-    // covers a scan, another flow or the connection page.
-    const int current = m_pStackedWidget->currentIndex();
-    const bool shown = isVisible() && token == m_nCacheRun
-        && (current == eCacheCleanProcess || current == eCacheCleanStopped);
+    // Another phone listed after this one was removed is not the one cleaned.
+    if (!device.strDeviceID.isEmpty() && device.strDeviceID != m_strConnectionDevice) {
+        return;
+    }
+    const qint64 freeBefore = m_llCacheFreeSize;
+    // Page 9 follows only while the run's page is on screen: it never covers a scan, another flow
+    // or the connection page.
+    const bool shown = isVisible() && m_pStackedWidget->currentIndex() == eCacheCleanProcess;
     if (shown) {
         SwitchPage(eCacheCleanFinished);
         MainView::SetTabsLocked(eOneKeyClearModel, false);

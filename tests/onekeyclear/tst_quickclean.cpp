@@ -24,6 +24,7 @@
 #include "PhoneWindow.h"
 #include "ScreenShot.h"
 #include "TestDirFixture.h"
+#include "WorkerGate.h"
 
 #include <SimControl.h>
 
@@ -32,15 +33,12 @@
 #include <QMutexLocker>
 #include <QRegularExpression>
 #include <QScopeGuard>
-#include <QSemaphore>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
 
 #include <ScanItems.h>
 
-#include <atomic>
-#include <functional>
 #include <memory>
 
 namespace {
@@ -95,41 +93,6 @@ QString releasedShown(OneKeyCleanResultView *page)
     return QStringLiteral("<no label>");
 }
 
-// Holds the worker in the report that matches, once it has come count times: the device has done
-// that step and its report waits in the window's queue while the test acts on the window. The
-// worker goes on when the gate opens or goes.
-class WorkerGate
-{
-public:
-    WorkerGate(std::function<bool(int flag, int status)> matches, int count = 1)
-    {
-        m_connection = QObject::connect(
-            CTaskCallback::GetInstance(), &CTaskCallback::signalOneKeyClearRespond, &m_context,
-            [this, matches, count](int flag, int status, void *) {
-                if (matches(flag, status) && ++m_seen == count) {
-                    m_reached.release();
-                    m_open.acquire();
-                }
-            },
-            Qt::DirectConnection);
-    }
-    ~WorkerGate()
-    {
-        QObject::disconnect(m_connection);
-        open();
-    }
-    // Blocks the window's thread, which handles no event meanwhile, until the worker is held.
-    bool reached() { return m_reached.tryAcquire(1, 30000); }
-    void open() { m_open.release(); }
-
-private:
-    QObject m_context;
-    QMetaObject::Connection m_connection;
-    std::atomic<int> m_seen{0};
-    QSemaphore m_reached;
-    QSemaphore m_open;
-};
-
 QString deviceId()
 {
     return CGlobalData::GetInstance()->DeviceDetail().strDeviceID;
@@ -181,11 +144,12 @@ private slots:
     void stoppedJunkCleanThenScan();
     void reportCrossingStop_data();
     void reportCrossingStop();
+    void stoppedRunReportsDuringNextRun_data();
+    void stoppedRunReportsDuringNextRun();
     void temporaryFilesEnd_data();
     void temporaryFilesEnd();
     void removedDeviceDuringWait();
     void reconnectedDeviceDuringWait();
-    void stopDuringWait_data();
     void stopDuringWait();
     void stopBoxOutlivesPage_data();
     void stopBoxOutlivesPage();
@@ -736,6 +700,73 @@ void TestQuickClean::startSlowTemporaryFilesClean()
     QCOMPARE(pages()->currentIndex(), int(eCacheCleanProcess));
 }
 
+void TestQuickClean::stoppedRunReportsDuringNextRun_data()
+{
+    QTest::addColumn<QString>("next");
+    QTest::addColumn<int>("finished");
+    QTest::newRow("junk clean") << "junk clean" << int(eJunkCleanFinished);
+    QTest::newRow("temporary files") << "temporary files" << int(eCacheCleanFinished);
+}
+
+// A compression is stopped while the device compresses its second photo, and the next clean
+// starts before that photo's report comes: the photo counts for the stopped run (its page, the
+// total and the history), and the next run's page shows only what that run freed, the
+// temporary-files clean's measurement included.
+void TestQuickClean::stoppedRunReportsDuringNextRun()
+{
+    QFETCH(QString, next);
+    QFETCH(int, finished);
+    startMainWindow();
+    auto *junk = qobject_cast<JunkCleanScanResultView *>(pages()->widget(eJunkScanResult));
+    if (next == "junk clean") {
+        QTest::mouseClick(homeButton("pushButton_Junk"), Qt::LeftButton);
+        QTRY_COMPARE(pages()->currentIndex(), int(eJunkScanResult));
+        m_model->SwitchPage(eOneKeyCleanHome);
+    }
+    QTest::mouseClick(homeButton("pushButton_Photos"), Qt::LeftButton);
+    QTRY_COMPARE(pages()->currentIndex(), int(eImageScanResult));
+    auto *result = qobject_cast<ImageCompressionScanReslut *>(pages()->widget(eImageScanResult));
+    const qint64 freeBefore = SimControl::freeBytes();
+    auto exported = std::make_unique<WorkerGate>([](int flag, int status) { return flag == 2048 && status == 71; }, 2);
+    emit result->onCompressView(eImageCompressExport);
+    QCOMPARE(CController::GetInstance()->PostOneKeyClearTask(2048), 1);
+    QVERIFY(exported->reached());
+    // The first photo's reports reach the window before the user clicks Stop.
+    QCoreApplication::processEvents();
+    QCOMPARE(pages()->currentIndex(), int(eImageCompressProcess));
+    WorkerGate compressed([](int flag, int status) { return flag == 2048 && status == 18; });
+    clickAnswering(ZmMessageBox::eYes,
+                   pages()->widget(eImageCompressProcess)->findChild<ZmCustomNOButton *>(QStringLiteral("pushButton")));
+    QCOMPARE(pages()->currentIndex(), int(eImageCompressStopped));
+    const qint64 freeAtStop = SimControl::freeBytes();
+    QTest::mouseClick(
+        finishedPage(eImageCompressStopped)->findChild<ZmCustomNOButton *>(QStringLiteral("pushButton_done")),
+        Qt::LeftButton);
+    if (next == "junk clean") {
+        m_model->SwitchPage(eJunkScanResult);
+        junk->CleanButton()->click();
+        QCOMPARE(pages()->currentIndex(), int(eJunkCleanProcess));
+    } else {
+        m_model->SwitchPage(eOneKeyCleanHome);
+        QTest::mouseClick(homeButton("pushButton_Temporary"), Qt::LeftButton);
+        QCOMPARE(pages()->currentIndex(), int(eCacheCleanProcess));
+    }
+    // The device compresses the second photo now, after the Stop, and the next clean follows.
+    exported.reset();
+    QVERIFY(compressed.reached());
+    const qint64 freeAfterLate = SimControl::freeBytes();
+    compressed.open();
+    QTRY_COMPARE(pages()->currentIndex(), finished);
+    QVERIFY(freeAfterLate > freeAtStop);
+    const quint64 stoppedRun = quint64(freeAfterLate - freeBefore);
+    const quint64 nextRun = quint64(SimControl::freeBytes() - freeAfterLate);
+    QVERIFY(nextRun > 0);
+    QCOMPARE(sizeShown(finishedPage(eImageCompressStopped)), CommonTools::GetSizeText(stoppedRun, 2));
+    QCOMPARE(sizeShown(finishedPage(finished)), CommonTools::GetSizeText(nextRun, 2));
+    QCOMPARE(m_model->TotalReleaseSize(), stoppedRun + nextRun);
+    QCOMPARE(historyOfDevice().strAllCleanSize, QString::number(stoppedRun + nextRun));
+}
+
 void TestQuickClean::temporaryFilesEnd_data()
 {
     QTest::addColumn<qint64>("freeBefore");
@@ -854,89 +885,101 @@ void TestQuickClean::reconnectedDeviceDuringWait()
     QVERIFY(!m_pagesShown.contains(eCacheCleanFinished));
 }
 
-void TestQuickClean::stopDuringWait_data()
-{
-    QTest::addColumn<bool>("leaveStoppedPage");
-    QTest::newRow("page 10 still shown: page 9 follows") << false;
-    QTest::newRow("page 10 left: no page 9") << true;
-}
-
+// The clean has ended and the space it freed is measured after a wait: page 8 stays meanwhile
+// without Stop, since nothing is left to stop, and page 9 follows with the measured figure.
 void TestQuickClean::stopDuringWait()
 {
-    QFETCH(bool, leaveStoppedPage);
     startMainWindow();
-    m_model->SetCacheWaitInterval(20);
     const qint64 before = SimControl::freeBytes();
-    ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);
-    // Stop is answered right after the clean's end, during the wait.
+    int pageAtEnd = -1;
+    bool stopShownAtEnd = true;
+    // Connected after the model: sees page 8 as the model left it on the end report, before the
+    // measurement that the model queues then.
     const QMetaObject::Connection atEnd = connect(
         CTaskCallback::GetInstance(), &CTaskCallback::signalOneKeyClearRespond, this,
-        [this, leaveStoppedPage](int flag, int status, void *) {
-            if (flag != 2 || status != 3599) {
-                return;
-            }
-            auto *stop = cachePage()->findChild<ZmCustomNOButton *>(QStringLiteral("btnStop"));
-            QVERIFY(stop);
-            QTest::mouseClick(stop, Qt::LeftButton);
-            QCOMPARE(pages()->currentIndex(), int(eCacheCleanStopped));
-            if (leaveStoppedPage) {
-                QTest::mouseClick(
-                    finishedPage(eCacheCleanStopped)->findChild<ZmCustomNOButton *>(QStringLiteral("pushButton_done")),
-                    Qt::LeftButton);
+        [this, &pageAtEnd, &stopShownAtEnd](int flag, int status, void *) {
+            if (flag == 2 && status == 3599) {
+                pageAtEnd = pages()->currentIndex();
+                stopShownAtEnd = cachePage()->findChild<ZmCustomNOButton *>(QStringLiteral("btnStop"))->isVisible();
             }
         });
+    const auto disconnectAtEnd = qScopeGuard([atEnd] { disconnect(atEnd); });
     QTest::mouseClick(homeButton("pushButton_Temporary"), Qt::LeftButton);
     QCOMPARE(pages()->currentIndex(), int(eCacheCleanProcess));
-    // The measurement is recorded either way.
-    QTRY_COMPARE(historyOfDevice().strDeviceKey, deviceId());
-    disconnect(atEnd);
+    QVERIFY(cachePage()->findChild<ZmCustomNOButton *>(QStringLiteral("btnStop"))->isVisible());
+    QTRY_COMPARE(pages()->currentIndex(), int(eCacheCleanFinished));
+    QCOMPARE(pageAtEnd, int(eCacheCleanProcess));
+    QVERIFY(!stopShownAtEnd);
+    QCOMPARE(m_pagesShown, (QList<int>{eCacheCleanProcess, eCacheCleanFinished}));
     const quint64 released = quint64(SimControl::freeBytes() - before);
     QVERIFY(released > 0);
+    ImageCompressionFinshed *finished = finishedPage(eCacheCleanFinished);
+    QCOMPARE(titleShown(finished), QStringLiteral("Congratulations! Cleanup completed."));
+    QCOMPARE(sizeShown(finished), CommonTools::GetSizeText(released, 2));
     QCOMPARE(m_model->TotalReleaseSize(), released);
-    QCOMPARE(pages()->currentIndex(), int(leaveStoppedPage ? eOneKeyCleanHome : eCacheCleanFinished));
-    QCOMPARE(m_pagesShown.contains(eCacheCleanFinished), !leaveStoppedPage);
+    QCOMPARE(historyOfDevice().strAllCleanSize, QString::number(released));
+    // The next clean can be stopped again.
+    cachePage()->ResetTimer();
+    QVERIFY(!cachePage()->findChild<ZmCustomNOButton *>(QStringLiteral("btnStop"))->isHidden());
 }
 
 void TestQuickClean::stopBoxOutlivesPage_data()
 {
     QTest::addColumn<bool>("removed");
     QTest::newRow("device removed while asking") << true;
-    QTest::newRow("clean ended and measured while asking") << false;
+    QTest::newRow("clean ended while asking") << false;
 }
 
-// Stop's question is still open when page 8 goes: the device was removed (the connection page
-// shows, every tab locked), or the clean ended and page 9 shows its result. Yes then stops nothing.
+// Stop's question is still open when the clean can no longer be stopped: the device was removed
+// (the connection page shows, every tab locked), or the clean ended (page 8 stays for the wait
+// without Stop, and page 9 then shows the result). The question closes by itself, and Yes given
+// then stops nothing.
 void TestQuickClean::stopBoxOutlivesPage()
 {
     QFETCH(bool, removed);
-    startSlowTemporaryFilesClean();
-    bool answered = false;
+    startMainWindow();
+    // The clean is held in its first item, so that it still runs when Stop asks.
+    WorkerGate held([](int flag, int status) { return flag == 2 && status == 18; });
+    QTest::mouseClick(homeButton("pushButton_Temporary"), Qt::LeftButton);
+    QCOMPARE(pages()->currentIndex(), int(eCacheCleanProcess));
+    QVERIFY(held.reached());
+    auto *stop = cachePage()->findChild<ZmCustomNOButton *>(QStringLiteral("btnStop"));
+    QVERIFY(stop);
+    const unsigned cancels = g_nCallbackCancelGeneration.load();
+    bool closed = false;
+    int pageAtClose = -1;
+    bool stopShownAtClose = true;
     QTimer::singleShot(0, cachePage(), [&] {
         auto *box = cachePage()->findChild<ZmMessageBox *>();
         QVERIFY(box);
         // Yes is given however the checks end: a failed check then fails the test instead of
         // leaving the question open for ever.
         const auto answer = qScopeGuard([box] { QMetaObject::invokeMethod(box, "slotClose_yes"); });
+        connect(box, &QDialog::rejected, this, [&] {
+            pageAtClose = pages()->currentIndex();
+            stopShownAtClose = stop->isVisible();
+        });
         if (removed) {
             SimControl::detach(0);
-            QTRY_COMPARE_WITH_TIMEOUT(m_window->GetCurrentModelIndex(), int(eDeviceConnectModel), 30000);
-        } else {
-            QTRY_COMPARE_WITH_TIMEOUT(pages()->currentIndex(), int(eCacheCleanFinished), 30000);
         }
-        answered = true;
+        held.open();
+        QTRY_VERIFY_WITH_TIMEOUT(!box->isVisible(), 30000);
+        closed = true;
     });
-    QTest::mouseClick(cachePage()->findChild<ZmCustomNOButton *>(QStringLiteral("btnStop")), Qt::LeftButton);
-    QVERIFY(answered);
-    SimControl::setStepDelay(-1);
-    QCoreApplication::processEvents();
+    QTest::mouseClick(stop, Qt::LeftButton);
+    QVERIFY(closed);
+    QVERIFY(!m_pagesShown.contains(eCacheCleanStopped));
     if (removed) {
-        QCOMPARE(m_window->GetCurrentModelIndex(), int(eDeviceConnectModel));
+        QTRY_COMPARE(m_window->GetCurrentModelIndex(), int(eDeviceConnectModel));
         QCOMPARE(pages()->currentIndex(), int(eOneKeyCleanHome));
         QVERIFY(!anyTabEnabled(m_window.view()));
     } else {
-        QCOMPARE(pages()->currentIndex(), int(eCacheCleanFinished));
+        QCOMPARE(pageAtClose, int(eCacheCleanProcess));
+        QVERIFY(!stopShownAtClose);
+        QTRY_COMPARE(pages()->currentIndex(), int(eCacheCleanFinished));
         QCOMPARE(titleShown(finishedPage(eCacheCleanFinished)), QStringLiteral("Congratulations! Cleanup completed."));
         QVERIFY(allTabsEnabled(m_window.view()));
+        QCOMPARE(g_nCallbackCancelGeneration.load(), cancels);
     }
 }
 
@@ -1142,7 +1185,8 @@ void TestQuickClean::abandonedStepBytesDropped_data()
 
 // A junk clean left after some items (Stop, or the device removed) never reports its end: its bytes
 // must not show up on the next step's finished page. A Stop counts them in the total and the
-// history as its own step; a removed device's step is dropped.
+// history as its own step; a removed device's step counts in the connection that ended, and the
+// device connected again starts a new total.
 void TestQuickClean::abandonedStepBytesDropped()
 {
     QFETCH(bool, byRemoval);
@@ -1177,7 +1221,7 @@ void TestQuickClean::abandonedStepBytesDropped()
     emit bridge->signalOneKeyClearRespond(flag, 3599, nullptr);
     QCOMPARE(pages()->currentIndex(), finished);
     QCOMPARE(sizeShown(finishedPage(finished)), CommonTools::GetSizeText(kMiB, 2));
-    // A Stop keeps what was removed before it; a removed device takes its step along.
+    // A Stop keeps what was removed before it in this connection's total.
     const quint64 total = byRemoval ? quint64(kMiB) : quint64(4 * kMiB);
     QCOMPARE(m_model->TotalReleaseSize(), total);
     QCOMPARE(historyOfDevice().strAllCleanSize, QString::number(total));

@@ -2,7 +2,9 @@
 #include "CommonControl/ModalScript.h"
 #include "CommonControl/ZmCustomNOButton.h"
 #include "CommonControl/ZmMessageBox.h"
+#include "CommonControl/ZmStyleTableWidget.h"
 #include "CommonControl/ZmTabControlWidget.h"
+#include "Controller/Controller.h"
 #include "Controller/CtrlOneKeyCallback.h"
 #include "Global_Class/AppGlobals.h"
 #include "Global_Class/CommonTools.h"
@@ -25,6 +27,7 @@
 #include "StartUp.h"
 #include "TestDirFixture.h"
 #include "UI_Framework/CSkin.h"
+#include "WorkerGate.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -57,6 +60,8 @@ private slots:
     void failureForm();
     void partFailure_data();
     void partFailure();
+    void removalRecordsWhatLeft_data();
+    void removalRecordsWhatLeft();
 
 private:
     QStackedWidget *pages() const;
@@ -64,10 +69,10 @@ private:
     bool otherTabsLocked() const;
     // Starts the job named by action from the home page.
     void startJob(const QString &action);
-    // Opens the list of the job named by action (every item ticked), makes one of its items an
-    // item the device cannot copy or remove, and starts the job; doable counts the items the
-    // device can still do.
-    void startJobWithStuckItem(const QString &action, int *doable);
+    // Opens the list of the job named by action (every item ticked; the first three apps for an app
+    // removal), with stuckItem makes one of its items an item the device cannot copy or remove, and
+    // starts the job; doable counts the items the device can do.
+    void startListJob(const QString &action, int *doable, bool stuckItem);
     void chooseFolder();
     // Opens the window in language (German installs the built German.qm, English keeps the source
     // texts), with the temporary-files clean's wait for the device's free space off.
@@ -368,11 +373,29 @@ int ticked(const QList<Record> &list)
 }
 } // namespace
 
-void TestQuickCleanFaults::startJobWithStuckItem(const QString &action, int *doable)
+void TestQuickCleanFaults::startListJob(const QString &action, int *doable, bool stuckItem)
 {
     CGlobalData *global = CGlobalData::GetInstance();
     OneKeyScanResult &lists = global->m_obOneKeyScanResult;
-    const auto stick = [](const QString &path) { SimControl::setItemFailure(path.toStdString(), true); };
+    const auto stick = [stuckItem](const QString &path) {
+        if (stuckItem) {
+            SimControl::setItemFailure(path.toStdString(), true);
+        }
+    };
+    if (action == "app removal") {
+        QVERIFY(!stuckItem);
+        QTest::mouseClick(homeButton("pushButton_Apps"), Qt::LeftButton);
+        QTRY_COMPARE(pages()->currentIndex(), int(eAppScanResult));
+        auto *apps = qobject_cast<AppManagerView *>(pages()->widget(eAppScanResult));
+        QTRY_VERIFY(apps->Table()->rowCount() >= 3);
+        for (int row = 0; row < 3; ++row) {
+            apps->RowBox(row)->CheckBox()->click();
+        }
+        *doable = 3;
+        ModalScript::PushAnswer(ZmMessageBox::eYes);
+        apps->RemoveButton()->click();
+        return;
+    }
     if (action == "junk clean") {
         QTest::mouseClick(homeButton("pushButton_Junk"), Qt::LeftButton);
         QTRY_COMPARE(pages()->currentIndex(), int(eJunkScanResult));
@@ -444,7 +467,9 @@ void TestQuickCleanFaults::startJobWithStuckItem(const QString &action, int *doa
         }
     }
     // The item made stuck is not done.
-    --*doable;
+    if (stuckItem) {
+        --*doable;
+    }
 }
 
 void TestQuickCleanFaults::partFailure_data()
@@ -493,7 +518,7 @@ void TestQuickCleanFaults::partFailure()
     }
     const qint64 freeBefore = SimControl::freeBytes();
     int done = 0;
-    startJobWithStuckItem(action, &done);
+    startListJob(action, &done, true);
     if (QTest::currentTestFailed()) {
         return;
     }
@@ -530,6 +555,102 @@ void TestQuickCleanFaults::partFailure()
 
     // Done leads home, whose last-use line shows the history's total.
     QTest::mouseClick(page->findChild<ZmCustomNOButton *>(QStringLiteral("pushButton_done")), Qt::LeftButton);
+    QTRY_COMPARE(pages()->currentIndex(), int(eOneKeyCleanHome));
+    QCOMPARE(pages()->widget(eOneKeyCleanHome)->findChild<QLabel *>(QStringLiteral("labelSize2"))->text(),
+             CommonTools::GetSizeText(released, 2));
+}
+
+void TestQuickCleanFaults::removalRecordsWhatLeft_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("flag");   // the flag of the job's reports; 0: any junk kind
+    QTest::addColumn<int>("status"); // the report of an item done
+    QTest::addColumn<bool>("releases");
+    QTest::addColumn<bool>("afterNotice"); // the window takes in the removal before the last item's report
+    const struct
+    {
+        const char *action;
+        int flag;
+        int status;
+        bool releases;
+    } jobs[] = {{"junk clean", 0, 18, true},
+                {"temporary files", 2, 18, true},
+                {"compression", 2048, 18, true},
+                {"large back up and delete", 8200, 18, true},
+                {"photo back up and delete", 9216, 18, true},
+                {"app removal", 16, 99, true},
+                {"large export", 4104, 18, false},
+                {"photo export", 5120, 18, false}};
+    for (const auto &job : jobs) {
+        QTest::addRow("%s, report before the removal", job.action)
+            << job.action << job.flag << job.status << job.releases << false;
+        QTest::addRow("%s, report after the removal", job.action)
+            << job.action << job.flag << job.status << job.releases << true;
+    }
+}
+
+// The phone is removed after the second item of a job: what left the phone is recorded under that
+// phone's group of the history, whichever of the item's report and the removal notice the window
+// takes in first; the home page shows it once the phone is back. Exports free nothing and record
+// nothing.
+void TestQuickCleanFaults::removalRecordsWhatLeft()
+{
+    QFETCH(QString, action);
+    QFETCH(int, flag);
+    QFETCH(int, status);
+    QFETCH(bool, releases);
+    QFETCH(bool, afterNotice);
+    openIn(QStringLiteral("English"));
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    const QString phone = CGlobalData::GetInstance()->DeviceDetail().strDeviceID;
+    QVERIFY(!phone.isEmpty());
+    const qint64 freeBefore = SimControl::freeBytes();
+    WorkerGate held(
+        [flag, status](int reported, int reportedStatus) {
+            const bool ofJob = flag == 0 ? reported >= 32 && reported <= 512 : reported == flag;
+            return ofJob && reportedStatus == status;
+        },
+        2);
+    int doable = 0;
+    startListJob(action, &doable, false);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    QVERIFY(doable > 2);
+    QVERIFY(held.reached());
+    SimControl::detach(0);
+    SimControl::waitForNotices();
+    if (afterNotice) {
+        // The removal notice is queued behind the held report: the window takes it in first.
+        m_window->SlotGetDeviceState(0, nullptr);
+    }
+    QCOMPARE(m_window->GetCurrentModelIndex(), afterNotice ? int(eDeviceConnectModel) : int(eOneKeyClearModel));
+    held.open();
+    QTRY_COMPARE(m_window->GetCurrentModelIndex(), int(eDeviceConnectModel));
+    QTRY_VERIFY(CController::GetInstance()->IsWorkerIdle());
+    QCoreApplication::processEvents();
+
+    const quint64 released = quint64(SimControl::freeBytes() - freeBefore);
+    std::vector<tagLCInfo> history;
+    CommonTools::ReadTimeConfig(history);
+    if (releases) {
+        QVERIFY(released > 0);
+        QCOMPARE(history.size(), size_t(1));
+        QCOMPARE(history.front().strDeviceKey, phone);
+        QCOMPARE(history.front().strAllCleanSize, QString::number(released));
+        QCOMPARE(m_model->TotalReleaseSize(), released);
+    } else {
+        QCOMPARE(released, quint64(0));
+        QVERIFY(history.empty());
+        QCOMPARE(m_model->TotalReleaseSize(), quint64(0));
+    }
+
+    // Back again, the phone starts a new connection's total; its home page shows what was recorded.
+    SimControl::attach(0);
+    QTRY_COMPARE(m_window->GetCurrentModelIndex(), int(eOneKeyClearModel));
+    QCOMPARE(m_model->TotalReleaseSize(), quint64(0));
     QTRY_COMPARE(pages()->currentIndex(), int(eOneKeyCleanHome));
     QCOMPARE(pages()->widget(eOneKeyCleanHome)->findChild<QLabel *>(QStringLiteral("labelSize2"))->text(),
              CommonTools::GetSizeText(released, 2));
