@@ -54,7 +54,8 @@ public:
     bool TabsLocked() const { return m_nTabLockModel >= 0 || m_pTabLockPage; }
     static void SetRestrartingFlag(bool restarting);
     // Before the program restarts in another language: true when nothing runs on the phone, or the
-    // user agrees to stop it (the exit question's running-work text).
+    // user, asked about the language change with OK and Cancel as the exit question is, agrees to
+    // stop it.
     bool ConfirmLanguageRestart();
     // Starts the lock-state poller when none runs, and builds the device-locked tip (hidden) once.
     void LookLoop(QWidget *parent);
@@ -148,6 +149,8 @@ private:
     bool DeviceWorkRuns() const;
     // The exit question, warning of the running work while there is some; true on OK.
     bool AskExitQuestion();
+    // A question with OK and Cancel, as the exit question shows it; true on OK.
+    bool AskOkCancel(const QString &question);
     // Asks the exit question and, on OK, stops the helpers and starts Sweeplet; true when the
     // program may quit.
     bool ConfirmExit();

@@ -360,6 +360,11 @@ bool MainView::AskExitQuestion()
         ? tr("Work on your device is still running and will be stopped if you exit. If you stop when erasing, it may "
              "damage your device. Are you sure you want to exit the program?")
         : tr("Are you sure you want to exit the program?");
+    return AskOkCancel(question);
+}
+
+bool MainView::AskOkCancel(const QString &question)
+{
     ZmMessageBox box(question, QString(), ZmMessageBox::eOK | ZmMessageBox::eCancel, this);
     box.exec();
     return box.GetClickedBtn() == ZmMessageBox::eOK;
@@ -380,7 +385,11 @@ bool MainView::ConfirmExit()
 
 bool MainView::ConfirmLanguageRestart()
 {
-    return !DeviceWorkRuns() || AskExitQuestion();
+    // The restart stops the running work as an exit does; the question names the language change.
+    return !DeviceWorkRuns()
+        || AskOkCancel(tr("Work on your device is still running and will be stopped when the program restarts in the "
+                          "new language. If you stop when erasing, it may damage your device. Are you sure you want "
+                          "to change the language now?"));
 }
 
 void MainView::SlotCloseiTunesTip()

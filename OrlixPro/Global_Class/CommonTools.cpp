@@ -69,15 +69,20 @@ const TimeConfigKey timeConfigKeys[] = {
 };
 
 // The group of a device in the two history files. A settings group cannot hold a "/" (it would
-// open a subgroup) nor be empty, so such an identifier is stored percent-encoded behind a prefix;
-// an identifier that itself starts with the prefix is encoded too, which keeps the mapping
-// one-to-one. Every other identifier is its own group name, as in the files written so far.
+// open a subgroup) nor be empty, and the INI format reads a group named "general" in any letter
+// case back as "General", so such an identifier (other than "General" itself) is stored
+// percent-encoded behind a prefix; an identifier that itself starts with the prefix is encoded
+// too, which keeps the mapping one-to-one. Every other identifier is its own group name, as in the
+// files written so far.
 const char encodedGroupPrefix[] = "%id:";
+const char generalGroup[] = "General";
 
 QString groupOfDeviceKey(const QString &key)
 {
     const QLatin1String prefix(encodedGroupPrefix);
-    if (!key.isEmpty() && !key.contains(QLatin1Char('/')) && !key.startsWith(prefix)) {
+    const QLatin1String general(generalGroup);
+    const bool readsBackOtherwise = key.compare(general, Qt::CaseInsensitive) == 0 && key != general;
+    if (!key.isEmpty() && !key.contains(QLatin1Char('/')) && !key.startsWith(prefix) && !readsBackOtherwise) {
         return key;
     }
     return prefix + QString::fromLatin1(key.toUtf8().toPercentEncoding());

@@ -40,10 +40,11 @@ public:
     static QString fromStdTString(const std::string &text);
 
     // "clean.ini" beside the executable: one group per device, named by its identifier (one that
-    // no group can hold, such as one with a "/", under an encoded name that reads back as the
-    // identifier). Reading appends one record per group (missing keys read as empty texts);
-    // writing stores the records from the last to the first, so an earlier record wins over a
-    // later one of the same group. False when the file could not be written.
+    // no group can hold, such as one with a "/" or "general" in another letter case than
+    // "General", under an encoded name that reads back as the identifier). Reading appends one
+    // record per group (missing keys read as empty texts); writing stores the records from the last
+    // to the first, so an earlier record wins over a later one of the same group. False when the
+    // file could not be written.
     static void ReadDevHistoryRecord(std::vector<DEV_HISTORY_RECORD> &records);
     static bool WriteDevHistoryRecord(const std::vector<DEV_HISTORY_RECORD> &records);
     // The value of record that "clean.ini" keeps under key; null for a key the file does not have.

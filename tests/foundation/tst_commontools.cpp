@@ -6,6 +6,7 @@
 
 #include "TestDirFixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QMap>
 #include <QSettings>
@@ -47,6 +48,8 @@ private slots:
     void deviceKeys_data();
     void deviceKeys();
     void deviceKeysStayApart();
+    void deviceKeysNamedGeneral_data();
+    void deviceKeysNamedGeneral();
     void existingFilesReadAsBefore();
 
     void cacheSize_data();
@@ -484,16 +487,83 @@ void TestCommonTools::deviceKeysStayApart()
     }
 }
 
+void TestCommonTools::deviceKeysNamedGeneral_data()
+{
+    QTest::addColumn<QStringList>("keys");
+
+    QTest::newRow("three letter cases") << QStringList{"General", "general", "GENERAL"};
+    QTest::newRow("lower case alone") << QStringList{"general"};
+    QTest::newRow("upper case alone") << QStringList{"GENERAL"};
+    QTest::newRow("mixed case beside an ordinary identifier") << QStringList{"dev-1", "gEnErAl"};
+    QTest::newRow("capitalised alone") << QStringList{"General"};
+}
+
+// The INI format reads every group named "general" in any letter case back as "General". The
+// files are read from a copy in another folder, as after a restart: a file still in this
+// process's settings cache would answer with the names it was given.
+void TestCommonTools::deviceKeysNamedGeneral()
+{
+    QFETCH(QStringList, keys);
+
+    std::vector<tagLCInfo> times;
+    std::vector<DEV_HISTORY_RECORD> sizes;
+    for (int i = 0; i < keys.size(); ++i) {
+        tagLCInfo time(keys.at(i));
+        time.strLastAllCleanDate = QString("01-0%1-2025 10:00:00").arg(i + 1);
+        time.strAllCleanSize = QString::number(100 + i);
+        times.push_back(time);
+        DEV_HISTORY_RECORD size(keys.at(i));
+        size.strKikSpaceSize = QString::number(200 + i);
+        sizes.push_back(size);
+    }
+    QVERIFY(CommonTools::WriteTimeConfig(times));
+    QVERIFY(CommonTools::WriteDevHistoryRecord(sizes));
+
+    const QString restarted = m_dir->filePath("restarted");
+    QVERIFY(QDir().mkpath(restarted));
+    for (const char *file : {"CleanSizeConfig.ini", "clean.ini"}) {
+        QVERIFY(QFile::copy(AppPaths::besideExecutable(QLatin1String(file)), QDir(restarted).filePath(file)));
+    }
+    qputenv("ORLIX_APP_DIR", QFile::encodeName(restarted));
+
+    std::vector<tagLCInfo> readTimes;
+    CommonTools::ReadTimeConfig(readTimes);
+    std::vector<DEV_HISTORY_RECORD> readSizes;
+    CommonTools::ReadDevHistoryRecord(readSizes);
+    QMap<QString, QString> dates;
+    QMap<QString, QString> released;
+    for (const tagLCInfo &record : readTimes) {
+        dates.insert(record.strDeviceKey, record.strLastAllCleanDate);
+        released.insert(record.strDeviceKey, record.strAllCleanSize);
+    }
+    QMap<QString, QString> appSizes;
+    for (const DEV_HISTORY_RECORD &record : readSizes) {
+        appSizes.insert(record.strGroupName, record.strKikSpaceSize);
+    }
+    QStringList sortedKeys = keys;
+    sortedKeys.sort();
+    QCOMPARE(dates.keys(), sortedKeys);
+    QCOMPARE(appSizes.keys(), sortedKeys);
+    QCOMPARE(int(readTimes.size()), keys.size());
+    QCOMPARE(int(readSizes.size()), keys.size());
+    for (int i = 0; i < keys.size(); ++i) {
+        QCOMPARE(dates.value(keys.at(i)), QString("01-0%1-2025 10:00:00").arg(i + 1));
+        QCOMPARE(released.value(keys.at(i)), QString::number(100 + i));
+        QCOMPARE(appSizes.value(keys.at(i)), QString::number(200 + i));
+    }
+}
+
 // Files written before keep their meaning: every group reads back as the identifier it names, and
 // writing the records back leaves the group names as they were.
 void TestCommonTools::existingFilesReadAsBefore()
 {
     const QByteArray times = "[00008030-ABC]\nAllCleanSize=1\n[MixedCase]\nAllCleanSize=2\n"
-                             "[50%25]\nAllCleanSize=3\n[dev%5C1]\nAllCleanSize=4\n[%25id]\nAllCleanSize=5\n";
+                             "[50%25]\nAllCleanSize=3\n[dev%5C1]\nAllCleanSize=4\n[%25id]\nAllCleanSize=5\n"
+                             "[%General]\nAllCleanSize=6\n";
     writeFile(AppPaths::besideExecutable("CleanSizeConfig.ini"), times);
     writeFile(AppPaths::besideExecutable("clean.ini"), "[00008030-ABC]\nKikSpaceSize=7\n[MixedCase]\nKikSpaceSize=8\n");
-    const QMap<QString, QString> expected = {
-        {"00008030-ABC", "1"}, {"MixedCase", "2"}, {"50%", "3"}, {"dev\\1", "4"}, {"%id", "5"}};
+    const QMap<QString, QString> expected = {{"00008030-ABC", "1"}, {"MixedCase", "2"}, {"50%", "3"},
+                                             {"dev\\1", "4"},       {"%id", "5"},       {"General", "6"}};
 
     std::vector<tagLCInfo> read;
     CommonTools::ReadTimeConfig(read);

@@ -215,9 +215,9 @@ void TestExit::closeFromTheWindowSystem()
     QVERIFY(!view.isVisible());
 }
 
-// A language change while a device job runs asks the running-work question first; Cancel keeps the
-// stored language and the work; OK stops every thread and starts the program again without asking
-// again on the way out, and without Sweeplet.
+// A language change while a device job runs asks first, naming the language change and the work it
+// stops; Cancel keeps the stored language and the work; OK stops every thread and starts the program
+// again without asking again on the way out, and without Sweeplet.
 void TestExit::languageChangeWhileWorkRuns()
 {
     // The first backup runs until it is cancelled, however long the question takes.
@@ -244,7 +244,11 @@ void TestExit::languageChangeWhileWorkRuns()
 
     chooseGerman(ZmMessageBox::eCancel);
     QCOMPARE(ModalScript::ShownDialogs().size(), 1);
-    QVERIFY(ModalScript::ShownDialogs().last().text.contains(QStringLiteral("will be stopped")));
+    QCOMPARE(ModalScript::ShownDialogs().last().text,
+             QStringLiteral("Work on your device is still running and will be stopped when the program restarts in "
+                            "the new language. If you stop when erasing, it may damage your device. Are you sure you "
+                            "want to change the language now?"));
+    QCOMPARE(ModalScript::ShownDialogs().last().buttons, int(ZmMessageBox::eOK | ZmMessageBox::eCancel));
     QCOMPARE(
         QSettings(PListSerializer::LanguagePListPath(), PListFormat::format()).value(QStringLiteral("CurrentLanguage")),
         QVariant(QStringLiteral("English")));

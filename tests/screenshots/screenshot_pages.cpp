@@ -42,6 +42,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
@@ -152,6 +153,7 @@ const char *const kDialogs[] = {
     "dialog-device-locked-tip",
     "dialog-update",
     "messagebox-exit-question",
+    "messagebox-language-question",
     "messagebox-stop-clearing-question",
     "messagebox-nothing-to-clear",
     "messagebox-remove-apps-question",
@@ -1275,7 +1277,8 @@ void ScreenshotPages::fragmentsFailed()
     shot(QStringLiteral("fragments-08-failed"));
 }
 
-// The dialogs of the menu and the erase pages, and the exit question.
+// The dialogs of the menu and the erase pages, the exit question, and the language question while a
+// clean runs.
 void ScreenshotPages::dialogs()
 {
     MainView *view = m_window.view();
@@ -1314,6 +1317,31 @@ void ScreenshotPages::dialogs()
     showOver(&locked, QStringLiteral("dialog-device-locked-tip"));
     AutoUpdate update(view);
     showOver(&update, QStringLiteral("dialog-update"));
+
+    // Another language chosen while a junk clean runs, at a pace at which its first step outlasts the
+    // question; Cancel keeps the language and the clean.
+    QTest::mouseClick(homeButton("pushButton_Junk"), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(quickPage(), int(eJunkScanResult), kWalkTimeoutMs);
+    SimControl::setStepDelay(kShownPaceMs * 8);
+    quickWidget<JunkCleanScanResultView>(eJunkScanResult)->CleanButton()->click();
+    QCOMPARE(quickPage(), int(eJunkCleanProcess));
+    bool chosen = false;
+    QTimer::singleShot(0, this, [this, &chosen] {
+        auto *dialog = qobject_cast<LanguageSelectView *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        auto *combo = dialog->findChild<QComboBox *>(QStringLiteral("comboBox"));
+        QVERIFY(combo && combo->count() > 1);
+        combo->setCurrentIndex((combo->currentIndex() + 1) % combo->count());
+        onNextModal(QStringLiteral("messagebox-language-question"), QStringLiteral("pushButton_cancel"));
+        QTest::mouseClick(dialog->findChild<QAbstractButton *>(QStringLiteral("pushButtonOk")), Qt::LeftButton);
+        // Declined: the dialog stays open.
+        dialog->close();
+        chosen = true;
+    });
+    view->SlotLanguage();
+    QVERIFY(chosen);
+    SimControl::setStepDelay(-1);
+    QTRY_COMPARE_WITH_TIMEOUT(quickPage(), int(eJunkCleanFinished), kWalkTimeoutMs);
 }
 
 QTEST_MAIN(ScreenshotPages)

@@ -145,6 +145,8 @@ private slots:
     void init();
     void cleanup();
     void helpMenuAndExitBox();
+    void questionsWhileWorkRuns_data();
+    void questionsWhileWorkRuns();
     void messageBoxButtons_data();
     void messageBoxButtons();
     void aboutFooterFollowsLanguage_data();
@@ -227,6 +229,46 @@ void TestGermanScreens::helpMenuAndExitBox()
     const QList<ModalScript::Shown> shown = answerNextBox(ZmMessageBox::eCancel, [&] { view.SlotClose(); });
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].text, QString("Möchten Sie das Programm wirklich beenden?"));
+}
+
+void TestGermanScreens::questionsWhileWorkRuns_data()
+{
+    QTest::addColumn<bool>("languageChange");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("exit") << false
+                          << QString("Auf Ihrem Gerät läuft noch ein Vorgang, der beim Beenden abgebrochen wird. Wenn "
+                                     "Sie das Löschen abbrechen, kann Ihr Gerät Schaden nehmen. Möchten Sie das "
+                                     "Programm wirklich beenden?");
+    QTest::newRow("language change")
+        << true
+        << QString("Auf Ihrem Gerät läuft noch ein Vorgang, der beim Neustart in der neuen Sprache abgebrochen wird. "
+                   "Wenn Sie das Löschen abbrechen, kann Ihr Gerät Schaden nehmen. Möchten Sie die Sprache jetzt "
+                   "wirklich ändern?");
+}
+
+// While a feature's work holds the phone, the exit and the language change each ask in words of
+// their own, with OK and Cancel; Cancel keeps the work.
+void TestGermanScreens::questionsWhileWorkRuns()
+{
+    QFETCH(bool, languageChange);
+    QFETCH(QString, question);
+    installGerman();
+    m_window.build();
+    MainView &view = *m_window.view();
+    MainView::SetTabsLocked(view.GetCurrentModelIndex(), true);
+    QVERIFY(view.TabsLocked());
+
+    const QList<ModalScript::Shown> shown = answerNextBox(ZmMessageBox::eCancel, [&] {
+        if (languageChange) {
+            QVERIFY(!view.ConfirmLanguageRestart());
+        } else {
+            view.SlotClose();
+        }
+    });
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].text, question);
+    QCOMPARE(shown[0].buttons, int(ZmMessageBox::eOK | ZmMessageBox::eCancel));
+    QVERIFY(view.TabsLocked());
 }
 
 void TestGermanScreens::messageBoxButtons_data()

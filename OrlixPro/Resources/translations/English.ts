@@ -1620,6 +1620,10 @@ Fragments</translation>
         <source>Work on your device is still running and will be stopped if you exit. If you stop when erasing, it may damage your device. Are you sure you want to exit the program?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Work on your device is still running and will be stopped when the program restarts in the new language. If you stop when erasing, it may damage your device. Are you sure you want to change the language now?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MessageView</name>

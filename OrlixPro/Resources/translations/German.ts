@@ -1624,6 +1624,10 @@ löschen</translation>
         <source>Work on your device is still running and will be stopped if you exit. If you stop when erasing, it may damage your device. Are you sure you want to exit the program?</source>
         <translation>Auf Ihrem Gerät läuft noch ein Vorgang, der beim Beenden abgebrochen wird. Wenn Sie das Löschen abbrechen, kann Ihr Gerät Schaden nehmen. Möchten Sie das Programm wirklich beenden?</translation>
     </message>
+    <message>
+        <source>Work on your device is still running and will be stopped when the program restarts in the new language. If you stop when erasing, it may damage your device. Are you sure you want to change the language now?</source>
+        <translation>Auf Ihrem Gerät läuft noch ein Vorgang, der beim Neustart in der neuen Sprache abgebrochen wird. Wenn Sie das Löschen abbrechen, kann Ihr Gerät Schaden nehmen. Möchten Sie die Sprache jetzt wirklich ändern?</translation>
+    </message>
 </context>
 <context>
     <name>MessageView</name>
