@@ -67,6 +67,8 @@ const int kWalkTimeoutMs = 60000;
 // few steps done.
 const int kShownPaceMs = 250;
 const int kProgressShownMs = 400;
+// The wait before the temporary-files clean's measurement while its page is photographed.
+const int kMeasureWaitMs = 3000;
 
 // The pages of each walk, in the order they are written. The viewers of the result browsers are
 // added as their rows are found.
@@ -81,6 +83,7 @@ const char *const kQuickCleanupPages[] = {
     "quickcleanup-06b-junk-clean-part-failed",
     "quickcleanup-07-junk-clean-stopped",
     "quickcleanup-08-temporary-files-clearing",
+    "quickcleanup-08b-temporary-files-measuring",
     "quickcleanup-09-temporary-files-finished",
     "quickcleanup-09b-temporary-files-part-failed",
     "quickcleanup-10-temporary-files-stopped",
@@ -534,12 +537,19 @@ void ScreenshotPages::junkFiles()
     shot(QStringLiteral("quickcleanup-07-junk-clean-stopped"));
 }
 
-// The temporary-files clearing to its end; with nothing left, the button then says so in a box.
+// The temporary-files clearing to its end, the wait without Stop before its measurement, and its
+// result; with nothing left, the button then says so in a box.
 void ScreenshotPages::temporaryFiles()
 {
+    quickModel()->SetCacheWaitInterval(kMeasureWaitMs);
     atPace([this] { QTest::mouseClick(homeButton("pushButton_Temporary"), Qt::LeftButton); },
            [this] { return quickPage() == eCacheCleanProcess; },
            QStringLiteral("quickcleanup-08-temporary-files-clearing"));
+    auto *stop = quickPages()->widget(eCacheCleanProcess)->findChild<QAbstractButton *>(QStringLiteral("btnStop"));
+    QVERIFY(stop);
+    QTRY_VERIFY_WITH_TIMEOUT(stop->isHidden(), kWalkTimeoutMs);
+    QCOMPARE(quickPage(), int(eCacheCleanProcess));
+    shot(QStringLiteral("quickcleanup-08b-temporary-files-measuring"));
     QTRY_COMPARE_WITH_TIMEOUT(quickPage(), int(eCacheCleanFinished), kWalkTimeoutMs);
     shot(QStringLiteral("quickcleanup-09-temporary-files-finished"));
     clickDone(eCacheCleanFinished);
