@@ -32,10 +32,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <functional>
@@ -134,6 +134,8 @@ private:
     int m_secondPhone = -1;
     std::unique_ptr<QTimer> m_boxWatch;
     bool m_boxHandled = false;
+    // The folder a flow's folder dialog answers with.
+    std::unique_ptr<QTemporaryDir> m_exportDir;
 };
 
 void TestDeviceDialogs::initTestCase()
@@ -155,6 +157,7 @@ void TestDeviceDialogs::cleanup()
 {
     m_boxWatch.reset();
     m_window.cleanup();
+    m_exportDir.reset();
 }
 
 Feature TestDeviceDialogs::privateData() const
@@ -198,8 +201,9 @@ void TestDeviceDialogs::whenBoxOpens(const std::function<void(ZmMessageBox *)> &
 
 void TestDeviceDialogs::runFlow(Flow flow, const std::function<void()> &change, Moment moment)
 {
-    const QString folder = QDir::temp().filePath(QStringLiteral("orlix-dialogs-export"));
-    QVERIFY(QDir().mkpath(folder));
+    m_exportDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_exportDir->isValid());
+    const QString folder = m_exportDir->path();
     const bool whileOpen = moment == eWhileOpen;
     const auto chooseAfterChange = [change, folder, whileOpen](QWidget *, const QString &, const QString &,
                                                                QFileDialog::Options) {
