@@ -11,18 +11,41 @@
 
 namespace {
 
-const std::string &scratchFile()
+// The file each input is written to, made on first use and removed when the program exits (libFuzzer
+// ends a -runs or -max_total_time run through exit()).
+class ScratchFile
 {
-    static const std::string path = [] {
+public:
+    ScratchFile()
+    {
         const char *folder = getenv("TMPDIR");
-        std::string name = std::string(folder && *folder ? folder : "/tmp") + "/fuzz_deltool_ini_XXXXXX";
-        const int fd = mkstemp(name.data());
+        m_path = std::string(folder && *folder ? folder : "/tmp") + "/fuzz_deltool_ini_XXXXXX";
+        const int fd = mkstemp(m_path.data());
         if (fd >= 0) {
             close(fd);
+        } else {
+            m_path.clear();
         }
-        return name;
-    }();
-    return path;
+    }
+    ~ScratchFile()
+    {
+        if (!m_path.empty()) {
+            unlink(m_path.c_str());
+        }
+    }
+    ScratchFile(const ScratchFile &) = delete;
+    ScratchFile &operator=(const ScratchFile &) = delete;
+
+    const std::string &path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
+
+const std::string &scratchFile()
+{
+    static const ScratchFile file;
+    return file.path();
 }
 
 } // namespace

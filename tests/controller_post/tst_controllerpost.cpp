@@ -134,6 +134,9 @@ private:
 
 void TestControllerPost::initTestCase()
 {
+    // The simulated phone runs its jobs at once, as the waits below expect; the library reads its
+    // pace when it starts.
+    qputenv("ORLIX_SIM_SPEED", "0");
     WorkerMessages::install(); // the controller's worker logs each task after its last report
     // The library writes its pictures and backups under the home folder: one of the test's own.
     m_dir = std::make_unique<TestDirFixture>();

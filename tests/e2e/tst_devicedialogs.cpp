@@ -32,10 +32,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <functional>
@@ -54,8 +54,9 @@ enum Moment { eWhileOpen, eBeforeClick };
 // The Stop questions whose stage can end while they are open.
 enum StopQuestion { eQuickScanStop, eFragmentsAnalysisStop, ePrivateDataScanStop, eEraseAllBackupStop, eRestoreStop };
 
-// Where the connection changes during the backup password rounds.
-enum PasswordChange { eWrongPasswordBox, eArrivalDuringDialog, eNoticeOnItsWayAtSubmit };
+// Where the connection changes during the backup password rounds (at the wrong-password box, with
+// its notices taken in by the window before the box is answered or not).
+enum PasswordChange { eWrongPasswordBox, eWrongPasswordBoxTakenIn, eArrivalDuringDialog, eNoticeOnItsWayAtSubmit };
 
 const QString kWrongPassword = QStringLiteral("Password is not correct!");
 const QString kBackupOverNotice = QStringLiteral("The backup is complete and the erase has begun. It can no longer be "
@@ -133,6 +134,8 @@ private:
     int m_secondPhone = -1;
     std::unique_ptr<QTimer> m_boxWatch;
     bool m_boxHandled = false;
+    // The folder a flow's folder dialog answers with.
+    std::unique_ptr<QTemporaryDir> m_exportDir;
 };
 
 void TestDeviceDialogs::initTestCase()
@@ -154,6 +157,7 @@ void TestDeviceDialogs::cleanup()
 {
     m_boxWatch.reset();
     m_window.cleanup();
+    m_exportDir.reset();
 }
 
 Feature TestDeviceDialogs::privateData() const
@@ -197,8 +201,9 @@ void TestDeviceDialogs::whenBoxOpens(const std::function<void(ZmMessageBox *)> &
 
 void TestDeviceDialogs::runFlow(Flow flow, const std::function<void()> &change, Moment moment)
 {
-    const QString folder = QDir::temp().filePath(QStringLiteral("orlix-dialogs-export"));
-    QVERIFY(QDir().mkpath(folder));
+    m_exportDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_exportDir->isValid());
+    const QString folder = m_exportDir->path();
     const bool whileOpen = moment == eWhileOpen;
     const auto chooseAfterChange = [change, folder, whileOpen](QWidget *, const QString &, const QString &,
                                                                QFileDialog::Options) {
@@ -389,6 +394,7 @@ void TestDeviceDialogs::passwordGoesOnlyToItsPhone_data()
 {
     QTest::addColumn<int>("change");
     QTest::newRow("phone swapped while the wrong-password box is open") << int(eWrongPasswordBox);
+    QTest::newRow("phone swapped and taken in while the wrong-password box is open") << int(eWrongPasswordBoxTakenIn);
     QTest::newRow("another phone plugged in while the password dialog is open") << int(eArrivalDuringDialog);
     QTest::newRow("phone swapped, notices on their way at the submit") << int(eNoticeOnItsWayAtSubmit);
 }
@@ -407,6 +413,7 @@ void TestDeviceDialogs::passwordGoesOnlyToItsPhone()
 
     // Acts on each dialog of the rounds as it opens: a wrong password first, the connection change
     // at the row's moment, and the right password to any dialog that still asks.
+    const bool wrongPassword = change == eWrongPasswordBox || change == eWrongPasswordBoxTakenIn;
     int passwordRounds = 0;
     bool roundHandled = false;
     QStringList boxes;
@@ -416,8 +423,15 @@ void TestDeviceDialogs::passwordGoesOnlyToItsPhone()
         QWidget *modal = QApplication::activeModalWidget();
         if (auto *box = qobject_cast<ZmMessageBox *>(modal); box && box->isVisible()) {
             boxes << box->Text();
-            if (change == eWrongPasswordBox) {
+            if (wrongPassword) {
                 changeConnection(true);
+            }
+            if (change == eWrongPasswordBoxTakenIn) {
+                // The window takes in the removal and the arrival; the box is to close with them.
+                QCoreApplication::processEvents();
+                if (!box->isVisible()) {
+                    return;
+                }
             }
             clickBoxButton(box, "pushButton_ok");
             return;
@@ -433,7 +447,7 @@ void TestDeviceDialogs::passwordGoesOnlyToItsPhone()
         }
         auto *field = child<QLineEdit>(dialog, "lineEdit");
         auto *submit = child<ZmCustomNOButton>(dialog, "pushButton");
-        if (passwordRounds == 1 && change == eWrongPasswordBox) {
+        if (passwordRounds == 1 && wrongPassword) {
             field->setText(QStringLiteral("wrong"));
             submit->click();
             return;
@@ -461,7 +475,7 @@ void TestDeviceDialogs::passwordGoesOnlyToItsPhone()
     QVERIFY(SimControl::backupEncrypted(0));
     QVERIFY(SimControl::backupEncrypted(m_secondPhone));
     QCOMPARE(passwordRounds, 1);
-    QCOMPARE(boxes, change == eWrongPasswordBox ? QStringList{kWrongPassword} : QStringList());
+    QCOMPARE(boxes, wrongPassword ? QStringList{kWrongPassword} : QStringList());
     QTRY_COMPARE(view->GetCurrentModelIndex(), int(eOneKeyClearModel));
     QTRY_VERIFY(CController::GetInstance()->IsWorkerIdle());
     QCOMPARE(startedJobs(), QStringList{QStringLiteral("Connect")});

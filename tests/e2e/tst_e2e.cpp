@@ -42,6 +42,9 @@ private:
 
 void TestEndToEnd::initTestCase()
 {
+    // The simulated phone runs its jobs at once, as the events expected below assume; the library
+    // reads its pace when it starts.
+    qputenv("ORLIX_SIM_SPEED", "0");
     m_dir = std::make_unique<TestDirFixture>();
     qputenv("HOME", m_dir->path().toLocal8Bit());
     qunsetenv("XDG_DATA_HOME");

@@ -28,6 +28,7 @@
 
 #include <SimControl.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QMutexLocker>
@@ -36,6 +37,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <ScanItems.h>
 
@@ -189,6 +191,9 @@ private:
 
 void TestQuickClean::initTestCase()
 {
+    // The simulated phone runs its jobs at once, as the waits below expect; the library reads its
+    // pace when it starts.
+    qputenv("ORLIX_SIM_SPEED", "0");
     PhoneWindow::initTestCase();
     CCtrlOneKeyScanCallback::SetAppPauseMs(0);
 }
@@ -1297,6 +1302,16 @@ void TestQuickClean::appRemovalWithOneFailure()
 void TestQuickClean::appRemovalAbandonedByRemoval()
 {
     startMainWindow();
+    // Should the reconnect fail, the window reports it in a modal box: answered, the test ends.
+    QTimer errorWatch;
+    errorWatch.setInterval(5);
+    connect(&errorWatch, &QTimer::timeout, this, [] {
+        auto *box = qobject_cast<ZmMessageBox *>(QApplication::activeModalWidget());
+        if (box && box->isVisible() && box->Text().startsWith(QLatin1String("Connection Error!"))) {
+            box->findChild<QPushButton *>(QStringLiteral("pushButton_yes"))->click();
+        }
+    });
+    errorWatch.start();
     QTest::mouseClick(homeButton("pushButton_Apps"), Qt::LeftButton);
     QTRY_COMPARE(pages()->currentIndex(), int(eAppScanResult));
     auto *apps = qobject_cast<AppManagerView *>(pages()->widget(eAppScanResult));

@@ -101,6 +101,9 @@ private:
 
 void TestQuickScan::initTestCase()
 {
+    // The simulated phone runs its jobs at once, as the waits below expect; the library reads its
+    // pace when it starts.
+    qputenv("ORLIX_SIM_SPEED", "0");
     PhoneWindow::initTestCase();
     CCtrlOneKeyScanCallback::SetAppPauseMs(0);
 }
