@@ -220,6 +220,9 @@ struct WeChatSession
     QString strText4; // address of the head image
     QString strText5;
     QVector<QSharedPointer<WeChatSMSBase>> vWeChatMsgs;
+    // The conversation's message items that vWeChatMsgs leaves out (deleted ones, kinds not
+    // shown), owned by the library: the erase of a ticked conversation decides their selection.
+    QVector<IWechat *> vUnlistedItems;
 };
 
 struct WeChatAccount

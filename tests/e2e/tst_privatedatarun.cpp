@@ -25,6 +25,8 @@
 #include "RecordTableTestHelpers.h"
 #include "ScanRunFixture.h"
 
+#include <WechatItems.h>
+
 #include <QCheckBox>
 #include <QMutexLocker>
 #include <QPushButton>
@@ -92,6 +94,90 @@ QMap<QString, int> rowCounts(ZmScanResultView &browser)
     return counts;
 }
 
+// What a scan listed of WeChat, account by account in the browser's order: the messages by their
+// conversation's key and name, date, text and kind, and the attachment tiles by name, time and kind. The
+// keys stay the same from one scan to the next, whichever place the account has then.
+struct WeChatListed
+{
+    QList<QStringList> messages;
+    QList<QStringList> files;
+
+    QStringList allMessages() const { return joined(messages); }
+    QStringList allFiles() const { return joined(files); }
+
+private:
+    static QStringList joined(const QList<QStringList> &lists)
+    {
+        QStringList all;
+        for (const QStringList &list : lists) {
+            all += list;
+        }
+        all.sort();
+        return all;
+    }
+};
+
+QString weChatMessageKey(const WeChatSession &session, const WeChatSMSBase &message)
+{
+    return QStringLiteral("%1|%2|%3|%4|%5")
+        .arg(session.strText1, session.strName, message.strDate, message.strText1)
+        .arg(message.nMsgType);
+}
+
+WeChatListed weChatListed(const ZmScanResultView &browser)
+{
+    WeChatListed listed;
+    QMutexLocker locker(&Data().ListMutex());
+    for (const WeChatAccount &account : qAsConst(Data().m_obLWeChatAccount)) {
+        QStringList messages;
+        for (const QSharedPointer<WeChatSession> &session : account.vSessions) {
+            for (const QSharedPointer<WeChatSMSBase> &message : qAsConst(session->vWeChatMsgs)) {
+                messages << weChatMessageKey(*session, *message);
+            }
+        }
+        listed.messages << messages;
+    }
+    for (const WeChatAccountAttachment &entry : browser.m_obLWeChatAttachPhoto) {
+        QStringList files;
+        for (const PHOTO_INFO &photo : entry.obLPhotos) {
+            files << QStringLiteral("%1|%2|%3").arg(photo.strName).arg(photo.llTime).arg(photo.nType);
+        }
+        listed.files << files;
+    }
+    return listed;
+}
+
+// The message items the phone holds in the given conversations, read through the library's own
+// conversation items (the conversation's identifier is its item's address).
+Held phoneItems(const QVector<QSharedPointer<WeChatSession>> &sessions)
+{
+    Held items;
+    for (const QSharedPointer<WeChatSession> &session : sessions) {
+        auto *thread = reinterpret_cast<IWechatThread *>(quintptr(session->nID));
+        for (int index = 0; index < thread->GetMsgCount(); ++index) {
+            if (const IWechat *item = thread->GetMsg(index)) {
+                ++(item->nDeleted != 0 ? items.deleted : items.existing);
+            }
+        }
+    }
+    return items;
+}
+
+// The bubbles of a WeChat page's pane, top to bottom: message 0, the newest, is at the bottom.
+QList<WeChatContentShow *> bubblesTopDown(QWidget *page)
+{
+    QList<WeChatContentShow *> bubbles = page->findChildren<WeChatContentShow *>();
+    std::sort(bubbles.begin(), bubbles.end(), [](WeChatContentShow *a, WeChatContentShow *b) {
+        return a->mapToGlobal(QPoint()).y() < b->mapToGlobal(QPoint()).y();
+    });
+    return bubbles;
+}
+
+bool isCall(int kind)
+{
+    return kind == 50 || kind == 40150 || kind == 40350 || kind == 50150 || kind == 50350;
+}
+
 } // namespace
 
 class TestPrivateDataRun : public QObject
@@ -105,6 +191,8 @@ private slots:
     void scanFindsExistingRecords();
     void fullRun_data();
     void fullRun();
+    void weChatErasedAsTicked_data();
+    void weChatErasedAsTicked();
     void stopDuringTheBackupLeavesTheScan();
     void stoppedScanErasesNothingOfAnEarlierOne();
     void boxClearedWhileTheResultWaitsStaysClear();
@@ -126,6 +214,12 @@ private:
     Found tick();
     // Opens the row's page and clears its box with a click.
     void openCleared(const QString &key);
+    // Clears the row's box with a click, without opening its page.
+    void clearBox(const QString &key);
+    // In the first WeChat account's page, shows a conversation with a text and a call among its
+    // messages and clears those two bubbles. Returns the conversation; the two messages' keys are
+    // added to cleared.
+    QSharedPointer<WeChatSession> clearTextAndCall(QStringList *cleared);
     // Of the attachment rows only those of keptFiles stay ticked; every other row's box is
     // cleared by a click; then the browser's Erase Now.
     void eraseNow(const QStringList &keptFiles = {QStringLiteral("SMS Attachment")});
@@ -167,20 +261,98 @@ void TestPrivateDataRun::endScan()
 
 void TestPrivateDataRun::openCleared(const QString &key)
 {
-    ZmScanResultView *browser = m_feature.browser;
-    QTreeWidget *tree = treeOf(*browser);
-    QTreeWidgetItem *item = rowWithKey(*browser, key);
+    QTreeWidgetItem *item = rowWithKey(*m_feature.browser, key);
+    QVERIFY2(item, qPrintable(key));
+    clickRow(*m_feature.browser, item);
+    clearBox(key);
+}
+
+void TestPrivateDataRun::clearBox(const QString &key)
+{
+    QTreeWidget *tree = treeOf(*m_feature.browser);
+    QTreeWidgetItem *item = rowWithKey(*m_feature.browser, key);
     QVERIFY2(item, qPrintable(key));
     tree->scrollToItem(item);
-    const QRect row = tree->visualItemRect(item);
-    const int labelX = tree->columnViewportPosition(2) + tree->columnWidth(2) / 2;
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(labelX, row.center().y()));
     auto *box = qobject_cast<CStrangeCheckbox *>(tree->itemWidget(item, 0));
     QVERIFY2(box, qPrintable(key));
     for (int click = 0; click < 2 && box->checkState() != Qt::Unchecked; ++click) {
         QTest::mouseClick(box, Qt::LeftButton);
     }
     QCOMPARE(box->checkState(), Qt::Unchecked);
+}
+
+QSharedPointer<WeChatSession> TestPrivateDataRun::clearTextAndCall(QStringList *cleared)
+{
+    ZmScanResultView *browser = m_feature.browser;
+    clickRow(*browser, rowWithKey(*browser, QStringLiteral("WeChat")));
+    ZmWechatView *page = browser->m_pWechatView;
+    auto *table = page ? page->findChild<QTableWidget *>(QStringLiteral("table_Rough")) : nullptr;
+    if (!table) {
+        [] { QFAIL("the first account's page has no conversation table"); }();
+        return {};
+    }
+    // A conversation whose key no other one shares, whose messages fit the pane's first page
+    // and which holds a text and a call: kinds without an attachment tile.
+    QSharedPointer<WeChatSession> chosen;
+    int text = -1;
+    int call = -1;
+    {
+        QMutexLocker locker(&Data().ListMutex());
+        const QVector<QSharedPointer<WeChatSession>> &sessions = Data().m_obLWeChatAccount.first().vSessions;
+        for (const QSharedPointer<WeChatSession> &session : sessions) {
+            const auto sameKey = [&session](const QSharedPointer<WeChatSession> &other) {
+                return other->strText1 == session->strText1;
+            };
+            if (chosen || session->vWeChatMsgs.size() > 20
+                || std::count_if(sessions.begin(), sessions.end(), sameKey) > 1) {
+                continue;
+            }
+            text = -1;
+            call = -1;
+            for (int index = 0; index < session->vWeChatMsgs.size(); ++index) {
+                const int kind = session->vWeChatMsgs.at(index)->nMsgType;
+                text = kind == 1 && text < 0 ? index : text;
+                call = isCall(kind) && call < 0 ? index : call;
+            }
+            if (text >= 0 && call >= 0) {
+                chosen = session;
+            }
+        }
+    }
+    if (!chosen) {
+        [] { QFAIL("no conversation of the first account holds a text and a call"); }();
+        return {};
+    }
+    [&] {
+        QTRY_VERIFY(rowBox(table, 0));
+        int row = 0;
+        while (row < table->rowCount() && !(table->item(row, 1) && table->item(row, 1)->text() == chosen->strText1)) {
+            ++row;
+        }
+        QVERIFY(row < table->rowCount());
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          table->visualRect(table->model()->index(row, 2)).center());
+        QTRY_COMPARE(bubblesTopDown(page).size(), chosen->vWeChatMsgs.size());
+        const QList<WeChatContentShow *> bubbles = bubblesTopDown(page);
+        for (int index : {text, call}) {
+            WeChatContentShow *bubble = bubbles.at(bubbles.size() - 1 - index);
+            QCheckBox *box = nullptr;
+            for (QCheckBox *candidate : bubble->findChildren<QCheckBox *>()) {
+                box = candidate->isVisible() ? candidate : box;
+            }
+            QVERIFY(box);
+            if (auto *area = page->findChild<QScrollArea *>()) {
+                area->ensureWidgetVisible(box);
+            }
+            QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
+            const WeChatSMSBase &message = *chosen->vWeChatMsgs.at(index);
+            QVERIFY(!message.bIsChecked);
+            QCOMPARE(message.pWechatItem->nSelected.load(), 0);
+            *cleared << weChatMessageKey(*chosen, message);
+        }
+        QVERIFY(chosen->bIsChecked);
+    }();
+    return chosen;
 }
 
 Found TestPrivateDataRun::tick()
@@ -459,10 +631,9 @@ void TestPrivateDataRun::fullRun()
         }
     }
     QCOMPARE(int(weChatFlags.size()), 2);
-    // WeChat: the whole conversation hands in every message its page lists selected (the
-    // account's deleted messages, which this mode does not list, unselected); the single bubble's
-    // conversation hands in that one message alone selected. The two accounts' jobs run in no
-    // fixed order.
+    // WeChat: the whole conversation hands in every message item selected, the deleted ones that
+    // this mode does not list included; the single bubble's conversation hands in that one message
+    // alone selected. The two accounts' jobs run in no fixed order.
     const QStringList weChatTicks = erased.value(QStringLiteral("wechat"));
     const int wholeMessages = int(std::count_if(weChatTicks.begin(), weChatTicks.end(), [](const QString &key) {
         return key.startsWith(QLatin1String("0|"));
@@ -473,7 +644,8 @@ void TestPrivateDataRun::fullRun()
     if (std::count(whole.begin(), whole.end(), 1) == 1) {
         std::swap(whole, single);
     }
-    QCOMPARE(std::count(whole.begin(), whole.end(), 1), long(wholeMessages));
+    QVERIFY(int(whole.size()) > wholeMessages);
+    QCOMPARE(std::count(whole.begin(), whole.end(), 1), long(whole.size()));
     QVERIFY(single.size() > 1);
     QCOMPARE(std::count(single.begin(), single.end(), 1), 1L);
 
@@ -537,6 +709,115 @@ void TestPrivateDataRun::fullRun()
         rowsAfter.remove(key);
     }
     QCOMPARE(rowsAfter, untouched);
+}
+
+void TestPrivateDataRun::weChatErasedAsTicked_data()
+{
+    QTest::addColumn<QStringList>("opened");  // rows whose pages are opened before the erase
+    QTest::addColumn<QStringList>("cleared"); // rows whose boxes are cleared
+    QTest::addColumn<bool>("bubbles");        // a text and a call cleared in the first account's page
+
+    const QString second = QStringLiteral("WeChat-2");
+    const QString secondFiles = QStringLiteral("WeChat Attachment-2");
+    QTest::newRow("no page opened, every box ticked") << QStringList() << QStringList() << false;
+    QTest::newRow("both accounts' pages opened")
+        << QStringList{QStringLiteral("WeChat"), second, QStringLiteral("WeChat Attachment"), secondFiles}
+        << QStringList() << false;
+    QTest::newRow("second account's boxes cleared") << QStringList() << QStringList{second, secondFiles} << false;
+    QTest::newRow("a text and a call cleared in a conversation") << QStringList() << QStringList() << true;
+}
+
+// What the WeChat rows show ticked is what the erase takes, whether or not a page was opened: the
+// phone's own selection flags, mixed on the demo phone, decide nothing. A conversation ticked whole
+// goes whole, its deleted messages and the kinds the page leaves out included; one with bubbles
+// cleared keeps exactly those and what the page does not list of it.
+void TestPrivateDataRun::weChatErasedAsTicked()
+{
+    QFETCH(QStringList, opened);
+    QFETCH(QStringList, cleared);
+    QFETCH(bool, bubbles);
+    ZmScanResultView *browser = m_feature.browser;
+
+    scan();
+    endScan();
+    QVERIFY(rowWithKey(*browser, QStringLiteral("WeChat-2")));
+    const QMap<QString, int> rowsBefore = rowCounts(*browser);
+    const WeChatListed before = weChatListed(*browser);
+    QCOMPARE(before.messages.size(), 2);
+    QCOMPARE(before.files.size(), 2);
+    const Held phoneBefore = held(Category::WeChat);
+    Held listedConversations;
+    QVector<QSharedPointer<WeChatSession>> secondAccount;
+    {
+        QMutexLocker locker(&Data().ListMutex());
+        for (const WeChatAccount &account : qAsConst(Data().m_obLWeChatAccount)) {
+            const Held items = phoneItems(account.vSessions);
+            listedConversations.deleted += items.deleted;
+            listedConversations.existing += items.existing;
+        }
+        secondAccount = Data().m_obLWeChatAccount.at(1).vSessions;
+    }
+
+    for (const QString &key : opened) {
+        clickRow(*browser, rowWithKey(*browser, key));
+    }
+    // Every other category stays ticked, as the scan leaves it.
+    clearBox(QStringLiteral("Message"));
+    for (const QString &key : cleared) {
+        clearBox(key);
+    }
+    // What the phone is to keep of the conversations the scan listed, and the rescan to list.
+    Held kept;
+    QStringList keptMessages;
+    QStringList keptFiles;
+    QMap<QString, int> rowsAfter = {{QStringLiteral("WeChat"), 0}, {QStringLiteral("WeChat Attachment"), 0}};
+    if (!cleared.isEmpty()) {
+        kept = phoneItems(secondAccount);
+        keptMessages = before.messages.at(1);
+        keptFiles = before.files.at(1);
+        rowsAfter = {{QStringLiteral("WeChat"), rowsBefore.value(QStringLiteral("WeChat-2"))},
+                     {QStringLiteral("WeChat Attachment"), rowsBefore.value(QStringLiteral("WeChat Attachment-2"))}};
+    }
+    if (bubbles) {
+        const QSharedPointer<WeChatSession> conversation = clearTextAndCall(&keptMessages);
+        QVERIFY(conversation);
+        const Held items = phoneItems({conversation});
+        kept = {items.deleted, items.existing - conversation->vWeChatMsgs.size() + 2};
+        rowsAfter[QStringLiteral("WeChat")] = 1;
+    }
+    QVERIFY(!QTest::currentTestFailed());
+    keptMessages.sort();
+    keptFiles.sort();
+
+    auto *erase = child<ZmCustomNOButton>(browser, "btnEraseNow");
+    QVERIFY(erase->isEnabled());
+    QTest::mouseClick(erase, Qt::LeftButton);
+    QCOMPARE(page(), 3);
+    m_window.confirm(m_feature, 2);
+    QTRY_VERIFY_WITH_TIMEOUT(page() == 9, kRunTimeoutMs);
+    QTest::mouseClick(child<QPushButton>(pages()->widget(9), "pushButton_done"), Qt::LeftButton);
+    QCOMPARE(page(), 0);
+
+    scan();
+    endScan();
+    const WeChatListed after = weChatListed(*browser);
+    QCOMPARE(after.allMessages(), keptMessages);
+    QCOMPARE(after.allFiles(), keptFiles);
+    QCOMPARE(held(Category::WeChat),
+             (Held{phoneBefore.deleted - listedConversations.deleted + kept.deleted,
+                   phoneBefore.existing - listedConversations.existing + kept.existing}));
+    QMap<QString, int> weChatRows;
+    const QMap<QString, int> rows = rowCounts(*browser);
+    for (auto row = rows.cbegin(); row != rows.cend(); ++row) {
+        if (row.key().startsWith(QLatin1String("WeChat"))) {
+            weChatRows.insert(row.key(), row.value());
+        }
+    }
+    QCOMPARE(weChatRows, rowsAfter);
+    if (opened.isEmpty() && cleared.isEmpty() && !bubbles) {
+        treeOf(*browser)->scrollToItem(rowWithKey(*browser, QStringLiteral("WeChat Attachment")));
+        saveScreenIfAsked(m_window.view(), QStringLiteral("private_wechat_rescan.png"));
+    }
 }
 
 // Stop while the backup runs: back on the start page with the tabs on, no load run, nothing kept.

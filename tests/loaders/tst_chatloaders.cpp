@@ -47,6 +47,8 @@ private slots:
     void weChatMessageFilters_data();
     void weChatMessageFilters();
     void weChatFieldsAndXmlItems();
+    void weChatTicksAndSelectionFlags_data();
+    void weChatTicksAndSelectionFlags();
     void weChatConversationOrder();
     void weChatAccountsWithoutConversations();
     void weChatReloadWhileOldListHeld();
@@ -368,7 +370,7 @@ void TestChatLoaders::weChatFieldsAndXmlItems()
     QCOMPARE(message->nIndex, 1);
     QCOMPARE(message->pWechatItem, link);
     QCOMPARE(message->nDirection, 1);
-    QVERIFY(!message->bIsChecked);
+    QVERIFY(message->bIsChecked);
     QCOMPARE(message->strDate, QStringLiteral("01/01/2001 01:00:00"));
     QCOMPARE(message->strText7, QStringLiteral("t16"));
     QCOMPARE(message->strText1, QStringLiteral("t40"));
@@ -386,6 +388,55 @@ void TestChatLoaders::weChatFieldsAndXmlItems()
     QCOMPARE(xml->strText6, QStringLiteral("x128"));
     QCOMPARE(xml->strText7, QStringLiteral("x152"));
     QVERIFY(session->vWeChatMsgs.last().staticCast<WeChatSMSInfo>()->vXmlItems.empty());
+}
+
+void TestChatLoaders::weChatTicksAndSelectionFlags_data()
+{
+    QTest::addColumn<ERASE_TYPE>("eraseType");
+    // The selection flags of the three items after the load: an existing text, a deleted text and
+    // an existing picture without its file (never listed). They were 0, 1 and 1 before.
+    QTest::addColumn<QVector<int>>("flags");
+    QTest::addColumn<int>("listed"); // the item the load lists
+
+    // Every listed message starts ticked; the phone's flags are made to match the boxes.
+    QTest::newRow("existing records: listed 1, left out 0") << ERASE_TYPE_EXISTING << QVector<int>{1, 0, 0} << 0;
+    // The deleted-records erase reads no flag: the load leaves them as they were.
+    QTest::newRow("deleted records: flags untouched") << ERASE_TYPE_DELETED << QVector<int>{0, 1, 1} << 1;
+}
+
+void TestChatLoaders::weChatTicksAndSelectionFlags()
+{
+    QFETCH(ERASE_TYPE, eraseType);
+    QFETCH(QVector<int>, flags);
+    QFETCH(int, listed);
+
+    auto *manager = m_fixture->Make<fake::WechatAccountManager>();
+    auto *account = m_fixture->Make<fake::WechatAccount>();
+    manager->items.push_back(account);
+    fake::WechatThread *thread = addWeChatSession(account, "friend", {});
+    const QVector<IWechat *> items = {addWeChatMessage(thread, 1, 3), addWeChatMessage(thread, 1, 2, true),
+                                      addWeChatMessage(thread, 3, 1)};
+    items.at(0)->nSelected = 0;
+    items.at(1)->nSelected = 1;
+    items.at(2)->nSelected = 1;
+    items.at(2)->strText3.clear();
+    m_fixture->privateData.wechat = manager;
+
+    CProcessLoadWeChatTask(loadertest::countReport, eraseType).ProcessTask();
+
+    const QSharedPointer<WeChatSession> session =
+        CGlobalData::GetInstance()->m_obLWeChatAccount.first().vSessions.first();
+    QCOMPARE(session->vWeChatMsgs.size(), 1);
+    QCOMPARE(session->vWeChatMsgs.first()->pWechatItem, items.at(listed));
+    QVERIFY(session->vWeChatMsgs.first()->bIsChecked);
+    QVector<IWechat *> unlisted = items;
+    unlisted.removeAt(listed);
+    QCOMPARE(session->vUnlistedItems, unlisted);
+    QVector<int> after;
+    for (const IWechat *item : items) {
+        after.append(item->nSelected);
+    }
+    QCOMPARE(after, flags);
 }
 
 void TestChatLoaders::weChatConversationOrder()

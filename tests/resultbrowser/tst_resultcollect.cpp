@@ -961,7 +961,7 @@ void TestResultCollect::weChatAttachmentFields_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("picture");
     QTest::addColumn<QString>("thumbnail");
-    QTest::addColumn<int>("selected");
+    QTest::addColumn<int>("selected"); // the item's selection flag: the tile starts ticked either way
     QTest::addColumn<QString>("path");
     QTest::newRow("picture") << 3 << "/p.jpg"
                              << "/t.jpg" << 1 << "/p.jpg";
@@ -1015,7 +1015,8 @@ void TestResultCollect::weChatAttachmentFields()
     QCOMPARE(photo.strDate, QStringLiteral("2026-01-01"));
     QCOMPARE(photo.nType, kind);
     QCOMPARE(photo.strSuffix, QStringLiteral("report.pdf"));
-    QCOMPARE(photo.bIsChecked, selected != 0);
+    QVERIFY(photo.bIsChecked);
+    QCOMPARE(int(item->nSelected), selected);
     QVERIFY(photo.bFlag);
     QVERIFY(!photo.bHasTile);
 }

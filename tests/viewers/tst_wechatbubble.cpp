@@ -978,30 +978,26 @@ void TestWeChatBubble::selectionFlagWrittenIntoLibraryItem()
         }
     }
     QVERIFY(!messages.isEmpty());
-    // Every message points at its library item, and starts with that item's selection flag.
-    QSharedPointer<WeChatSMSBase> selected;
-    QSharedPointer<WeChatSMSBase> unselected;
+    // Every message points at its library item and starts ticked, whatever flag the demo device's
+    // item carried: the load sets the flag to match.
     for (const auto &message : qAsConst(messages)) {
         QVERIFY(message->pWechatItem);
         QCOMPARE(quint64(reinterpret_cast<quintptr>(message->pWechatItem)), message->nID);
-        QCOMPARE(message->bIsChecked, message->pWechatItem->nSelected.load() != 0);
-        (message->bIsChecked ? selected : unselected) = message;
+        QVERIFY(message->bIsChecked);
+        QCOMPARE(message->pWechatItem->nSelected.load(), 1);
     }
-    QVERIFY2(selected && unselected, "the demo device's messages carry mixed selection flags");
 
-    for (const auto &message : {selected, unselected}) {
-        const bool before = message->bIsChecked;
-        FakeOwner owner;
-        WeChatContentShow bubble(message.data(), &owner, QStringLiteral("key"));
-        bubble.SetWeChatTextData(message->strText1, QString::number(message->nDirection), false);
-        auto *content = Child<WeChatContentLabel>(&bubble, "label_content");
-        QTest::mouseClick(content, Qt::LeftButton);
-        QCOMPARE(message->bIsChecked, !before);
-        QCOMPARE(message->pWechatItem->nSelected.load(), before ? 0 : 1);
-        QTest::mouseClick(content, Qt::LeftButton);
-        QCOMPARE(message->bIsChecked, before);
-        QCOMPARE(message->pWechatItem->nSelected.load(), before ? 1 : 0);
-    }
+    const QSharedPointer<WeChatSMSBase> &message = messages.first();
+    FakeOwner owner;
+    WeChatContentShow shown(message.data(), &owner, QStringLiteral("key"));
+    shown.SetWeChatTextData(message->strText1, QString::number(message->nDirection), false);
+    auto *content = Child<WeChatContentLabel>(&shown, "label_content");
+    QTest::mouseClick(content, Qt::LeftButton);
+    QVERIFY(!message->bIsChecked);
+    QCOMPARE(message->pWechatItem->nSelected.load(), 0);
+    QTest::mouseClick(content, Qt::LeftButton);
+    QVERIFY(message->bIsChecked);
+    QCOMPARE(message->pWechatItem->nSelected.load(), 1);
 
     // A message without a library item changes only its record.
     auto loose = Message(1, 1, QStringLiteral("no item"));

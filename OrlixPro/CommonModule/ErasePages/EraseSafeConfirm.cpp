@@ -20,8 +20,12 @@
 #include "MainView.h"
 #include "UI_Framework/CSkin.h"
 
+#include <WechatItems.h>
+
 #include <QMutexLocker>
 #include <QPixmap>
+
+#include <algorithm>
 
 namespace {
 
@@ -49,6 +53,18 @@ std::vector<unsigned long long> CheckedIds(const QList<Record> &records, int lim
 ERASE_TYPE EraseTypeOf(int mode)
 {
     return mode == 1 ? ERASE_TYPE_DELETED : ERASE_TYPE_EXISTING;
+}
+
+// A ticked conversation's items that its page does not list are selected when every listed
+// message is ticked, so that the whole conversation goes, and unselected otherwise.
+void SelectUnlistedItems(const WeChatSession &session)
+{
+    const bool whole = std::all_of(
+        session.vWeChatMsgs.cbegin(), session.vWeChatMsgs.cend(),
+        [](const QSharedPointer<WeChatSMSBase> &message) { return !message || message->bIsChecked; });
+    for (IWechat *item : session.vUnlistedItems) {
+        item->nSelected = whole ? 1 : 0;
+    }
 }
 
 QString LevelLink(const QString &name)
@@ -468,6 +484,9 @@ void EraseSafeConfirm::PostEraseWhatsAppAttachTask()
 // No category box: the accounts' own rows decide, so the key is always entered. Only a WeChat load
 // that reported in this scan counts: the accounts are then the ones the browser shows, with the
 // ticks the user left. A load stopped before it reported shows nothing and erases nothing.
+// The phone erases the selected items of a given conversation (all of it when none is selected);
+// the listed messages carry their ticks in their items already, and for existing records the items
+// the page does not list are selected here just before the post.
 void EraseSafeConfirm::PostEraseWechatTask(int mode)
 {
     QMap<quint64, Ids> accounts;
@@ -477,8 +496,12 @@ void EraseSafeConfirm::PostEraseWechatTask(int mode)
         for (const WeChatAccount &account : qAsConst(Data().m_obLWeChatAccount)) {
             Ids ids;
             for (const QSharedPointer<WeChatSession> &session : account.vSessions) {
-                if (session && session->bIsChecked) {
-                    ids.push_back(session->nID);
+                if (!session || !session->bIsChecked) {
+                    continue;
+                }
+                ids.push_back(session->nID);
+                if (mode == 0) {
+                    SelectUnlistedItems(*session);
                 }
             }
             if (!ids.empty()) {

@@ -133,10 +133,11 @@ PHOTO_INFO ToPhoto(const KIK_ATTACHMENT &attachment)
     return photo;
 }
 
-// A WeChat attachment is the library's message item itself; its tick is the item's selection.
+// A WeChat attachment is the library's message item itself. Its tile starts ticked, as every found
+// record does: the item's selection flag is what the phone kept from before, not what the box shows.
 PHOTO_INFO ToPhoto(const IWechat &message)
 {
-    PHOTO_INFO photo = AttachmentPhoto(qint64(reinterpret_cast<quintptr>(&message)), message.nSelected != 0);
+    PHOTO_INFO photo = AttachmentPhoto(qint64(reinterpret_cast<quintptr>(&message)), true);
     const QString picture = QString::fromStdString(message.strText3);
     const QString thumbnail = QString::fromStdString(message.strText4);
     const bool video = message.nMsgType == 43 || message.nMsgType == 62;

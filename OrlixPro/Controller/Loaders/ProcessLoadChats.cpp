@@ -239,32 +239,40 @@ void CProcessLoadWeChatTask::ProcessTask()
                     continue;
                 }
                 const bool deleted = item->nDeleted != 0;
-                if (deleted != wantDeleted) {
+                const int type = item->nMsgType;
+                const QString text8 = fromDevice(item->strText3);
+                const QString fileName = (type == 43 || type == 100049) ? fromDevice(item->strFileName) : QString();
+                const bool listed = deleted == wantDeleted
+                    && !((type == 3 || type == 43 || type == 62) && text8.isEmpty())
+                    && (type != 100049 || isKeptWeChatFile(fileName));
+                if (!listed) {
+                    session->vUnlistedItems.append(item);
+                    if (!wantDeleted) {
+                        item->nSelected = 0;
+                    }
                     continue;
                 }
                 if (deleted) {
                     qDebug() << "WeChat from me (1 is accept, 0 is send)" << item->nDirection;
                 }
-                const int type = item->nMsgType;
-                const QString text8 = fromDevice(item->strText3);
-                if ((type == 3 || type == 43 || type == 62) && text8.isEmpty()) {
-                    continue;
-                }
-                const QString fileName = (type == 43 || type == 100049) ? fromDevice(item->strFileName) : QString();
-                if (type == 100049 && !isKeptWeChatFile(fileName)) {
-                    continue;
-                }
                 auto message = QSharedPointer<WeChatSMSInfo>::create();
                 message->bIsDeleted = deleted;
                 message->nID = itemID(item);
                 message->pWechatItem = item;
+                // Every listed message starts ticked, as every record the scan finds does, whatever
+                // selection the phone's item still carries. The erase of a conversation takes the
+                // items selected on the phone, so for the existing messages the flags are made to
+                // say what the boxes show: 1 here, 0 for the items left out above (the erase step
+                // sets those by the conversation's ticks). The deleted-records erase reads no flag.
+                if (!wantDeleted) {
+                    SetWeChatMessageChecked(*message, true);
+                }
                 message->nDirection = item->nDirection;
                 message->nMsgType = type;
                 message->strText8 = text8;
                 message->strText9 = fromDevice(item->strText4);
                 message->llTime = item->llTime;
                 message->strDate = dates.Of(item->llTime);
-                message->bIsChecked = item->nSelected != 0;
                 message->strText7 = fromDevice(item->strText1);
                 message->strText1 = fromDevice(item->strText2);
                 message->nIndex = messageIndex;
