@@ -57,9 +57,10 @@ public:
     // Forgets the bytes released in this run and starts counting a new connection, of the phone
     // whose record was just read; called on each device connection.
     void ResetTotalSize();
-    // The phone was removed: a run on screen that frees space ends as a stopped run does. What its
-    // phone removed so far is recorded under that phone, and what it reports removed later counts
-    // too (StoppedItemDone). Called before the pages go back to the home page.
+    // The phone was removed: a run on screen that frees space ends as a stopped run does, the
+    // temporary-files clean also while page 8 waits for its measurement. What its phone removed so
+    // far is recorded under that phone, and what it reports removed later counts too
+    // (StoppedItemDone). Called before the pages go back to the home page.
     void DeviceRemoved();
     // Bytes released since the device was connected.
     quint64 TotalReleaseSize() const { return m_ullTotalReleaseSize; }

@@ -126,7 +126,14 @@ void ZmOneKeyClearModel::ResetTotalSize()
 
 void ZmOneKeyClearModel::DeviceRemoved()
 {
-    const int flow = ShownCleanFlow();
+    int flow = ShownCleanFlow();
+    // Page 8 without its clean running waits for the temporary-files clean's measurement, which the
+    // phone that went can no longer give: the clean ends as one cut short, with what its items
+    // reported, and the measurement due then does nothing (a new run token).
+    if (flow == 0 && isVisible() && m_pStackedWidget->currentIndex() == eCacheCleanProcess) {
+        ++m_nCacheRun;
+        flow = kTaskTempFiles;
+    }
     switch (flow) {
     case 0:
     case kTaskLargeExport:
@@ -489,7 +496,8 @@ void ZmOneKeyClearModel::FinishCacheClean(int token, int connection)
 {
     // The device was removed and connected again (the same one or another) during the wait: its
     // free space now cannot be set against the value taken at the start, nor recorded under its id.
-    // A newer clean has replaced the start value and measures for itself.
+    // A newer clean has replaced the start value and measures for itself, and a clean whose phone
+    // was removed while page 8 waited was recorded then (DeviceRemoved).
     if (connection != m_nConnection || token != m_nCacheRun) {
         return;
     }
