@@ -59,7 +59,6 @@ void ZmOneKeyClearModel::RecordStopped(int flags, OneKeyClearPageIndex page, qui
     m_stopped.page = page;
     m_stopped.ullShown = removed;
     m_stopped.nConnection = m_nConnection;
-    m_stopped.strDevice = m_strConnectionDevice;
     if (removed > 0) {
         RecordReleased(removed);
     } else {
@@ -70,13 +69,10 @@ void ZmOneKeyClearModel::RecordStopped(int flags, OneKeyClearPageIndex page, qui
 void ZmOneKeyClearModel::StoppedItemDone(int nScanFlags, quint64 bytes)
 {
     const bool covered = (nScanFlags & m_stopped.nFlags) != 0 && (nScanFlags & ~m_stopped.nFlags) == 0;
+    // The bytes are the stopped run's phone's, the connection's phone, for as long as no other
+    // connection has been made: a phone that has gone reported them before it went, and another
+    // phone that is merely plugged in meanwhile has not been connected.
     if (!covered || m_stopped.nConnection != m_nConnection) {
-        return;
-    }
-    // The bytes are the stopped run's phone's: nothing is counted once another phone is the one
-    // connected. A phone that has gone reported them before it went.
-    const QString connected = CController::GetInstance()->GetIOSDeviceDetailInfo().strDeviceID;
-    if (!connected.isEmpty() && connected != m_stopped.strDevice) {
         return;
     }
     m_stopped.ullShown += bytes;
