@@ -167,9 +167,13 @@ int CCtrlOneKeyClearCallback::OnStateChange(CallBackType type, uint64_t, uint64_
     const bool itemDone = !m_bFinished && type == CALLBACK_ITEM_DONE;
     if (IsCancelledByAll()) {
         // An item the device removed or compressed as the Stop came is done all the same: it
-        // leaves its list and its bytes count for the stopped run.
+        // leaves its list and its bytes count for the stopped run. So is the app of a removal that
+        // ends as the cancel comes: it has left the phone.
         if (itemDone) {
             ReportDoneItem(data);
+        } else if (!m_bFinished && (m_nFlag & ONE_KEY_APPS) && type == CALLBACK_JOB_FINISHED && data) {
+            m_bFinished = true;
+            ReportAppEnd(type, data);
         }
         return -1;
     }
@@ -186,15 +190,20 @@ int CCtrlOneKeyClearCallback::OnStateChange(CallBackType type, uint64_t, uint64_
     }
     m_bFinished = true;
     if (m_nFlag & ONE_KEY_APPS) {
-        auto *record = new AppResultInfo;
-        if (data) {
-            CGlobalData::InfoTransferToViewType(*static_cast<CScanAppInfo *>(data), *record);
-        }
-        m_pfnReport(m_nFlag, type, record);
+        ReportAppEnd(type, data);
     } else {
         m_pfnReport(m_nFlag, type == CALLBACK_JOB_FINISHED ? kCleanFinished : kCleanFailed, nullptr);
     }
     return 0;
+}
+
+void CCtrlOneKeyClearCallback::ReportAppEnd(CallBackType type, void *data) const
+{
+    auto *record = new AppResultInfo;
+    if (data) {
+        CGlobalData::InfoTransferToViewType(*static_cast<CScanAppInfo *>(data), *record);
+    }
+    m_pfnReport(m_nFlag, type, record);
 }
 
 void CCtrlOneKeyClearCallback::ReportDoneItem(void *data) const

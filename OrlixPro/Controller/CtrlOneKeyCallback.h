@@ -29,7 +29,8 @@ private:
     static unsigned long s_ulAppPauseMs;
 };
 
-// The clean callback: reports every item done and the end of the job.
+// The clean callback: reports every item done and the end of the job. After a cancel of everything
+// it reports only what left the phone: the items done and the app of a removal that ended.
 class CCtrlOneKeyClearCallback final : public CCtrlCallback, public CCallBack
 {
 public:
@@ -50,6 +51,9 @@ private:
     // Takes the done item off its list and reports it: a compressed photo as a new record for the
     // receiver, any other item as the library's record.
     void ReportDoneItem(void *data) const;
+    // Reports the end of an app removal, with a new record of its app (empty without one) for the
+    // receiver.
+    void ReportAppEnd(CallBackType type, void *data) const;
 
     ONE_KEY_CLEAR_TASK_CALLBACK m_pfnReport;
     int m_nFlag;

@@ -37,11 +37,11 @@ class ZmStyleScanProcessView;
 // compression pages 13 and 14, the app manager while it removes, the transfer pages). A flow whose
 // page was left changes no page and not the tab bar. One rule holds for every stopped run (junk
 // clean, temporary files, compression): an item its phone reports done after the Stop left that
-// phone, so it counts in the total and the history and has left its list, as long as the
-// connection it ran in lasts and no other phone is the one connected. A run whose phone was
-// removed ends as a stopped one (DeviceRemoved). A run that fails after part of its work counts
-// that part the same way, and its finished page says what was done and what failed. The records a
-// report hands over are freed here, whether the report counts or not.
+// phone, so it counts in the total and the history and has left its list, as long as no
+// connection has been made since the one it ran in. A run whose phone was removed ends as a
+// stopped one (DeviceRemoved). A run that fails after part of its work counts that part the same
+// way, and its finished page says what was done and what failed. The records a report hands over
+// are freed here, whether the report counts or not.
 class ZmOneKeyClearModel : public ZmModel
 {
     Q_OBJECT
@@ -57,9 +57,10 @@ public:
     // Forgets the bytes released in this run and starts counting a new connection, of the phone
     // whose record was just read; called on each device connection.
     void ResetTotalSize();
-    // The phone was removed: a run on screen that frees space ends as a stopped run does. What its
-    // phone removed so far is recorded under that phone, and what it reports removed later counts
-    // too (StoppedItemDone). Called before the pages go back to the home page.
+    // The phone was removed: a run on screen that frees space ends as a stopped run does, the
+    // temporary-files clean also while page 8 waits for its measurement. What its phone removed so
+    // far is recorded under that phone, and what it reports removed later counts too
+    // (StoppedItemDone). Called before the pages go back to the home page.
     void DeviceRemoved();
     // Bytes released since the device was connected.
     quint64 TotalReleaseSize() const { return m_ullTotalReleaseSize; }
@@ -102,14 +103,13 @@ protected:
 
 private:
     // The last run that was stopped: the task flags it covers, its stopped page and the bytes that
-    // page shows, and the connection and phone it ran on.
+    // page shows, and the connection it ran in.
     struct StoppedRun
     {
         int nFlags = 0;
         OneKeyClearPageIndex page = eOneKeyCleanHome;
         quint64 ullShown = 0;
         int nConnection = -1;
-        QString strDevice;
     };
 
     // One posted scan: how many responses it is owed and received, and its progress page.

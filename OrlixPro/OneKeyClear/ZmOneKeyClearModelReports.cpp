@@ -59,7 +59,6 @@ void ZmOneKeyClearModel::RecordStopped(int flags, OneKeyClearPageIndex page, qui
     m_stopped.page = page;
     m_stopped.ullShown = removed;
     m_stopped.nConnection = m_nConnection;
-    m_stopped.strDevice = m_strConnectionDevice;
     if (removed > 0) {
         RecordReleased(removed);
     } else {
@@ -70,13 +69,10 @@ void ZmOneKeyClearModel::RecordStopped(int flags, OneKeyClearPageIndex page, qui
 void ZmOneKeyClearModel::StoppedItemDone(int nScanFlags, quint64 bytes)
 {
     const bool covered = (nScanFlags & m_stopped.nFlags) != 0 && (nScanFlags & ~m_stopped.nFlags) == 0;
+    // The bytes are the stopped run's phone's, the connection's phone, for as long as no other
+    // connection has been made: a phone that has gone reported them before it went, and another
+    // phone that is merely plugged in meanwhile has not been connected.
     if (!covered || m_stopped.nConnection != m_nConnection) {
-        return;
-    }
-    // The bytes are the stopped run's phone's: nothing is counted once another phone is the one
-    // connected. A phone that has gone reported them before it went.
-    const QString connected = CController::GetInstance()->GetIOSDeviceDetailInfo().strDeviceID;
-    if (!connected.isEmpty() && connected != m_stopped.strDevice) {
         return;
     }
     m_stopped.ullShown += bytes;
@@ -126,7 +122,14 @@ void ZmOneKeyClearModel::ResetTotalSize()
 
 void ZmOneKeyClearModel::DeviceRemoved()
 {
-    const int flow = ShownCleanFlow();
+    int flow = ShownCleanFlow();
+    // Page 8 without its clean running waits for the temporary-files clean's measurement, which the
+    // phone that went can no longer give: the clean ends as one cut short, with what its items
+    // reported, and the measurement due then does nothing (a new run token).
+    if (flow == 0 && isVisible() && m_pStackedWidget->currentIndex() == eCacheCleanProcess) {
+        ++m_nCacheRun;
+        flow = kTaskTempFiles;
+    }
     switch (flow) {
     case 0:
     case kTaskLargeExport:
@@ -489,7 +492,8 @@ void ZmOneKeyClearModel::FinishCacheClean(int token, int connection)
 {
     // The device was removed and connected again (the same one or another) during the wait: its
     // free space now cannot be set against the value taken at the start, nor recorded under its id.
-    // A newer clean has replaced the start value and measures for itself.
+    // A newer clean has replaced the start value and measures for itself, and a clean whose phone
+    // was removed while page 8 waited was recorded then (DeviceRemoved).
     if (connection != m_nConnection || token != m_nCacheRun) {
         return;
     }

@@ -121,7 +121,8 @@ private slots:
     void compressionCleanTakesPhotoOffList();
     void cleanReports_data();
     void cleanReports();
-    void cancelledCleanReportsNothing();
+    void cancelledCleanEnd_data();
+    void cancelledCleanEnd();
     void appSizes();
 
 private:
@@ -582,21 +583,50 @@ void TestJobCallbacks::cleanReports()
     g_items.clear(); // the library's items, not ours
 }
 
-void TestJobCallbacks::cancelledCleanReportsNothing()
+void TestJobCallbacks::cancelledCleanEnd_data()
 {
+    QTest::addColumn<int>("flag");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<bool>("withApp");
+    QTest::addColumn<Reports>("reports");
+
+    QTest::newRow("an app removed as the cancel comes is reported once")
+        << 16 << int(CALLBACK_JOB_FINISHED) << true << Reports{{16, 99, 1}};
+    QTest::newRow("a removal that failed reports nothing") << 16 << int(CALLBACK_JOB_FAILED) << true << Reports();
+    QTest::newRow("a removal's end without its app reports nothing")
+        << 16 << int(CALLBACK_JOB_FINISHED) << false << Reports();
+    QTest::newRow("a clean's end reports nothing") << 256 << int(CALLBACK_JOB_FINISHED) << false << Reports();
+}
+
+// After a cancel of everything a clean job's end is answered -1 and reported only when it brings
+// an app that has left the phone; the same end coming again is not reported again.
+void TestJobCallbacks::cancelledCleanEnd()
+{
+    QFETCH(int, flag);
+    QFETCH(int, end);
+    QFETCH(bool, withApp);
+    QFETCH(Reports, reports);
+
     const auto app = appItem("Maps", 10, 5);
-    CCtrlOneKeyClearCallback removal(&clearReport, 16);
+    CCtrlOneKeyClearCallback cancelled(&clearReport, flag);
     CCtrlCallback::CancelTask();
-    QCOMPARE(removal.OnStateChange(CALLBACK_JOB_FINISHED, 0, 0, app.get()), -1);
-    QVERIFY(g_reports.isEmpty());
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(cancelled.OnStateChange(CallBackType(end), 0, 0, withApp ? app.get() : nullptr), -1);
+    }
+    QCOMPARE(g_reports, reports);
+    if (!reports.isEmpty()) {
+        std::unique_ptr<AppResultInfo> record(static_cast<AppResultInfo *>(g_items.takeFirst()));
+        QCOMPARE(record->strAppName, QStringLiteral("Maps"));
+        QCOMPARE(record->llTotalSize, qint64(15));
+    }
 
     // A removal posted after the cancel reports its app as a new record.
+    g_reports.clear();
     CCtrlOneKeyClearCallback later(&clearReport, 16);
     QCOMPARE(later.OnStateChange(CALLBACK_JOB_FINISHED, 0, 0, app.get()), 0);
     QCOMPARE(g_reports, (Reports{{16, 99, 1}}));
-    auto *record = static_cast<AppResultInfo *>(g_items.takeFirst());
+    std::unique_ptr<AppResultInfo> record(static_cast<AppResultInfo *>(g_items.takeFirst()));
     QCOMPARE(record->strAppName, QStringLiteral("Maps"));
-    delete record;
 }
 
 void TestJobCallbacks::appSizes()

@@ -175,6 +175,7 @@ private:
     ImageCompressionFinshed *finishedPage(int page) const;
     OneKeyCleanResultView *resultPage() const;
     QPushButton *homeButton(const char *name) const;
+    QLabel *homeLabel(const char *name) const;
     // Runs the temporary-files clean from the home page; when the clean reports its end, the
     // device's free space becomes freeAfter (-1: the device is removed), and tabsFreeAtEnd tells
     // whether the other feature tabs were enabled once the model had handled that report.
@@ -234,6 +235,11 @@ OneKeyCleanResultView *TestQuickClean::resultPage() const
 QPushButton *TestQuickClean::homeButton(const char *name) const
 {
     return pages()->widget(eOneKeyCleanHome)->findChild<QPushButton *>(QLatin1String(name));
+}
+
+QLabel *TestQuickClean::homeLabel(const char *name) const
+{
+    return pages()->widget(eOneKeyCleanHome)->findChild<QLabel *>(QLatin1String(name));
 }
 
 QStackedWidget *TestQuickClean::pages() const
@@ -843,36 +849,60 @@ void TestQuickClean::temporaryFilesEnd()
     }
 }
 
+// The phone is removed while page 8 waits to measure what the temporary-files clean released: what
+// the clean's items reported is recorded under that phone, as for a run cut short, and the home
+// page shows it once the phone is back. The measurement due then does nothing: page 9 is neither
+// shown nor changed, and no box asks.
 void TestQuickClean::removedDeviceDuringWait()
 {
     startMainWindow();
+    const QString phone = deviceId();
+    const QString title = titleShown(finishedPage(eCacheCleanFinished));
+    const qint64 before = SimControl::freeBytes();
     m_model->SetCacheWaitInterval(100);
-    runTemporaryFilesClean(SimControl::freeBytes(), -1);
-    // The main window shows the connection page; the measurement fails without showing page 9 or
-    // a box over it, and records nothing.
-    QTRY_VERIFY(m_window->GetCurrentModelIndex() != int(eOneKeyClearModel));
-    QTRY_COMPARE(titleShown(finishedPage(eCacheCleanFinished)), QStringLiteral("Cleanup stopped!"));
+    runTemporaryFilesClean(before, -1);
+    // Started after the model's wait of the same length: fires once the measurement is due.
+    bool due = false;
+    QTimer::singleShot(100, this, [&due] { due = true; });
+    QTRY_VERIFY(due);
+    QCOMPARE(m_window->GetCurrentModelIndex(), int(eDeviceConnectModel));
+    const quint64 released = quint64(SimControl::freeBytes() - before);
+    QVERIFY(released > 0);
+    QCOMPARE(m_model->TotalReleaseSize(), released);
+    std::vector<tagLCInfo> history;
+    CommonTools::ReadTimeConfig(history);
+    QCOMPARE(history.size(), size_t(1));
+    QCOMPARE(history.front().strDeviceKey, phone);
+    QCOMPARE(history.front().strAllCleanSize, QString::number(released));
     QVERIFY(!m_pagesShown.contains(eCacheCleanFinished));
+    QCOMPARE(titleShown(finishedPage(eCacheCleanFinished)), title);
     QVERIFY(ModalScript::ShownDialogs().isEmpty());
-    QCOMPARE(m_model->TotalReleaseSize(), quint64(0));
-    int groups = -1;
-    historyOfDevice(&groups);
-    QCOMPARE(groups, 0);
+
+    SimControl::attach(0);
+    QTRY_COMPARE(m_window->GetCurrentModelIndex(), int(eOneKeyClearModel));
+    QTRY_COMPARE(pages()->currentIndex(), int(eOneKeyCleanHome));
+    QCOMPARE(homeLabel("labelSize2")->text(), CommonTools::GetSizeText(released, 2));
 }
 
 // The device is removed and connected again (the same one, or another) before the wait ends: its
-// free space now says nothing about this clean, so nothing is counted or recorded.
+// free space now says nothing about this clean. The removal records what the clean's items
+// reported, as for a run cut short; the measurement adds nothing, and the new connection starts
+// its total at 0.
 void TestQuickClean::reconnectedDeviceDuringWait()
 {
     startMainWindow();
+    const QString phone = deviceId();
+    const qint64 before = SimControl::freeBytes();
+    qint64 cleaned = 0;
     bool measured = false;
     const QMetaObject::Connection atEnd = connect(CTaskCallback::GetInstance(),
                                                   &CTaskCallback::signalOneKeyClearRespond, this,
-                                                  [this, &measured](int flag, int status, void *) {
+                                                  [this, &cleaned, &measured](int flag, int status, void *) {
                                                       if (flag != 2 || status != 3599) {
                                                           return;
                                                       }
-                                                      SimControl::setFreeBytes(SimControl::freeBytes() + 100 * kMiB);
+                                                      cleaned = SimControl::freeBytes();
+                                                      SimControl::setFreeBytes(cleaned + 100 * kMiB);
                                                       m_window->SlotGetDeviceState(0, nullptr);
                                                       m_window->SlotGetDeviceState(3, nullptr);
                                                       // Queued after the model's wait of the same length: fires once
@@ -884,10 +914,16 @@ void TestQuickClean::reconnectedDeviceDuringWait()
     disconnect(atEnd);
     QCOMPARE(m_window->GetCurrentModelIndex(), int(eOneKeyClearModel));
     QCOMPARE(m_model->TotalReleaseSize(), quint64(0));
-    int groups = -1;
-    historyOfDevice(&groups);
-    QCOMPARE(groups, 0);
+    const quint64 released = quint64(cleaned - before);
+    QVERIFY(released > 0);
+    std::vector<tagLCInfo> history;
+    CommonTools::ReadTimeConfig(history);
+    QCOMPARE(history.size(), size_t(1));
+    QCOMPARE(history.front().strDeviceKey, phone);
+    QCOMPARE(history.front().strAllCleanSize, QString::number(released));
     QVERIFY(!m_pagesShown.contains(eCacheCleanFinished));
+    QCOMPARE(pages()->currentIndex(), int(eOneKeyCleanHome));
+    QCOMPARE(homeLabel("labelSize2")->text(), CommonTools::GetSizeText(released, 2));
 }
 
 // The clean has ended and the space it freed is measured after a wait: page 8 stays meanwhile

@@ -6,6 +6,7 @@
 #include "CommonControl/ZmTabControlWidget.h"
 #include "Controller/Controller.h"
 #include "Controller/CtrlOneKeyCallback.h"
+#include "Controller/TaskCallback.h"
 #include "Global_Class/AppGlobals.h"
 #include "Global_Class/CommonTools.h"
 #include "Global_Class/GlobalData.h"
@@ -23,6 +24,7 @@
 #include "PhoneWindow.h"
 #include "ProgramState.h"
 #include "ScreenShot.h"
+#include "SecondPhone.h"
 #include "SimControl.h"
 #include "StartUp.h"
 #include "TestDirFixture.h"
@@ -39,6 +41,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 // Every device job of the quick-cleanup tab, other than the photo jobs, against the simulated demo
@@ -62,6 +65,8 @@ private slots:
     void partFailure();
     void removalRecordsWhatLeft_data();
     void removalRecordsWhatLeft();
+    void lateReportsAfterRemoval_data();
+    void lateReportsAfterRemoval();
 
 private:
     QStackedWidget *pages() const;
@@ -71,8 +76,10 @@ private:
     void startJob(const QString &action);
     // Opens the list of the job named by action (every item ticked; the first three apps for an app
     // removal), with stuckItem makes one of its items an item the device cannot copy or remove, and
-    // starts the job; doable counts the items the device can do.
-    void startListJob(const QString &action, int *doable, bool stuckItem);
+    // starts the job; doable counts the items the device can do. beforeStart, when given, runs once
+    // the list is open, right before the job is started.
+    void startListJob(const QString &action, int *doable, bool stuckItem,
+                      const std::function<void()> &beforeStart = {});
     void chooseFolder();
     // Opens the window in language (German installs the built German.qm, English keeps the source
     // texts), with the temporary-files clean's wait for the device's free space off.
@@ -81,12 +88,16 @@ private:
     std::unique_ptr<TestDirFixture> m_dir;
     PhoneWindow m_window;
     ZmOneKeyClearModel *m_model = nullptr;
+    int m_secondPhone = -1;
 };
 
 void TestQuickCleanFaults::initTestCase()
 {
     PhoneWindow::initTestCase();
     CCtrlOneKeyScanCallback::SetAppPauseMs(0);
+    QString error;
+    m_secondPhone = addSecondPhone(QStringLiteral(":/simdevice"), &error);
+    QVERIFY2(m_secondPhone > 0, qPrintable(error));
 }
 
 void TestQuickCleanFaults::init()
@@ -373,7 +384,8 @@ int ticked(const QList<Record> &list)
 }
 } // namespace
 
-void TestQuickCleanFaults::startListJob(const QString &action, int *doable, bool stuckItem)
+void TestQuickCleanFaults::startListJob(const QString &action, int *doable, bool stuckItem,
+                                        const std::function<void()> &beforeStart)
 {
     CGlobalData *global = CGlobalData::GetInstance();
     OneKeyScanResult &lists = global->m_obOneKeyScanResult;
@@ -393,6 +405,9 @@ void TestQuickCleanFaults::startListJob(const QString &action, int *doable, bool
         }
         *doable = 3;
         ModalScript::PushAnswer(ZmMessageBox::eYes);
+        if (beforeStart) {
+            beforeStart();
+        }
         apps->RemoveButton()->click();
         return;
     }
@@ -420,11 +435,17 @@ void TestQuickCleanFaults::startListJob(const QString &action, int *doable, bool
             QMutexLocker locker(&global->ListMutex());
             stick(lists.FileList(64)->first().strPath);
         }
+        if (beforeStart) {
+            beforeStart();
+        }
         junk->CleanButton()->click();
     } else if (action == "temporary files") {
         // One of the demo iPhone's temporary files.
         stick(QStringLiteral("/private/var/mobile/tmp/MediaCache.tmp"));
         *doable = SimControl::itemCount(SimControl::Manager::Cache);
+        if (beforeStart) {
+            beforeStart();
+        }
         QTest::mouseClick(homeButton("pushButton_Temporary"), Qt::LeftButton);
     } else if (action.startsWith("large")) {
         QTest::mouseClick(homeButton("pushButton_Large"), Qt::LeftButton);
@@ -439,6 +460,9 @@ void TestQuickCleanFaults::startListJob(const QString &action, int *doable, bool
         }
         chooseFolder();
         const char *button = action == "large export" ? "pushButton_exportOnly" : "PushButtonNext";
+        if (beforeStart) {
+            beforeStart();
+        }
         QTest::mouseClick(large->findChild<ZmCustomNOButton *>(QLatin1String(button)), Qt::LeftButton);
     } else {
         QTest::mouseClick(homeButton("pushButton_Photos"), Qt::LeftButton);
@@ -451,6 +475,9 @@ void TestQuickCleanFaults::startListJob(const QString &action, int *doable, bool
                 *doable = lists.m_obLCompressPhotos.size();
                 stick(lists.m_obLCompressPhotos.at(1).strPath);
             }
+            if (beforeStart) {
+                beforeStart();
+            }
             QTest::mouseClick(result->CompressButton(), Qt::LeftButton);
         } else {
             QTest::mouseClick(result->ExportButton(), Qt::LeftButton);
@@ -461,6 +488,9 @@ void TestQuickCleanFaults::startListJob(const QString &action, int *doable, bool
                 *doable = ticked(lists.m_obLExportPhotos);
                 QVERIFY(lists.m_obLExportPhotos.at(1).bIsChecked);
                 stick(lists.m_obLExportPhotos.at(1).strPath);
+            }
+            if (beforeStart) {
+                beforeStart();
             }
             QTest::mouseClick(action == "photo export" ? browser->ExportOnlyButton() : browser->DeleteButton(),
                               Qt::LeftButton);
@@ -652,6 +682,97 @@ void TestQuickCleanFaults::removalRecordsWhatLeft()
     QTRY_COMPARE(m_window->GetCurrentModelIndex(), int(eOneKeyClearModel));
     QCOMPARE(m_model->TotalReleaseSize(), quint64(0));
     QTRY_COMPARE(pages()->currentIndex(), int(eOneKeyCleanHome));
+    QCOMPARE(pages()->widget(eOneKeyCleanHome)->findChild<QLabel *>(QStringLiteral("labelSize2"))->text(),
+             CommonTools::GetSizeText(released, 2));
+}
+
+void TestQuickCleanFaults::lateReportsAfterRemoval_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("flag");   // the flag of the job's reports; 0: any junk kind
+    QTest::addColumn<int>("status"); // the report of an item done
+    QTest::addColumn<bool>("secondPhone");
+    const struct
+    {
+        const char *action;
+        int flag;
+        int status;
+    } jobs[] = {{"junk clean", 0, 18},
+                {"large back up and delete", 8200, 18},
+                {"photo back up and delete", 9216, 18},
+                {"temporary files", 2, 18}};
+    for (const auto &job : jobs) {
+        QTest::addRow("%s, second phone plugged in", job.action) << job.action << job.flag << job.status << true;
+    }
+    QTest::newRow("app removal") << "app removal" << 16 << 99 << false;
+    QTest::newRow("app removal, second phone plugged in") << "app removal" << 16 << 99 << true;
+}
+
+// The phone is removed as soon as the window has taken in the first item or app its job reports:
+// at its own pace the phone has already removed the next one, and reports it after the window has
+// taken the removal in. Everything that left the phone is recorded under its group, also while a
+// second phone, plugged in as the job started, is connected next: that phone gets no group. The
+// home page shows the phone's figure once it is back.
+void TestQuickCleanFaults::lateReportsAfterRemoval()
+{
+    QFETCH(QString, action);
+    QFETCH(int, flag);
+    QFETCH(int, status);
+    QFETCH(bool, secondPhone);
+    openIn(QStringLiteral("English"));
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    const QString phone = CGlobalData::GetInstance()->DeviceDetail().strDeviceID;
+    QVERIFY(!phone.isEmpty());
+    const qint64 freeBefore = SimControl::freeBytes();
+    int reports = 0;
+    QObject counter;
+    connect(CTaskCallback::GetInstance(), &CTaskCallback::signalOneKeyClearRespond, &counter,
+            [flag, status, &reports](int reported, int reportedStatus, void *) {
+                const bool ofJob = flag == 0 ? reported >= 32 && reported <= 512 : reported == flag;
+                if (ofJob && reportedStatus == status) {
+                    ++reports;
+                }
+            });
+    int doable = 0;
+    startListJob(action, &doable, false, [] { SimControl::setStepDelay(300); });
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    QVERIFY(doable > 1);
+    if (secondPhone) {
+        SimControl::attach(m_secondPhone);
+    }
+    QTRY_COMPARE(reports, 1);
+    SimControl::detach(0);
+    if (secondPhone) {
+        // The second phone is connected after the removed phone's job has ended.
+        QTRY_VERIFY(!SimControl::startedJobsOf(m_secondPhone).empty());
+        QTRY_COMPARE(m_window->GetCurrentModelIndex(), int(eOneKeyClearModel));
+    } else {
+        QTRY_COMPARE(m_window->GetCurrentModelIndex(), int(eDeviceConnectModel));
+    }
+    QTRY_VERIFY(CController::GetInstance()->IsWorkerIdle());
+    QCoreApplication::processEvents();
+
+    const quint64 released = quint64(SimControl::freeBytes() - freeBefore);
+    QVERIFY(released > 0);
+    std::vector<tagLCInfo> history;
+    CommonTools::ReadTimeConfig(history);
+    QCOMPARE(history.size(), size_t(1));
+    QCOMPARE(history.front().strDeviceKey, phone);
+    QCOMPARE(history.front().strAllCleanSize, QString::number(released));
+
+    if (secondPhone) {
+        QCOMPARE(CGlobalData::GetInstance()->DeviceDetail().strDeviceID, QStringLiteral("second-phone"));
+        SimControl::detach(m_secondPhone);
+        QTRY_COMPARE(m_window->GetCurrentModelIndex(), int(eDeviceConnectModel));
+    }
+    SimControl::attach(0);
+    QTRY_COMPARE(m_window->GetCurrentModelIndex(), int(eOneKeyClearModel));
+    QTRY_COMPARE(pages()->currentIndex(), int(eOneKeyCleanHome));
+    QCOMPARE(CGlobalData::GetInstance()->DeviceDetail().strDeviceID, phone);
     QCOMPARE(pages()->widget(eOneKeyCleanHome)->findChild<QLabel *>(QStringLiteral("labelSize2"))->text(),
              CommonTools::GetSizeText(released, 2));
 }

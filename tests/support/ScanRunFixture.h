@@ -21,6 +21,7 @@
 #include "Platform/ProcessControl.h"
 #include "ProgramState.h"
 #include "ScreenShot.h"
+#include "SecondPhone.h"
 #include "StartUp.h"
 #include "TestDirFixture.h"
 #include "UI_Framework/FontSubstitution.h"
@@ -30,9 +31,6 @@
 #include <SimControl.h>
 #include <SimPrivateControl.h>
 
-#include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -150,28 +148,6 @@ struct Feature
     QStackedWidget *pages() const { return model->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly); }
     int page() const { return pages()->currentIndex(); }
 };
-
-// Adds a phone like the demo one (its fixture in the folder fixtures) under another identity,
-// "Second iPhone": the same apps, files, photos and records, so that an answer or a job meant for
-// the first phone would find its targets on this one. Every reset leaves it detached. Its index,
-// or -1 and error.
-inline int addSecondPhone(const QString &fixtures, QString *error)
-{
-    QFile demo(fixtures + QStringLiteral("/demo-iphone.json"));
-    if (!demo.open(QIODevice::ReadOnly)) {
-        *error = demo.errorString();
-        return -1;
-    }
-    QJsonObject fixture = QJsonDocument::fromJson(demo.readAll()).object();
-    QJsonObject identity = fixture.value(QStringLiteral("identity")).toObject();
-    identity.insert(QStringLiteral("name"), QStringLiteral("Second iPhone"));
-    identity.insert(QStringLiteral("deviceId"), QStringLiteral("second-phone"));
-    fixture.insert(QStringLiteral("identity"), identity);
-    QJsonObject flags = fixture.value(QStringLiteral("flags")).toObject();
-    flags.insert(QStringLiteral("attached"), false);
-    fixture.insert(QStringLiteral("flags"), flags);
-    return SimControl::addDevice(QJsonDocument(fixture).toJson(), QStringLiteral("second-phone.json"), error);
-}
 
 // The main window with the demo iPhone connected, for whole runs: one per test function.
 class Window
