@@ -153,6 +153,10 @@ private:
 
 void TestEraseSafeConfirm::initTestCase()
 {
+    // The simulated phone runs its jobs at once, as the tests below expect: at its own pace the
+    // restart that ends one test's erase run would take the phone away during the next test. The
+    // library reads its pace when it starts.
+    qputenv("ORLIX_SIM_SPEED", "0");
     WorkerMessages::install();
     SetUpTestSkin();
 }

@@ -274,6 +274,9 @@ private:
 
 void TestResultPages::initTestCase()
 {
+    // The simulated phone runs its jobs at once, as the waits below expect; the library reads its
+    // pace when it starts.
+    qputenv("ORLIX_SIM_SPEED", "0");
     WorkerMessages::install();
     InstallFontSubstitutions();
     InitSkinDefaults();
