@@ -301,6 +301,9 @@ private:
 
 void TestResultCollect::initTestCase()
 {
+    // The simulated phone runs its jobs at once, as the waits below expect; the library reads its
+    // pace when it starts.
+    qputenv("ORLIX_SIM_SPEED", "0");
     PhoneWindow::initTestCase();
     g_bIsCurrent4k = false;
     m_dir = std::make_unique<TestDirFixture>();
