@@ -22,6 +22,7 @@
 #include "OneKeyClear/TaskExecuteView.h"
 #include "OneKeyClear/ZmOneKeyClearModel.h"
 #include "PhoneWindow.h"
+#include "ReleasedHistory.h"
 #include "ScreenShot.h"
 #include "TestDirFixture.h"
 #include "WorkerGate.h"
@@ -869,11 +870,7 @@ void TestQuickClean::removedDeviceDuringWait()
     const quint64 released = quint64(SimControl::freeBytes() - before);
     QVERIFY(released > 0);
     QCOMPARE(m_model->TotalReleaseSize(), released);
-    std::vector<tagLCInfo> history;
-    CommonTools::ReadTimeConfig(history);
-    QCOMPARE(history.size(), size_t(1));
-    QCOMPARE(history.front().strDeviceKey, phone);
-    QCOMPARE(history.front().strAllCleanSize, QString::number(released));
+    compareOnlyHistoryGroup(phone, released);
     QVERIFY(!m_pagesShown.contains(eCacheCleanFinished));
     QCOMPARE(titleShown(finishedPage(eCacheCleanFinished)), title);
     QVERIFY(ModalScript::ShownDialogs().isEmpty());
@@ -916,11 +913,7 @@ void TestQuickClean::reconnectedDeviceDuringWait()
     QCOMPARE(m_model->TotalReleaseSize(), quint64(0));
     const quint64 released = quint64(cleaned - before);
     QVERIFY(released > 0);
-    std::vector<tagLCInfo> history;
-    CommonTools::ReadTimeConfig(history);
-    QCOMPARE(history.size(), size_t(1));
-    QCOMPARE(history.front().strDeviceKey, phone);
-    QCOMPARE(history.front().strAllCleanSize, QString::number(released));
+    compareOnlyHistoryGroup(phone, released);
     QVERIFY(!m_pagesShown.contains(eCacheCleanFinished));
     QCOMPARE(pages()->currentIndex(), int(eOneKeyCleanHome));
     QCOMPARE(homeLabel("labelSize2")->text(), CommonTools::GetSizeText(released, 2));

@@ -23,6 +23,7 @@
 #include "OneKeyClear/ZmOneKeyClearModel.h"
 #include "PhoneWindow.h"
 #include "ProgramState.h"
+#include "ReleasedHistory.h"
 #include "ScreenShot.h"
 #include "SecondPhone.h"
 #include "SimControl.h"
@@ -758,11 +759,7 @@ void TestQuickCleanFaults::lateReportsAfterRemoval()
 
     const quint64 released = quint64(SimControl::freeBytes() - freeBefore);
     QVERIFY(released > 0);
-    std::vector<tagLCInfo> history;
-    CommonTools::ReadTimeConfig(history);
-    QCOMPARE(history.size(), size_t(1));
-    QCOMPARE(history.front().strDeviceKey, phone);
-    QCOMPARE(history.front().strAllCleanSize, QString::number(released));
+    compareOnlyHistoryGroup(phone, released);
 
     if (secondPhone) {
         QCOMPARE(CGlobalData::GetInstance()->DeviceDetail().strDeviceID, QStringLiteral("second-phone"));
