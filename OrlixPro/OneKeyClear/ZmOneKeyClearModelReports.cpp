@@ -498,8 +498,10 @@ void ZmOneKeyClearModel::FinishCacheClean(int token, int connection)
         return;
     }
     const DeviceDetailInfo device = CController::GetInstance()->GetIOSDeviceDetailInfo();
-    // Another phone listed after this one was removed is not the one cleaned.
-    if (!device.strDeviceID.isEmpty() && device.strDeviceID != m_strConnectionDevice) {
+    // No phone listed: the one cleaned has gone, and its removal notice, on its way to the window,
+    // records what the clean's items reported (DeviceRemoved). Another phone listed after this one
+    // was removed is not the one cleaned.
+    if (device.strDeviceID.isEmpty() || device.strDeviceID != m_strConnectionDevice) {
         return;
     }
     const qint64 freeBefore = m_llCacheFreeSize;

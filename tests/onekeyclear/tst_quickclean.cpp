@@ -151,6 +151,7 @@ private slots:
     void stoppedRunReportsDuringNextRun();
     void temporaryFilesEnd_data();
     void temporaryFilesEnd();
+    void removedDeviceDuringWait_data();
     void removedDeviceDuringWait();
     void reconnectedDeviceDuringWait();
     void stopDuringWait();
@@ -850,21 +851,31 @@ void TestQuickClean::temporaryFilesEnd()
     }
 }
 
+void TestQuickClean::removedDeviceDuringWait_data()
+{
+    QTest::addColumn<int>("waitMs");
+    QTest::newRow("removal taken in before the measurement is due") << 100;
+    // The measurement's call is queued before the removal notice: the phone has left the list, but
+    // the window has not yet taken its removal in.
+    QTest::newRow("measurement due before the removal is taken in") << 0;
+}
+
 // The phone is removed while page 8 waits to measure what the temporary-files clean released: what
 // the clean's items reported is recorded under that phone, as for a run cut short, and the home
-// page shows it once the phone is back. The measurement due then does nothing: page 9 is neither
-// shown nor changed, and no box asks.
+// page shows it once the phone is back. The measurement does nothing, whether it is due before or
+// after the window takes the removal in: page 9 is neither shown nor changed, and no box asks.
 void TestQuickClean::removedDeviceDuringWait()
 {
+    QFETCH(int, waitMs);
     startMainWindow();
     const QString phone = deviceId();
     const QString title = titleShown(finishedPage(eCacheCleanFinished));
     const qint64 before = SimControl::freeBytes();
-    m_model->SetCacheWaitInterval(100);
+    m_model->SetCacheWaitInterval(waitMs);
     runTemporaryFilesClean(before, -1);
     // Started after the model's wait of the same length: fires once the measurement is due.
     bool due = false;
-    QTimer::singleShot(100, this, [&due] { due = true; });
+    QTimer::singleShot(waitMs, this, [&due] { due = true; });
     QTRY_VERIFY(due);
     QCOMPARE(m_window->GetCurrentModelIndex(), int(eDeviceConnectModel));
     const quint64 released = quint64(SimControl::freeBytes() - before);
