@@ -205,7 +205,9 @@ private:
     void RefreshJunkRows();
     // The wait after the end of the temporary-files clean run token is over: measures and records
     // the space released, and shows it when that run's page is still on screen. Nothing is measured
-    // when the device connected since the end (connection) is another connection or another phone.
+    // when the device connected since the end (connection) is another connection or another phone,
+    // nor when token is no longer the newest run's (a newer clean, or the phone's removal during the
+    // wait, DeviceRemoved).
     void FinishCacheClean(int token, int connection);
     // Writes the date and the connection's total released into "CleanSizeConfig.ini", under the
     // connection's phone.

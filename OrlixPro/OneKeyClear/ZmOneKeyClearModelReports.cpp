@@ -80,8 +80,9 @@ void ZmOneKeyClearModel::StoppedItemDone(int nScanFlags, quint64 bytes)
         stopped->setViewData(m_stopped.ullShown);
     }
     AddReleased(bytes);
-    // A temporary-files clean under way, or waiting for its measurement, took its start value
-    // before these bytes left the phone: its measurement must not count them again.
+    // The temporary-files clean's start value (unless it is unknown, -1) was taken before these
+    // bytes left the phone: its measurement must not count them again. A clean started later takes
+    // its own start value.
     if (m_llCacheFreeSize >= 0) {
         m_llCacheFreeSize += qint64(bytes);
     }
@@ -122,14 +123,15 @@ void ZmOneKeyClearModel::ResetTotalSize()
 
 void ZmOneKeyClearModel::DeviceRemoved()
 {
-    int flow = ShownCleanFlow();
     // Page 8 without its clean running waits for the temporary-files clean's measurement, which the
     // phone that went can no longer give: the clean ends as one cut short, with what its items
     // reported, and the measurement due then does nothing (a new run token).
-    if (flow == 0 && isVisible() && m_pStackedWidget->currentIndex() == eCacheCleanProcess) {
+    const bool measuring = isVisible() && m_pStackedWidget->currentIndex() == eCacheCleanProcess
+        && !m_bCacheCleanRunning;
+    if (measuring) {
         ++m_nCacheRun;
-        flow = kTaskTempFiles;
     }
+    const int flow = measuring ? kTaskTempFiles : ShownCleanFlow();
     switch (flow) {
     case 0:
     case kTaskLargeExport:

@@ -7,6 +7,7 @@
 #include "Global_Class/GlobalData.h"
 #include "Platform/ProcessControl.h"
 
+#include "SimPace.h"
 #include "SimPrivateData.h"
 #include "TestDirFixture.h"
 #include "WorkerMessages.h"
@@ -134,9 +135,7 @@ private:
 
 void TestControllerPost::initTestCase()
 {
-    // The simulated phone runs its jobs at once, as the waits below expect; the library reads its
-    // pace when it starts.
-    qputenv("ORLIX_SIM_SPEED", "0");
+    runSimulatedJobsAtOnce();
     WorkerMessages::install(); // the controller's worker logs each task after its last report
     // The library writes its pictures and backups under the home folder: one of the test's own.
     m_dir = std::make_unique<TestDirFixture>();

@@ -5,6 +5,7 @@
 #include "Global_Class/GlobalData.h"
 #include "Platform/ProcessControl.h"
 
+#include "SimPace.h"
 #include "TestDirFixture.h"
 
 #include <SimControl.h>
@@ -42,9 +43,7 @@ private:
 
 void TestEndToEnd::initTestCase()
 {
-    // The simulated phone runs its jobs at once, as the events expected below assume; the library
-    // reads its pace when it starts.
-    qputenv("ORLIX_SIM_SPEED", "0");
+    runSimulatedJobsAtOnce();
     m_dir = std::make_unique<TestDirFixture>();
     qputenv("HOME", m_dir->path().toLocal8Bit());
     qunsetenv("XDG_DATA_HOME");

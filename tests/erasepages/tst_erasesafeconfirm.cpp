@@ -23,6 +23,7 @@
 #include "MainWindowTabs.h"
 #include "MessageBoxAnswer.h"
 #include "PhoneWindow.h"
+#include "SimPace.h"
 #include "TestDirFixture.h"
 #include "UI_Framework/CSkin.h"
 #include "UI_Framework/ZmModel.h"
@@ -153,10 +154,9 @@ private:
 
 void TestEraseSafeConfirm::initTestCase()
 {
-    // The simulated phone runs its jobs at once, as the tests below expect: at its own pace the
-    // restart that ends one test's erase run would take the phone away during the next test. The
-    // library reads its pace when it starts.
-    qputenv("ORLIX_SIM_SPEED", "0");
+    // At the simulated phone's own pace the restart that ends one test's erase run would take the
+    // phone away during the next test.
+    runSimulatedJobsAtOnce();
     WorkerMessages::install();
     SetUpTestSkin();
 }

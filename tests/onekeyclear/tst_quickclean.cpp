@@ -22,8 +22,10 @@
 #include "OneKeyClear/TaskExecuteView.h"
 #include "OneKeyClear/ZmOneKeyClearModel.h"
 #include "PhoneWindow.h"
+#include "QuickCleanApps.h"
 #include "ReleasedHistory.h"
 #include "ScreenShot.h"
+#include "SimPace.h"
 #include "TestDirFixture.h"
 #include "WorkerGate.h"
 
@@ -154,7 +156,7 @@ private slots:
     void removedDeviceDuringWait_data();
     void removedDeviceDuringWait();
     void reconnectedDeviceDuringWait();
-    void stopDuringWait();
+    void noStopDuringWait();
     void stopBoxOutlivesPage_data();
     void stopBoxOutlivesPage();
     void minuteTimerEndsWithPages_data();
@@ -174,6 +176,7 @@ private:
     void startMainWindow();
     QStackedWidget *pages() const;
     CacheCleanProcessView *cachePage() const;
+    ZmCustomNOButton *cacheStop() const;
     ImageCompressionFinshed *finishedPage(int page) const;
     OneKeyCleanResultView *resultPage() const;
     QPushButton *homeButton(const char *name) const;
@@ -194,9 +197,7 @@ private:
 
 void TestQuickClean::initTestCase()
 {
-    // The simulated phone runs its jobs at once, as the waits below expect; the library reads its
-    // pace when it starts.
-    qputenv("ORLIX_SIM_SPEED", "0");
+    runSimulatedJobsAtOnce();
     PhoneWindow::initTestCase();
     CCtrlOneKeyScanCallback::SetAppPauseMs(0);
 }
@@ -252,6 +253,11 @@ QStackedWidget *TestQuickClean::pages() const
 CacheCleanProcessView *TestQuickClean::cachePage() const
 {
     return qobject_cast<CacheCleanProcessView *>(pages()->widget(eCacheCleanProcess));
+}
+
+ZmCustomNOButton *TestQuickClean::cacheStop() const
+{
+    return cachePage()->findChild<ZmCustomNOButton *>(QStringLiteral("btnStop"));
 }
 
 // A stopped clean's page left behind another page or tab: its minute timer neither counts down nor
@@ -851,6 +857,10 @@ void TestQuickClean::temporaryFilesEnd()
     }
 }
 
+// The phone is removed while page 8 waits to measure what the temporary-files clean released: what
+// the clean's items reported is recorded under that phone, as for a run cut short, and the home
+// page shows it once the phone is back. The measurement does nothing, whether it is due before or
+// after the window takes the removal in: page 9 is neither shown nor changed, and no box asks.
 void TestQuickClean::removedDeviceDuringWait_data()
 {
     QTest::addColumn<int>("waitMs");
@@ -860,10 +870,6 @@ void TestQuickClean::removedDeviceDuringWait_data()
     QTest::newRow("measurement due before the removal is taken in") << 0;
 }
 
-// The phone is removed while page 8 waits to measure what the temporary-files clean released: what
-// the clean's items reported is recorded under that phone, as for a run cut short, and the home
-// page shows it once the phone is back. The measurement does nothing, whether it is due before or
-// after the window takes the removal in: page 9 is neither shown nor changed, and no box asks.
 void TestQuickClean::removedDeviceDuringWait()
 {
     QFETCH(int, waitMs);
@@ -932,7 +938,7 @@ void TestQuickClean::reconnectedDeviceDuringWait()
 
 // The clean has ended and the space it freed is measured after a wait: page 8 stays meanwhile
 // without Stop, since nothing is left to stop, and page 9 follows with the measured figure.
-void TestQuickClean::stopDuringWait()
+void TestQuickClean::noStopDuringWait()
 {
     startMainWindow();
     const qint64 before = SimControl::freeBytes();
@@ -940,18 +946,18 @@ void TestQuickClean::stopDuringWait()
     bool stopShownAtEnd = true;
     // Connected after the model: sees page 8 as the model left it on the end report, before the
     // measurement that the model queues then.
-    const QMetaObject::Connection atEnd = connect(
-        CTaskCallback::GetInstance(), &CTaskCallback::signalOneKeyClearRespond, this,
-        [this, &pageAtEnd, &stopShownAtEnd](int flag, int status, void *) {
-            if (flag == 2 && status == 3599) {
-                pageAtEnd = pages()->currentIndex();
-                stopShownAtEnd = cachePage()->findChild<ZmCustomNOButton *>(QStringLiteral("btnStop"))->isVisible();
-            }
-        });
+    const QMetaObject::Connection atEnd = connect(CTaskCallback::GetInstance(),
+                                                  &CTaskCallback::signalOneKeyClearRespond, this,
+                                                  [this, &pageAtEnd, &stopShownAtEnd](int flag, int status, void *) {
+                                                      if (flag == 2 && status == 3599) {
+                                                          pageAtEnd = pages()->currentIndex();
+                                                          stopShownAtEnd = cacheStop()->isVisible();
+                                                      }
+                                                  });
     const auto disconnectAtEnd = qScopeGuard([atEnd] { disconnect(atEnd); });
     QTest::mouseClick(homeButton("pushButton_Temporary"), Qt::LeftButton);
     QCOMPARE(pages()->currentIndex(), int(eCacheCleanProcess));
-    QVERIFY(cachePage()->findChild<ZmCustomNOButton *>(QStringLiteral("btnStop"))->isVisible());
+    QVERIFY(cacheStop()->isVisible());
     QTRY_COMPARE(pages()->currentIndex(), int(eCacheCleanFinished));
     QCOMPARE(pageAtEnd, int(eCacheCleanProcess));
     QVERIFY(!stopShownAtEnd);
@@ -965,7 +971,7 @@ void TestQuickClean::stopDuringWait()
     QCOMPARE(historyOfDevice().strAllCleanSize, QString::number(released));
     // The next clean can be stopped again.
     cachePage()->ResetTimer();
-    QVERIFY(!cachePage()->findChild<ZmCustomNOButton *>(QStringLiteral("btnStop"))->isHidden());
+    QVERIFY(!cacheStop()->isHidden());
 }
 
 void TestQuickClean::stopBoxOutlivesPage_data()
@@ -988,7 +994,7 @@ void TestQuickClean::stopBoxOutlivesPage()
     QTest::mouseClick(homeButton("pushButton_Temporary"), Qt::LeftButton);
     QCOMPARE(pages()->currentIndex(), int(eCacheCleanProcess));
     QVERIFY(held.reached());
-    auto *stop = cachePage()->findChild<ZmCustomNOButton *>(QStringLiteral("btnStop"));
+    auto *stop = cacheStop();
     QVERIFY(stop);
     const unsigned cancels = g_nCallbackCancelGeneration.load();
     bool closed = false;
@@ -1046,7 +1052,7 @@ void TestQuickClean::minuteTimerEndsWithPages()
         SimControl::detach(0);
         QTRY_COMPARE(m_window->GetCurrentModelIndex(), int(eDeviceConnectModel));
     } else {
-        clickAnswering(ZmMessageBox::eYes, cachePage()->findChild<ZmCustomNOButton *>(QStringLiteral("btnStop")));
+        clickAnswering(ZmMessageBox::eYes, cacheStop());
         QCOMPARE(pages()->currentIndex(), int(eCacheCleanStopped));
         // The countdown goes on while the stopped page shows.
         QVERIFY(cachePage()->IsTimerRunning());
@@ -1299,15 +1305,15 @@ void TestQuickClean::ignoredReportsFreeTheirRecords()
 void TestQuickClean::appRemovalWithOneFailure()
 {
     startMainWindow();
-    QTest::mouseClick(homeButton("pushButton_Apps"), Qt::LeftButton);
-    QTRY_COMPARE(pages()->currentIndex(), int(eAppScanResult));
-    auto *apps = qobject_cast<AppManagerView *>(pages()->widget(eAppScanResult));
-    QTRY_VERIFY(apps->Table()->rowCount() >= 3);
+    AppManagerView *apps = nullptr;
+    openAppsTicked(pages(), 3, &apps);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
     const int before = SimControl::appCount();
     QStringList ids;
     quint64 expected = 0;
     for (int row = 0; row < 3; ++row) {
-        apps->RowBox(row)->CheckBox()->click();
         const AppResultInfo *info = apps->RowBox(row)->GetInfo();
         ids.append(info->strAppID);
         if (row != 1) {
@@ -1352,12 +1358,10 @@ void TestQuickClean::appRemovalAbandonedByRemoval()
         }
     });
     errorWatch.start();
-    QTest::mouseClick(homeButton("pushButton_Apps"), Qt::LeftButton);
-    QTRY_COMPARE(pages()->currentIndex(), int(eAppScanResult));
-    auto *apps = qobject_cast<AppManagerView *>(pages()->widget(eAppScanResult));
-    QTRY_VERIFY(apps->Table()->rowCount() >= 3);
-    for (int row = 0; row < 3; ++row) {
-        apps->RowBox(row)->CheckBox()->click();
+    AppManagerView *apps = nullptr;
+    openAppsTicked(pages(), 3, &apps);
+    if (QTest::currentTestFailed()) {
+        return;
     }
     SimControl::setDetachAfter(SimControl::Job::Uninstall, 1);
     ZmMessageBox::SetNextAnswer(ZmMessageBox::eYes);

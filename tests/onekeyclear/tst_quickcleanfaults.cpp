@@ -23,6 +23,7 @@
 #include "OneKeyClear/ZmOneKeyClearModel.h"
 #include "PhoneWindow.h"
 #include "ProgramState.h"
+#include "QuickCleanApps.h"
 #include "ReleasedHistory.h"
 #include "ScreenShot.h"
 #include "SecondPhone.h"
@@ -72,6 +73,10 @@ private slots:
 private:
     QStackedWidget *pages() const;
     QPushButton *homeButton(const char *name) const;
+    // The home page's figure of the space released so far.
+    QString homeSizeShown() const;
+    // The removed phone comes back: its home page shows released.
+    void backShowsReleased(quint64 released);
     bool otherTabsLocked() const;
     // Starts the job named by action from the home page.
     void startJob(const QString &action);
@@ -122,6 +127,19 @@ QStackedWidget *TestQuickCleanFaults::pages() const
 QPushButton *TestQuickCleanFaults::homeButton(const char *name) const
 {
     return pages()->widget(eOneKeyCleanHome)->findChild<QPushButton *>(QLatin1String(name));
+}
+
+QString TestQuickCleanFaults::homeSizeShown() const
+{
+    return pages()->widget(eOneKeyCleanHome)->findChild<QLabel *>(QStringLiteral("labelSize2"))->text();
+}
+
+void TestQuickCleanFaults::backShowsReleased(quint64 released)
+{
+    SimControl::attach(0);
+    QTRY_COMPARE(m_window->GetCurrentModelIndex(), int(eOneKeyClearModel));
+    QTRY_COMPARE(pages()->currentIndex(), int(eOneKeyCleanHome));
+    QCOMPARE(homeSizeShown(), CommonTools::GetSizeText(released, 2));
 }
 
 bool TestQuickCleanFaults::otherTabsLocked() const
@@ -378,6 +396,14 @@ QPair<int, int> listedAndOnDevice(const QString &action)
     return {0, 0};
 }
 
+// Whether a quick-cleanup report is the job's report of an item done: status of flag, or of any
+// junk kind when flag is 0.
+bool isItemDone(int flag, int status, int reported, int reportedStatus)
+{
+    const bool ofJob = flag == 0 ? reported >= 32 && reported <= 512 : reported == flag;
+    return ofJob && reportedStatus == status;
+}
+
 template <class Record>
 int ticked(const QList<Record> &list)
 {
@@ -395,24 +421,19 @@ void TestQuickCleanFaults::startListJob(const QString &action, int *doable, bool
             SimControl::setItemFailure(path.toStdString(), true);
         }
     };
+    // The click that starts the job, made once the list is open.
+    std::function<void()> start;
     if (action == "app removal") {
         QVERIFY(!stuckItem);
-        QTest::mouseClick(homeButton("pushButton_Apps"), Qt::LeftButton);
-        QTRY_COMPARE(pages()->currentIndex(), int(eAppScanResult));
-        auto *apps = qobject_cast<AppManagerView *>(pages()->widget(eAppScanResult));
-        QTRY_VERIFY(apps->Table()->rowCount() >= 3);
-        for (int row = 0; row < 3; ++row) {
-            apps->RowBox(row)->CheckBox()->click();
+        AppManagerView *apps = nullptr;
+        openAppsTicked(pages(), 3, &apps);
+        if (QTest::currentTestFailed()) {
+            return;
         }
         *doable = 3;
         ModalScript::PushAnswer(ZmMessageBox::eYes);
-        if (beforeStart) {
-            beforeStart();
-        }
-        apps->RemoveButton()->click();
-        return;
-    }
-    if (action == "junk clean") {
+        start = [apps] { apps->RemoveButton()->click(); };
+    } else if (action == "junk clean") {
         QTest::mouseClick(homeButton("pushButton_Junk"), Qt::LeftButton);
         QTRY_COMPARE(pages()->currentIndex(), int(eJunkScanResult));
         auto *junk = qobject_cast<JunkCleanScanResultView *>(pages()->widget(eJunkScanResult));
@@ -436,18 +457,12 @@ void TestQuickCleanFaults::startListJob(const QString &action, int *doable, bool
             QMutexLocker locker(&global->ListMutex());
             stick(lists.FileList(64)->first().strPath);
         }
-        if (beforeStart) {
-            beforeStart();
-        }
-        junk->CleanButton()->click();
+        start = [junk] { junk->CleanButton()->click(); };
     } else if (action == "temporary files") {
         // One of the demo iPhone's temporary files.
         stick(QStringLiteral("/private/var/mobile/tmp/MediaCache.tmp"));
         *doable = SimControl::itemCount(SimControl::Manager::Cache);
-        if (beforeStart) {
-            beforeStart();
-        }
-        QTest::mouseClick(homeButton("pushButton_Temporary"), Qt::LeftButton);
+        start = [this] { QTest::mouseClick(homeButton("pushButton_Temporary"), Qt::LeftButton); };
     } else if (action.startsWith("large")) {
         QTest::mouseClick(homeButton("pushButton_Large"), Qt::LeftButton);
         QTRY_COMPARE(pages()->currentIndex(), int(eLargeFilesScanResult));
@@ -461,10 +476,9 @@ void TestQuickCleanFaults::startListJob(const QString &action, int *doable, bool
         }
         chooseFolder();
         const char *button = action == "large export" ? "pushButton_exportOnly" : "PushButtonNext";
-        if (beforeStart) {
-            beforeStart();
-        }
-        QTest::mouseClick(large->findChild<ZmCustomNOButton *>(QLatin1String(button)), Qt::LeftButton);
+        start = [large, button] {
+            QTest::mouseClick(large->findChild<ZmCustomNOButton *>(QLatin1String(button)), Qt::LeftButton);
+        };
     } else {
         QTest::mouseClick(homeButton("pushButton_Photos"), Qt::LeftButton);
         QTRY_COMPARE(pages()->currentIndex(), int(eImageScanResult));
@@ -476,10 +490,7 @@ void TestQuickCleanFaults::startListJob(const QString &action, int *doable, bool
                 *doable = lists.m_obLCompressPhotos.size();
                 stick(lists.m_obLCompressPhotos.at(1).strPath);
             }
-            if (beforeStart) {
-                beforeStart();
-            }
-            QTest::mouseClick(result->CompressButton(), Qt::LeftButton);
+            start = [result] { QTest::mouseClick(result->CompressButton(), Qt::LeftButton); };
         } else {
             QTest::mouseClick(result->ExportButton(), Qt::LeftButton);
             auto *browser = qobject_cast<ImageExportBrowseView *>(pages()->widget(eImageExportBrowse));
@@ -490,13 +501,17 @@ void TestQuickCleanFaults::startListJob(const QString &action, int *doable, bool
                 QVERIFY(lists.m_obLExportPhotos.at(1).bIsChecked);
                 stick(lists.m_obLExportPhotos.at(1).strPath);
             }
-            if (beforeStart) {
-                beforeStart();
-            }
-            QTest::mouseClick(action == "photo export" ? browser->ExportOnlyButton() : browser->DeleteButton(),
-                              Qt::LeftButton);
+            ZmCustomNOButton *button = action == "photo export" ? browser->ExportOnlyButton() : browser->DeleteButton();
+            start = [button] { QTest::mouseClick(button, Qt::LeftButton); };
         }
     }
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    if (beforeStart) {
+        beforeStart();
+    }
+    start();
     // The item made stuck is not done.
     if (stuckItem) {
         --*doable;
@@ -587,8 +602,7 @@ void TestQuickCleanFaults::partFailure()
     // Done leads home, whose last-use line shows the history's total.
     QTest::mouseClick(page->findChild<ZmCustomNOButton *>(QStringLiteral("pushButton_done")), Qt::LeftButton);
     QTRY_COMPARE(pages()->currentIndex(), int(eOneKeyCleanHome));
-    QCOMPARE(pages()->widget(eOneKeyCleanHome)->findChild<QLabel *>(QStringLiteral("labelSize2"))->text(),
-             CommonTools::GetSizeText(released, 2));
+    QCOMPARE(homeSizeShown(), CommonTools::GetSizeText(released, 2));
 }
 
 void TestQuickCleanFaults::removalRecordsWhatLeft_data()
@@ -639,10 +653,7 @@ void TestQuickCleanFaults::removalRecordsWhatLeft()
     QVERIFY(!phone.isEmpty());
     const qint64 freeBefore = SimControl::freeBytes();
     WorkerGate held(
-        [flag, status](int reported, int reportedStatus) {
-            const bool ofJob = flag == 0 ? reported >= 32 && reported <= 512 : reported == flag;
-            return ofJob && reportedStatus == status;
-        },
+        [flag, status](int reported, int reportedStatus) { return isItemDone(flag, status, reported, reportedStatus); },
         2);
     int doable = 0;
     startListJob(action, &doable, false);
@@ -664,27 +675,20 @@ void TestQuickCleanFaults::removalRecordsWhatLeft()
     QCoreApplication::processEvents();
 
     const quint64 released = quint64(SimControl::freeBytes() - freeBefore);
-    std::vector<tagLCInfo> history;
-    CommonTools::ReadTimeConfig(history);
     if (releases) {
         QVERIFY(released > 0);
-        QCOMPARE(history.size(), size_t(1));
-        QCOMPARE(history.front().strDeviceKey, phone);
-        QCOMPARE(history.front().strAllCleanSize, QString::number(released));
-        QCOMPARE(m_model->TotalReleaseSize(), released);
+        compareOnlyHistoryGroup(phone, released);
     } else {
         QCOMPARE(released, quint64(0));
+        std::vector<tagLCInfo> history;
+        CommonTools::ReadTimeConfig(history);
         QVERIFY(history.empty());
-        QCOMPARE(m_model->TotalReleaseSize(), quint64(0));
     }
+    QCOMPARE(m_model->TotalReleaseSize(), released);
 
     // Back again, the phone starts a new connection's total; its home page shows what was recorded.
-    SimControl::attach(0);
-    QTRY_COMPARE(m_window->GetCurrentModelIndex(), int(eOneKeyClearModel));
+    backShowsReleased(released);
     QCOMPARE(m_model->TotalReleaseSize(), quint64(0));
-    QTRY_COMPARE(pages()->currentIndex(), int(eOneKeyCleanHome));
-    QCOMPARE(pages()->widget(eOneKeyCleanHome)->findChild<QLabel *>(QStringLiteral("labelSize2"))->text(),
-             CommonTools::GetSizeText(released, 2));
 }
 
 void TestQuickCleanFaults::lateReportsAfterRemoval_data()
@@ -731,10 +735,7 @@ void TestQuickCleanFaults::lateReportsAfterRemoval()
     QObject counter;
     connect(CTaskCallback::GetInstance(), &CTaskCallback::signalOneKeyClearRespond, &counter,
             [flag, status, &reports](int reported, int reportedStatus, void *) {
-                const bool ofJob = flag == 0 ? reported >= 32 && reported <= 512 : reported == flag;
-                if (ofJob && reportedStatus == status) {
-                    ++reports;
-                }
+                reports += isItemDone(flag, status, reported, reportedStatus) ? 1 : 0;
             });
     int doable = 0;
     startListJob(action, &doable, false, [] { SimControl::setStepDelay(300); });
@@ -766,12 +767,8 @@ void TestQuickCleanFaults::lateReportsAfterRemoval()
         SimControl::detach(m_secondPhone);
         QTRY_COMPARE(m_window->GetCurrentModelIndex(), int(eDeviceConnectModel));
     }
-    SimControl::attach(0);
-    QTRY_COMPARE(m_window->GetCurrentModelIndex(), int(eOneKeyClearModel));
-    QTRY_COMPARE(pages()->currentIndex(), int(eOneKeyCleanHome));
+    backShowsReleased(released);
     QCOMPARE(CGlobalData::GetInstance()->DeviceDetail().strDeviceID, phone);
-    QCOMPARE(pages()->widget(eOneKeyCleanHome)->findChild<QLabel *>(QStringLiteral("labelSize2"))->text(),
-             CommonTools::GetSizeText(released, 2));
 }
 
 QTEST_MAIN(TestQuickCleanFaults)

@@ -15,6 +15,7 @@
 #include "PhoneWindow.h"
 #include "ScreenShot.h"
 #include "SimControl.h"
+#include "SimPace.h"
 #include "TestDirFixture.h"
 
 #include <QApplication>
@@ -101,9 +102,7 @@ private:
 
 void TestQuickScan::initTestCase()
 {
-    // The simulated phone runs its jobs at once, as the waits below expect; the library reads its
-    // pace when it starts.
-    qputenv("ORLIX_SIM_SPEED", "0");
+    runSimulatedJobsAtOnce();
     PhoneWindow::initTestCase();
     CCtrlOneKeyScanCallback::SetAppPauseMs(0);
 }

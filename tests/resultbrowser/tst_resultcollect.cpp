@@ -35,6 +35,7 @@
 #include "BrowserTree.h"
 #include "RecordTableTestHelpers.h"
 #include "ScreenShot.h"
+#include "SimPace.h"
 #include "TestDirFixture.h"
 
 #include <SimControl.h>
@@ -301,9 +302,7 @@ private:
 
 void TestResultCollect::initTestCase()
 {
-    // The simulated phone runs its jobs at once, as the waits below expect; the library reads its
-    // pace when it starts.
-    qputenv("ORLIX_SIM_SPEED", "0");
+    runSimulatedJobsAtOnce();
     PhoneWindow::initTestCase();
     g_bIsCurrent4k = false;
     m_dir = std::make_unique<TestDirFixture>();

@@ -28,6 +28,7 @@
 #include "Global_Class/AppGlobals.h"
 #include "Global_Class/GlobalData.h"
 #include "ProgramState.h"
+#include "SimPace.h"
 #include "StartUp.h"
 #include "UI_Framework/CSkin.h"
 #include "UI_Framework/FontSubstitution.h"
@@ -274,9 +275,7 @@ private:
 
 void TestResultPages::initTestCase()
 {
-    // The simulated phone runs its jobs at once, as the waits below expect; the library reads its
-    // pace when it starts.
-    qputenv("ORLIX_SIM_SPEED", "0");
+    runSimulatedJobsAtOnce();
     WorkerMessages::install();
     InstallFontSubstitutions();
     InitSkinDefaults();

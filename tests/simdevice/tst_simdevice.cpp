@@ -1,3 +1,4 @@
+#include "SimPace.h"
 #include "SimTestSupport.h"
 
 #include <QDir>
@@ -205,9 +206,7 @@ private:
 
 void TestSimDevice::initTestCase()
 {
-    // Jobs and timed events run at once, as the tests below expect; the library reads the speed
-    // scale when it starts.
-    qputenv("ORLIX_SIM_SPEED", "0");
+    runSimulatedJobsAtOnce();
     QVERIFY(m_home.isValid());
     // Backup copies, thumbnails and exports go into the temporary folder.
     qputenv("HOME", QFile::encodeName(m_home.path()));
