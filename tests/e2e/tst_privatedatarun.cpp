@@ -217,9 +217,9 @@ private:
     // Clears the row's box with a click, without opening its page.
     void clearBox(const QString &key);
     // In the first WeChat account's page, shows a conversation with a text and a call among its
-    // messages and clears those two bubbles. Returns the conversation; the two messages' keys are
+    // messages and clears those two bubbles: the conversation is chosen, the two messages' keys are
     // added to cleared.
-    QSharedPointer<WeChatSession> clearTextAndCall(QStringList *cleared);
+    void clearTextAndCall(QSharedPointer<WeChatSession> *chosen, QStringList *cleared);
     // Of the attachment rows only those of keptFiles stay ticked; every other row's box is
     // cleared by a click; then the browser's Erase Now.
     void eraseNow(const QStringList &keptFiles = {QStringLiteral("SMS Attachment")});
@@ -281,19 +281,16 @@ void TestPrivateDataRun::clearBox(const QString &key)
     QCOMPARE(box->checkState(), Qt::Unchecked);
 }
 
-QSharedPointer<WeChatSession> TestPrivateDataRun::clearTextAndCall(QStringList *cleared)
+void TestPrivateDataRun::clearTextAndCall(QSharedPointer<WeChatSession> *chosen, QStringList *cleared)
 {
     ZmScanResultView *browser = m_feature.browser;
     clickRow(*browser, rowWithKey(*browser, QStringLiteral("WeChat")));
     ZmWechatView *page = browser->m_pWechatView;
-    auto *table = page ? page->findChild<QTableWidget *>(QStringLiteral("table_Rough")) : nullptr;
-    if (!table) {
-        [] { QFAIL("the first account's page has no conversation table"); }();
-        return {};
-    }
+    QVERIFY(page);
+    auto *table = page->findChild<QTableWidget *>(QStringLiteral("table_Rough"));
+    QVERIFY(table);
     // A conversation whose key no other one shares, whose messages fit the pane's first page
     // and which holds a text and a call: kinds without an attachment tile.
-    QSharedPointer<WeChatSession> chosen;
     int text = -1;
     int call = -1;
     {
@@ -303,8 +300,7 @@ QSharedPointer<WeChatSession> TestPrivateDataRun::clearTextAndCall(QStringList *
             const auto sameKey = [&session](const QSharedPointer<WeChatSession> &other) {
                 return other->strText1 == session->strText1;
             };
-            if (chosen || session->vWeChatMsgs.size() > 20
-                || std::count_if(sessions.begin(), sessions.end(), sameKey) > 1) {
+            if (session->vWeChatMsgs.size() > 20 || std::count_if(sessions.begin(), sessions.end(), sameKey) > 1) {
                 continue;
             }
             text = -1;
@@ -315,44 +311,40 @@ QSharedPointer<WeChatSession> TestPrivateDataRun::clearTextAndCall(QStringList *
                 call = isCall(kind) && call < 0 ? index : call;
             }
             if (text >= 0 && call >= 0) {
-                chosen = session;
+                *chosen = session;
+                break;
             }
         }
     }
-    if (!chosen) {
-        [] { QFAIL("no conversation of the first account holds a text and a call"); }();
-        return {};
+    QVERIFY2(*chosen, "no conversation of the first account holds a text and a call");
+    const QSharedPointer<WeChatSession> &conversation = *chosen;
+    QTRY_VERIFY(rowBox(table, 0));
+    int row = 0;
+    while (row < table->rowCount() && !(table->item(row, 1) && table->item(row, 1)->text() == conversation->strText1)) {
+        ++row;
     }
-    [&] {
-        QTRY_VERIFY(rowBox(table, 0));
-        int row = 0;
-        while (row < table->rowCount() && !(table->item(row, 1) && table->item(row, 1)->text() == chosen->strText1)) {
-            ++row;
+    QVERIFY(row < table->rowCount());
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      table->visualRect(table->model()->index(row, 2)).center());
+    QTRY_COMPARE(bubblesTopDown(page).size(), conversation->vWeChatMsgs.size());
+    const QList<WeChatContentShow *> bubbles = bubblesTopDown(page);
+    for (int index : {text, call}) {
+        WeChatContentShow *bubble = bubbles.at(bubbles.size() - 1 - index);
+        QCheckBox *box = nullptr;
+        for (QCheckBox *candidate : bubble->findChildren<QCheckBox *>()) {
+            box = candidate->isVisible() ? candidate : box;
         }
-        QVERIFY(row < table->rowCount());
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
-                          table->visualRect(table->model()->index(row, 2)).center());
-        QTRY_COMPARE(bubblesTopDown(page).size(), chosen->vWeChatMsgs.size());
-        const QList<WeChatContentShow *> bubbles = bubblesTopDown(page);
-        for (int index : {text, call}) {
-            WeChatContentShow *bubble = bubbles.at(bubbles.size() - 1 - index);
-            QCheckBox *box = nullptr;
-            for (QCheckBox *candidate : bubble->findChildren<QCheckBox *>()) {
-                box = candidate->isVisible() ? candidate : box;
-            }
-            QVERIFY(box);
-            if (auto *area = page->findChild<QScrollArea *>()) {
-                area->ensureWidgetVisible(box);
-            }
-            QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
-            const WeChatSMSBase &message = *chosen->vWeChatMsgs.at(index);
-            QVERIFY(!message.bIsChecked);
-            QCOMPARE(message.pWechatItem->nSelected.load(), 0);
-            *cleared << weChatMessageKey(*chosen, message);
+        QVERIFY(box);
+        if (auto *area = page->findChild<QScrollArea *>()) {
+            area->ensureWidgetVisible(box);
         }
-        QVERIFY(chosen->bIsChecked);
-    }();
-    return chosen;
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
+        const WeChatSMSBase &message = *conversation->vWeChatMsgs.at(index);
+        QVERIFY(!message.bIsChecked);
+        QCOMPARE(message.pWechatItem->nSelected.load(), 0);
+        *cleared << weChatMessageKey(*conversation, message);
+    }
+    QVERIFY(conversation->bIsChecked);
 }
 
 Found TestPrivateDataRun::tick()
@@ -717,14 +709,17 @@ void TestPrivateDataRun::weChatErasedAsTicked_data()
     QTest::addColumn<QStringList>("cleared"); // rows whose boxes are cleared
     QTest::addColumn<bool>("bubbles");        // a text and a call cleared in the first account's page
 
+    const QString message = QStringLiteral("Message");
     const QString second = QStringLiteral("WeChat-2");
     const QString secondFiles = QStringLiteral("WeChat Attachment-2");
-    QTest::newRow("no page opened, every box ticked") << QStringList() << QStringList() << false;
+    QTest::newRow("every box as the scan leaves it") << QStringList() << QStringList() << false;
+    QTest::newRow("no page opened, only Message cleared") << QStringList() << QStringList{message} << false;
     QTest::newRow("both accounts' pages opened")
         << QStringList{QStringLiteral("WeChat"), second, QStringLiteral("WeChat Attachment"), secondFiles}
-        << QStringList() << false;
-    QTest::newRow("second account's boxes cleared") << QStringList() << QStringList{second, secondFiles} << false;
-    QTest::newRow("a text and a call cleared in a conversation") << QStringList() << QStringList() << true;
+        << QStringList{message} << false;
+    QTest::newRow("second account's boxes cleared")
+        << QStringList() << QStringList{message, second, secondFiles} << false;
+    QTest::newRow("a text and a call cleared in a conversation") << QStringList() << QStringList{message} << true;
 }
 
 // What the WeChat rows show ticked is what the erase takes, whether or not a page was opened: the
@@ -746,6 +741,7 @@ void TestPrivateDataRun::weChatErasedAsTicked()
     QCOMPARE(before.messages.size(), 2);
     QCOMPARE(before.files.size(), 2);
     const Held phoneBefore = held(Category::WeChat);
+    const Held messagesBefore = held(Category::Messages);
     Held listedConversations;
     QVector<QSharedPointer<WeChatSession>> secondAccount;
     {
@@ -761,8 +757,6 @@ void TestPrivateDataRun::weChatErasedAsTicked()
     for (const QString &key : opened) {
         clickRow(*browser, rowWithKey(*browser, key));
     }
-    // Every other category stays ticked, as the scan leaves it.
-    clearBox(QStringLiteral("Message"));
     for (const QString &key : cleared) {
         clearBox(key);
     }
@@ -771,7 +765,7 @@ void TestPrivateDataRun::weChatErasedAsTicked()
     QStringList keptMessages;
     QStringList keptFiles;
     QMap<QString, int> rowsAfter = {{QStringLiteral("WeChat"), 0}, {QStringLiteral("WeChat Attachment"), 0}};
-    if (!cleared.isEmpty()) {
+    if (cleared.contains(QStringLiteral("WeChat-2"))) {
         kept = phoneItems(secondAccount);
         keptMessages = before.messages.at(1);
         keptFiles = before.files.at(1);
@@ -779,8 +773,9 @@ void TestPrivateDataRun::weChatErasedAsTicked()
                      {QStringLiteral("WeChat Attachment"), rowsBefore.value(QStringLiteral("WeChat Attachment-2"))}};
     }
     if (bubbles) {
-        const QSharedPointer<WeChatSession> conversation = clearTextAndCall(&keptMessages);
-        QVERIFY(conversation);
+        QSharedPointer<WeChatSession> conversation;
+        clearTextAndCall(&conversation, &keptMessages);
+        QVERIFY(!QTest::currentTestFailed());
         const Held items = phoneItems({conversation});
         kept = {items.deleted, items.existing - conversation->vWeChatMsgs.size() + 2};
         rowsAfter[QStringLiteral("WeChat")] = 1;
@@ -806,6 +801,12 @@ void TestPrivateDataRun::weChatErasedAsTicked()
     QCOMPARE(held(Category::WeChat),
              (Held{phoneBefore.deleted - listedConversations.deleted + kept.deleted,
                    phoneBefore.existing - listedConversations.existing + kept.existing}));
+    // The messages stay with their box cleared; with it ticked, no existing message is left.
+    if (cleared.contains(QStringLiteral("Message"))) {
+        QCOMPARE(held(Category::Messages), messagesBefore);
+    } else {
+        QCOMPARE(held(Category::Messages).existing, 0);
+    }
     QMap<QString, int> weChatRows;
     const QMap<QString, int> rows = rowCounts(*browser);
     for (auto row = rows.cbegin(); row != rows.cend(); ++row) {
@@ -814,7 +815,7 @@ void TestPrivateDataRun::weChatErasedAsTicked()
         }
     }
     QCOMPARE(weChatRows, rowsAfter);
-    if (opened.isEmpty() && cleared.isEmpty() && !bubbles) {
+    if (opened.isEmpty() && cleared == QStringList{QStringLiteral("Message")}) {
         treeOf(*browser)->scrollToItem(rowWithKey(*browser, QStringLiteral("WeChat Attachment")));
         saveScreenIfAsked(m_window.view(), QStringLiteral("private_wechat_rescan.png"));
     }
