@@ -223,6 +223,9 @@ private:
     // Of the attachment rows only those of keptFiles stay ticked; every other row's box is
     // cleared by a click; then the browser's Erase Now.
     void eraseNow(const QStringList &keptFiles = {QStringLiteral("SMS Attachment")});
+    // The browser's Erase Now as the boxes are, the confirmation at Low and the run to its finished
+    // page.
+    void eraseToTheEnd();
 
     Window m_window;
     Feature m_feature;
@@ -532,6 +535,16 @@ void TestPrivateDataRun::eraseNow(const QStringList &keptFiles)
     QCOMPARE(page(), 3);
 }
 
+void TestPrivateDataRun::eraseToTheEnd()
+{
+    auto *erase = child<ZmCustomNOButton>(m_feature.browser, "btnEraseNow");
+    QVERIFY(erase && erase->isEnabled());
+    QTest::mouseClick(erase, Qt::LeftButton);
+    QCOMPARE(page(), 3);
+    m_window.confirm(m_feature, 2);
+    QTRY_VERIFY_WITH_TIMEOUT(page() == 9, kRunTimeoutMs);
+}
+
 // Existing records of every category of the mode reach the lists; of the three WeChat accounts
 // the one without conversations is left out.
 void TestPrivateDataRun::scanFindsExistingRecords()
@@ -784,12 +797,10 @@ void TestPrivateDataRun::weChatErasedAsTicked()
     keptMessages.sort();
     keptFiles.sort();
 
-    auto *erase = child<ZmCustomNOButton>(browser, "btnEraseNow");
-    QVERIFY(erase->isEnabled());
-    QTest::mouseClick(erase, Qt::LeftButton);
-    QCOMPARE(page(), 3);
-    m_window.confirm(m_feature, 2);
-    QTRY_VERIFY_WITH_TIMEOUT(page() == 9, kRunTimeoutMs);
+    eraseToTheEnd();
+    if (QTest::currentTestFailed()) {
+        return;
+    }
     QTest::mouseClick(child<QPushButton>(pages()->widget(9), "pushButton_done"), Qt::LeftButton);
     QCOMPARE(page(), 0);
 
@@ -870,12 +881,10 @@ void TestPrivateDataRun::stoppedScanErasesNothingOfAnEarlierOne()
     QVERIFY(!rowWithKey(*m_feature.browser, QStringLiteral("WeChat-2")));
 
     // The message rows left as the scan ticked them.
-    auto *erase = child<ZmCustomNOButton>(m_feature.browser, "btnEraseNow");
-    QVERIFY(erase->isEnabled());
-    QTest::mouseClick(erase, Qt::LeftButton);
-    QCOMPARE(page(), 3);
-    m_window.confirm(m_feature, 2);
-    QTRY_VERIFY_WITH_TIMEOUT(page() == 9, kRunTimeoutMs);
+    eraseToTheEnd();
+    if (QTest::currentTestFailed()) {
+        return;
+    }
     const QStringList operations = eraseOperations();
     QVERIFY(operations.contains(QStringLiteral("Messages:DeleteSeletedRecode")));
     QVERIFY2(operations.filter(QStringLiteral("WeChat:")).isEmpty(), qPrintable(operations.join(QLatin1Char(' '))));
@@ -948,13 +957,12 @@ void TestPrivateDataRun::boxClearedWhileTheResultWaitsStaysClear()
             }
         }
     });
-    auto *erase = child<ZmCustomNOButton>(browser, "btnEraseNow");
-    QVERIFY(erase->isEnabled());
-    QTest::mouseClick(erase, Qt::LeftButton);
-    QCOMPARE(page(), 3);
-    m_window.confirm(m_feature, 2);
-    QTRY_VERIFY_WITH_TIMEOUT(page() == 9, kRunTimeoutMs);
+    eraseToTheEnd();
+    // The page's spy goes before the test can end: it writes into a list of this function.
     disconnect(pages(), &QStackedWidget::currentChanged, this, nullptr);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
     const QStringList operations = eraseOperations();
     QVERIFY(operations.contains(QStringLiteral("Messages:DeleteSeletedRecode")));
     QVERIFY2(!operations.contains(QStringLiteral("Notes:DeleteSeletedRecode")),
