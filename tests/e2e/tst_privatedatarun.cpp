@@ -826,7 +826,7 @@ void TestPrivateDataRun::weChatErasedAsTicked()
         }
     }
     QCOMPARE(weChatRows, rowsAfter);
-    if (opened.isEmpty() && cleared == QStringList{QStringLiteral("Message")}) {
+    if (opened.isEmpty() && cleared == QStringList{QStringLiteral("Message")} && !bubbles) {
         treeOf(*browser)->scrollToItem(rowWithKey(*browser, QStringLiteral("WeChat Attachment")));
         saveScreenIfAsked(m_window.view(), QStringLiteral("private_wechat_rescan.png"));
     }
