@@ -30,6 +30,22 @@ void SetWeChatMessageChecked(WeChatSMSBase &message, bool checked)
     }
 }
 
+Qt::CheckState WeChatSessionState(const WeChatSession &session)
+{
+    int listed = 0;
+    int ticked = 0;
+    for (const QSharedPointer<WeChatSMSBase> &message : session.vWeChatMsgs) {
+        if (message) {
+            ++listed;
+            ticked += message->bIsChecked ? 1 : 0;
+        }
+    }
+    if (listed == 0) {
+        return session.bIsChecked ? Qt::Checked : Qt::Unchecked;
+    }
+    return ticked == listed ? Qt::Checked : ticked == 0 ? Qt::Unchecked : Qt::PartiallyChecked;
+}
+
 bool CompareWhatsAppInByDate(const OTHER_APP_INFO &first, const OTHER_APP_INFO &second)
 {
     return newerMessage(first, second);

@@ -249,6 +249,11 @@ struct WeChatAccountAttachment
 // selection flag (1 or 0), which the erase step reads.
 void SetWeChatMessageChecked(WeChatSMSBase &message, bool checked);
 
+// How much of a WeChat conversation is ticked, by its listed messages: Checked when every one is,
+// Unchecked when none is, PartiallyChecked otherwise. A conversation that lists no message goes by
+// its own flag.
+Qt::CheckState WeChatSessionState(const WeChatSession &session);
+
 bool CompareWhatsAppInByDate(const OTHER_APP_INFO &first, const OTHER_APP_INFO &second);
 bool CompareWhatsAppOutByDate(const OTHER_APP &first, const OTHER_APP &second);
 bool CompareViberInByDate(const VIBER_SMS_INFO &first, const VIBER_SMS_INFO &second);

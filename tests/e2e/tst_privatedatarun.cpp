@@ -12,6 +12,10 @@
 #include "CommonModule/ErasePages/CEraseDataWid.h"
 #include "CommonModule/ErasePages/DeviceRestartView.h"
 #include "CommonModule/RecordViewers/CImageShowWid.h"
+#include "CommonModule/RecordViewers/EraseImageControls.h"
+#include "CommonModule/RecordViewers/ImagePreviewControls.h"
+#include "CommonModule/RecordViewers/PhotoView.h"
+#include "CommonModule/RecordViewers/ZmStyleLabel.h"
 #include "ErasePrivateData/ZmErasePrivateDataModel.h"
 #include "Global_Class/ChatRecords.h"
 
@@ -173,6 +177,76 @@ QList<WeChatContentShow *> bubblesTopDown(QWidget *page)
     return bubbles;
 }
 
+// The name a WeChat conversation shows: its own, else its second name.
+QString shownName(const WeChatSession &session)
+{
+    return session.strName.isEmpty() ? session.strText2 : session.strName;
+}
+
+// A listed WeChat message as the rows of weChatFileOneChoice name it: the account's place in the
+// browser, the conversation's shown name, the kind and, for a file, its name.
+QString messageLabel(int account, const WeChatSession &session, const WeChatSMSBase &message)
+{
+    QString label = QStringLiteral("%1|%2|%3").arg(account).arg(shownName(session)).arg(message.nMsgType);
+    if (!message.strText6.isEmpty()) {
+        label += QLatin1Char('|') + message.strText6;
+    }
+    return label;
+}
+
+// The row of the conversation of account whose shown name is name; -1 when none.
+int conversationRow(int account, const QString &name)
+{
+    QMutexLocker locker(&Data().ListMutex());
+    const QVector<QSharedPointer<WeChatSession>> &sessions = Data().m_obLWeChatAccount.at(account).vSessions;
+    for (int row = 0; row < sessions.size(); ++row) {
+        if (shownName(*sessions.at(row)) == name) {
+            return row;
+        }
+    }
+    return -1;
+}
+
+// The box of a bubble's own side, scrolled into view and clicked.
+void clickBubbleBox(QWidget *page, WeChatContentShow *bubble)
+{
+    QCheckBox *box = nullptr;
+    for (QCheckBox *candidate : bubble->findChildren<QCheckBox *>()) {
+        box = candidate->isVisible() ? candidate : box;
+    }
+    QVERIFY(box);
+    if (auto *area = page->findChild<QScrollArea *>()) {
+        area->ensureWidgetVisible(box);
+    }
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
+}
+
+// Whether the own-side box of a bubble is ticked.
+bool bubbleTicked(WeChatContentShow *bubble)
+{
+    for (QCheckBox *box : bubble->findChildren<QCheckBox *>()) {
+        if (box->isVisible()) {
+            return box->isChecked();
+        }
+    }
+    return false;
+}
+
+// The tile of the record at position of a photo page's list; null while it has none.
+EraseImageControls *tileOf(PhotoView *page, const QList<PHOTO_INFO> &records, int position)
+{
+    const QString day = records.at(position).strDate;
+    const int group = page->days().indexOf(day);
+    if (group < 0) {
+        return nullptr;
+    }
+    int index = 0;
+    for (int other = 0; other < position; ++other) {
+        index += records.at(other).strDate == day ? 1 : 0;
+    }
+    return page->groups().at(group)->tiles().value(index);
+}
+
 bool isCall(int kind)
 {
     return kind == 50 || kind == 40150 || kind == 40350 || kind == 50150 || kind == 50350;
@@ -193,6 +267,8 @@ private slots:
     void fullRun();
     void weChatErasedAsTicked_data();
     void weChatErasedAsTicked();
+    void weChatFileOneChoice_data();
+    void weChatFileOneChoice();
     void stopDuringTheBackupLeavesTheScan();
     void stoppedScanErasesNothingOfAnEarlierOne();
     void boxClearedWhileTheResultWaitsStaysClear();
@@ -226,6 +302,10 @@ private:
     // The browser's Erase Now as the boxes are, the confirmation at Low and the run to its finished
     // page.
     void eraseToTheEnd();
+    // Opens the WeChat page of account (0 the first) and shows its conversation named name.
+    ZmWechatView *showConversation(int account, const QString &name);
+    // Clicks the tile of account's WeChat attachment page whose file is named fileName.
+    void clickWeChatFile(int account, const QString &fileName);
 
     Window m_window;
     Feature m_feature;
@@ -332,16 +412,8 @@ void TestPrivateDataRun::clearTextAndCall(QSharedPointer<WeChatSession> *chosen,
     QTRY_COMPARE(bubblesTopDown(page).size(), conversation->vWeChatMsgs.size());
     const QList<WeChatContentShow *> bubbles = bubblesTopDown(page);
     for (int index : {text, call}) {
-        WeChatContentShow *bubble = bubbles.at(bubbles.size() - 1 - index);
-        QCheckBox *box = nullptr;
-        for (QCheckBox *candidate : bubble->findChildren<QCheckBox *>()) {
-            box = candidate->isVisible() ? candidate : box;
-        }
-        QVERIFY(box);
-        if (auto *area = page->findChild<QScrollArea *>()) {
-            area->ensureWidgetVisible(box);
-        }
-        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
+        clickBubbleBox(page, bubbles.at(bubbles.size() - 1 - index));
+        QVERIFY(!QTest::currentTestFailed());
         const WeChatSMSBase &message = *conversation->vWeChatMsgs.at(index);
         QVERIFY(!message.bIsChecked);
         QCOMPARE(message.pWechatItem->nSelected.load(), 0);
@@ -545,6 +617,48 @@ void TestPrivateDataRun::eraseToTheEnd()
     QTRY_VERIFY_WITH_TIMEOUT(page() == 9, kRunTimeoutMs);
 }
 
+ZmWechatView *TestPrivateDataRun::showConversation(int account, const QString &name)
+{
+    ZmScanResultView *browser = m_feature.browser;
+    const QString key = account == 0 ? QStringLiteral("WeChat") : QStringLiteral("WeChat-%1").arg(account + 1);
+    clickRow(*browser, rowWithKey(*browser, key));
+    ZmWechatView *page = account == 0 ? browser->m_pWechatView : browser->m_obLWechatView.value(account - 1);
+    const int row = conversationRow(account, name);
+    [&] {
+        QVERIFY(page && page->isVisible());
+        QVERIFY2(row >= 0, qPrintable(name));
+        auto *table = page->findChild<QTableWidget *>(QStringLiteral("table_Rough"));
+        QTRY_VERIFY(rowBox(table, row));
+        table->scrollToItem(table->item(row, 1));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          table->visualRect(table->model()->index(row, 2)).center());
+        QTRY_VERIFY(!bubblesTopDown(page).isEmpty());
+    }();
+    return QTest::currentTestFailed() ? nullptr : page;
+}
+
+void TestPrivateDataRun::clickWeChatFile(int account, const QString &fileName)
+{
+    ZmScanResultView *browser = m_feature.browser;
+    const QString key = account == 0 ? QStringLiteral("WeChat Attachment")
+                                     : QStringLiteral("WeChat Attachment-%1").arg(account + 1);
+    clickRow(*browser, rowWithKey(*browser, key));
+    PhotoView *page = account == 0 ? browser->m_pWechatAttachmentView
+                                   : browser->m_obLWechatAttachmentView.value(account - 1);
+    QVERIFY(page && page->isVisible());
+    const QList<PHOTO_INFO> &files = browser->m_obLWeChatAttachPhoto.at(account).obLPhotos;
+    int position = -1;
+    for (int i = 0; i < files.size(); ++i) {
+        position = files.at(i).strSuffix == fileName ? i : position;
+    }
+    QVERIFY2(position >= 0, qPrintable(fileName));
+    EraseImageControls *tile = tileOf(page, files, position);
+    QVERIFY(tile);
+    const bool was = files.at(position).bIsChecked;
+    QTest::mouseClick(tile->findChild<ZmStyleLabel *>(QStringLiteral("label")), Qt::LeftButton);
+    QCOMPARE(files.at(position).bIsChecked, !was);
+}
+
 // Existing records of every category of the mode reach the lists; of the three WeChat accounts
 // the one without conversations is left out.
 void TestPrivateDataRun::scanFindsExistingRecords()
@@ -575,13 +689,18 @@ void TestPrivateDataRun::fullRun_data()
     // Attachment rows left ticked whole, and the erase each posts.
     QTest::addColumn<QStringList>("keptFiles");
     QTest::addColumn<QStringList>("fileOperations");
+    // The message items the second WeChat account's job hands in selected.
+    QTest::addColumn<int>("secondAccountSelected");
     QTest::newRow("Low: no fill pass, message attachments")
         << 2 << 0 << QStringList{QStringLiteral("SMS Attachment")}
-        << QStringList{QStringLiteral("Messages:DeleteSelectedAttachments")};
-    QTest::newRow("Medium: one fill pass, no attachments") << 1 << 1 << QStringList() << QStringList();
+        << QStringList{QStringLiteral("Messages:DeleteSelectedAttachments")} << 1;
+    QTest::newRow("Medium: one fill pass, no attachments") << 1 << 1 << QStringList() << QStringList() << 1;
+    // Clearing WeChat-2 cleared its attachments too, the same messages: ticking their row again
+    // ticks those messages (Lena's voice and video, Team's file) beside the single bubble, and
+    // Team, all of whose listed messages are files, goes whole with its deleted call.
     QTest::newRow("High: two fill passes, the second WeChat account's attachments")
         << 0 << 2 << QStringList{QStringLiteral("WeChat Attachment-2")}
-        << QStringList{QStringLiteral("WeChat:DeleteSelectedAttachments")};
+        << QStringList{QStringLiteral("WeChat:DeleteSelectedAttachments")} << 5;
 }
 
 // The whole run: one erase job per ticked category and WeChat account with the ticks of the
@@ -593,6 +712,7 @@ void TestPrivateDataRun::fullRun()
     QFETCH(int, passes);
     QFETCH(QStringList, keptFiles);
     QFETCH(QStringList, fileOperations);
+    QFETCH(int, secondAccountSelected);
     QSignalSpy visited(pages(), &QStackedWidget::currentChanged);
 
     scan();
@@ -607,6 +727,20 @@ void TestPrivateDataRun::fullRun()
     }
     const Found before = found();
     const Found erased = tick();
+    // An attachment row to be erased whole is ticked whole, whatever its conversations' rows made
+    // of it.
+    for (const QString &key : keptFiles) {
+        QTreeWidget *tree = treeOf(*m_feature.browser);
+        QTreeWidgetItem *item = rowWithKey(*m_feature.browser, key);
+        QVERIFY(item);
+        tree->scrollToItem(item);
+        auto *box = qobject_cast<CStrangeCheckbox *>(tree->itemWidget(item, 0));
+        QVERIFY(box);
+        if (box->checkState() != Qt::Checked) {
+            QTest::mouseClick(box, Qt::LeftButton);
+        }
+        QCOMPARE(box->checkState(), Qt::Checked);
+    }
     eraseNow(keptFiles);
     m_window.confirm(m_feature, level);
     QTRY_VERIFY_WITH_TIMEOUT(page() == 9, kRunTimeoutMs);
@@ -646,13 +780,13 @@ void TestPrivateDataRun::fullRun()
     QVERIFY(wholeMessages > 1);
     std::vector<int32_t> whole = weChatFlags.at(0);
     std::vector<int32_t> single = weChatFlags.at(1);
-    if (std::count(whole.begin(), whole.end(), 1) == 1) {
+    if (std::count(whole.begin(), whole.end(), 1) != long(whole.size())) {
         std::swap(whole, single);
     }
     QVERIFY(int(whole.size()) > wholeMessages);
     QCOMPARE(std::count(whole.begin(), whole.end(), 1), long(whole.size()));
-    QVERIFY(single.size() > 1);
-    QCOMPARE(std::count(single.begin(), single.end(), 1), 1L);
+    QVERIFY(int(single.size()) > secondAccountSelected);
+    QCOMPARE(std::count(single.begin(), single.end(), 1), long(secondAccountSelected));
 
     QCOMPARE(eraseRunJobs(), jobsAfterErases(operations, passes));
     QCOMPARE(pagesSeen(visited), runPages(passes));
@@ -830,6 +964,186 @@ void TestPrivateDataRun::weChatErasedAsTicked()
         treeOf(*browser)->scrollToItem(rowWithKey(*browser, QStringLiteral("WeChat Attachment")));
         saveScreenIfAsked(m_window.view(), QStringLiteral("private_wechat_rescan.png"));
     }
+}
+
+void TestPrivateDataRun::weChatFileOneChoice_data()
+{
+    QTest::addColumn<QString>("action");
+    // Conversations that stay whole ("account|name") and listed messages that stay while the
+    // rest of their conversation goes ("account|name|kind[|file]"); every other listed message
+    // goes, and a conversation of which something stays keeps its unlisted items too.
+    QTest::addColumn<QStringList>("whole");
+    QTest::addColumn<QStringList>("kept");
+    const QString work = QStringLiteral("Work 工作群");
+    QTest::newRow("Mum's voice bubble cleared")
+        << QStringLiteral("mum voice") << QStringList() << QStringList{QStringLiteral("0|Mum|34")};
+    QTest::newRow("Report.PDF tile cleared, WeChat-1 opened afterwards")
+        << QStringLiteral("report tile") << QStringList()
+        << QStringList{QStringLiteral("0|%1|100049|Report.PDF").arg(work)};
+    QTest::newRow("Team's row cleared") << QStringLiteral("team row") << QStringList{QStringLiteral("1|Team")}
+                                        << QStringList();
+    QTest::newRow("every bubble of Mum cleared")
+        << QStringLiteral("mum bubbles") << QStringList{QStringLiteral("0|Mum")} << QStringList();
+    QTest::newRow("Report.PDF tile cleared while Ahmed is shown")
+        << QStringLiteral("report tile, Ahmed shown") << QStringList()
+        << QStringList{QStringLiteral("0|%1|100049|Report.PDF").arg(work)};
+    QTest::newRow("WeChat-2 cleared, then WeChat Attachment-2 ticked")
+        << QStringLiteral("second account's files") << QStringList{QStringLiteral("1|Zhang")}
+        << QStringList{QStringLiteral("1|Lena|1")};
+    QTest::newRow("every box as the scan leaves it") << QString() << QStringList() << QStringList();
+}
+
+// A WeChat picture, video, voice or file message is one choice, whether it is cleared as a bubble
+// of its conversation or as a tile of its account's attachment page: what stays on the phone and
+// what the next scan lists follow that one choice, and the row of its conversation and the boxes
+// show it before the erase.
+void TestPrivateDataRun::weChatFileOneChoice()
+{
+    QFETCH(QString, action);
+    QFETCH(QStringList, whole);
+    QFETCH(QStringList, kept);
+    ZmScanResultView *browser = m_feature.browser;
+
+    scan();
+    endScan();
+    QVERIFY(rowWithKey(*browser, QStringLiteral("WeChat-2")));
+    const Held phoneBefore = held(Category::WeChat);
+    // What the phone is to keep and the next scan to list, from the rows' words.
+    Held expected = phoneBefore;
+    QStringList keptMessages;
+    QStringList keptFiles;
+    {
+        QMutexLocker locker(&Data().ListMutex());
+        QHash<quint64, QString> messageKeys;
+        QSet<quint64> keptIds;
+        for (int account = 0; account < Data().m_obLWeChatAccount.size(); ++account) {
+            for (const QSharedPointer<WeChatSession> &session : Data().m_obLWeChatAccount.at(account).vSessions) {
+                const Held items = phoneItems({session});
+                const bool keptWhole = whole.contains(QStringLiteral("%1|%2").arg(account).arg(shownName(*session)));
+                int listedKept = 0;
+                for (const QSharedPointer<WeChatSMSBase> &message : qAsConst(session->vWeChatMsgs)) {
+                    messageKeys.insert(message->nID, weChatMessageKey(*session, *message));
+                    if (keptWhole || kept.contains(messageLabel(account, *session, *message))) {
+                        ++listedKept;
+                        keptIds.insert(message->nID);
+                        keptMessages << weChatMessageKey(*session, *message);
+                    }
+                }
+                // Every item of a listed conversation leaves unless it or its conversation stays.
+                expected.deleted -= items.deleted;
+                expected.existing -= items.existing;
+                if (keptWhole) {
+                    expected.deleted += items.deleted;
+                    expected.existing += items.existing;
+                } else if (listedKept > 0) {
+                    expected.deleted += items.deleted;
+                    expected.existing += items.existing - session->vWeChatMsgs.size() + listedKept;
+                }
+            }
+        }
+        for (const WeChatAccountAttachment &entry : browser->m_obLWeChatAttachPhoto) {
+            for (const PHOTO_INFO &photo : entry.obLPhotos) {
+                if (keptIds.contains(quint64(photo.nID))) {
+                    keptFiles << QStringLiteral("%1|%2|%3").arg(photo.strName).arg(photo.llTime).arg(photo.nType);
+                }
+            }
+        }
+        // Every label of the rows names a message the scan listed.
+        int labelled = 0;
+        for (int account = 0; account < Data().m_obLWeChatAccount.size(); ++account) {
+            for (const QSharedPointer<WeChatSession> &session : Data().m_obLWeChatAccount.at(account).vSessions) {
+                for (const QSharedPointer<WeChatSMSBase> &message : qAsConst(session->vWeChatMsgs)) {
+                    labelled += kept.contains(messageLabel(account, *session, *message)) ? 1 : 0;
+                }
+            }
+        }
+        QCOMPARE(labelled, kept.size());
+    }
+    keptMessages.sort();
+    keptFiles.sort();
+
+    const QString work = QStringLiteral("Work 工作群");
+    if (action == QLatin1String("mum voice") || action == QLatin1String("mum bubbles")) {
+        ZmWechatView *page = showConversation(0, QStringLiteral("Mum"));
+        QVERIFY(page);
+        const QList<WeChatContentShow *> bubbles = bubblesTopDown(page);
+        QCOMPARE(bubbles.size(), 2);
+        // The voice message is the older one, at the top.
+        clickBubbleBox(page, bubbles.first());
+        if (action == QLatin1String("mum bubbles")) {
+            clickBubbleBox(page, bubbles.last());
+        }
+        QVERIFY(!QTest::currentTestFailed());
+        auto *table = page->findChild<QTableWidget *>(QStringLiteral("table_Rough"));
+        QCOMPARE(rowBox(table, conversationRow(0, QStringLiteral("Mum")))->checkState(),
+                 action == QLatin1String("mum voice") ? Qt::PartiallyChecked : Qt::Unchecked);
+        QCOMPARE(browser->weChatAttachmentBox->checkState(), Qt::PartiallyChecked);
+    } else if (action.startsWith(QLatin1String("report tile"))) {
+        const bool ahmedShown = action.endsWith(QLatin1String("Ahmed shown"));
+        ZmWechatView *page = nullptr;
+        if (ahmedShown) {
+            // The page opens on its first conversation, Ahmed's.
+            clickRow(*browser, rowWithKey(*browser, QStringLiteral("WeChat")));
+            page = browser->m_pWechatView;
+            QVERIFY(page);
+            QCOMPARE(conversationRow(0, QStringLiteral("Ahmed")), 0);
+        } else {
+            QVERIFY(!browser->m_pWechatView);
+        }
+        clickWeChatFile(0, QStringLiteral("Report.PDF"));
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(browser->weChatAttachmentBox->checkState(), Qt::PartiallyChecked);
+        QCOMPARE(browser->weChatBox->checkState(), Qt::PartiallyChecked);
+        const int workRow = conversationRow(0, work);
+        if (ahmedShown) {
+            // Work's row follows without being shown.
+            auto *table = page->findChild<QTableWidget *>(QStringLiteral("table_Rough"));
+            QTRY_VERIFY(rowBox(table, workRow));
+            QCOMPARE(rowBox(table, workRow)->checkState(), Qt::PartiallyChecked);
+        } else {
+            page = showConversation(0, work);
+            QVERIFY(page);
+            auto *table = page->findChild<QTableWidget *>(QStringLiteral("table_Rough"));
+            QCOMPARE(rowBox(table, workRow)->checkState(), Qt::PartiallyChecked);
+            // Report.PDF is Work's newest message, at the bottom, and its bubble shows it cleared.
+            QVERIFY(!bubbleTicked(bubblesTopDown(page).last()));
+            QVERIFY(bubbleTicked(bubblesTopDown(page).first()));
+            if (action == QLatin1String("report tile")) {
+                saveScreenIfAsked(m_window.view(), QStringLiteral("private_wechat_report_bubble.png"));
+                clickRow(*browser, rowWithKey(*browser, QStringLiteral("WeChat Attachment")));
+                saveScreenIfAsked(m_window.view(), QStringLiteral("private_wechat_report_tile.png"));
+            }
+        }
+    } else if (action == QLatin1String("team row")) {
+        ZmWechatView *page = showConversation(1, QStringLiteral("Team"));
+        QVERIFY(page);
+        auto *table = page->findChild<QTableWidget *>(QStringLiteral("table_Rough"));
+        clickBox(rowBox(table, conversationRow(1, QStringLiteral("Team"))));
+        // Its file's tile follows: the second account's attachments are partly ticked.
+        QCOMPARE(browser->weChatAttachmentBoxList.value(0)->checkState(), Qt::PartiallyChecked);
+    } else if (action == QLatin1String("second account's files")) {
+        clearBox(QStringLiteral("WeChat-2"));
+        CStrangeCheckbox *files = browser->weChatAttachmentBoxList.value(0);
+        QVERIFY(files);
+        QCOMPARE(files->checkState(), Qt::Unchecked);
+        QTest::mouseClick(files, Qt::LeftButton);
+        QCOMPARE(files->checkState(), Qt::Checked);
+        QCOMPARE(browser->weChatBoxList.value(0)->checkState(), Qt::PartiallyChecked);
+    }
+    QVERIFY(!QTest::currentTestFailed());
+
+    eraseToTheEnd();
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    QTest::mouseClick(child<QPushButton>(pages()->widget(9), "pushButton_done"), Qt::LeftButton);
+    QCOMPARE(page(), 0);
+    scan();
+    endScan();
+    const WeChatListed after = weChatListed(*browser);
+    QCOMPARE(after.allMessages(), keptMessages);
+    QCOMPARE(after.allFiles(), keptFiles);
+    QCOMPARE(held(Category::WeChat), expected);
 }
 
 // Stop while the backup runs: back on the start page with the tabs on, no load run, nothing kept.

@@ -859,9 +859,10 @@ void TestResultPages::weChatTicksReachTheLibraryItems()
     QCOMPARE(unselectedItems(session), 0);
 }
 
-// The account-0 WeChat page, once made and filled, is told the state of the WeChat box, once; the
-// box and the conversations' flags agree afterwards. Before the scan has ended the box is only kept
-// checked and the page told nothing.
+// A click on the WeChat box writes every conversation and message of the account, so that the
+// account-0 WeChat page, made only afterwards, shows what the click wrote; making the page writes
+// no flag and tells the page nothing. Before the scan has ended a click is refused and the records
+// stay ticked.
 void TestResultPages::newWeChatPageTakesTheBoxState_data()
 {
     QTest::addColumn<bool>("scanOver");
@@ -877,32 +878,28 @@ void TestResultPages::newWeChatPageTakesTheBoxState()
     QFETCH(bool, boxOn);
     auto view = makeView(1, scanOver);
     if (!boxOn) {
-        if (scanOver) {
-            QTest::mouseClick(view->weChatBox, Qt::LeftButton);
-        } else {
-            view->weChatBox->setCheckState(Qt::Unchecked);
-        }
-        QCOMPARE(view->weChatBox->checkState(), Qt::Unchecked);
+        QTest::mouseClick(view->weChatBox, Qt::LeftButton);
+    }
+    // What the records hold: cleared only by a click the browser took.
+    const bool on = boxOn || !scanOver;
+    const QVector<QSharedPointer<WeChatSession>> &sessions = Data().m_obLWeChatAccount.at(0).vSessions;
+    for (int session = 0; session < sessions.size(); ++session) {
+        QCOMPARE(sessions.at(session)->bIsChecked, on);
+        QCOMPARE(unselectedItems(session), on ? 0 : itemsOf(session));
     }
     QSignalSpy told(view.get(), &ZmScanResultView::checkBoxChangeWechatSignal);
 
     clickRow(*view, rowWithKey(*view, QStringLiteral("WeChat")));
 
     QVERIFY(view->m_pWechatView);
-    QCOMPARE(told.count(), scanOver ? 1 : 0);
-    const bool on = view->weChatBox->checkState() != Qt::Unchecked;
-    QVERIFY(on || scanOver);
-    if (scanOver) {
-        QCOMPARE(told.at(0).at(0).toBool(), on);
+    QCOMPARE(told.count(), 0);
+    QTableWidget *table = view->m_pWechatView->findChild<QTableWidget *>(QStringLiteral("table_Rough"));
+    QTRY_VERIFY(rowBox(table, 0));
+    QCOMPARE(rowBox(table, 0)->checkState(), on ? Qt::Checked : Qt::Unchecked);
+    for (int session = 0; session < sessions.size(); ++session) {
+        QCOMPARE(sessions.at(session)->bIsChecked, on);
+        QCOMPARE(unselectedItems(session), on ? 0 : itemsOf(session));
     }
-    for (const QSharedPointer<WeChatSession> &session : qAsConst(Data().m_obLWeChatAccount.at(0).vSessions)) {
-        QCOMPARE(session->bIsChecked, on);
-    }
-    QCOMPARE(unselectedItems(0), on ? 0 : itemsOf(0));
-
-    clickRow(*view, rowWithKey(*view, QStringLiteral("Message")));
-    clickRow(*view, rowWithKey(*view, QStringLiteral("WeChat")));
-    QCOMPARE(told.count(), scanOver ? 1 : 0);
 }
 
 void TestResultPages::screenshotAfterTheScan_data()

@@ -122,7 +122,11 @@ private slots:
     void groupGrid();
     void groupBatches();
     void groupUncheckReachesRecordsWithoutTiles();
-    void groupPartialMakesLaterTilesChecked();
+    void tilesTakeTheirRecordsFlags_data();
+    void tilesTakeTheirRecordsFlags();
+    void boxesCountRecordsWithoutTiles();
+    void clicksReportTheRecordsTheyChanged();
+    void rereadFollowsRecordsWrittenElsewhere();
     void scrollAreaOutline();
     void dayKeys_data();
     void dayKeys();
@@ -424,23 +428,146 @@ void TestPhotoPage::groupUncheckReachesRecordsWithoutTiles()
     QCOMPARE(group.getPreviewControlCheckBoxStates(), int(Qt::Unchecked));
 }
 
-void TestPhotoPage::groupPartialMakesLaterTilesChecked()
+void TestPhotoPage::tilesTakeTheirRecordsFlags_data()
 {
+    QTest::addColumn<QList<int>>("cleared"); // records cleared before the group is made
+    QTest::addColumn<int>("clickedTile");    // a tile of the first batch clicked before the second; -1 none
+    QTest::newRow("cleared in the first batch") << QList<int>{3} << -1;
+    QTest::newRow("cleared in the later batch") << QList<int>{40, 49} << -1;
+    QTest::newRow("later batch, group made partial by a click") << QList<int>{35} << 0;
+    QTest::newRow("every record cleared") << [] {
+        QList<int> all;
+        for (int i = 0; i < 50; ++i) {
+            all << i;
+        }
+        return all;
+    }() << -1;
+}
+
+// A tile shows its record's flag as it is when the tile is made, in the first batch and in later
+// ones alike, whatever the group's box shows then: a record cleared elsewhere stays cleared.
+void TestPhotoPage::tilesTakeTheirRecordsFlags()
+{
+    QFETCH(QList<int>, cleared);
+    QFETCH(int, clickedTile);
     const QString day = QStringLiteral("2024-03-01");
     QList<PHOTO_INFO> list = Day(day, 50);
-    ImagePreviewControls group(&list, day, 50, 1, nullptr);
-    group.initData(0, 30);
-    group.show();
-    QTest::mouseClick(group.tiles().first()->findChild<ZmStyleLabel *>(QStringLiteral("label")), Qt::LeftButton);
-    QCOMPARE(group.getPreviewControlCheckBoxStates(), int(Qt::PartiallyChecked));
-    QVERIFY(!list.first().bIsChecked);
-    QVERIFY(list.last().bIsChecked);
-    group.initData(0, 20);
-    for (int i = 30; i < 50; ++i) {
-        QVERIFY(group.tiles().at(i)->getCheckboxState());
-        QVERIFY(list.at(i).bIsChecked);
+    for (int position : cleared) {
+        list[position].bIsChecked = false;
     }
-    QCOMPARE(group.getPreviewControlCheckBoxStates(), int(Qt::PartiallyChecked));
+    QList<bool> expected;
+    for (const PHOTO_INFO &record : qAsConst(list)) {
+        expected << record.bIsChecked;
+    }
+    ImagePreviewControls group(&list, day, 50, 1, nullptr);
+    group.show();
+    group.initData(0, 30);
+    if (clickedTile >= 0) {
+        QTest::mouseClick(group.tiles().at(clickedTile)->findChild<ZmStyleLabel *>(QStringLiteral("label")),
+                          Qt::LeftButton);
+        expected[clickedTile] = !expected.at(clickedTile);
+    }
+    group.initData(0, 20);
+    QCOMPARE(group.tiles().size(), 50);
+    for (int i = 0; i < 50; ++i) {
+        QCOMPARE(list.at(i).bIsChecked, expected.at(i));
+        QCOMPARE(group.tiles().at(i)->getCheckboxState(), expected.at(i));
+    }
+    const int ticked = int(std::count(expected.begin(), expected.end(), true));
+    QCOMPARE(group.getPreviewControlCheckBoxStates(),
+             int(ticked == 0        ? Qt::Unchecked
+                     : ticked == 50 ? Qt::Checked
+                                    : Qt::PartiallyChecked));
+}
+
+// A day group's box and the page's boxes count every record by its flag, before any tile of it is
+// made; making the page writes no flag.
+void TestPhotoPage::boxesCountRecordsWithoutTiles()
+{
+    QList<PHOTO_INFO> list = Day(QStringLiteral("2024-03-04"), 45) + Day(QStringLiteral("2024-03-01"), 5);
+    // Past the first fill of 30 tiles: no tile of these is made with the page.
+    list[44].bIsChecked = false;
+    for (int i = 45; i < 50; ++i) {
+        list[i].bIsChecked = false;
+    }
+    PhotoView view(1, &list);
+    view.show();
+    QVERIFY(!list.at(44).bHasTile);
+    QCOMPARE(view.groups().at(0)->getPreviewControlCheckBoxStates(), int(Qt::PartiallyChecked));
+    QCOMPARE(view.groups().at(1)->getPreviewControlCheckBoxStates(), int(Qt::Unchecked));
+    QCOMPARE(Box(&view, "checkBox_selectAll")->checkState(), Qt::PartiallyChecked);
+    QCOMPARE(Box(&view, "checkBox_currentDatePhoto")->checkState(), Qt::PartiallyChecked);
+    QCOMPARE(int(std::count_if(list.begin(), list.end(), [](const PHOTO_INFO &r) { return !r.bIsChecked; })), 6);
+}
+
+// A tile, a day group, the shown days' box and Select All each name the records whose flag they
+// changed, and only those.
+void TestPhotoPage::clicksReportTheRecordsTheyChanged()
+{
+    QList<PHOTO_INFO> list = Day(QStringLiteral("2024-03-04"), 6) + Day(QStringLiteral("2024-03-01"), 4);
+    PhotoView view(1, &list);
+    view.show();
+    QSignalSpy changed(&view, &PhotoView::recordsChanged);
+    const auto last = [&changed] {
+        QVector<int> positions = changed.last().first().value<QVector<int>>();
+        std::sort(positions.begin(), positions.end());
+        return positions;
+    };
+    QTest::mouseClick(view.groups().at(0)->tiles().at(2)->findChild<ZmStyleLabel *>(QStringLiteral("label")),
+                      Qt::LeftButton);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(last(), QVector<int>{2});
+    QVERIFY(!list.at(2).bIsChecked);
+
+    QCheckBox *first = Box(view.groups().at(0), "checkBox_Date");
+    QCOMPARE(first->checkState(), Qt::PartiallyChecked);
+    QTest::mouseClick(first, Qt::LeftButton, {}, QPoint(6, first->height() / 2));
+    QCOMPARE(first->checkState(), Qt::Checked);
+    QCOMPARE(last(), QVector<int>{2});
+
+    QCheckBox *selectAll = Box(&view, "checkBox_selectAll");
+    QTest::mouseClick(selectAll, Qt::LeftButton, {}, QPoint(6, selectAll->height() / 2));
+    QCOMPARE(changed.count(), 3);
+    QCOMPARE(last(), (QVector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+
+    auto *combo = view.findChild<ZmStyleComboBox *>(QStringLiteral("comboBox"));
+    combo->setCurrentIndex(2);
+    QCheckBox *shownDays = Box(&view, "checkBox_currentDatePhoto");
+    QTest::mouseClick(shownDays, Qt::LeftButton, {}, QPoint(6, shownDays->height() / 2));
+    QCOMPARE(last(), (QVector<int>{6, 7, 8, 9}));
+    QCOMPARE(selectAll->checkState(), Qt::PartiallyChecked);
+
+    // The browser's category box writes the records itself: the page reports no change of them.
+    view.receiveLeftCheckBoxState(true);
+    QCOMPARE(changed.count(), 4);
+}
+
+// Records written by someone else (the same file ticked in its chat) show on the tiles and the
+// boxes once the page reads them again, and nothing goes back to the browser.
+void TestPhotoPage::rereadFollowsRecordsWrittenElsewhere()
+{
+    QList<PHOTO_INFO> list = Day(QStringLiteral("2024-03-04"), 40) + Day(QStringLiteral("2024-03-01"), 3);
+    PhotoView view(1, &list);
+    view.show();
+    QSignalSpy reports(&view, QOverload<int>::of(&PhotoView::checkCheckSignal));
+    QSignalSpy changed(&view, &PhotoView::recordsChanged);
+    list[1].bIsChecked = false;
+    list[39].bIsChecked = false; // no tile yet
+    for (int i = 40; i < 43; ++i) {
+        list[i].bIsChecked = false;
+    }
+    view.RereadRecords();
+    QVERIFY(!view.groups().at(0)->tiles().at(1)->getCheckboxState());
+    QVERIFY(view.groups().at(0)->tiles().at(0)->getCheckboxState());
+    QCOMPARE(view.groups().at(0)->getPreviewControlCheckBoxStates(), int(Qt::PartiallyChecked));
+    QCOMPARE(view.groups().at(1)->getPreviewControlCheckBoxStates(), int(Qt::Unchecked));
+    QCOMPARE(Box(&view, "checkBox_selectAll")->checkState(), Qt::PartiallyChecked);
+    QCOMPARE(reports.count(), 0);
+    QCOMPARE(changed.count(), 0);
+    emit view.findChild<ZmStyleScrollArea *>()->signalScrollPoint(0, -270);
+    QVERIFY(list.at(39).bHasTile);
+    QVERIFY(!list.at(39).bIsChecked);
+    QVERIFY(!view.groups().at(0)->tiles().at(39)->getCheckboxState());
 }
 
 void TestPhotoPage::scrollAreaOutline()
@@ -480,7 +607,9 @@ void TestPhotoPage::dayKeys()
     list.first().nTime = time;
     PhotoView view(1, &list);
     QCOMPARE(list.first().strDate, key);
-    QVERIFY(list.first().bIsChecked);
+    // The page files the record and leaves its flag as it was.
+    QVERIFY(!list.first().bIsChecked);
+    QCOMPARE(view.groups().first()->getPreviewControlCheckBoxStates(), int(Qt::Unchecked));
     QCOMPARE(view.days(), QStringList(key));
 }
 
@@ -604,7 +733,7 @@ void TestPhotoPage::selectAllThenOneGroup()
     QCheckBox *selectAll = Box(&view, "checkBox_selectAll");
     QTest::mouseClick(selectAll, Qt::LeftButton, {}, QPoint(6, selectAll->height() / 2));
     QCOMPARE(selectAll->checkState(), Qt::Unchecked);
-    QCOMPARE(reports.count(), 2);
+    QCOMPARE(reports.count(), 1);
     QCOMPARE(reports.last().first().toInt(), 0);
     for (const PHOTO_INFO &record : qAsConst(list)) {
         QVERIFY(!record.bIsChecked);
@@ -624,9 +753,13 @@ void TestPhotoPage::selectAllThenOneGroup()
     for (const PHOTO_INFO &record : qAsConst(list)) {
         QVERIFY(record.bIsChecked);
     }
-    view.RefreshCheckBoxInit(false);
+    // Cleared elsewhere, then read again.
+    for (PHOTO_INFO &record : list) {
+        record.bIsChecked = false;
+    }
+    view.RereadRecords();
     QCOMPARE(selectAll->checkState(), Qt::Unchecked);
-    QVERIFY(!list.last().bIsChecked);
+    QVERIFY(!view.groups().first()->tiles().first()->getCheckboxState());
 }
 
 void TestPhotoPage::accountIndexFilter()
@@ -655,7 +788,7 @@ void TestPhotoPage::eraseTypeZeroPage()
     QVERIFY(Box(view.groups().first(), "checkBox_Date")->isHidden());
     QVERIFY(!view.groups().first()->findChild<QLabel *>(QStringLiteral("label_DateNum_2"))->isHidden());
     view.receiveLeftCheckBoxState(false);
-    view.RefreshCheckBoxInit(false);
+    view.RereadRecords();
     view.groups().first()->setImageControlStates(false);
     view.groups().first()->slotCheckBoxChange(false);
     QCOMPARE(view.groups().first()->getPreviewControlCheckBoxStates(), int(Qt::Checked));

@@ -334,6 +334,7 @@ private slots:
     void openedConversationStartsBelowTheCaption_data();
     void openedConversationStartsBelowTheCaption();
     void bubbleTicksDriveTheRow();
+    void rowsSharingAKeyShowTheirOwnConversation();
     void categoryBoxOfOneAccount_data();
     void categoryBoxOfOneAccount();
     void unbuiltCheckedConversationCounts();
@@ -453,14 +454,16 @@ void TestWechatView::nullMessageGetsNoBubble()
     QCOMPARE(bubbles.size(), 1);
     QCOMPARE(bubbles.first()->findChild<QLabel *>(QStringLiteral("label_content"))->text().remove(QLatin1Char('\n')),
              QStringLiteral("after a hole"));
-    // The row shows neither date nor preview of a missing newest message; a tick reaches the rest.
+    // The row shows neither date nor preview of a missing newest message; it shows its one listed
+    // message's tick, and a tick reaches it.
     QTableWidget *table = Table(view);
     auto *cell = qobject_cast<ZmMessageListShowWidget *>(table->cellWidget(0, 2));
     QVERIFY(cell);
-    ClickBox(table, 0);
-    QVERIFY(!text->bIsChecked);
+    QCOMPARE(RowBox(table, 0)->checkState(), Qt::Unchecked);
     ClickBox(table, 0);
     QVERIFY(text->bIsChecked);
+    ClickBox(table, 0);
+    QVERIFY(!text->bIsChecked);
 }
 
 void TestWechatView::demoDeviceConversations()
@@ -795,16 +798,27 @@ void TestWechatView::bubbleTicksDriveTheRow()
     QVERIFY(session->bIsChecked);
     QCOMPARE(browser.m_obLWechatStates.last(), qMakePair(1, 0));
 
+    // Messages of pages not loaded keep their ticks, and the row counts them: every bubble shown
+    // cleared leaves the row partial and the conversation marked.
     for (WeChatContentShow *bubble : bubbles) {
         bubble->setCheckedContent(false);
     }
-    QCOMPARE(RowBox(table, 0)->checkState(), Qt::Unchecked);
-    QVERIFY(!session->bIsChecked);
-    QCOMPARE(browser.m_obLWechatStates.last(), qMakePair(0, 0));
-    // Messages of pages not loaded keep their ticks.
     for (int n = 20; n < 45; ++n) {
         QVERIFY(session->vWeChatMsgs.at(n)->bIsChecked);
     }
+    QCOMPARE(RowBox(table, 0)->checkState(), Qt::PartiallyChecked);
+    QVERIFY(session->bIsChecked);
+    QCOMPARE(browser.m_obLWechatStates.last(), qMakePair(1, 0));
+
+    // Cleared elsewhere (their tiles, say), the rest of the messages clear the row.
+    for (int n = 20; n < 45; ++n) {
+        SetWeChatMessageChecked(*session->vWeChatMsgs.at(n), false);
+    }
+    bubbles.first()->setCheckedContent(true);
+    bubbles.first()->setCheckedContent(false);
+    QCOMPARE(RowBox(table, 0)->checkState(), Qt::Unchecked);
+    QVERIFY(!session->bIsChecked);
+    QCOMPARE(browser.m_obLWechatStates.last(), qMakePair(0, 0));
 
     bubbles.first()->setCheckedContent(true);
     QCOMPARE(RowBox(table, 0)->checkState(), Qt::PartiallyChecked);
@@ -867,6 +881,57 @@ void TestWechatView::categoryBoxOfOneAccount()
     QCOMPARE(RowBox(Table(pages[account]), 0)->checkState(), Qt::Checked);
 }
 
+// Two conversations with one contact identifier (two chats with the same key text): a click on
+// either row shows that row's conversation, whichever of the two was shown before, and a bubble
+// cleared there changes that conversation's message.
+void TestWechatView::rowsSharingAKeyShowTheirOwnConversation()
+{
+    const QString key = QStringLiteral("wxid_0_0");
+    const auto first = Session(key, QStringLiteral("Ahmed"), TextMessages("ahmed", 3, &m_items));
+    const auto second = Session(key, QStringLiteral("Zhang Wei"), TextMessages("zhang", 2, &m_items));
+    SetAccounts({{first, second}});
+    StubBrowser browser;
+    ZmWechatView *view = browser.AddWechatView(1, 0);
+    browser.show();
+    QTableWidget *table = Table(view);
+    const auto shownTexts = [view] {
+        QStringList texts;
+        for (WeChatContentShow *bubble : WeChatBubbles(view)) {
+            texts << bubble->findChild<QLabel *>(QStringLiteral("label_content"))->text().remove(QLatin1Char('\n'));
+        }
+        return texts;
+    };
+    const auto clearBottomBubble = [view] {
+        QCheckBox *box = nullptr;
+        for (QCheckBox *candidate : WeChatBubbles(view).last()->findChildren<QCheckBox *>()) {
+            box = candidate->isVisibleTo(view) ? candidate : box;
+        }
+        QVERIFY(box);
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
+    };
+    QCOMPARE(HeaderName(view)->text(), QStringLiteral("Ahmed"));
+    QCOMPARE(shownTexts(), (QStringList{"ahmed:2", "ahmed:1", "ahmed:0"}));
+
+    ClickCell(table, 1, 2);
+    QCOMPARE(HeaderName(view)->text(), QStringLiteral("Zhang Wei"));
+    QCOMPARE(shownTexts(), (QStringList{"zhang:1", "zhang:0"}));
+    clearBottomBubble();
+    QVERIFY(!second->vWeChatMsgs.at(0)->bIsChecked);
+    QCOMPARE(second->vWeChatMsgs.at(0)->pWechatItem->nSelected.load(), 0);
+    QVERIFY(first->vWeChatMsgs.at(0)->bIsChecked);
+    QCOMPARE(RowBox(table, 1)->checkState(), Qt::PartiallyChecked);
+    QCOMPARE(RowBox(table, 0)->checkState(), Qt::Checked);
+
+    ClickCell(table, 0, 2);
+    QCOMPARE(HeaderName(view)->text(), QStringLiteral("Ahmed"));
+    QCOMPARE(shownTexts(), (QStringList{"ahmed:2", "ahmed:1", "ahmed:0"}));
+    clearBottomBubble();
+    QVERIFY(!first->vWeChatMsgs.at(0)->bIsChecked);
+    QVERIFY(first->vWeChatMsgs.at(1)->bIsChecked);
+    QCOMPARE(RowBox(table, 0)->checkState(), Qt::PartiallyChecked);
+    QVERIFY(second->vWeChatMsgs.at(1)->bIsChecked);
+}
+
 void TestWechatView::unbuiltCheckedConversationCounts()
 {
     Sessions sessions;
@@ -885,10 +950,16 @@ void TestWechatView::unbuiltCheckedConversationCounts()
     }
     QVERIFY(!RowBuilt(table, 51));
     QCOMPARE(browser.m_obLWechatStates.last(), qMakePair(1, 0));
+    // An unbuilt row counts by its messages: cleared, then partly ticked.
     sessions.last()->bIsChecked = false;
+    SetWeChatMessageChecked(*sessions.last()->vWeChatMsgs.first(), false);
     ClickBox(table, 0);
     ClickBox(table, 0);
     QCOMPARE(browser.m_obLWechatStates.last(), qMakePair(0, 0));
+    sessions.last()->vWeChatMsgs.append(Message(1, 0, QStringLiteral("ticked"), true));
+    ClickBox(table, 0);
+    ClickBox(table, 0);
+    QCOMPARE(browser.m_obLWechatStates.last(), qMakePair(1, 0));
 }
 
 void TestWechatView::namelessConversationNotOpened()

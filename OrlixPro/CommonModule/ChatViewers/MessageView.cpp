@@ -4,6 +4,7 @@
 #include "CommonControl/ElideText.h"
 #include "CommonModule/ChatViewers/MyMessageControl.h"
 #include "CommonModule/ChatViewers/ZmMessageListShowWidget.h"
+#include "CommonModule/RecordViewers/ZmRecordTableView.h"
 #include "UI_Framework/CSkin.h"
 #include "UI_Framework/FormFont.h"
 
@@ -23,13 +24,6 @@ QFont AvenirFont(int weight)
     font.setPixelSize(15);
     font.setWeight(weight);
     return font;
-}
-
-// A tool tip that shows text as it is: a tool tip takes text that looks like markup for rich text,
-// and names come from the device.
-QString PlainToolTip(const QString &text)
-{
-    return QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(text.toHtmlEscaped());
 }
 
 } // namespace
@@ -176,31 +170,25 @@ void MessageView::AddMessageBubbles(int index, int message)
     }
 }
 
-const SMS_SESSION &MessageView::GetCurrentMsg(const QString &key, int row) const
-{
-    static const SMS_SESSION none;
-    const int index = IndexOfKey(key, row);
-    return index >= 0 ? m_pList->at(index) : none;
-}
-
 void MessageView::ShowFirstRecord()
 {
     if (RecordCount() == 0) {
         return;
     }
     // Shown without becoming the chosen conversation: a click on its row shows it once more.
-    ShowPane(m_pList->at(0), RecordKey(0), 0, true);
+    ShowPane(0, true);
 }
 
-void MessageView::ShowChosenRecord(const QString &key, int row)
+void MessageView::ShowChosenRecord(int index)
 {
-    ShowPane(GetCurrentMsg(key, row), key, row, false);
+    ShowPane(index, false);
 }
 
-void MessageView::ShowPane(const SMS_SESSION &session, const QString &key, int row, bool boldAddress)
+void MessageView::ShowPane(int index, bool boldAddress)
 {
+    const SMS_SESSION &session = m_pList->at(index);
     ui->label_2->setText(tr("Text Messages"));
-    ShowConversation(key, row);
+    ShowConversation(index);
     QPalette palette = ui->label->palette();
     palette.setColor(QPalette::Text, QColor(241, 105, 45));
     ui->label->setPalette(palette);

@@ -38,18 +38,16 @@ protected:
     int MessageCount(int index) const override;
     void AddMessageBubbles(int index, int message) override;
     void ShowFirstRecord() override;
-    void ShowChosenRecord(const QString &key, int row) override;
+    void ShowChosenRecord(int index) override;
 
 private:
     void InitCtrl();
     void InitMiddleTable();
-    // The conversation whose decimal id is key (first match, row being the likely index); an
-    // empty conversation when none has it.
-    const SMS_SESSION &GetCurrentMsg(const QString &key, int row) const;
     // The header for session: the contact names, else the address (in bold when boldAddress), cut
     // at 180 px with the whole name as tool tip; empty when both are empty.
     void ShowHeaderName(const SMS_SESSION &session, bool boldAddress);
-    void ShowPane(const SMS_SESSION &session, const QString &key, int row, bool boldAddress);
+    // Shows the conversation of the record at index, a valid index, with its header.
+    void ShowPane(int index, bool boldAddress);
 
     const QScopedPointer<Ui::MessageView> ui;
     QString m_strImagePath;

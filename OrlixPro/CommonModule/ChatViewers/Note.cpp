@@ -141,9 +141,9 @@ void Note::ShowFirstRecord()
     ShowNote(m_pList->at(0), QStringLiteral("Unknown"));
 }
 
-void Note::ShowChosenRecord(const QString &key, int row)
+void Note::ShowChosenRecord(int index)
 {
-    ShowNote(RecordOfKey(key, row), QStringLiteral("NULL"));
+    ShowNote(m_pList->at(index), QStringLiteral("NULL"));
 }
 
 void Note::EmptyPanel()

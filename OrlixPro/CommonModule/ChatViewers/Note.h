@@ -45,7 +45,7 @@ protected:
     int MessageCount(int index) const override;
     void AddMessageBubbles(int index, int message) override;
     void ShowFirstRecord() override;
-    void ShowChosenRecord(const QString &key, int row) override;
+    void ShowChosenRecord(int index) override;
     // While the scan runs a click on a box only keeps it ticked; a click on a note's cell opens
     // the note and leaves the box alone.
     bool HandleClickWhileScanning(ZmStyleTabelWidgetCheckBox *box, int column) override;

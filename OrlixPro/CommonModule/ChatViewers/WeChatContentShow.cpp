@@ -592,6 +592,11 @@ void WeChatContentShow::setCheckedContent(bool checked)
     OwnBox()->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
 }
 
+void WeChatContentShow::ShowMessageState()
+{
+    setCheckedContent(m_pMessage->bIsChecked);
+}
+
 void WeChatContentShow::ReportToOwner()
 {
     if (m_pOwner) {
@@ -603,6 +608,7 @@ void WeChatContentShow::slotCheckBox(int stateValue)
 {
     SetWeChatMessageChecked(*m_pMessage, stateValue == Qt::Checked);
     OwnBox()->setCheckState(static_cast<Qt::CheckState>(stateValue));
+    emit messageTicked();
     ReportToOwner();
 }
 

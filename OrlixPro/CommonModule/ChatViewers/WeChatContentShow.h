@@ -65,6 +65,12 @@ public:
     bool getCheckBoxState() const;
     // Ticks or unticks the own-side box; a change runs slotCheckBox.
     void setCheckedContent(bool checked);
+    // Shows the message's flag again after someone else wrote it; a change runs slotCheckBox.
+    void ShowMessageState();
+
+signals:
+    // The message's tick was written by this bubble; sent before the owner's report.
+    void messageTicked();
 
 public slots:
     void slotCheckBox(int stateValue);

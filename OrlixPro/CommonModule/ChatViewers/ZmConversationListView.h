@@ -31,15 +31,6 @@ protected:
         const_cast<Record &>(m_pList->at(index)).bIsChecked = checked;
     }
 
-    // The record whose key is key (first match, indexHint being the likely index); an empty record
-    // when none has it.
-    const Record &RecordOfKey(const QString &key, int indexHint) const
-    {
-        static const Record none;
-        const int index = IndexOfKey(key, indexHint);
-        return index >= 0 ? m_pList->at(index) : none;
-    }
-
     // The table of three columns: the box (60 px), the hidden key and the list cell over the rest;
     // rows of 44 px, no headers, whole rows selected. Erase type 0 (remnants of deleted records,
     // erased whole) hides the boxes.

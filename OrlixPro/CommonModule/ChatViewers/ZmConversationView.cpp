@@ -108,7 +108,7 @@ void ZmConversationView::BuildRow(int row)
 {
     auto *box = new ZmStyleTabelWidgetCheckBox(m_pTable->viewport());
     box->SetUserNumber(row, 0);
-    box->setCheckState(IsRecordChecked(row) ? Qt::Checked : Qt::Unchecked);
+    box->setCheckState(RecordCheckState(row));
     connect(box, &ZmStyleTabelWidgetCheckBox::clickedTable, this, &ZmConversationView::isCheckedRow);
     m_pTable->setCellWidget(row, 0, box);
     m_pTable->setItem(row, 1, new QTableWidgetItem(RecordKey(row)));
@@ -178,25 +178,10 @@ ZmStyleTabelWidgetCheckBox *ZmConversationView::RowBox(int row) const
     return qobject_cast<ZmStyleTabelWidgetCheckBox *>(m_pTable->cellWidget(row, 0));
 }
 
-int ZmConversationView::IndexOfKey(const QString &key, int indexHint) const
-{
-    const int count = RecordCount();
-    if (indexHint >= 0 && indexHint < count && RecordKey(indexHint) == key) {
-        return indexHint;
-    }
-    for (int index = 0; index < count; ++index) {
-        if (RecordKey(index) == key) {
-            return index;
-        }
-    }
-    return -1;
-}
-
 void ZmConversationView::isCheckedRow(int row, int column)
 {
     ZmStyleTabelWidgetCheckBox *box = RowBox(row);
-    const QTableWidgetItem *keyItem = m_pTable->item(row, 1);
-    if (!box || !keyItem) {
+    if (!box || !RowIsBuilt(row)) {
         return;
     }
     if (!ScanIsOverFlag && HandleClickWhileScanning(box, column)) {
@@ -206,12 +191,27 @@ void ZmConversationView::isCheckedRow(int row, int column)
         ShowRowRecord(row);
         return;
     }
-    const QString key = keyItem->text();
-    const int index = IndexOfKey(key, row);
-    if (index >= 0) {
-        SetRecordChecked(index, box->checkState() != Qt::Unchecked);
+    if (IsRecordIndex(row)) {
+        SetRecordChecked(row, box->checkState() != Qt::Unchecked);
+        emit recordTicked(row);
     }
     checkTitleCheckBox();
+}
+
+Qt::CheckState ZmConversationView::RecordCheckState(int index) const
+{
+    return IsRecordChecked(index) ? Qt::Checked : Qt::Unchecked;
+}
+
+void ZmConversationView::RereadRecords()
+{
+    const int records = RecordCount();
+    for (int row = 0; row < m_obBuilt.size() && row < records; ++row) {
+        if (ZmStyleTabelWidgetCheckBox *box = RowIsBuilt(row) ? RowBox(row) : nullptr) {
+            box->setCheckState(RecordCheckState(row));
+        }
+    }
+    RereadPane();
 }
 
 bool ZmConversationView::HandleClickWhileScanning(ZmStyleTabelWidgetCheckBox *box, int column)
@@ -224,24 +224,22 @@ bool ZmConversationView::HandleClickWhileScanning(ZmStyleTabelWidgetCheckBox *bo
 
 void ZmConversationView::ShowRowRecord(int row)
 {
-    const QTableWidgetItem *keyItem = m_pTable->item(row, 1);
-    if (RowBox(row) && keyItem) {
-        ChooseRecord(keyItem->text(), row);
+    if (RowBox(row) && RowIsBuilt(row)) {
+        ChooseRecord(row);
     }
 }
 
-bool ZmConversationView::CanShowRecord(const QString &key, int row) const
+bool ZmConversationView::CanShowRecord(int index) const
 {
-    Q_UNUSED(key)
-    Q_UNUSED(row)
+    Q_UNUSED(index)
     return true;
 }
 
-void ZmConversationView::ChooseRecord(const QString &key, int row)
+void ZmConversationView::ChooseRecord(int index)
 {
-    if (key != m_strShownKey && CanShowRecord(key, row)) {
-        m_strShownKey = key;
-        ShowChosenRecord(key, row);
+    if (IsRecordIndex(index) && index != m_nShownIndex && CanShowRecord(index)) {
+        m_nShownIndex = index;
+        ShowChosenRecord(index);
     }
 }
 
@@ -256,10 +254,10 @@ void ZmConversationView::checkTitleCheckBox()
             const Qt::CheckState state = box->checkState();
             ticked += state == Qt::Checked ? 1 : 0;
             unticked += state == Qt::Unchecked ? 1 : 0;
-        } else if (row < records && IsRecordChecked(row)) {
-            ++ticked;
         } else {
-            ++unticked;
+            const Qt::CheckState state = row < records ? RecordCheckState(row) : Qt::Unchecked;
+            ticked += state == Qt::Checked ? 1 : 0;
+            unticked += state == Qt::Unchecked ? 1 : 0;
         }
     }
     ReportCheckState(ticked == rows ? Qt::Checked : unticked != rows ? Qt::PartiallyChecked : Qt::Unchecked);
@@ -278,15 +276,13 @@ void ZmConversationView::receiveLeftCheckBoxState(bool checked)
     }
 }
 
-void ZmConversationView::ShowConversation(const QString &key, int indexHint)
+void ZmConversationView::ShowConversation(int index)
 {
-    m_bPaneShowsRecord = true;
-    m_strPaneKey = key;
-    m_nPaneIndexHint = IndexOfKey(key, indexHint);
+    m_nPaneRecord = IsRecordIndex(index) ? index : -1;
     m_nPageOffset = 0;
     EmptyPane();
-    if (m_nPaneIndexHint >= 0) {
-        LoadPage(m_nPaneIndexHint);
+    if (m_nPaneRecord >= 0) {
+        LoadPage(m_nPaneRecord);
     }
     LoadWhileRoom();
     KeepTopBubbleWhole();
@@ -381,15 +377,14 @@ void ZmConversationView::AddBubble(QWidget *bubble, Qt::Alignment side)
 void ZmConversationView::onSliderChanged(int x, int y)
 {
     Q_UNUSED(x)
-    if (y < 0 || !m_bPaneShowsRecord) {
+    if (y < 0 || !IsRecordIndex(m_nPaneRecord)) {
         return;
     }
     // The pages follow the conversation in the pane, whatever row the table has made current since.
-    m_strShownKey = m_strPaneKey;
+    m_nShownIndex = m_nPaneRecord;
     m_nPageOffset += kPageSize;
-    m_nPaneIndexHint = IndexOfKey(m_strPaneKey, m_nPaneIndexHint);
-    if (m_nPaneIndexHint >= 0 && m_nPageOffset <= MessageCount(m_nPaneIndexHint) && y == 0) {
-        LoadPage(m_nPaneIndexHint);
+    if (m_nPageOffset <= MessageCount(m_nPaneRecord) && y == 0) {
+        LoadPage(m_nPaneRecord);
     }
 }
 
@@ -401,18 +396,14 @@ bool ZmConversationView::PaneHasRoom() const
 
 void ZmConversationView::LoadWhileRoom()
 {
-    if (!m_bPaneShowsRecord || !m_pPane->isVisible()) {
-        return;
-    }
-    m_nPaneIndexHint = IndexOfKey(m_strPaneKey, m_nPaneIndexHint);
-    if (m_nPaneIndexHint < 0) {
+    if (!IsRecordIndex(m_nPaneRecord) || !m_pPane->isVisible()) {
         return;
     }
     // A page that does not fill the pane gives no scroll bar to reach the top with: older pages are
     // added until the pane scrolls or the conversation is exhausted.
-    while (m_nPageOffset + kPageSize < MessageCount(m_nPaneIndexHint) && PaneHasRoom()) {
+    while (m_nPageOffset + kPageSize < MessageCount(m_nPaneRecord) && PaneHasRoom()) {
         m_nPageOffset += kPageSize;
-        LoadPage(m_nPaneIndexHint);
+        LoadPage(m_nPaneRecord);
     }
 }
 
@@ -430,7 +421,7 @@ bool ZmConversationView::eventFilter(QObject *watched, QEvent *event)
         PlacePages();
     } else if (m_pPane && watched == m_pPane->viewport() && event->type() == QEvent::Resize) {
         LoadWhileRoom();
-        if (m_bPaneShowsRecord && m_nPageOffset == 0) {
+        if (m_nPaneRecord >= 0 && m_nPageOffset == 0) {
             KeepTopBubbleWhole();
         }
     } else if (m_pTable && watched == m_pTable->viewport() && event->type() == QEvent::Resize) {

@@ -21,8 +21,9 @@ class ZmStyleTableWidget;
 // message that was at the top.
 //
 // The records belong to someone else (the global data or the result browser): the viewer reads
-// them and writes only their checked flags, which the erase step reads later. Every lookup from a
-// row or from the pane to a record goes by the record's key.
+// them and writes only their checked flags, which the erase step reads later. Row n shows record n;
+// rows, the pane and the choice go by the record's index, never by its key, which two records may
+// share (two WeChat conversations with one contact identifier, say).
 //
 // A viewer builds its form, then hands the table and the pane over (SetUpTable, SetUpPane) and
 // describes its records through the operations below. GUI thread only.
@@ -35,6 +36,14 @@ public:
     // First fill: the row count, the first 51 rows, the first conversation in the pane. Nothing
     // for an empty list.
     void LoadStartData();
+    // The built rows' boxes and what the pane shows take the records' flags again, after someone
+    // else wrote them; nothing is reported.
+    void RereadRecords();
+
+signals:
+    // A click on a row's box wrote the flag of the record at index. The category box's changes are
+    // not reported: the result browser makes those itself.
+    void recordTicked(int index);
 
 public slots:
     // The table's scroll bar moved to value: each move down builds the next 51 rows not built yet
@@ -44,7 +53,7 @@ public slots:
     void LoadData(int value);
     // A click on a built row. While the scan still runs, the row's box is ticked first. Column 0
     // (the box) writes the box's state into the record and reports the ticks of the whole table;
-    // any other column shows the row's conversation unless it is the one shown already.
+    // any other column shows the row's conversation unless it is the one chosen already.
     void isCheckedRow(int row, int column);
     // The pane scrolled; y is 0 at its top and negative below it. At the top the next older page
     // of the conversation in the pane is added.
@@ -65,31 +74,31 @@ protected:
 
     int EraseType() const { return m_nEraseType; }
 
-    // Shows the conversation whose key is key in the pane from its newest page (indexHint: where
-    // it probably is in the list). A key that matches no record leaves the pane empty.
-    void ShowConversation(const QString &key, int indexHint);
+    // Shows the conversation of the record at index in the pane from its newest page. An index of
+    // no record leaves the pane empty.
+    void ShowConversation(int index);
     // Adds one message's bubble at the top of the page being built: the bubble's layout gets a
     // fixed size and the bubble stands at side (Qt::AlignLeft or Qt::AlignRight) of the pane.
     void AddBubble(QWidget *bubble, Qt::Alignment side);
     // The parent for the bubbles of the page being built.
     QWidget *BubbleParent() const;
-    // The index of the record whose key is key: indexHint when that record has it, else the first
-    // that has it; -1 when none.
-    int IndexOfKey(const QString &key, int indexHint) const;
+    bool IsRecordIndex(int index) const { return index >= 0 && index < RecordCount(); }
     ZmStyleTabelWidgetCheckBox *RowBox(int row) const;
-    // Shows the record of a built row in the detail pane unless it is the one shown already.
+    // Shows the record of a built row in the detail pane unless it is the one chosen already.
     void ShowRowRecord(int row);
     // A click on column of a row whose box is box while the scan still runs: by default the box is
     // ticked and the click then handled as usual. True when the click needs nothing further.
     virtual bool HandleClickWhileScanning(ZmStyleTabelWidgetCheckBox *box, int column);
-    // Reports the state of all rows: a built row by its box (a partial box counts as neither), a
-    // row not built yet by its record's flag; 2 when every row is ticked (so for an empty table),
-    // 1 when some are, 0 when none is.
+    // Reports the state of all rows: a built row by its box, a row not built yet by its record
+    // (a partial one counts as neither); 2 when every row is ticked (so for an empty table), 1 when
+    // some are, 0 when none is.
     void checkTitleCheckBox();
 
     virtual int RecordCount() const = 0;
     virtual QString RecordKey(int index) const = 0;
     virtual bool IsRecordChecked(int index) const = 0;
+    // What the row box of the record at index shows: by default Checked or Unchecked by its flag.
+    virtual Qt::CheckState RecordCheckState(int index) const;
     virtual void SetRecordChecked(int index, bool checked) = 0;
     // Fills the viewer's cells, from column 2 on, of row with the record at index.
     virtual void FillRowCells(int row, int index) = 0;
@@ -100,16 +109,18 @@ protected:
     virtual void AddMessageBubbles(int index, int message) = 0;
     // A page of bubbles is in the pane now.
     virtual void PageAdded() {}
+    // The bubbles in the pane show their records' flags again; by default they show none.
+    virtual void RereadPane() {}
     // Shows the first record in the pane at the first fill.
     virtual void ShowFirstRecord() = 0;
-    // Shows the conversation of the clicked row whose key is key.
-    virtual void ShowChosenRecord(const QString &key, int row) = 0;
-    // Whether the conversation whose key is key (row: where it probably is) may be shown at all;
-    // a refused one leaves the pane and the chosen key as they are.
-    virtual bool CanShowRecord(const QString &key, int row) const;
-    // Shows the conversation whose key is key as the chosen one, unless it is chosen already or
-    // refused.
-    void ChooseRecord(const QString &key, int row);
+    // Shows the conversation of the record at index, a valid index, as the chosen one.
+    virtual void ShowChosenRecord(int index) = 0;
+    // Whether the conversation of the record at index, a valid index, may be shown at all; a
+    // refused one leaves the pane and the choice as they are.
+    virtual bool CanShowRecord(int index) const;
+    // Shows the conversation of the record at index as the chosen one, unless it is chosen already,
+    // refused or no record's.
+    void ChooseRecord(int index);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -161,13 +172,11 @@ private:
     QBitArray m_obBuilt;
     int m_nRowsFilled = 0;
     int m_nLastTableScroll = 0;
-    // The key of the conversation last chosen in the table or paged; empty until then. A click on
-    // the row with this key changes nothing.
-    QString m_strShownKey;
-    // The conversation now in the pane, which the pages follow.
-    bool m_bPaneShowsRecord = false;
-    QString m_strPaneKey;
-    int m_nPaneIndexHint = -1;
+    // The record last chosen in the table or paged; -1 until then. A click on its row changes
+    // nothing.
+    int m_nShownIndex = -1;
+    // The record now in the pane, which the pages follow; -1 while the pane shows none.
+    int m_nPaneRecord = -1;
     int m_nPageOffset = 0;
     int m_nOldScrollMax = 0;
     // The blank strip between the pane's caption and its viewport.

@@ -164,14 +164,14 @@ void ZmOtherappView::ShowFirstRecord()
         return;
     }
     // Shown without becoming the chosen conversation: a click on its row shows it once more.
-    ShowConversation(RecordKey(0), 0);
+    ShowConversation(0);
     ShowHeaderName(m_pList->at(0), false);
 }
 
-void ZmOtherappView::ShowChosenRecord(const QString &key, int row)
+void ZmOtherappView::ShowChosenRecord(int index)
 {
-    ShowConversation(key, row);
-    ShowHeaderName(RecordOfKey(key, row), true);
+    ShowConversation(index);
+    ShowHeaderName(m_pList->at(index), true);
 }
 
 void ZmOtherappView::ShowHeaderName(const OTHER_APP &conversation, bool chosen)

@@ -40,7 +40,7 @@ protected:
     int MessageCount(int index) const override;
     void AddMessageBubbles(int index, int message) override;
     void ShowFirstRecord() override;
-    void ShowChosenRecord(const QString &key, int row) override;
+    void ShowChosenRecord(int index) override;
 
 private:
     void InitCtrl();

@@ -49,6 +49,16 @@ ZmWechatView::ZmWechatView(int eraseType, QList<WeChatAccount> &list, int indexI
     TakeAccount();
     // Before the base's own connection: every scroll of the table first takes the account again.
     connect(ui->table_Rough->verticalScrollBar(), &QScrollBar::valueChanged, this, &ZmWechatView::TakeAccount);
+    // A row's tick is every message of its conversation.
+    connect(this, &ZmConversationView::recordTicked, this, [this](int index) {
+        QVector<quint64> ids;
+        for (const QSharedPointer<WeChatSMSBase> &message : qAsConst(m_obLSessions.at(index)->vWeChatMsgs)) {
+            if (message) {
+                ids.append(message->nID);
+            }
+        }
+        emit messagesTicked(m_nIndexId, ids);
+    });
     SetUpTable(ui->table_Rough);
     SetUpPane(ui->table_Detail, ui->verticalLayout_3);
 }
@@ -109,6 +119,11 @@ QString ZmWechatView::RecordKey(int index) const
 bool ZmWechatView::IsRecordChecked(int index) const
 {
     return m_obLSessions.at(index)->bIsChecked;
+}
+
+Qt::CheckState ZmWechatView::RecordCheckState(int index) const
+{
+    return WeChatSessionState(*m_obLSessions.at(index));
 }
 
 void ZmWechatView::SetRecordChecked(int index, bool checked)
@@ -176,7 +191,6 @@ void ZmWechatView::AddMessageBubbles(int index, int message)
     const QSharedPointer<WeChatSession> &session = m_obLSessions.at(index);
     m_pPaneSession = session;
     m_nPaneIndex = index;
-    m_nShownEnd = qMax(m_nShownEnd, message + 1);
     WeChatSMSBase *sms = session->vWeChatMsgs.at(message).data();
     if (!sms) {
         return;
@@ -184,6 +198,12 @@ void ZmWechatView::AddMessageBubbles(int index, int message)
     // A ticked bubble reports while it is built; the page's ticks are counted once it is in.
     m_bHoldReports = true;
     auto *bubble = new WeChatContentShow(sms, this, session->strText1, BubbleParent());
+    // Only a click is passed on: the page's own settings of the bubbles are held.
+    connect(bubble, &WeChatContentShow::messageTicked, this, [this, id = sms->nID] {
+        if (!m_bHoldReports) {
+            emit messagesTicked(m_nIndexId, {id});
+        }
+    });
     bubble->SetDate(sms->strDate);
     ShowContent(bubble, sms);
     m_vecContentShow.append(bubble);
@@ -276,31 +296,16 @@ void ZmWechatView::checkSingleContentCheckBox(QString sessionKey)
 
 void ZmWechatView::RecountPaneTicks()
 {
-    if (!m_pPaneSession) {
+    if (!m_pPaneSession || !IsRecordIndex(m_nPaneIndex) || m_obLSessions.at(m_nPaneIndex) != m_pPaneSession) {
         return;
     }
-    m_nPaneIndex = IndexOfKey(m_pPaneSession->strText1, m_nPaneIndex);
-    ZmStyleTabelWidgetCheckBox *box = m_nPaneIndex >= 0 ? RowBox(m_nPaneIndex) : nullptr;
-    if (!box) {
-        return;
+    // Every listed message counts, shown or not: a message may be ticked elsewhere (its attachment
+    // tile) or on an older page not loaded yet.
+    const Qt::CheckState state = WeChatSessionState(*m_pPaneSession);
+    m_pPaneSession->bIsChecked = state != Qt::Unchecked;
+    if (ZmStyleTabelWidgetCheckBox *box = RowBox(m_nPaneIndex)) {
+        box->setCheckState(state);
     }
-    // The bubbles show messages 0 to m_nShownEnd - 1 and hold their ticks in the messages' flags.
-    const QVector<QSharedPointer<WeChatSMSBase>> &messages = m_pPaneSession->vWeChatMsgs;
-    const int end = qMin(m_nShownEnd, messages.size());
-    int shown = 0;
-    int ticked = 0;
-    for (int message = 0; message < end; ++message) {
-        if (const WeChatSMSBase *sms = messages.at(message).data()) {
-            ++shown;
-            ticked += sms->bIsChecked ? 1 : 0;
-        }
-    }
-    if (shown == 0) {
-        return;
-    }
-    // The conversation's own flag, whichever record of the account holds this key first.
-    m_obLSessions.at(m_nPaneIndex)->bIsChecked = ticked > 0;
-    box->setCheckState(ticked == 0 ? Qt::Unchecked : ticked == shown ? Qt::Checked : Qt::PartiallyChecked);
     checkTitleCheckBox();
 }
 
@@ -318,6 +323,18 @@ void ZmWechatView::SetShownBubbles(bool checked)
     }
 }
 
+void ZmWechatView::RereadPane()
+{
+    const bool holding = m_bHoldReports;
+    m_bHoldReports = true;
+    for (WeChatContentShow *bubble : qAsConst(m_vecContentShow)) {
+        bubble->ShowMessageState();
+    }
+    m_bHoldReports = holding;
+    // The rows were read again already: the bubbles' reports have nothing to add.
+    m_bReportHeld = false;
+}
+
 void ZmWechatView::receiveLeftCheckBoxState(bool checked)
 {
     m_bSettingAll = true;
@@ -333,12 +350,8 @@ void ZmWechatView::receiveLeftCheckBoxState(bool checked, int indexId)
     }
 }
 
-bool ZmWechatView::CanShowRecord(const QString &key, int row) const
+bool ZmWechatView::CanShowRecord(int index) const
 {
-    const int index = IndexOfKey(key, row);
-    if (index < 0) {
-        return false;
-    }
     const WeChatSession &session = *m_obLSessions.at(index);
     return !session.strName.isEmpty() || !session.strText2.isEmpty();
 }
@@ -346,12 +359,11 @@ bool ZmWechatView::CanShowRecord(const QString &key, int row) const
 void ZmWechatView::ShowFirstRecord()
 {
     // The first conversation is chosen as a click would choose it: a click on its row changes nothing.
-    ChooseRecord(RecordKey(0), 0);
+    ChooseRecord(0);
 }
 
-void ZmWechatView::ShowChosenRecord(const QString &key, int row)
+void ZmWechatView::ShowChosenRecord(int index)
 {
-    const int index = IndexOfKey(key, row);
     const QSharedPointer<WeChatSession> session = m_obLSessions.at(index);
     ui->label->setStyleSheet(QStringLiteral("color: #484848;"));
     ui->label->setFont(m_nameFont);
@@ -359,8 +371,7 @@ void ZmWechatView::ShowChosenRecord(const QString &key, int row)
         ElideFrom(QFontMetrics(m_nameFont, ui->label), ShownName(*session), kHeaderNameThreshold, kWechatNameWidth));
 
     m_vecContentShow.clear();
-    m_nShownEnd = 0;
     m_pPaneSession = session;
     m_nPaneIndex = index;
-    ShowConversation(key, index);
+    ShowConversation(index);
 }

@@ -21,8 +21,11 @@ class ZmWechatView;
 // keeps the conversations it shows alive, so a new load never frees them under it.
 //
 // A tick on a row marks the conversation, every message of it and every message's library item
-// (the selection flag the erase step reads) and the bubbles shown of it; a tick on a bubble makes
-// the row box follow the bubbles shown. Erase type 0 hides the boxes' check squares.
+// (the selection flag the erase step reads) and the bubbles shown of it. A row box shows all the
+// listed messages of its conversation, shown in the pane or not (ticked, partial, clear), and the
+// conversation's flag is set while any of them is ticked. Rows and bubbles report which messages
+// they changed, so that the attachment tile of the same message follows. Erase type 0 hides the
+// boxes' check squares.
 class ZmWechatView : public ZmConversationView, public WeChatContentOwner
 {
     Q_OBJECT
@@ -34,14 +37,17 @@ public:
 
     int IndexId() const { return m_nIndexId; }
 
-    // A bubble of the conversation whose key is sessionKey was ticked or unticked: its row box
-    // becomes Checked, partial or Unchecked by the ticks of the messages shown, and the
-    // conversation is marked when any of them is ticked.
+    // A bubble of the conversation in the pane was ticked or unticked: its row box becomes
+    // Checked, partial or Unchecked by the ticks of all its listed messages, and the conversation
+    // is marked when any of them is ticked.
     void checkSingleContentCheckBox(QString sessionKey) override;
 
 signals:
     // The ticks of the table changed: 0 none, 1 some, 2 all; indexId is the account.
     void checkCheckSignal(int check, int indexId);
+    // A click on a row or a bubble wrote the flags of these messages (by their nID) of account
+    // indexId.
+    void messagesTicked(int indexId, const QVector<quint64> &messageIds);
 
 public slots:
     // The category box of account 0: every row box, conversation, message and library item takes
@@ -54,15 +60,17 @@ protected:
     int RecordCount() const override;
     QString RecordKey(int index) const override;
     bool IsRecordChecked(int index) const override;
+    Qt::CheckState RecordCheckState(int index) const override;
     void SetRecordChecked(int index, bool checked) override;
     void FillRowCells(int row, int index) override;
     void ReportCheckState(int state) override;
     int MessageCount(int index) const override;
     void AddMessageBubbles(int index, int message) override;
     void PageAdded() override;
+    void RereadPane() override;
     void ShowFirstRecord() override;
-    void ShowChosenRecord(const QString &key, int row) override;
-    bool CanShowRecord(const QString &key, int row) const override;
+    void ShowChosenRecord(int index) override;
+    bool CanShowRecord(int index) const override;
 
 private:
     void InitCtrl();
@@ -70,7 +78,7 @@ private:
     void TakeAccount();
     // Makes the bubble of message show its content, by the message's kind.
     static void ShowContent(WeChatContentShow *bubble, WeChatSMSBase *message);
-    // Sets the row box and the flag of the conversation in the pane from the messages shown.
+    // Sets the row box and the flag of the conversation in the pane from its listed messages.
     void RecountPaneTicks();
     void SetShownBubbles(bool checked);
 
@@ -78,11 +86,9 @@ private:
     const int m_nIndexId;
     QString m_strImagePath;
     QVector<QSharedPointer<WeChatSession>> m_obLSessions;
-    // The conversation in the pane, held while its bubbles point at its messages.
+    // The conversation in the pane, held while its bubbles point at its messages, and its index.
     QSharedPointer<WeChatSession> m_pPaneSession;
     int m_nPaneIndex = -1;
-    // Messages 0 to m_nShownEnd - 1 of the conversation in the pane have their bubbles.
-    int m_nShownEnd = 0;
     QVector<WeChatContentShow *> m_vecContentShow;
     // Bubble reports that arrive while a page is built or while the page sets the bubbles itself
     // are settled once afterwards.

@@ -99,6 +99,11 @@ void EraseImageControls::SetCheckBoxStatus(bool b)
     m_pLabel->slotCheckBox(b);
 }
 
+void EraseImageControls::ShowRecordState()
+{
+    SetCheckBoxStatus(m_pPhotoInfo->bIsChecked);
+}
+
 bool EraseImageControls::getCheckboxState() const
 {
     return m_pCheckBox->isChecked();

@@ -24,6 +24,8 @@ public:
     bool loadFinshed() const { return m_bLoadFinished; }
     // Sets tile and record from outside, without any signal.
     void SetCheckBoxStatus(bool b);
+    // Shows the record's flag again after someone else wrote it, without any signal.
+    void ShowRecordState();
     bool getCheckboxState() const;
     void setCheckBox(bool b);
     void ShowFileName();

@@ -101,6 +101,7 @@ ImagePreviewControls::ImagePreviewControls(QList<PHOTO_INFO> *list, const QStrin
     m_pDateLabel->setText(m_strDate);
     // The same groups show chat attachments (audio, documents) as well as photos: one neutral word.
     m_pCountLabel->setText(m_nPhotoCount == 1 ? tr("1 item") : tr("%1 items").arg(m_nPhotoCount));
+    // Checked until the day's records are counted.
     m_pDateBox->setChecked(true);
     m_pDateBox->setStyleSheet(GroupBoxStyle());
     connect(m_pDateBox, &QCheckBox::clicked, this, &ImagePreviewControls::slotCheckBoxChange);
@@ -108,7 +109,9 @@ ImagePreviewControls::ImagePreviewControls(QList<PHOTO_INFO> *list, const QStrin
 
 int ImagePreviewControls::initData(int start, int count)
 {
-    m_bGroupChecked = m_pDateBox->checkState() != Qt::Unchecked;
+    if (!m_bCounted) {
+        Recount();
+    }
     if (count <= start) {
         return -1;
     }
@@ -118,11 +121,11 @@ int ImagePreviewControls::initData(int start, int count)
         if (record.bHasTile) {
             continue;
         }
-        record.bIsChecked = m_bGroupChecked;
+        // The tile shows the record's flag as it is: a record cleared before its tile comes, here
+        // or in another view of the same file, stays cleared.
         record.bHasTile = true;
         auto *tile = new EraseImageControls(&record, m_nEraseType, this);
-        connect(tile, &EraseImageControls::onCheckBoxStateChange, this,
-                &ImagePreviewControls::slotCheckAllControlState);
+        connect(tile, &EraseImageControls::onCheckBoxStateChange, this, [this, position] { TileClicked(position); });
         if (!tile->loadFinshed()) {
             tile->initPhotoData();
             tile->loadPhoto();
@@ -161,6 +164,7 @@ void ImagePreviewControls::SetDayRecords(const QVector<int> &positions)
 {
     m_obLDayRecords = positions;
     m_bDayRecordsKnown = true;
+    Recount();
 }
 
 const QVector<int> &ImagePreviewControls::dayRecords()
@@ -189,6 +193,23 @@ void ImagePreviewControls::setBoxState(Qt::CheckState state)
     }
 }
 
+void ImagePreviewControls::Recount()
+{
+    m_bCounted = true;
+    // Erase type 0 shows no boxes: the records are erased whole and nothing is counted.
+    if (m_nEraseType == 0) {
+        return;
+    }
+    const QVector<int> &positions = dayRecords();
+    m_nCheckedRecords = 0;
+    for (int position : positions) {
+        m_nCheckedRecords += m_pPhotoList->at(position).bIsChecked ? 1 : 0;
+    }
+    setBoxState(m_nCheckedRecords == positions.size() ? Qt::Checked
+                    : m_nCheckedRecords == 0          ? Qt::Unchecked
+                                                      : Qt::PartiallyChecked);
+}
+
 void ImagePreviewControls::setImagePreviewControlCheckBoxStates(bool b)
 {
     if (m_nEraseType == 0) {
@@ -199,14 +220,40 @@ void ImagePreviewControls::setImagePreviewControlCheckBoxStates(bool b)
 
 void ImagePreviewControls::setImageControlStates(bool b)
 {
+    SetAllRecords(b);
+}
+
+QVector<int> ImagePreviewControls::SetAllRecords(bool checked)
+{
+    QVector<int> changed;
+    if (m_nEraseType == 0) {
+        return changed;
+    }
+    for (int position : dayRecords()) {
+        PHOTO_INFO &record = (*m_pPhotoList)[position];
+        if (record.bIsChecked != checked) {
+            record.bIsChecked = checked;
+            changed.append(position);
+        }
+    }
+    for (EraseImageControls *tile : qAsConst(m_obLImageControls)) {
+        tile->SetCheckBoxStatus(checked);
+    }
+    m_bCounted = true;
+    m_nCheckedRecords = checked ? dayRecords().size() : 0;
+    setBoxState(checked ? Qt::Checked : Qt::Unchecked);
+    return changed;
+}
+
+void ImagePreviewControls::RereadRecords()
+{
     if (m_nEraseType == 0) {
         return;
     }
     for (EraseImageControls *tile : qAsConst(m_obLImageControls)) {
-        tile->SetCheckBoxStatus(b);
+        tile->ShowRecordState();
     }
-    m_bGroupChecked = b;
-    slotCheckAllControlState();
+    Recount();
 }
 
 int ImagePreviewControls::getPreviewControlCheckBoxStates() const
@@ -220,33 +267,22 @@ void ImagePreviewControls::slotCheckBoxChange(bool check)
         m_pDateBox->setChecked(true);
         return;
     }
-    setImagePreviewControlCheckBoxStates(check);
-    setImageControlStates(check);
-}
-
-void ImagePreviewControls::slotCheckAllControlState()
-{
-    Qt::CheckState state;
-    if (m_obLImageControls.isEmpty()) {
-        state = m_bGroupChecked ? Qt::Checked : Qt::Unchecked;
-    } else {
-        int checked = 0;
-        for (const EraseImageControls *tile : qAsConst(m_obLImageControls)) {
-            checked += tile->getCheckboxState() ? 1 : 0;
-        }
-        state = checked == m_obLImageControls.size() ? Qt::Checked
-            : checked == 0                           ? Qt::Unchecked
-                                                     : Qt::PartiallyChecked;
-    }
-    setBoxState(state);
-    for (int position : dayRecords()) {
-        PHOTO_INFO &record = (*m_pPhotoList)[position];
-        if (!record.bHasTile) {
-            record.bIsChecked = state != Qt::Unchecked;
-        }
-    }
+    const QVector<int> changed = SetAllRecords(check);
     if (m_pPhotoView != nullptr) {
         m_pPhotoView->setTwoCheckBoxStates();
+        m_pPhotoView->ReportClicked(changed);
+    }
+}
+
+void ImagePreviewControls::TileClicked(int position)
+{
+    if (m_nEraseType == 0) {
+        return;
+    }
+    Recount();
+    if (m_pPhotoView != nullptr) {
+        m_pPhotoView->setTwoCheckBoxStates();
+        m_pPhotoView->ReportClicked({position});
     }
 }
 

@@ -196,7 +196,6 @@ void PhotoView::InitComboBox()
     QSet<QString> seen;
     for (PHOTO_INFO &record : *m_pPhotoList) {
         record.strDate = DayKey(record);
-        record.bIsChecked = true;
         if (!seen.contains(record.strDate)) {
             seen.insert(record.strDate);
             m_obLDate.append(record.strDate);
@@ -215,17 +214,15 @@ void PhotoView::InitComboBox()
         m_obLDateRecords[day].append(i);
     }
     m_pComboBox->AddItems(QStringList(tr("All Files")) + m_obLDate);
-    m_pCurrentDate->setChecked(true);
-    m_pSelectAll->setChecked(true);
 }
 
 ImagePreviewControls *PhotoView::addGroup(int day)
 {
     auto *group = new ImagePreviewControls(m_pPhotoList, m_obLDate.at(day), m_obLDateCount.at(day), m_nEraseType, this,
                                            this);
-    group->SetDayRecords(m_obLDateRecords.at(day));
-    // A new group starts Checked.
+    // A new group starts Checked, then shows its records' flags.
     ++m_nGroupsChecked;
+    group->SetDayRecords(m_obLDateRecords.at(day));
     m_obLPreviewControls.append(group);
     // Above the closing stretch.
     m_pContentLayout->insertWidget(m_obLPreviewControls.size() - 1, group, 0, Qt::AlignTop);
@@ -241,6 +238,7 @@ void PhotoView::InitData()
     for (int day = 0; day < m_obLDate.size(); ++day) {
         addGroup(day)->hide();
     }
+    ShowPageBoxes();
     int total = 0;
     for (int day = 0; day < m_obLPreviewControls.size() && total < kFirstFill; ++day) {
         ImagePreviewControls *group = m_obLPreviewControls.at(day);
@@ -356,31 +354,57 @@ void PhotoView::getImagePreviewControlStates()
     }
 }
 
+void PhotoView::ShowPageBoxes()
+{
+    const int index = m_pComboBox->currentIndex();
+    if (index > 0 && index <= m_obLPreviewControls.size()) {
+        SetBoxState(m_pCurrentDate,
+                    static_cast<Qt::CheckState>(m_obLPreviewControls.at(index - 1)->getPreviewControlCheckBoxStates()));
+    } else {
+        setPhotoDataCheck();
+    }
+    SetBoxState(m_pSelectAll, groupsState());
+}
+
 void PhotoView::setTwoCheckBoxStates()
 {
     const int index = m_pComboBox->currentIndex();
     if (index < 0 || index > m_obLPreviewControls.size()) {
         return;
     }
-    if (index == 0) {
-        setPhotoDataCheck();
-    } else {
-        SetBoxState(m_pCurrentDate,
-                    static_cast<Qt::CheckState>(m_obLPreviewControls.at(index - 1)->getPreviewControlCheckBoxStates()));
-    }
+    ShowPageBoxes();
     getImagePreviewControlStates();
+}
+
+void PhotoView::ReportClicked(const QVector<int> &positions)
+{
+    if (!positions.isEmpty()) {
+        emit recordsChanged(positions);
+    }
+}
+
+void PhotoView::RereadRecords()
+{
+    for (ImagePreviewControls *group : qAsConst(m_obLPreviewControls)) {
+        group->RereadRecords();
+    }
+    ShowPageBoxes();
+}
+
+QVector<int> PhotoView::SelectAll(bool checked)
+{
+    QVector<int> changed;
+    for (ImagePreviewControls *group : qAsConst(m_obLPreviewControls)) {
+        changed += group->SetAllRecords(checked);
+    }
+    update();
+    setTwoCheckBoxStates();
+    return changed;
 }
 
 void PhotoView::slotCheckBoxSelectAll(bool b)
 {
-    const Qt::CheckState state = b ? Qt::Checked : Qt::Unchecked;
-    SetBoxState(m_pSelectAll, state);
-    SetBoxState(m_pCurrentDate, state);
-    for (ImagePreviewControls *group : qAsConst(m_obLPreviewControls)) {
-        group->setImageControlStates(b);
-        group->setImagePreviewControlCheckBoxStates(b);
-    }
-    update();
+    ReportClicked(SelectAll(b));
 }
 
 void PhotoView::slotCheckBoxCurrentDate(bool b)
@@ -393,13 +417,14 @@ void PhotoView::slotCheckBoxCurrentDate(bool b)
     if (index < 0 || index > m_obLPreviewControls.size()) {
         return;
     }
+    QVector<int> changed;
     for (int i = 0; i < m_obLPreviewControls.size(); ++i) {
         if (index == 0 || i == index - 1) {
-            m_obLPreviewControls.at(i)->setImagePreviewControlCheckBoxStates(b);
-            m_obLPreviewControls.at(i)->setImageControlStates(b);
+            changed += m_obLPreviewControls.at(i)->SetAllRecords(b);
         }
     }
-    getImagePreviewControlStates();
+    setTwoCheckBoxStates();
+    ReportClicked(changed);
 }
 
 void PhotoView::receiveLeftCheckBoxState(bool checked)
@@ -407,7 +432,7 @@ void PhotoView::receiveLeftCheckBoxState(bool checked)
     if (m_nEraseType == 0) {
         return;
     }
-    slotCheckBoxSelectAll(checked);
+    SelectAll(checked);
 }
 
 void PhotoView::receiveLeftCheckBoxState(bool checked, int indexId)
@@ -417,13 +442,6 @@ void PhotoView::receiveLeftCheckBoxState(bool checked, int indexId)
         return;
     }
     receiveLeftCheckBoxState(checked);
-}
-
-void PhotoView::RefreshCheckBoxInit(bool categoryChecked)
-{
-    if (!categoryChecked && m_nEraseType != 0) {
-        receiveLeftCheckBoxState(false);
-    }
 }
 
 void PhotoView::clearGridLayout()

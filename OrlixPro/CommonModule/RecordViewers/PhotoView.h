@@ -17,7 +17,9 @@ class ZmStyleScrollArea;
 // The result browser's page for records held as PHOTO_INFO (message, note and app attachments):
 // one day group per day, newest first, thumbnails loaded in steps as the user scrolls, a day combo
 // box ("All Files" or one day) and three levels of tri-state boxes (whole page, shown day or days,
-// each day) kept in step with each other and with the records' bIsChecked, which the erase step reads.
+// each day). The records' bIsChecked, which the erase step reads, are what the boxes show: the page
+// writes no flag when it is made, and another view may write them too (the same file shown as a
+// chat message), after which the page is told to read them again.
 class PhotoView : public QWidget
 {
     Q_OBJECT
@@ -26,10 +28,13 @@ public:
     // A page of a further WeChat account (index 1 and up); it reports with the account's index.
     PhotoView(int eraseType, QList<PHOTO_INFO> *list, int indexId, QWidget *parent = nullptr);
 
-    // Called once after creation: unchecks everything when the category box is Unchecked.
-    void RefreshCheckBoxInit(bool categoryChecked);
+    // The tiles and boxes show the records' flags again, after someone else wrote them; nothing is
+    // reported.
+    void RereadRecords();
     // A day group's state changed.
     void setTwoCheckBoxStates();
+    // A click on a tile or a day group changed the flags of the records at these positions.
+    void ReportClicked(const QVector<int> &positions);
     // A day group's box went from one state to another; the page counts groups by state.
     void groupBoxChanged(Qt::CheckState from, Qt::CheckState to);
 
@@ -44,6 +49,9 @@ public:
 signals:
     void checkCheckSignal(int check);
     void checkCheckSignal(int check, int indexId);
+    // A click on the page (a tile, a day group, the shown days' box or Select All) changed the flags
+    // of the records at these positions in the list; changes made from outside are not reported.
+    void recordsChanged(const QVector<int> &positions);
 
 public slots:
     void receiveLeftCheckBoxState(bool checked);
@@ -66,6 +74,10 @@ private:
     void setPhotoDataCheck();
     void getImagePreviewControlStates();
     Qt::CheckState groupsState() const;
+    // Every record takes checked; returns the positions of those whose flag changed.
+    QVector<int> SelectAll(bool checked);
+    // Select All and the shown days' box as the day groups are, without a report.
+    void ShowPageBoxes();
 
     int m_nEraseType;
     QList<PHOTO_INFO> *m_pPhotoList;

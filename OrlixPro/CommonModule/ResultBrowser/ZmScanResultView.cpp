@@ -162,6 +162,7 @@ void ZmScanResultView::InitData()
 
     ForgetPages();
     m_obLWeChatAttachPhoto.clear();
+    m_obLWeChatLinks.clear();
     weChatAttachmentBoxList.clear();
 
     m_nWechatIndex = 0;

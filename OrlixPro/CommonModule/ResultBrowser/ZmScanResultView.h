@@ -5,10 +5,13 @@
 #include "ModelIndex.h"
 #include "UI_Framework/CCustomWidget.h"
 
+#include <QHash>
 #include <QList>
 #include <QScopedPointer>
+#include <QSharedPointer>
 #include <QString>
 #include <QTimer>
+#include <QVector>
 
 #include <functional>
 
@@ -347,6 +350,12 @@ public slots:
     void SlotChickStopTask();
     // The device is gone.
     void SlotSwtichToDiscView();
+    // A click on a row or a bubble of account's WeChat page wrote these messages (by their nID):
+    // in Erase Private Data their attachment tiles follow.
+    void SlotWeChatMessagesTicked(int account, const QVector<quint64> &messageIds);
+    // A click on account's WeChat attachment page wrote the tiles at positions: in Erase Private
+    // Data the messages they show follow.
+    void SlotWeChatTilesTicked(int account, const QVector<int> &positions);
     // A category's load has reported (only while this page's model is shown): its records of the
     // mode stay in the loaded lists, chats and attachments are converted, and the scan moves on.
     void SlotScanMsgFinished();
@@ -426,6 +435,37 @@ private:
     int MakeWeChatAccountPages(int accounts);
     // The second half of slotAllTaskEnd, after the wait.
     void PresentResult();
+
+    // Erase Private Data shows a WeChat picture, video, voice or file message twice: as a bubble of
+    // its conversation and as a tile of its account's attachment page. Both erases take the whole
+    // message, so the two are one choice: entry k links account k's tiles and messages by the
+    // message's library item (a tile's nID is its message's). Built once per scan when the WeChat
+    // load reports, by hash, never by a conversation's key text, which two conversations may share.
+    struct WeChatFileLink
+    {
+        QHash<quint64, int> tileOfMessage; // a message's nID -> the position of its tile
+        // A tile's position -> its message and the conversation holding it; null for a tile of no
+        // listed message.
+        QVector<QSharedPointer<WeChatSMSBase>> messageOfTile;
+        QVector<QSharedPointer<WeChatSession>> sessionOfTile;
+    };
+    void BuildWeChatLinks();
+    // Every listed message of account and every conversation of it take checked; runs under the
+    // data lists' lock.
+    void SetWeChatAccountChecked(int account, bool checked);
+    // Every linked tile of account takes its message's flag; the attachment page and the boxes of
+    // the account follow.
+    void TilesFollowMessages(int account);
+    // The messages of account's tiles at positions take the tiles' flags, their conversations'
+    // flags follow; then the WeChat page and the boxes of the account.
+    void MessagesFollowTiles(int account, const QVector<int> &positions);
+    // The WeChat and WeChat Attachment boxes of account show what their records hold.
+    void ShowWeChatBoxes(int account);
+    ZmWechatView *WeChatPage(int account) const;
+    PhotoView *WeChatAttachmentPage(int account) const;
+    CStrangeCheckbox *WeChatBoxOf(int account) const;
+    CStrangeCheckbox *WeChatAttachmentBoxOf(int account) const;
+    QVector<WeChatFileLink> m_obLWeChatLinks;
     // A Yes/No box; true when the user answered Yes. A question about stopping the scan passes the
     // Stop button: once the scan is over (the button hidden) the question closes unanswered.
     bool AskYes(const QString &text, const QString &title, bool warningIcon, QWidget *stopButton = nullptr);

@@ -9,6 +9,8 @@
 
 #include <QMutexLocker>
 
+#include <numeric>
+
 namespace {
 
 template <typename Record>
@@ -19,12 +21,11 @@ void WriteChecked(QList<Record> &records, bool checked)
     }
 }
 
-// The conversations' flags only; the single messages keep theirs.
-void WriteChecked(WeChatAccount &account, bool checked)
+QVector<int> AllPositions(const QList<PHOTO_INFO> &records)
 {
-    for (const QSharedPointer<WeChatSession> &session : qAsConst(account.vSessions)) {
-        session->bIsChecked = checked;
-    }
+    QVector<int> positions(records.size());
+    std::iota(positions.begin(), positions.end(), 0);
+    return positions;
 }
 
 } // namespace
@@ -201,15 +202,12 @@ void ZmScanResultView::SlotCheckBoxChangeWechat(bool checked)
         }
         return;
     }
-    CGlobalData *data = CGlobalData::GetInstance();
+    // Every conversation and message, so that a page made later shows them as the box does, and
+    // in Erase Private Data every tile of the same messages.
     ClickCategory(
-        weChatBox, checked,
-        [data, checked] {
-            if (!data->m_obLWeChatAccount.isEmpty()) {
-                WriteChecked(data->m_obLWeChatAccount[0], checked);
-            }
-        },
+        weChatBox, checked, [this, checked] { SetWeChatAccountChecked(0, checked); },
         &ZmScanResultView::checkBoxChangeWechatSignal);
+    TilesFollowMessages(0);
 }
 
 void ZmScanResultView::SlotCheckBoxChangeWechatAttachment(bool checked)
@@ -228,6 +226,7 @@ void ZmScanResultView::SlotCheckBoxChangeWechatAttachment(bool checked)
             }
         },
         &ZmScanResultView::checkBoxChangeWechatAttachmentSignal);
+    MessagesFollowTiles(0, AllPositions(m_obLWeChatAttachPhoto.value(0).obLPhotos));
 }
 
 void ZmScanResultView::SlotCheckBoxChangeWechatList(CStrangeCheckbox *box, bool checked)
@@ -247,10 +246,11 @@ void ZmScanResultView::SlotCheckBoxChangeWechatList(CStrangeCheckbox *box, bool 
         return;
     }
     SetBoxFromClick(box, checked);
-    WriteChecked(data->m_obLWeChatAccount[account], checked);
+    SetWeChatAccountChecked(account, checked);
     locker.unlock();
     CheckEraseBtnIsSetDisabled();
     emit checkBoxChangeWechatListSignal(checked, account);
+    TilesFollowMessages(account);
 }
 
 void ZmScanResultView::SlotCheckBoxChangeWechatAttachmentList(CStrangeCheckbox *box, bool checked)
@@ -270,6 +270,7 @@ void ZmScanResultView::SlotCheckBoxChangeWechatAttachmentList(CStrangeCheckbox *
     }
     CheckEraseBtnIsSetDisabled();
     emit checkBoxChangeWechatListAttachmentSignal(checked, account);
+    MessagesFollowTiles(account, AllPositions(m_obLWeChatAttachPhoto.value(account).obLPhotos));
 }
 
 void ZmScanResultView::ReportCategory(CStrangeCheckbox *box, int check)

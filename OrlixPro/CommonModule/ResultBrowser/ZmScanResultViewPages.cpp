@@ -204,6 +204,8 @@ void ZmScanResultView::AddWidgetByType(DataType type)
     const int eraseType = m_nEraseType;
     auto place = [this](QWidget *page) { PlacePage(page); };
     auto loadStartData = [](auto *page) { page->LoadStartData(); };
+    // A page that fills itself from its records' flags when it is made.
+    auto asMade = [](auto *) {};
     using Self = ZmScanResultView;
 
     switch (type) {
@@ -225,7 +227,7 @@ void ZmScanResultView::AddWidgetByType(DataType type)
                 connect(this, &Self::checkBoxChangeSMSAttachmentSignal, page,
                         qOverload<bool>(&PhotoView::receiveLeftCheckBoxState));
             },
-            [this](PhotoView *page) { page->RefreshCheckBoxInit(IsOn(msgAttachmentBox)); });
+            asMade);
         break;
     case ePhotoAndVideo:
         OpenPage(
@@ -285,7 +287,7 @@ void ZmScanResultView::AddWidgetByType(DataType type)
                 connect(this, &Self::checkBoxChangeWhatsAppAttachmentSignal, page,
                         qOverload<bool>(&PhotoView::receiveLeftCheckBoxState));
             },
-            [this](PhotoView *page) { page->RefreshCheckBoxInit(IsOn(whatsAppAttachmentBox)); });
+            asMade);
         break;
     case eNote:
         // The note records themselves, so the page's ticks are the flags the erase step reads.
@@ -331,23 +333,18 @@ void ZmScanResultView::AddWidgetByType(DataType type)
                 page->LoadChangedData();
             });
         break;
-    case eWeChat: {
-        const bool created = !m_pWechatView;
+    case eWeChat:
+        // The page shows what its records hold: the box's clicks have written them already.
         OpenPage(
             m_pWechatView, [&] { return new ZmWechatView(eraseType, data->m_obLWeChatAccount, pane); }, place,
             [this](ZmWechatView *page) {
                 connect(page, &ZmWechatView::checkCheckSignal, this, &Self::synchronizeWechatCheckSlot);
                 connect(this, &Self::checkBoxChangeWechatSignal, page,
                         qOverload<bool>(&ZmWechatView::receiveLeftCheckBoxState));
+                connect(page, &ZmWechatView::messagesTicked, this, &Self::SlotWeChatMessagesTicked);
             },
             loadStartData);
-        // The new page takes the category box's state (while the scan runs, the box is only kept
-        // checked).
-        if (created) {
-            SlotCheckBoxChangeWechat(IsOn(weChatBox));
-        }
         break;
-    }
     case eWeChatOfAccount:
         if (ZmWechatView *page = m_obLWechatView.value(m_nWechatIndex)) {
             if (m_obLUnfilledWechatView.removeOne(page)) {
@@ -368,8 +365,10 @@ void ZmScanResultView::AddWidgetByType(DataType type)
                         &Self::synchronizeWechatAttachmentCheckSlot);
                 connect(this, &Self::checkBoxChangeWechatAttachmentSignal, page,
                         qOverload<bool>(&PhotoView::receiveLeftCheckBoxState));
+                connect(page, &PhotoView::recordsChanged, this,
+                        [this](const QVector<int> &positions) { SlotWeChatTilesTicked(0, positions); });
             },
-            [this](PhotoView *page) { page->RefreshCheckBoxInit(IsOn(weChatAttachmentBox)); });
+            asMade);
         break;
     case eKik:
         OpenPage(
@@ -407,7 +406,7 @@ void ZmScanResultView::AddWidgetByType(DataType type)
                 connect(this, &Self::checkBoxChangeNoteAttachmentSignal, page,
                         qOverload<bool>(&PhotoView::receiveLeftCheckBoxState));
             },
-            [this](PhotoView *page) { page->RefreshCheckBoxInit(IsOn(noteAttachmentBox)); });
+            asMade);
         break;
     case eViber:
         OpenPage(
@@ -436,7 +435,7 @@ void ZmScanResultView::AddWidgetByType(DataType type)
                 connect(this, &Self::checkBoxChangeKikAttachmentSignal, page,
                         qOverload<bool>(&PhotoView::receiveLeftCheckBoxState));
             },
-            [this](PhotoView *page) { page->RefreshCheckBoxInit(IsOn(kikAttachmentBox)); });
+            asMade);
         break;
     case eWeChatAttachmentOfAccount: {
         const int account = m_nWechatIndex;
@@ -446,15 +445,15 @@ void ZmScanResultView::AddWidgetByType(DataType type)
         OpenPage(
             m_obLWechatAttachmentView[account - 1],
             [&] { return new PhotoView(eraseType, &m_obLWeChatAttachPhoto[account].obLPhotos, account, pane); }, place,
-            [this](PhotoView *page) {
+            [this, account](PhotoView *page) {
                 connect(page, qOverload<int, int>(&PhotoView::checkCheckSignal), this,
                         &Self::synchronizeWechatAttachmentListCheckSlot);
                 connect(this, &Self::checkBoxChangeWechatListAttachmentSignal, page,
                         qOverload<bool, int>(&PhotoView::receiveLeftCheckBoxState));
+                connect(page, &PhotoView::recordsChanged, this,
+                        [this, account](const QVector<int> &positions) { SlotWeChatTilesTicked(account, positions); });
             },
-            [this, account](PhotoView *page) {
-                page->RefreshCheckBoxInit(IsOn(weChatAttachmentBoxList.value(account - 1)));
-            });
+            asMade);
         break;
     }
     }

@@ -176,9 +176,9 @@ OTHER_APP OtherAppHead(const Conversation &conversation, const QString &name, co
     return app;
 }
 
-// An attachment category's records take the ticks its photo page gives them when it is made: all
-// of them its box's state. The page itself is made when its row first opens it, over these records
-// and with the box as it is then, so ticks made through the box in between carry over.
+// An attachment category's records start as its row's box, which the row's first count ticks; the
+// photo page, made when the row first opens it, shows the records' flags as they are then, so ticks
+// made through the box or another view in between carry over.
 void TickAsBox(QList<PHOTO_INFO> &photos, const CStrangeCheckbox *box)
 {
     const bool checked = box && box->checkState() != Qt::Unchecked;
@@ -522,6 +522,7 @@ void ZmScanResultView::SlotScanWeChatFinished()
     if (accounts > 1) {
         count += MakeWeChatAccountPages(accounts);
     }
+    BuildWeChatLinks();
     FinishCategory(&ZmScanResultView::m_bWeChatFinished, count, "wechat --------- ");
 }
 
@@ -541,6 +542,7 @@ int ZmScanResultView::MakeWeChatAccountPages(int accounts)
         connect(page, &ZmWechatView::checkCheckSignal, this, &ZmScanResultView::synchronizeWechatListCheckSlot);
         connect(this, &ZmScanResultView::checkBoxChangeWechatListSignal, page,
                 qOverload<bool, int>(&ZmWechatView::receiveLeftCheckBoxState));
+        connect(page, &ZmWechatView::messagesTicked, this, &ZmScanResultView::SlotWeChatMessagesTicked);
         PlacePage(page);
         page->hide();
         m_obLWechatView.append(page);
