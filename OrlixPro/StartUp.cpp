@@ -10,6 +10,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
 #include <QTranslator>
@@ -87,6 +88,27 @@ void LoadAppTranslatorForLocale(QTranslator *translator, QApplication *app, QStr
         qDebug() << "translation not loaded:" << choice.fileName;
     }
     QCoreApplication::installTranslator(translator);
+}
+
+bool LoadQtTranslator(QTranslator *translator, const QString &language)
+{
+    // Qt's source texts are English: a start-up in English reads no further file.
+    if (!translator || language == QLatin1String("English")) {
+        return false;
+    }
+    for (const LocaleLanguage &row : LocaleLanguageTable) {
+        if (language != QLatin1String(row.language)) {
+            continue;
+        }
+        // "qtbase_de_DE" falls back to "qtbase_de.qm", the name Qt's translations have.
+        const QString folder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+        if (!translator->load(QStringLiteral("qtbase_") + QLatin1String(row.locale), folder)) {
+            qDebug() << "Qt's translation not loaded for" << language << "from" << folder;
+            return false;
+        }
+        return QCoreApplication::installTranslator(translator);
+    }
+    return false;
 }
 
 void InitSkinDefaults()

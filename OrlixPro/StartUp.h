@@ -47,6 +47,12 @@ void LoadAppTranslator(QTranslator *translator, QApplication *app, QString *lang
 void LoadAppTranslatorForLocale(QTranslator *translator, QApplication *app, QString *language,
                                 const QByteArray &systemLocale);
 
+// Loads and installs Qt's own translation for the language key (e.g. "German") from Qt's
+// translations folder: the dialogs Qt draws itself, such as the folder dialog, then show their
+// labels, buttons and column names in that language. False for English, whose texts are Qt's own,
+// for a key without a locale, and when Qt's file does not load (the dialogs then stay in English).
+bool LoadQtTranslator(QTranslator *translator, const QString &language);
+
 // Start-up values of the skin: font family, image roots, backup and temporary folders; the export
 // tasks take their folder from the skin from then on.
 void InitSkinDefaults();

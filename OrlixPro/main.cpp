@@ -33,6 +33,8 @@ int main(int argc, char *argv[])
 
     QTranslator translator;
     LoadAppTranslator(&translator, &app, &g_sAppLanguage);
+    QTranslator qtTranslator;
+    LoadQtTranslator(&qtTranslator, g_sAppLanguage);
     InitSkinDefaults();
 
     auto window = std::make_unique<MainView>();

@@ -41,6 +41,8 @@ private slots:
     void loadTranslator_data();
     void loadTranslator();
     void loadTranslatorWithoutApplication();
+    void loadQtTranslator_data();
+    void loadQtTranslator();
     void skinDefaults();
 };
 
@@ -316,6 +318,31 @@ void TestStartUp::loadTranslatorWithoutApplication()
     LoadAppTranslatorForLocale(&translator, nullptr, &chosen, QByteArray("de_DE"));
     QCOMPARE(chosen, QStringLiteral("unchanged"));
     QVERIFY(!QFile::exists(PListSerializer::LanguagePListPath()));
+}
+
+void TestStartUp::loadQtTranslator_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("installed");
+    QTest::addColumn<QString>("lookIn");
+    QTest::newRow("English: Qt's own texts, no file") << "English" << false << "Look in:";
+    QTest::newRow("German: Qt's German") << "German" << true << "Suchen in:";
+    QTest::newRow("a key without a locale") << "Klingon" << false << "Look in:";
+}
+
+// The texts of the dialogs Qt draws follow the chosen language, from Qt's own translation.
+void TestStartUp::loadQtTranslator()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, installed);
+    QFETCH(QString, lookIn);
+    {
+        QTranslator translator;
+        QCOMPARE(LoadQtTranslator(&translator, language), installed);
+        QCOMPARE(translator.isEmpty(), !installed);
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), lookIn);
+    }
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
 }
 
 void TestStartUp::skinDefaults()

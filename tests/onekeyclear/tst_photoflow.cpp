@@ -18,13 +18,16 @@
 #include "Photos/ImageGraphicsItem.h"
 #include "Photos/ImageListGraphicsView.h"
 #include "Photos/PhotoData.h"
+#include "ProgramState.h"
 #include "ScreenShot.h"
 #include "SimControl.h"
 #include "StartUp.h"
 #include "TestDirFixture.h"
 #include "UI_Framework/CSkin.h"
 
+#include <QAbstractItemModel>
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -32,6 +35,9 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeView>
 
 #include <memory>
 
@@ -71,6 +77,8 @@ private slots:
     void compressionEndsOnPage15();
     void exportOnlyEndsOnPage21();
     void backupAndDeleteEndsOnPage20ThenRescan();
+    void folderDialogInTheLanguage_data();
+    void folderDialogInTheLanguage();
     void failingJobs_data();
     void failingJobs();
 
@@ -323,6 +331,82 @@ void TestPhotoFlow::backupAndDeleteEndsOnPage20ThenRescan()
     openBrowser();
     QCOMPARE(browser()->Grid()->selectedItemsCount(), kept.size());
     QCOMPARE(QStringList(browser()->DateList()), QStringList({"2026-10-25"}));
+}
+
+void TestPhotoFlow::folderDialogInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("labels");  // title, "Look in:", "Directory:", "Files of type:"
+    QTest::addColumn<QStringList>("buttons"); // accept, cancel
+    QTest::addColumn<QStringList>("tips");    // back, forward, parent, new folder, list, details
+    QTest::addColumn<QStringList>("columns");
+    QTest::newRow("English") << "English" << QStringList{"Open Directory", "Look in:", "Directory:", "Files of type:"}
+                             << QStringList{"&Choose", "Cancel"}
+                             << QStringList{"Back",      "Forward",    "Parent Directory", "Create New Folder",
+                                            "List View", "Detail View"}
+                             << QStringList{"Name", "Size", "Type", "Date Modified"};
+    QTest::newRow("German") << "German"
+                            << QStringList{"Ordner öffnen", "Suchen in:", "Verzeichnis:", "Dateien des Typs:"}
+                            << QStringList{"&Auswählen", "Abbrechen"}
+                            << QStringList{"Zurück", "Vorwärts", "Übergeordnetes Verzeichnis", "Neuen Ordner erstellen",
+                                           "Liste",  "Details"}
+                            << QStringList{"Name", "Größe", "Typ", "Änderungsdatum"};
+}
+
+// Back Up & Delete asks for the folder in the real folder dialog, which Qt draws: its labels,
+// buttons, tool tips and column names are in the program's language. Cancel keeps the browser.
+void TestPhotoFlow::folderDialogInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, labels);
+    QFETCH(QStringList, buttons);
+    QFETCH(QStringList, tips);
+    QFETCH(QStringList, columns);
+    QVERIFY(InstallTranslation(QStringLiteral(ORLIX_BIN_DIR "/") + language + QStringLiteral(".qm"), language));
+    openResultPage();
+    openBrowser();
+
+    QStringList shownLabels;
+    QStringList shownButtons;
+    QStringList shownTips;
+    QStringList shownColumns;
+    bool answered = false;
+    QTimer::singleShot(0, m_window.view(), [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+            shownLabels << dialog->windowTitle();
+            for (const char *name : {"lookInLabel", "fileNameLabel", "fileTypeLabel"}) {
+                auto *label = dialog->findChild<QLabel *>(QLatin1String(name));
+                shownLabels << (label ? label->text() : QString());
+            }
+            if (auto *box = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))) {
+                for (QDialogButtonBox::StandardButton which : {QDialogButtonBox::Open, QDialogButtonBox::Cancel}) {
+                    shownButtons << (box->button(which) ? box->button(which)->text() : QString());
+                }
+            }
+            for (const char *name : {"backButton", "forwardButton", "toParentButton", "newFolderButton",
+                                     "listModeButton", "detailModeButton"}) {
+                auto *button = dialog->findChild<QToolButton *>(QLatin1String(name));
+                shownTips << (button ? button->toolTip() : QString());
+            }
+            if (auto *tree = dialog->findChild<QTreeView *>(QStringLiteral("treeView"))) {
+                for (int column = 0; column < tree->model()->columnCount(); ++column) {
+                    shownColumns << tree->model()->headerData(column, Qt::Horizontal).toString();
+                }
+            }
+        }
+        if (modal) {
+            modal->close();
+        }
+        answered = true;
+    });
+    QTest::mouseClick(browser()->DeleteButton(), Qt::LeftButton);
+    QTRY_VERIFY(answered);
+    QCOMPARE(shownLabels, labels);
+    QCOMPARE(shownButtons, buttons);
+    QCOMPARE(shownTips, tips);
+    QCOMPARE(shownColumns, columns);
+    QCOMPARE(pages()->currentIndex(), int(eImageExportBrowse));
 }
 
 void TestPhotoFlow::failingJobs_data()

@@ -8,6 +8,7 @@
 #include "OneKeyClear/ExportFolderChoice.h"
 #include "OneKeyClear/OneKeyClearPageIndex.h"
 #include "Platform/UrlOpener.h"
+#include "StartUp.h"
 
 #include <QCoreApplication>
 #include <QTranslator>
@@ -22,6 +23,12 @@ std::unique_ptr<QTranslator> &installedTranslation()
     return translator;
 }
 
+std::unique_ptr<QTranslator> &installedQtTranslation()
+{
+    static std::unique_ptr<QTranslator> translator;
+    return translator;
+}
+
 } // namespace
 
 bool InstallTranslation(const QString &file, const QString &language)
@@ -31,6 +38,10 @@ bool InstallTranslation(const QString &file, const QString &language)
         return false;
     }
     installedTranslation() = std::move(translator);
+    // Qt's own dialogs follow the language as at start-up; one of an earlier language goes.
+    auto qtTranslator = std::make_unique<QTranslator>();
+    LoadQtTranslator(qtTranslator.get(), language);
+    installedQtTranslation() = std::move(qtTranslator);
     g_sAppLanguage = language;
     return true;
 }
@@ -39,6 +50,7 @@ void ResetProgramState(Phone phone)
 {
     // Removing the translation first: the language reset below then matches what the screens show.
     installedTranslation().reset();
+    installedQtTranslation().reset();
     ResetCoreState(phone);
     ModalScript::Reset();
     MainView::s_iSetLevel = 1;

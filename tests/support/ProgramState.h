@@ -12,6 +12,7 @@ class QString;
 // A test calls it before each case and after it; a new global of the program is reset here, once.
 void ResetProgramState(Phone phone = Phone::Reset);
 
-// Installs the translation file as the start-up does for language, and sets g_sAppLanguage to it;
-// false when the file does not load. ResetProgramState removes the translation again.
+// Installs the translation file as the start-up does for language, with Qt's own translation for
+// that language beside it, and sets g_sAppLanguage to it; false when the file does not load.
+// ResetProgramState removes both translations again.
 bool InstallTranslation(const QString &file, const QString &language);
