@@ -105,8 +105,20 @@ const int kFillPassFinished = 14;
 
 // The apps that have an erase task of their own, by their untranslated names.
 const char kWhatsApp[] = "WhatsApp";
+const char kWeChat[] = "WeChat";
 const char kKik[] = "Kik";
 const char kViber[] = "Viber";
+const char kLine[] = "LINE";
+
+bool hasOwnErase(const QString &app)
+{
+    for (const char *name : {kWhatsApp, kWeChat, kKik, kViber, kLine}) {
+        if (app == QLatin1String(name)) {
+            return true;
+        }
+    }
+    return false;
+}
 
 QString &historyValue(DEV_HISTORY_RECORD &record, int app)
 {
@@ -139,6 +151,9 @@ ZmEraseFragmentDataModel::ZmEraseFragmentDataModel(QWidget *parent)
     ConnectReport(bridge, &CTaskCallback::signalEraseWeChatData, &ZmEraseFragmentDataModel::slotEraseWechatData);
     ConnectReport(bridge, &CTaskCallback::signalEraseViberData, &ZmEraseFragmentDataModel::slotEraseViberData);
     ConnectReport(bridge, &CTaskCallback::signalEraseKikData, &ZmEraseFragmentDataModel::slotEraseKikData);
+    ConnectReport(bridge, &CTaskCallback::signalEraseLineData, &ZmEraseFragmentDataModel::slotEraseLineData);
+    ConnectReport(bridge, &CTaskCallback::signalLoadViberData, &ZmEraseFragmentDataModel::slotLoadViberData);
+    ConnectReport(bridge, &CTaskCallback::signalLoadWeChatData, &ZmEraseFragmentDataModel::slotLoadWeChatData);
     ConnectReport(bridge, &CTaskCallback::signalEraseJobFailed, &ZmEraseFragmentDataModel::slotEraseJobFailed);
     ConnectReport(bridge, &CTaskCallback::signalLoadAppSizeLocked, &ZmEraseFragmentDataModel::slotAppSizeLocked);
 }
@@ -195,18 +210,18 @@ void ZmEraseFragmentDataModel::InitModel()
     connect(m_pFailedView, &EraseAllDataFailureView::SignalSwitchPage, this, &ZmModel::SwitchPage);
     AddWidget(kFailedPage, m_pFailedView);
 
-    auto *finished = new EraseAllDataFinishedView(this);
-    finished->setLabelText(tr("Selected data have been erased completely."));
-    finished->ShowSetUpHint(false);
-    connect(finished, &EraseAllDataFinishedView::SignalSwitchPage, this, &ZmModel::SwitchPage);
-    AddWidget(9, finished);
+    m_pFinishedView = new EraseAllDataFinishedView(this);
+    m_pFinishedView->setLabelText(tr("Selected data have been erased completely."));
+    m_pFinishedView->ShowSetUpHint(false);
+    connect(m_pFinishedView, &EraseAllDataFinishedView::SignalSwitchPage, this, &ZmModel::SwitchPage);
+    AddWidget(9, m_pFinishedView);
 }
 
 void ZmEraseFragmentDataModel::InitData()
 {
     m_bAfterErase = false;
     s_pInstance = this;
-    m_bWhatsAppFinished = m_bWeChatFinished = m_bKikFinished = m_bViberFinished = true;
+    m_bWhatsAppFinished = m_bWeChatFinished = m_bKikFinished = m_bViberFinished = m_bLineFinished = true;
     m_nFillTotal = 1;
     m_nFillLeft = 1;
     CGlobalData::GetInstance()->m_obLFragmentApp.clear();
@@ -251,13 +266,21 @@ void ZmEraseFragmentDataModel::SetFragmentSwitchPage(int)
     m_bAfterErase = true;
 }
 
+// The phone may have left (and even come back) while it worked: a result is taken in only after the
+// screens have handled that notice, which ends the run it belongs to. Acting on it earlier would
+// post the next step to a connection the run was not started on.
+bool ZmEraseFragmentDataModel::NoticesHandled(void (ZmEraseFragmentDataModel::*slot)())
+{
+    if (ConnectionSerial::Handled() == ConnectionSerial::Current()) {
+        return true;
+    }
+    QTimer::singleShot(0, this, slot);
+    return false;
+}
+
 void ZmEraseFragmentDataModel::slotAppSizeCallback()
 {
-    // The phone may have left (and even come back) while it was measured: the result is taken in
-    // only after the screens have handled that notice, which ends the run it belongs to. Acting on
-    // it earlier would post the backup to a connection the run was not started on.
-    if (ConnectionSerial::Handled() != ConnectionSerial::Current()) {
-        QTimer::singleShot(0, this, &ZmEraseFragmentDataModel::slotAppSizeCallback);
+    if (!NoticesHandled(&ZmEraseFragmentDataModel::slotAppSizeCallback)) {
         return;
     }
     if (!MainView::IsCurrentModel(eEraseFragmentDataModel)) {
@@ -343,8 +366,9 @@ void ZmEraseFragmentDataModel::AfterEraseAppSizePass()
                 measured = QString::number(it.value());
             }
         }
-        // Only an app that was erased gets a new remembered size.
-        if (i < apps.size() && apps.at(i).bIsChecked) {
+        // Only an app that was erased gets a new remembered size: a ticked app that the run left
+        // out (see SendEraseTask) keeps its old one, so the next scan still shows its fragments.
+        if (i < apps.size() && apps.at(i).bIsChecked && m_mapEraseType.contains(apps.at(i).strName)) {
             historyValue(renewed, i) = measured;
         }
         qDebug().noquote() << m_listAppName.at(i) << "  " << measured;
@@ -474,7 +498,7 @@ void ZmEraseFragmentDataModel::slotStartErase(int)
 {
     ++m_nRun;
     // A task of an earlier, stopped run that never reported holds nothing back.
-    m_bWhatsAppFinished = m_bWeChatFinished = m_bKikFinished = m_bViberFinished = true;
+    m_bWhatsAppFinished = m_bWeChatFinished = m_bKikFinished = m_bViberFinished = m_bLineFinished = true;
     m_bErasePosted = false;
     m_bRestorePosted = false;
     m_bFillStopped = false;
@@ -518,13 +542,28 @@ void ZmEraseFragmentDataModel::SlotFragmentFillCallback(int type, int value)
     }
 }
 
+// The deleted records of the ticked chat apps are erased by tasks of their own. Viber's erase takes
+// the conversations it is handed and WeChat's one task per account, both matched against the app's
+// last load when they are posted: those two are loaded first, and their erases follow from the
+// load reports. A Viber conversation whose deleted messages have no text is not in the load, and so
+// is not reached.
+//
+// The other apps have no erase of their own; only the fill passes overwrite what they left. At Low
+// there is no pass, so a ticked one is not erased: it is not listed as erased, its remembered size
+// is not renewed (the next scan still shows its fragments), and the finished page names it instead
+// of claiming it was erased.
 void ZmEraseFragmentDataModel::SendEraseTask()
 {
     CController *controller = CController::GetInstance();
     const std::vector<quint64> ids;
     m_bErasePosted = true;
+    QStringList leftOut;
     for (const PHOTO_INFO &app : qAsConst(CGlobalData::GetInstance()->m_obLFragmentApp)) {
         if (!app.bIsChecked) {
+            continue;
+        }
+        if (m_nFillTotal == 0 && !hasOwnErase(app.strName)) {
+            leftOut << app.strText3;
             continue;
         }
         m_mapEraseType.insert(app.strName, true);
@@ -532,15 +571,28 @@ void ZmEraseFragmentDataModel::SendEraseTask()
         if (app.strName == QLatin1String(kWhatsApp)) {
             m_bWhatsAppFinished = false;
             controller->PostEraseWhatsAppDataTask(ERASE_TYPE_DELETED, ids);
+        } else if (app.strName == QLatin1String(kWeChat)) {
+            // The deleted-records load leaves the selection flags of the phone's messages alone.
+            m_bWeChatFinished = false;
+            m_nWeChatLoadRun = m_nRun;
+            controller->PostLoadWeChatDataTask(ERASE_TYPE_DELETED);
         } else if (app.strName == QLatin1String(kKik)) {
             m_bKikFinished = false;
             controller->PostEraseKikDataTask(ERASE_TYPE_DELETED, ids);
         } else if (app.strName == QLatin1String(kViber)) {
             m_bViberFinished = false;
-            controller->PostEraseViberDataTask(ERASE_TYPE_DELETED, ids);
+            m_nViberLoadRun = m_nRun;
+            controller->PostLoadViberDataTask(ERASE_TYPE_DELETED);
+        } else if (app.strName == QLatin1String(kLine)) {
+            m_bLineFinished = false;
+            controller->PostEraseLineDataTask(ERASE_TYPE_DELETED, ids);
         }
     }
-    if (m_bWhatsAppFinished && m_bWeChatFinished && m_bKikFinished && m_bViberFinished) {
+    m_pFinishedView->ShowNote(leftOut.isEmpty() ? QString()
+                                                : tr("These apps were not erased at the Low level: %1. Choose Medium "
+                                                     "or High to overwrite their remnants.")
+                                                      .arg(leftOut.join(QStringLiteral(", "))));
+    if (AppErasesDone()) {
         PostRestore();
     }
     m_pEraseView->ResetFragmentData(eEraseFragmentDataModel, &m_mapEraseType);
@@ -548,16 +600,25 @@ void ZmEraseFragmentDataModel::SendEraseTask()
     AfterDelay(m_nWaitMs, &ZmEraseFragmentDataModel::slotWaitTime);
 }
 
+bool ZmEraseFragmentDataModel::AppErasesDone() const
+{
+    return m_bWhatsAppFinished && m_bWeChatFinished && m_bKikFinished && m_bViberFinished && m_bLineFinished;
+}
+
+bool ZmEraseFragmentDataModel::EraseAwaited() const
+{
+    if (!MainView::IsCurrentModel(eEraseFragmentDataModel)) {
+        return false;
+    }
+    const int page = m_pStackedWidget->currentIndex();
+    return page == kErasePage || (page == kRestorePage && !pDeviceRestartView->IsCancelling());
+}
+
 // The restore waits for the app erase tasks of this run, and is posted once; the run must still be
 // on its erase or restore page, and not be cancelling there.
 void ZmEraseFragmentDataModel::CheckEraseFinish()
 {
-    if (!MainView::IsCurrentModel(eEraseFragmentDataModel) || !m_bErasePosted || m_bRestorePosted
-        || !(m_bWhatsAppFinished && m_bWeChatFinished && m_bKikFinished && m_bViberFinished)) {
-        return;
-    }
-    const int page = m_pStackedWidget->currentIndex();
-    if (page != kErasePage && (page != kRestorePage || pDeviceRestartView->IsCancelling())) {
+    if (!m_bErasePosted || m_bRestorePosted || !AppErasesDone() || !EraseAwaited()) {
         return;
     }
     AfterDelay(m_nWaitMs, &ZmEraseFragmentDataModel::slotWaitTime);
@@ -605,6 +666,63 @@ void ZmEraseFragmentDataModel::slotEraseKikData()
 {
     m_bKikFinished = true;
     CheckEraseFinish();
+}
+
+void ZmEraseFragmentDataModel::slotEraseLineData()
+{
+    m_bLineFinished = true;
+    CheckEraseFinish();
+}
+
+// Viber's erase is handed every conversation of the load this run waited for.
+void ZmEraseFragmentDataModel::slotLoadViberData()
+{
+    if (!NoticesHandled(&ZmEraseFragmentDataModel::slotLoadViberData) || m_nViberLoadRun != m_nRun || !EraseAwaited()) {
+        return;
+    }
+    m_nViberLoadRun = 0;
+    std::vector<quint64> ids;
+    {
+        CGlobalData *global = CGlobalData::GetInstance();
+        QMutexLocker locker(&global->ListMutex());
+        for (const VIBER_SMS &conversation : qAsConst(global->m_obLViberSms)) {
+            ids.push_back(conversation.nID);
+        }
+    }
+    CController::GetInstance()->PostEraseViberDataTask(ERASE_TYPE_DELETED, ids);
+}
+
+// WeChat's erase runs per account of the load this run waited for. The erase of deleted records
+// does not look at the conversations, but an account is erased only when it is given some.
+void ZmEraseFragmentDataModel::slotLoadWeChatData()
+{
+    if (!NoticesHandled(&ZmEraseFragmentDataModel::slotLoadWeChatData) || m_nWeChatLoadRun != m_nRun
+        || !EraseAwaited()) {
+        return;
+    }
+    m_nWeChatLoadRun = 0;
+    QMap<quint64, std::vector<quint64>> accounts;
+    {
+        CGlobalData *global = CGlobalData::GetInstance();
+        QMutexLocker locker(&global->ListMutex());
+        for (const WeChatAccount &account : qAsConst(global->m_obLWeChatAccount)) {
+            std::vector<quint64> conversations;
+            for (const QSharedPointer<WeChatSession> &session : account.vSessions) {
+                if (session) {
+                    conversations.push_back(session->nID);
+                }
+            }
+            if (!conversations.empty()) {
+                accounts.insert(account.nID, conversations);
+            }
+        }
+    }
+    if (accounts.isEmpty()) {
+        m_bWeChatFinished = true;
+        CheckEraseFinish();
+        return;
+    }
+    CController::GetInstance()->PostEraseWeChatDataTask(ERASE_TYPE_DELETED, accounts);
 }
 
 // A failed task reports its failure right before its app's own report: it belongs to the run whose

@@ -13,6 +13,7 @@
 class CompleteEraseView;
 class DeviceRestartView;
 class EraseAllDataFailureView;
+class EraseAllDataFinishedView;
 class EraseDataView;
 class EraseSafeConfirm;
 class EraseTabPage;
@@ -25,8 +26,14 @@ class ZmMessageBox;
 // (4), restore and restart (5), stopped (6), fill passes (7), failed (8) and finished (9).
 //
 // A run goes app-size measurement → backup → app grid → confirmation → fill passes of the level →
-// WhatsApp, Kik and Viber erase tasks of the ticked apps → after-erase measurement → restore →
-// restart; the main window writes the remembered sizes and shows page 9 when the device is back.
+// erase of the deleted records of the ticked WhatsApp, WeChat, Kik, Viber and LINE → after-erase
+// measurement → restore → restart; the main window writes the remembered sizes and shows page 9
+// when the device is back. Viber and WeChat are loaded first: their erases take the conversations
+// and accounts of that load.
+//
+// The other twelve apps have no erase of their own: only the fill passes reach them. At Low (no
+// pass) a ticked one is therefore not erased: the erase page does not list it, its remembered size
+// stays, so the next scan still shows its fragments, and the finished page names it.
 // Device results are acted on only while the main window shows this model.
 class ZmEraseFragmentDataModel : public ZmModel
 {
@@ -46,9 +53,11 @@ public:
 
     // Rebuilds the table of the seventeen fragment apps (names, display names, icons).
     void LoadFragmentApp();
-    // Posts the measurement taken after an erase; its result renews the remembered sizes.
+    // Posts the measurement taken after an erase; its result renews the remembered sizes of the
+    // apps erased.
     void SetFragmentSwitchPage(int page);
-    // Posts the erase tasks of the ticked WhatsApp, Kik and Viber and shows the erase page.
+    // Posts the erase tasks of the ticked chat apps (the loads first, for Viber and WeChat), lists
+    // the apps the run erases and shows the erase page.
     void SendEraseTask();
     // Once every app erase task of the run has reported: the after-erase measurement and the restore.
     void CheckEraseFinish();
@@ -66,7 +75,8 @@ public:
     ZmFragmentAppView *pFragmentAppView = nullptr;   // page 2
     // Per-device app sizes remembered during a run, written back to "clean.ini" after the reboot.
     std::vector<DEV_HISTORY_RECORD> m_vecDevHistory;
-    // The apps of the current erase run (app name and display name), for the erase page's grid.
+    // The apps the current erase run erases (app name and display name): the erase page's grid
+    // lists them, and the after-erase measurement renews their remembered sizes only.
     QMap<QString, bool> m_mapEraseType;
 
 signals:
@@ -85,6 +95,9 @@ private slots:
     void slotEraseWechatData();
     void slotEraseViberData();
     void slotEraseKikData();
+    void slotEraseLineData();
+    void slotLoadViberData();
+    void slotLoadWeChatData();
     void slotEraseJobFailed(int code);
     void slotScanStop(int page);
     void slotEraseStop(int page);
@@ -104,6 +117,14 @@ private:
     void AfterEraseAppSizePass();
     // Whether the analysis page waits for this scan's results (shown, and not stopped by the user).
     bool ScanAwaited() const;
+    // Whether the run is still on its erase page, or on the restore page and not cancelling there.
+    bool EraseAwaited() const;
+    // Whether every app erase task of the run has reported.
+    bool AppErasesDone() const;
+    // Whether the device notices that came in have all reached the screens. Until they have, slot
+    // is called again later: a result taken in earlier could lead to device work on a phone the
+    // run was not started on.
+    bool NoticesHandled(void (ZmEraseFragmentDataModel::*slot)());
     // The after-erase measurement and the restore, once per run.
     void PostRestore();
     // Calls slot after ms, unless a newer run has started by then.
@@ -116,6 +137,7 @@ private:
     EraseDataView *m_pEraseView = nullptr;
     CompleteEraseView *m_pFillView = nullptr;
     EraseAllDataFailureView *m_pFailedView = nullptr;
+    EraseAllDataFinishedView *m_pFinishedView = nullptr;
 
     int m_nFillTotal = 1;
     int m_nFillLeft = 1;
@@ -123,8 +145,12 @@ private:
     bool m_bWeChatFinished = true;
     bool m_bKikFinished = true;
     bool m_bViberFinished = true;
+    bool m_bLineFinished = true;
     // Counts the runs (scans and erases), so that a delayed step of an earlier run does nothing.
     int m_nRun = 0;
+    // The run that waits for its Viber or WeChat load; 0 when none does.
+    int m_nViberLoadRun = 0;
+    int m_nWeChatLoadRun = 0;
     // This run's erase tasks were posted, its restore was posted, its fill was stopped by the user.
     bool m_bErasePosted = false;
     bool m_bRestorePosted = false;

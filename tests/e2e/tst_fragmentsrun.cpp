@@ -38,13 +38,65 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
 
 using ScanRun::child;
+using ScanRun::Held;
+using ScanRun::held;
 using ScanRun::kRunTimeoutMs;
 using ScanRun::startedJobs;
+
+// The chat apps whose deleted records the phone erases by an erase of their own.
+struct ChatApp
+{
+    const char *name;
+    SimControl::Category category;
+};
+const ChatApp kChatApps[] = {{"WhatsApp", SimControl::Category::WhatsApp},
+                             {"WeChat", SimControl::Category::WeChat},
+                             {"Kik", SimControl::Category::Kik},
+                             {"Viber", SimControl::Category::Viber},
+                             {"LINE", SimControl::Category::Line}};
+
+bool isChatApp(const QString &app)
+{
+    return std::any_of(std::begin(kChatApps), std::end(kChatApps),
+                       [&app](const ChatApp &chat) { return app == QLatin1String(chat.name); });
+}
+
+// The records of the chat apps the phone holds now, by app.
+QMap<QString, Held> heldChats()
+{
+    QMap<QString, Held> chats;
+    for (const ChatApp &chat : kChatApps) {
+        chats.insert(QLatin1String(chat.name), held(chat.category));
+    }
+    return chats;
+}
+
+// The erase of one operation as the phone ran it; an empty record unless it ran exactly once.
+SimControl::EraseRecord erased(const char *operation)
+{
+    std::vector<SimControl::EraseRecord> found;
+    for (const SimControl::EraseRecord &record : SimControl::eraseLog()) {
+        if (record.operation == operation) {
+            found.push_back(record);
+        }
+    }
+    return found.size() == 1 ? found.front() : SimControl::EraseRecord();
+}
+
+// The app's remembered size in a device group of "clean.ini".
+QString rememberedSize(DEV_HISTORY_RECORD &record, const QString &app)
+{
+    QString key = app == QLatin1String("LINE") ? QStringLiteral("Line") : app;
+    key.replace(QLatin1String("YouTube"), QLatin1String("Youtube"));
+    const QString *value = CommonTools::DevHistoryValue(record, key + QLatin1String("SpaceSize"));
+    return value ? *value : QString();
+}
 
 // The device jobs of the erase run: everything after the scan's backup.
 QStringList eraseRunJobs()
@@ -120,6 +172,8 @@ private:
     // Level (0 High, 1 Medium, 2 Low), typed word and Continue on the confirmation page.
     void confirm(int level, bool saveScreens = false);
     void startRun(const QStringList &apps, int level);
+    // The window closed and opened anew in language, the demo phone connected.
+    void reopenIn(const QString &language);
     QList<ModalScript::Shown> runDialogs() const { return ModalScript::ShownDialogs().mid(m_startDialogs); }
 
     ScanRun::Window m_window;
@@ -210,43 +264,102 @@ void TestFragmentsRun::startRun(const QStringList &apps, int level)
     confirm(level);
 }
 
+void TestFragmentsRun::reopenIn(const QString &language)
+{
+    cleanup();
+    m_window.setLanguage(QStringLiteral(ORLIX_BIN_DIR "/") + language + QStringLiteral(".qm"), language);
+    init();
+    m_window.setLanguage(QString(), QString());
+}
+
 void TestFragmentsRun::fullRun_data()
 {
     QTest::addColumn<QStringList>("apps");
     QTest::addColumn<int>("level");
     QTest::addColumn<QStringList>("jobs");
     QTest::addColumn<QList<int>>("pagesSeen");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("note"); // the finished page's row under its sentence; empty: hidden
 
     const QString restore = QStringLiteral("Restore:1");
     const QString connect = QStringLiteral("Connect");
     const QString measure = QStringLiteral("AppScan");
     const QString fill = QStringLiteral("FillData");
+    const QString english = QStringLiteral("English");
+    const QString german = QStringLiteral("German");
+    const QString wechatLoad = QStringLiteral("WeChat:LoadData");
+    const QString noteOfSnapchat = QStringLiteral("These apps were not erased at the Low level: Snapchat. "
+                                                  "Choose Medium or High to overwrite their remnants.");
     QTest::newRow("Low, WhatsApp: measured after its erase")
         << QStringList{"WhatsApp"} << 2 << QStringList{"WhatsApp:EraseDeletedRecords", measure, restore, connect}
-        << QList<int>{4, 5, 9};
+        << QList<int>{4, 5, 9} << english << QString();
     QTest::newRow("Low, only Snapchat: measurement and restore at once")
-        << QStringList{"Snapchat"} << 2 << QStringList{measure, restore, connect} << QList<int>{4, 5, 9};
+        << QStringList{"Snapchat"} << 2 << QStringList{measure, restore, connect} << QList<int>{4, 5, 9} << english
+        << noteOfSnapchat;
+    QTest::newRow("Low, only Snapchat, in German")
+        << QStringList{"Snapchat"} << 2 << QStringList{measure, restore, connect} << QList<int>{4, 5, 9} << german
+        << QStringLiteral("Diese Apps wurden auf der niedrigen Stufe nicht gelöscht: Snapchat. Wählen Sie die mittlere "
+                          "oder hohe Stufe, um ihre Reste zu überschreiben.");
+    QTest::newRow("Low, every app: the chat apps erased, the others named")
+        << QStringList{"WhatsApp", "WeChat",  "Snapchat", "Kik",      "Spotify",  "Instagram",
+                       "Facebook", "Twitter", "YouTube",  "Telegram", "Viber",    "Skype",
+                       "Chrome",   "LINE",    "Firefox",  "Tango",    "Messenger"}
+        << 2
+        << QStringList{"WhatsApp:EraseDeletedRecords",
+                       wechatLoad,
+                       wechatLoad,
+                       wechatLoad,
+                       wechatLoad,
+                       "Kik:EraseDeletedRecords",
+                       "Viber:LoadData",
+                       "Line:EraseDeletedRecords",
+                       "WeChat:EraseDeletedRecords",
+                       "WeChat:EraseDeletedRecords",
+                       "WeChat:EraseDeletedRecords",
+                       "Viber:EraseDeletedRecords",
+                       measure,
+                       restore,
+                       connect}
+        << QList<int>{4, 5, 9} << english
+        << QStringLiteral("These apps were not erased at the Low level: Snapchat, Spotify, Instagram, Facebook, "
+                          "Twitter, YouTube, Telegram, Skype, Chrome, Firefox, Tango, Messenger. Choose Medium or High "
+                          "to overwrite their remnants.");
     QTest::newRow("Medium, Viber: one pass first")
-        << QStringList{"Viber"} << 1 << QStringList{fill, "Viber:EraseDeletedRecords", measure, restore, connect}
-        << QList<int>{7, 4, 5, 9};
+        << QStringList{"Viber"} << 1
+        << QStringList{fill, "Viber:LoadData", "Viber:EraseDeletedRecords", measure, restore, connect}
+        << QList<int>{7, 4, 5, 9} << english << QString();
+    QTest::newRow("Medium, only Snapchat: one pass, listed and renewed")
+        << QStringList{"Snapchat"} << 1 << QStringList{fill, measure, restore, connect} << QList<int>{7, 4, 5, 9}
+        << english << QString();
     QTest::newRow("High, WhatsApp and Kik: two passes first")
         << QStringList{"WhatsApp", "Kik"} << 0
         << QStringList{fill, fill, "WhatsApp:EraseDeletedRecords", "Kik:EraseDeletedRecords", measure, restore, connect}
-        << QList<int>{7, 4, 5, 9};
+        << QList<int>{7, 4, 5, 9} << english << QString();
 }
 
 // The whole run: the device jobs in their order, the pages shown, the fill page's progress split
-// over the passes, "clean.ini" renewed after the restart, and a second scan without fragments for
-// the erased apps while the others keep theirs.
+// over the passes, what the phone holds afterwards, the apps the erase page listed, the finished
+// page's word on the apps left out, "clean.ini" renewed after the restart, and a second scan
+// without fragments for the erased apps while the others keep theirs.
+//
+// An app is erased when it has an erase of its own (the chat apps) or when a fill pass runs; at Low
+// the other ticked apps are left as they are, and the run says so.
 void TestFragmentsRun::fullRun()
 {
     QFETCH(QStringList, apps);
     QFETCH(int, level);
     QFETCH(QStringList, jobs);
     QFETCH(QList<int>, pagesSeen);
+    QFETCH(QString, language);
+    QFETCH(QString, note);
+    if (language != QLatin1String("English")) {
+        reopenIn(language);
+    }
+    const auto isErased = [&](const QString &app) { return apps.contains(app) && (level < 2 || isChatApp(app)); };
 
     scan();
-    QVERIFY(shownValue(QStringLiteral("Spotify")) > 0);
+    const QList<PHOTO_INFO> scanned = appEntries();
+    const QMap<QString, Held> chatsBefore = heldChats();
     tick(apps);
     QSignalSpy visited(pages(), &QStackedWidget::currentChanged);
     // The fill page's percentage at each progress report, by pass.
@@ -283,23 +396,54 @@ void TestFragmentsRun::fullRun()
         QVERIFY(*std::max_element(secondPass.begin(), secondPass.end()) <= 99);
     }
 
+    // The phone: a ticked chat app lost its deleted records and kept the others; a cleared one kept
+    // them all.
+    for (const ChatApp &chat : kChatApps) {
+        const QString app = QLatin1String(chat.name);
+        const Held before = chatsBefore.value(app);
+        QVERIFY2(before.deleted > 0, chat.name);
+        QCOMPARE(held(chat.category), (Held{apps.contains(app) ? 0 : before.deleted, before.existing}));
+    }
+    // Viber's erase is handed the conversations that hold its deleted messages.
+    if (apps.contains(QStringLiteral("Viber"))) {
+        const SimControl::EraseRecord viber = erased("Viber:EraseDeletedRecords");
+        QCOMPARE(viber.given, size_t(3));
+        QCOMPARE(viber.ignored, size_t(0));
+        QCOMPARE(int(viber.erased), chatsBefore.value(QStringLiteral("Viber")).deleted);
+    }
+    // The erase page listed exactly the apps erased; the finished page names the ticked ones left.
+    for (const QString &app : apps) {
+        QVERIFY2(m_model->m_mapEraseType.contains(app) == isErased(app), qPrintable(app));
+    }
+    auto *noteText = child<QLabel>(pages()->widget(9), "labelNoteText");
+    QCOMPARE(noteText->isVisible(), !note.isEmpty());
+    QCOMPARE(child<QLabel>(pages()->widget(9), "labelNoteIcon")->isVisible(), !note.isEmpty());
+    if (!note.isEmpty()) {
+        QCOMPARE(noteText->text(), note);
+        saveScreenIfAsked(m_view,
+                          QStringLiteral("fragments_low_finished_%1_apps_%2.png").arg(apps.size()).arg(language));
+    }
+
     // The remembered sizes were written for the erased apps, and the run's list was emptied.
     QVERIFY(m_model->m_vecDevHistory.empty());
     std::vector<DEV_HISTORY_RECORD> stored;
     CommonTools::ReadDevHistoryRecord(stored);
     QCOMPARE(stored.size(), size_t(1));
     QCOMPARE(stored.front().strGroupName, CGlobalData::GetInstance()->DeviceDetail().strDeviceID);
-    QVERIFY(stored.front().strWhatsAppSpaceSize != QLatin1String("-1") || !apps.contains(QStringLiteral("WhatsApp")));
-    QCOMPARE(stored.front().strSpotifySpaceSize, QStringLiteral("-1"));
+    for (const PHOTO_INFO &entry : scanned) {
+        QVERIFY2((rememberedSize(stored.front(), entry.strName) != QLatin1String("-1")) == isErased(entry.strName),
+                 qPrintable(entry.strName));
+    }
 
-    // Done leads back to the start page; a second scan finds nothing new in the erased apps.
+    // Done leads back to the start page; a second scan finds nothing new in the erased apps, and
+    // the others show what they showed before.
     QTest::mouseClick(child<QPushButton>(pages()->widget(9), "pushButton_done"), Qt::LeftButton);
     QCOMPARE(page(), 0);
     scan();
-    for (const QString &app : apps) {
-        QCOMPARE(shownValue(app), qint64(0));
+    for (const PHOTO_INFO &entry : scanned) {
+        QVERIFY2(entry.llSize > 0, qPrintable(entry.strName));
+        QCOMPARE(shownValue(entry.strName), isErased(entry.strName) ? qint64(0) : entry.llSize);
     }
-    QVERIFY(shownValue(QStringLiteral("Spotify")) > 0);
 }
 
 void TestFragmentsRun::backupFailure_data()

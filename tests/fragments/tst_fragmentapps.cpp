@@ -431,21 +431,31 @@ void TestFragmentApps::resultsAreDroppedUnlessAwaited()
 void TestFragmentApps::afterErase_data()
 {
     QTest::addColumn<bool>("known");
+    QTest::addColumn<QStringList>("erased"); // the apps of the run, as the erase page lists them
     QTest::addColumn<Group>("stored");
     QTest::newRow("known device: the erased app renewed, the rest kept")
-        << true
+        << true << QStringList{"WhatsApp", "Telegram"}
         << groupWith({{"WhatsAppSpaceSize", "100"},
                       {"KikSpaceSize", "777"},
                       {"SpotifySpaceSize", "888"},
                       {"LastDevUsedSpaceSize", "123"}});
-    QTest::newRow("new device: the erased app, -1 elsewhere") << false << groupWith({{"WhatsAppSpaceSize", "100"}});
+    QTest::newRow("new device: the erased app, -1 elsewhere")
+        << false << QStringList{"WhatsApp", "Telegram"} << groupWith({{"WhatsAppSpaceSize", "100"}});
+    QTest::newRow("known device: WhatsApp ticked but left out of the run keeps its size")
+        << true << QStringList{"Telegram"}
+        << groupWith({{"WhatsAppSpaceSize", "5"},
+                      {"KikSpaceSize", "777"},
+                      {"SpotifySpaceSize", "888"},
+                      {"LastDevUsedSpaceSize", "123"}});
 }
 
-// WhatsApp and Telegram erased; WhatsApp measured at 100 bytes, Telegram not found, Kik measured
-// but not erased. The main window later writes the vector to "clean.ini".
+// WhatsApp and Telegram ticked; WhatsApp measured at 100 bytes, Telegram not found, Kik measured
+// but not ticked. Only a ticked app that the run erased (one the erase page lists) is renewed. The
+// main window later writes the vector to "clean.ini".
 void TestFragmentApps::afterErase()
 {
     QFETCH(bool, known);
+    QFETCH(QStringList, erased);
     QFETCH(Group, stored);
     install();
     std::vector<DEV_HISTORY_RECORD> history{record(QStringLiteral("other"), groupWith({{"WhatsAppSpaceSize", "1"}}))};
@@ -461,6 +471,10 @@ void TestFragmentApps::afterErase()
     QVERIFY(appEntries().at(9).bIsChecked);
     QVERIFY(!appEntries().at(3).bIsChecked);
 
+    m_model->m_mapEraseType.clear();
+    for (const QString &app : erased) {
+        m_model->m_mapEraseType.insert(app, true);
+    }
     m_model->SetFragmentSwitchPage(5);
     setMeasured(Sizes{{"whatsapp", 100}, {"Kik", 50}});
     m_model->slotAppSizeCallback();

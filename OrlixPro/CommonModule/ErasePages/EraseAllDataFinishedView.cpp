@@ -75,6 +75,13 @@ void EraseAllDataFinishedView::ShowSetUpHint(bool shown)
     ui->labelNoteText->setVisible(shown);
 }
 
+void EraseAllDataFinishedView::ShowNote(const QString &text)
+{
+    ui->labelNoteText->setWordWrap(true);
+    ui->labelNoteText->setText(text);
+    ShowSetUpHint(!text.isEmpty());
+}
+
 QString EraseAllDataFinishedView::ProductPage()
 {
     return AppSettings::text(AppSettings::SiteMainUrl) + QLatin1String(kProductPath);

@@ -27,6 +27,8 @@ public:
     // only Erase All Data leaves a device that must be set up again; a record or fragment erase
     // leaves it as it was.
     void ShowSetUpHint(bool shown);
+    // Shows text in the hint's row instead, word-wrapped within the page; an empty text hides the row.
+    void ShowNote(const QString &text);
 
     // The product page on the maker's main site, and the two share addresses built on it.
     static QString ProductPage();

@@ -2276,6 +2276,10 @@ Fragments</translation>
         <source>Selected data have been erased completely.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>These apps were not erased at the Low level: %1. Choose Medium or High to overwrite their remnants.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ZmErasePrivateDataModel</name>

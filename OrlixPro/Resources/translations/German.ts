@@ -2280,6 +2280,10 @@ löschen</translation>
         <source>Selected data have been erased completely.</source>
         <translation>Die ausgewählten Daten wurden vollständig gelöscht.</translation>
     </message>
+    <message>
+        <source>These apps were not erased at the Low level: %1. Choose Medium or High to overwrite their remnants.</source>
+        <translation>Diese Apps wurden auf der niedrigen Stufe nicht gelöscht: %1. Wählen Sie die mittlere oder hohe Stufe, um ihre Reste zu überschreiben.</translation>
+    </message>
 </context>
 <context>
     <name>ZmErasePrivateDataModel</name>
