@@ -17,6 +17,9 @@ class IWechat;
 struct OTHER_APP_ATTACHMENT
 {
     quint64 nID = 0;
+    // The conversation whose message holds the file, by the conversation's nID; 0 when the load
+    // found none (a message's own copy of its attachment leaves it 0).
+    quint64 nOwnerID = 0;
     QString strText1;
     int nType = 0;
     bool bIsChecked = true;
@@ -107,6 +110,7 @@ struct LINE_SMS_INFO
 struct KIK_ATTACHMENT
 {
     quint64 nID = 0;
+    quint64 nOwnerID = 0; // as OTHER_APP_ATTACHMENT's
     int nValue1 = 0;
     int nValue2 = 0;
     int nValue3 = 0;

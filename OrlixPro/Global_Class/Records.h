@@ -108,6 +108,9 @@ struct SMS_SESSION
 struct STSmsAccessoryInfo
 {
     quint64 nID = 0;
+    // The conversation whose message holds the file, by the conversation's nID; 0 when the load
+    // found none. Erase Private Data makes the file and that conversation one choice.
+    quint64 nOwnerID = 0;
     QString strName;
     QString strPath;
     QString strDate; // "yyyy-MM-dd"
@@ -171,6 +174,7 @@ struct STNoteSession
 struct STNoteAttachment
 {
     quint64 nID = 0;
+    quint64 nOwnerID = 0; // the note that holds the file, by its nID; 0 when the load found none
     QString strName;
     QString strPath;
     bool bIsChecked = true;
