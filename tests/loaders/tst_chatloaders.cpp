@@ -5,9 +5,13 @@
 
 #include "Controller/Loaders/LoadTasks.h"
 
+#include <QHash>
+#include <QMap>
 #include <QTest>
 
 #include <memory>
+#include <type_traits>
+#include <utility>
 
 using loadertest::g_reports;
 
@@ -20,6 +24,15 @@ quint64 idOf(const Item *item)
 {
     return static_cast<quint64>(reinterpret_cast<quintptr>(item));
 }
+
+// WhatsApp lists only attachments of a kind and a size; Kik lists every attachment.
+void makeListable(CWhatsAppAttachment &attachment)
+{
+    attachment.nKind = 1;
+    attachment.llSize = 1;
+}
+
+void makeListable(CKikAttachment &) {}
 
 QList<qint64> sessionTimes(const WeChatAccount &account)
 {
@@ -58,6 +71,8 @@ private slots:
     void viberMessages();
     void lineKeepsLibraryOrder();
     void kikAttachmentsAndFilter();
+    void attachmentsNameTheirConversation_data();
+    void attachmentsNameTheirConversation();
     void missingManagersStillReport_data();
     void missingManagersStillReport();
     void cancelMidLoadReportsNothing_data();
@@ -66,6 +81,9 @@ private slots:
 private:
     template <typename Loader, typename Thread, typename Manager, typename Message, typename Record>
     void checkCancelMidLoad(Manager *manager, std::string Message::*text, const QList<Record> &loaded);
+    template <typename Loader, typename Thread, typename Manager, typename Conversation, typename Record>
+    void checkAttachmentOwners(Manager *manager, ERASE_TYPE eraseType, const QStringList &listed,
+                               const QList<Conversation> &conversations, const QList<Record> &attachments);
     fake::WhatsAppThread *addWhatsApp(fake::WhatsAppManager *manager, const QList<QPair<uint, bool>> &messages);
     IWechat *addWeChatMessage(fake::WechatThread *thread, int type, int64_t time, bool deleted = false);
     fake::WechatThread *addWeChatSession(fake::WechatAccount *account, const std::string &name,
@@ -725,6 +743,106 @@ void TestChatLoaders::kikAttachmentsAndFilter()
     QCOMPARE(data->m_obLKikAttachment.at(0).strAlbum, QStringLiteral("Kik"));
     QCOMPARE(data->m_obLKikAttachment.at(0).nValue2, 6);
     QCOMPARE(g_reports, 1);
+}
+
+// Fills a chat manager with conversations whose messages hold attachments and loads it in
+// eraseType's mode: listed names the conversations the mode lists. Every attachment record names
+// the conversation whose message holds it, whether or not the mode keeps that message or lists
+// that conversation.
+template <typename Loader, typename Thread, typename Manager, typename Conversation, typename Record>
+void TestChatLoaders::checkAttachmentOwners(Manager *manager, ERASE_TYPE eraseType, const QStringList &listed,
+                                            const QList<Conversation> &conversations, const QList<Record> &attachments)
+{
+    using Message = std::remove_pointer_t<decltype(std::declval<Thread &>().GetMsg(0))>;
+    using Attachment = std::remove_pointer_t<decltype(Message::pAttachment)>;
+    using ThreadInterface = std::remove_pointer_t<decltype(manager->GetItem(0))>;
+
+    // The names of the conversations and attachments, by the identifiers the loader gives them.
+    QHash<quint64, QString> names;
+    const auto attachment = [&](const QString &name) {
+        auto *made = m_fixture->Make<Attachment>();
+        makeListable(*made);
+        manager->attachments.push_back(made);
+        names.insert(idOf(made), name);
+        return made;
+    };
+    // Each message is (deleted, the name of the attachment it holds, or "" for a text).
+    const auto conversation = [&](const QString &name, const QList<QPair<bool, QString>> &messages) {
+        auto *thread = m_fixture->Make<Thread>();
+        thread->strName = name.toStdString();
+        for (const QPair<bool, QString> &message : messages) {
+            auto *sms = m_fixture->Make<Message>();
+            sms->nDeleted = message.first ? 1 : 0;
+            if (message.second.isEmpty()) {
+                sms->strText = "text";
+            } else {
+                sms->pAttachment = attachment(message.second);
+            }
+            thread->messages.push_back(sms);
+        }
+        manager->items.push_back(thread);
+        names.insert(idOf(static_cast<ThreadInterface *>(thread)), name);
+    };
+    conversation(QStringLiteral("Ann"),
+                 {{false, QString()}, {false, QStringLiteral("existing")}, {true, QStringLiteral("deleted")}});
+    conversation(QStringLiteral("Ben"), {{true, QStringLiteral("of deleted messages only")}});
+    conversation(QStringLiteral("Cy"), {{false, QStringLiteral("of existing messages only")}});
+    attachment(QStringLiteral("held by no message"));
+
+    Loader(loadertest::countReport, eraseType).ProcessTask();
+
+    QStringList listedNames;
+    for (const Conversation &listedConversation : conversations) {
+        listedNames.append(listedConversation.strName);
+    }
+    listedNames.sort();
+    QCOMPARE(listedNames, listed);
+    QMap<QString, QString> owners;
+    for (const Record &record : attachments) {
+        owners.insert(names.value(record.nID),
+                      record.nOwnerID == 0 ? QString() : names.value(record.nOwnerID, QStringLiteral("?")));
+    }
+    const QMap<QString, QString> expected{{QStringLiteral("existing"), QStringLiteral("Ann")},
+                                          {QStringLiteral("deleted"), QStringLiteral("Ann")},
+                                          {QStringLiteral("of deleted messages only"), QStringLiteral("Ben")},
+                                          {QStringLiteral("of existing messages only"), QStringLiteral("Cy")},
+                                          {QStringLiteral("held by no message"), QString()}};
+    QCOMPARE(owners, expected);
+    QCOMPARE(g_reports, 1);
+}
+
+void TestChatLoaders::attachmentsNameTheirConversation_data()
+{
+    QTest::addColumn<int>("app");
+    QTest::addColumn<ERASE_TYPE>("eraseType");
+    QTest::addColumn<QStringList>("listed");
+
+    const QStringList existing{QStringLiteral("Ann"), QStringLiteral("Cy")};
+    const QStringList deleted{QStringLiteral("Ann"), QStringLiteral("Ben")};
+    QTest::newRow("WhatsApp, private-data scan") << 0 << ERASE_TYPE_EXISTING << existing;
+    QTest::newRow("WhatsApp, deleted-data scan") << 0 << ERASE_TYPE_DELETED << deleted;
+    QTest::newRow("Kik, private-data scan") << 1 << ERASE_TYPE_EXISTING << existing;
+    QTest::newRow("Kik, deleted-data scan") << 1 << ERASE_TYPE_DELETED << deleted;
+}
+
+void TestChatLoaders::attachmentsNameTheirConversation()
+{
+    QFETCH(int, app);
+    QFETCH(ERASE_TYPE, eraseType);
+    QFETCH(QStringList, listed);
+
+    const CGlobalData *data = CGlobalData::GetInstance();
+    if (app == 0) {
+        auto *manager = m_fixture->Make<fake::WhatsAppManager>();
+        m_fixture->privateData.whatsApp = manager;
+        checkAttachmentOwners<CProcessLoadWhatsAppTask, fake::WhatsAppThread>(
+            manager, eraseType, listed, data->m_obLWhatsApp, data->m_obLWhatsAppAttachment);
+    } else {
+        auto *manager = m_fixture->Make<fake::KikManager>();
+        m_fixture->privateData.kik = manager;
+        checkAttachmentOwners<CProcessLoadKikTask, fake::KikThread>(manager, eraseType, listed, data->m_obLKikSms,
+                                                                    data->m_obLKikAttachment);
+    }
 }
 
 void TestChatLoaders::missingManagersStillReport_data()

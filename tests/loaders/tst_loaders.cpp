@@ -8,6 +8,8 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QHash>
+#include <QMap>
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -127,6 +129,12 @@ std::pair<QStringList, QStringList> madeAndQtTexts(const QString &format, const 
 std::string utf8(const QString &text)
 {
     return text.toStdString();
+}
+
+template <typename Item>
+quint64 idOf(const Item *item)
+{
+    return static_cast<quint64>(reinterpret_cast<quintptr>(item));
 }
 
 // A note body part written as "T:text" or "P:attachment name".
@@ -341,6 +349,8 @@ private slots:
     void noteBodyParts_data();
     void noteBodyParts();
     void noteAttachmentsOfCategory();
+    void attachmentsNameTheirHolder_data();
+    void attachmentsNameTheirHolder();
     void notesReloadKeepsViewerCopies();
     void safariHistory();
     void safariCookiesOrderedByCreation();
@@ -1385,6 +1395,99 @@ void TestLoaders::noteAttachmentsOfCategory()
     QCOMPARE(list.at(0).strPath, QStringLiteral("/local/a.png"));
     QCOMPARE(list.at(0).llValue, 5000000000LL);
     QCOMPARE(list.at(1).strName, QStringLiteral("/var/mobile/b.png"));
+}
+
+void TestLoaders::attachmentsNameTheirHolder_data()
+{
+    QTest::addColumn<int>("category");
+
+    QTest::newRow("message attachments") << int(CategorySms);
+    QTest::newRow("note attachments") << int(CategoryNote);
+}
+
+void TestLoaders::attachmentsNameTheirHolder()
+{
+    QFETCH(int, category);
+
+    // The names of the conversations, notes and attachments the fixture makes, by the identifiers
+    // the loader gives them.
+    QHash<quint64, QString> names;
+    const auto nameOf = [&names](quint64 id) { return id == 0 ? QString() : names.value(id, QStringLiteral("?")); };
+    QMap<QString, QString> expected; // attachment -> holder, "" for none
+    QMap<QString, QString> loaded;
+    CGlobalData *data = CGlobalData::GetInstance();
+    if (category == CategorySms) {
+        auto *sms = m_fixture->Make<fake::SmsManager>();
+        const auto attachment = [&](const QString &name) {
+            auto *made = m_fixture->Make<SMSAttachment>();
+            auto *detail = m_fixture->Make<AttachDetailModel>();
+            detail->strPath = "/local/" + utf8(name);
+            made->vDetails.push_back(detail);
+            sms->attachments.push_back(made);
+            names.insert(idOf(made), name);
+            return made;
+        };
+        fake::SmsThread *mixed = addConversation(sms, "100", {10, 20});
+        mixed->messages[0]->vAttachments = {attachment(QStringLiteral("existing")), nullptr};
+        static_cast<fake::Sms *>(mixed->messages[1])->deleted = 1;
+        mixed->messages[1]->vAttachments = {attachment(QStringLiteral("deleted"))};
+        fake::SmsThread *deletedOnly = addConversation(sms, "200", {30});
+        static_cast<fake::Sms *>(deletedOnly->messages[0])->deleted = 1;
+        deletedOnly->messages[0]->vAttachments = {attachment(QStringLiteral("of deleted messages only"))};
+        attachment(QStringLiteral("held by no message"));
+        names.insert(idOf<ISmsThread>(mixed), QStringLiteral("100"));
+        names.insert(idOf<ISmsThread>(deletedOnly), QStringLiteral("200"));
+        expected = {{QStringLiteral("existing"), QStringLiteral("100")},
+                    {QStringLiteral("deleted"), QStringLiteral("100")},
+                    {QStringLiteral("of deleted messages only"), QStringLiteral("200")},
+                    {QStringLiteral("held by no message"), QString()}};
+        m_fixture->privateData.sms = sms;
+
+        CProcessLoadSMSTask(loadertest::countReport).ProcessTask();
+
+        for (const STSmsAccessoryInfo &info : qAsConst(data->m_obLSmsAccessoryInfo)) {
+            loaded.insert(nameOf(info.nID), nameOf(info.nOwnerID));
+        }
+    } else {
+        auto *notes = m_fixture->Make<fake::NoteManager>();
+        const auto note = [&](const QString &name, const std::string &title, int flag, const QStringList &held) {
+            auto *memo = m_fixture->Make<CMemo>();
+            memo->strTitle = title;
+            memo->nFlag = flag;
+            for (const QString &attachmentName : held) {
+                auto *attachment = m_fixture->Make<NoteAttachment>();
+                attachment->strName = utf8(attachmentName);
+                memo->vAttachments.push_back(attachment);
+                notes->attachments.push_back(attachment);
+                names.insert(idOf(attachment), attachmentName);
+            }
+            notes->items.push_back(memo);
+            names.insert(idOf(memo), name);
+        };
+        note(QStringLiteral("Trip"), "Trip", 0, {QStringLiteral("trip photo"), QStringLiteral("trip map")});
+        note(QStringLiteral("Receipt"), "Receipt", 1, {QStringLiteral("receipt scan")});
+        // Not listed, having neither title nor body.
+        note(QStringLiteral("(blank)"), std::string(), 0, {QStringLiteral("of a blank note")});
+        auto *unheld = m_fixture->Make<NoteAttachment>();
+        unheld->strName = "held by no note";
+        notes->attachments.push_back(unheld);
+        names.insert(idOf(unheld), QStringLiteral("held by no note"));
+        expected = {{QStringLiteral("trip photo"), QStringLiteral("Trip")},
+                    {QStringLiteral("trip map"), QStringLiteral("Trip")},
+                    {QStringLiteral("receipt scan"), QStringLiteral("Receipt")},
+                    {QStringLiteral("of a blank note"), QStringLiteral("(blank)")},
+                    {QStringLiteral("held by no note"), QString()}};
+        m_fixture->privateData.notes = notes;
+
+        CProcessLoadNoteTask(loadertest::countReport).ProcessTask();
+
+        QCOMPARE(data->m_obLNoteSession.size(), 2);
+        for (const STNoteAttachment &info : qAsConst(data->m_obLNoteAttachment)) {
+            loaded.insert(nameOf(info.nID), nameOf(info.nOwnerID));
+        }
+    }
+    QCOMPARE(loaded, expected);
+    QCOMPARE(g_reports, 1);
 }
 
 void TestLoaders::notesReloadKeepsViewerCopies()

@@ -8,6 +8,7 @@
 
 #include <DeviceLibrary.h>
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -175,6 +176,25 @@ void appendKeptMessages(Thread *thread, bool wantDeleted, Messages &messages, Ha
             continue;
         }
         messages.append(makeMessage(*sms, deleted));
+    }
+}
+
+// Which conversation or note holds each attachment: the holder's item identifier under the
+// attachment's. Attachment lists name no holder; the holders name their attachments.
+using AttachmentOwners = QHash<quint64, quint64>;
+
+// Records a chat thread as the holder of the attachment of each of its messages, deleted or not and
+// whether or not the loader keeps the message: erasing the conversation takes them all.
+template <typename Thread>
+void recordAttachmentOwners(Thread *thread, AttachmentOwners &owners)
+{
+    const quint64 owner = itemID(thread);
+    const int count = thread->GetMsgCount();
+    for (int position = 0; position < count; ++position) {
+        const auto *sms = thread->GetMsg(position);
+        if (sms && sms->pAttachment) {
+            owners.insert(itemID(sms->pAttachment), owner);
+        }
     }
 }
 

@@ -99,6 +99,7 @@ void CProcessLoadWhatsAppTask::ProcessTask()
     // What was read before a cancel is kept, as read.
     QList<OTHER_APP> conversations;
     QList<OTHER_APP_ATTACHMENT> attachments;
+    AttachmentOwners owners;
     const auto publish = [&] {
         Publish(data->m_obLWhatsApp, conversations);
         Publish(data->m_obLWhatsAppAttachment, attachments);
@@ -109,6 +110,7 @@ void CProcessLoadWhatsAppTask::ProcessTask()
         conversation.strName = fromDevice(thread->strName);
         conversation.strText2 = fromDevice(thread->strText2);
         conversation.bFlag = thread->nFlag != 0;
+        recordAttachmentOwners(thread, owners);
         appendKeptMessages(
             thread, wantDeleted, conversation.vMessages,
             [](const CWhatsAppSms &sms) { return !sms.strText.empty() || sms.pAttachment; },
@@ -143,6 +145,7 @@ void CProcessLoadWhatsAppTask::ProcessTask()
         }
         OTHER_APP_ATTACHMENT record;
         record.nID = itemID(&attachment);
+        record.nOwnerID = owners.value(record.nID);
         fillWhatsAppAttachment(attachment, record);
         record.strDate = fromDevice(attachment.strTimeText);
         attachments.append(record);
@@ -458,6 +461,7 @@ void CProcessLoadKikTask::ProcessTask()
     // What was read before a cancel is kept, as read.
     QList<KIK_SMS> conversations;
     QList<KIK_ATTACHMENT> attachments;
+    AttachmentOwners owners;
     const auto publish = [&] {
         Publish(data->m_obLKikSms, conversations);
         Publish(data->m_obLKikAttachment, attachments);
@@ -474,6 +478,7 @@ void CProcessLoadKikTask::ProcessTask()
         conversation.strText4 = fromDevice(thread->strText4);
         conversation.llValue2 = thread->llValue2;
         conversation.strText5 = fromDevice(thread->strText5);
+        recordAttachmentOwners(thread, owners);
         appendKeptMessages(
             thread, wantDeleted, conversation.vMessages,
             [](const CKikSms &sms) { return !sms.strText.empty() || sms.pAttachment; },
@@ -505,6 +510,7 @@ void CProcessLoadKikTask::ProcessTask()
     const bool attachmentsRead = forEachAttachment(manager, cancelled, [&](const CKikAttachment &attachment) {
         KIK_ATTACHMENT record;
         fillKikAttachment(attachment, record);
+        record.nOwnerID = owners.value(record.nID);
         attachments.append(record);
     });
     if (attachmentsRead) {

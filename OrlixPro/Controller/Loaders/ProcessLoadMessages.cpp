@@ -182,6 +182,7 @@ void CProcessLoadSMSTask::ProcessTask()
     // What was read before a cancel is kept, as read.
     QList<SMS_SESSION> sessions;
     QList<STSmsAccessoryInfo> attachments;
+    AttachmentOwners owners;
     const auto publish = [&] {
         Publish(data->m_obLSmsSession, sessions);
         Publish(data->m_obLSmsAccessoryInfo, attachments);
@@ -209,7 +210,11 @@ void CProcessLoadSMSTask::ProcessTask()
             message.bIsDeleted = sms->IsDeleted() != 0;
             message.llTime = static_cast<quint64>(date);
             for (const SMSAttachment *attachment : sms->vAttachments) {
-                if (!attachment || attachment->vDetails.empty() || !attachment->vDetails.front()) {
+                if (!attachment) {
+                    continue;
+                }
+                owners.insert(itemID(attachment), session.nID);
+                if (attachment->vDetails.empty() || !attachment->vDetails.front()) {
                     continue;
                 }
                 STSmsMessageAttachmentInfo info;
@@ -237,6 +242,7 @@ void CProcessLoadSMSTask::ProcessTask()
         const AttachDetailModel *detail = attachment.vDetails.front();
         STSmsAccessoryInfo info;
         info.nID = itemID(&attachment);
+        info.nOwnerID = owners.value(info.nID);
         info.strName = fromDevice(detail->strPath);
         info.strPath = fromDevice(detail->strName);
         info.strDate = attachmentDates.Of(attachment.nTime);
@@ -342,11 +348,18 @@ void CProcessLoadNoteTask::ProcessTask()
     }
 
     const LoaderTime::DateTexts dates(longDateFormat());
-    // What was read before a cancel is kept, in order.
+    // What was read before a cancel is kept, in order. A note without title and body is not listed,
+    // but it still holds its attachments.
     std::vector<const CMemo *> items;
+    AttachmentOwners owners;
     const bool read = forEachItem(
         manager, [this] { return IsCancelled(); },
         [&](const CMemo *item) {
+            for (const NoteAttachment *attachment : item->vAttachments) {
+                if (attachment) {
+                    owners.insert(itemID(attachment), itemID(item));
+                }
+            }
             if (!item->strTitle.empty() || !item->strBody.empty()) {
                 items.push_back(item);
             }
@@ -375,6 +388,7 @@ void CProcessLoadNoteTask::ProcessTask()
     forEachAttachment(manager, neverCancelled, [&](const NoteAttachment &attachment) {
         STNoteAttachment info;
         info.nID = itemID(&attachment);
+        info.nOwnerID = owners.value(info.nID);
         info.strName = noteAttachmentName(&attachment);
         info.strPath = fromDevice(attachment.strText);
         info.llValue = attachment.llValue;
