@@ -8,6 +8,7 @@
 #include "CommonModule/ChatViewers/MessageView.h"
 #include "CommonModule/ChatViewers/Note.h"
 #include "CommonModule/ChatViewers/WeChatContentShow.h"
+#include "CommonModule/ChatViewers/ZmOtherappView.h"
 #include "CommonModule/ChatViewers/ZmWechatView.h"
 #include "CommonModule/ErasePages/CEraseDataWid.h"
 #include "CommonModule/ErasePages/DeviceRestartView.h"
@@ -29,6 +30,8 @@
 #include "RecordTableTestHelpers.h"
 #include "ScanRunFixture.h"
 
+#include <ChatAppItems.h>
+#include <PrivateDataItems.h>
 #include <WechatItems.h>
 
 #include <QCheckBox>
@@ -247,6 +250,118 @@ EraseImageControls *tileOf(PhotoView *page, const QList<PHOTO_INFO> &records, in
     return page->groups().at(group)->tiles().value(index);
 }
 
+// The four categories whose conversations (notes) hold the files of an attachment row.
+enum Holder { eMessages, eNotes, eWhatsApp, eKik };
+
+const char *const kHolderNames[] = {"Message", "Note", "WhatsApp", "Kik"};
+const char *const kFileRows[] = {"SMS Attachment", "Memo Attachment", "WhatsApp Attachment", "MKik Attachment"};
+
+// A listed holder as the rows of fileStaysWithItsConversation name it, and what the phone holds of it.
+struct ListedHolder
+{
+    QString label; // "Message|<address>", "Note|<title>", "WhatsApp|<name>", "Kik|<name>"
+    Held items;    // its messages on the phone (a note counts as itself)
+    bool holdsFiles = false;
+};
+
+// The thread item of a conversation: its identifier is its address.
+template <typename Thread>
+Thread *threadOf(quint64 id)
+{
+    return reinterpret_cast<Thread *>(quintptr(id));
+}
+
+template <typename Thread>
+Held threadItems(quint64 id)
+{
+    Held items;
+    auto *thread = threadOf<Thread>(id);
+    for (int index = 0; index < thread->GetMsgCount(); ++index) {
+        if (const auto *message = thread->GetMsg(index)) {
+            ++(message->nDeleted != 0 ? items.deleted : items.existing);
+        }
+    }
+    return items;
+}
+
+// The holders the browser lists, with what the phone holds of each, read from the phone's items.
+QList<ListedHolder> listedHolders(const ZmScanResultView &browser, Holder holder)
+{
+    QMutexLocker locker(&Data().ListMutex());
+    QList<ListedHolder> listed;
+    switch (holder) {
+    case eMessages:
+        for (const SMS_SESSION &session : qAsConst(Data().m_obLSmsSession)) {
+            ListedHolder entry{QStringLiteral("Message|") + session.strAddress, {}, false};
+            auto *thread = threadOf<ISmsThread>(session.nID);
+            for (int index = 0; index < thread->GetMsgCount(); ++index) {
+                if (ISms *sms = thread->GetMsg(index)) {
+                    ++(sms->IsDeleted() != 0 ? entry.items.deleted : entry.items.existing);
+                    entry.holdsFiles = entry.holdsFiles || !sms->vAttachments.empty();
+                }
+            }
+            listed << entry;
+        }
+        break;
+    case eNotes:
+        for (const STNoteSession &note : qAsConst(Data().m_obLNoteSession)) {
+            const auto *memo = reinterpret_cast<const CMemo *>(quintptr(note.nID));
+            listed << ListedHolder{QStringLiteral("Note|") + note.strTitle, {0, 1}, !memo->vAttachments.empty()};
+        }
+        break;
+    case eWhatsApp:
+        for (const OTHER_APP &conversation : qAsConst(Data().m_obLWhatsApp)) {
+            listed << ListedHolder{QStringLiteral("WhatsApp|") + conversation.strName,
+                                   threadItems<IWhatsAppSmsThread>(conversation.nID), false};
+        }
+        break;
+    case eKik:
+        for (const OTHER_APP &conversation : browser.m_obLKikApp) {
+            listed << ListedHolder{QStringLiteral("Kik|") + conversation.strName,
+                                   threadItems<IKikSmsThread>(conversation.nID), false};
+        }
+        break;
+    }
+    return listed;
+}
+
+// The files of a category's attachment row in the row's order: by their names, and Kik's, which
+// have none, by their conversation and whether the message holding them is deleted, read from the
+// phone's items.
+QStringList fileLabels(const ZmScanResultView &browser, Holder holder)
+{
+    QStringList labels;
+    if (holder != eKik) {
+        const QList<PHOTO_INFO> &files = holder == eMessages ? browser.m_obLMsgAttachPhoto
+            : holder == eNotes                               ? browser.m_obLNoteAttachPhoto
+                                                             : browser.m_obLWhatsAppAttachPhoto;
+        for (const PHOTO_INFO &file : files) {
+            labels << QStringLiteral("%1|%2").arg(QLatin1String(kHolderNames[holder]), file.strName);
+        }
+        return labels;
+    }
+    QHash<quint64, QString> owners;
+    {
+        QMutexLocker locker(&Data().ListMutex());
+        for (const OTHER_APP &conversation : browser.m_obLKikApp) {
+            auto *thread = threadOf<IKikSmsThread>(conversation.nID);
+            for (int index = 0; index < thread->GetMsgCount(); ++index) {
+                const CKikSms *sms = thread->GetMsg(index);
+                if (sms && sms->pAttachment) {
+                    owners.insert(quint64(quintptr(sms->pAttachment)),
+                                  QStringLiteral("Kik|%1|%2")
+                                      .arg(conversation.strName,
+                                           sms->nDeleted != 0 ? QStringLiteral("deleted") : QStringLiteral("listed")));
+                }
+            }
+        }
+    }
+    for (const PHOTO_INFO &file : browser.m_obLKikAttachPhoto) {
+        labels << owners.value(quint64(file.nID), QStringLiteral("Kik|?"));
+    }
+    return labels;
+}
+
 bool isCall(int kind)
 {
     return kind == 50 || kind == 40150 || kind == 40350 || kind == 50150 || kind == 50350;
@@ -269,6 +384,8 @@ private slots:
     void weChatErasedAsTicked();
     void weChatFileOneChoice_data();
     void weChatFileOneChoice();
+    void fileStaysWithItsConversation_data();
+    void fileStaysWithItsConversation();
     void stopDuringTheBackupLeavesTheScan();
     void stoppedScanErasesNothingOfAnEarlierOne();
     void boxClearedWhileTheResultWaitsStaysClear();
@@ -296,8 +413,9 @@ private:
     // messages and clears those two bubbles: the conversation is chosen, the two messages' keys are
     // added to cleared.
     void clearTextAndCall(QSharedPointer<WeChatSession> *chosen, QStringList *cleared);
-    // Of the attachment rows only those of keptFiles stay ticked; every other row's box is
-    // cleared by a click; then the browser's Erase Now.
+    // Every row's box but those of tick() and keptFiles is cleared by a click; the message and
+    // note files follow their conversations and notes (tick() leaves the files of the ones it ticks
+    // ticked). Then the browser's Erase Now.
     void eraseNow(const QStringList &keptFiles = {QStringLiteral("SMS Attachment")});
     // The browser's Erase Now as the boxes are, the confirmation at Low and the run to its finished
     // page.
@@ -306,6 +424,12 @@ private:
     ZmWechatView *showConversation(int account, const QString &name);
     // Clicks the tile of account's WeChat attachment page whose file is named fileName.
     void clickWeChatFile(int account, const QString &fileName);
+    // Opens the page of a holder category's row and returns its table of conversations (notes).
+    QTableWidget *openHolders(Holder holder);
+    // The row of the holder labelled label in its category's listing; -1 when none.
+    int holderRow(Holder holder, const QString &label);
+    // Opens the attachment row of holder and clicks the tile of the file labelled label.
+    void clickFile(Holder holder, const QString &label);
 
     Window m_window;
     Feature m_feature;
@@ -578,9 +702,11 @@ Found TestPrivateDataRun::tick()
 void TestPrivateDataRun::eraseNow(const QStringList &keptFiles)
 {
     ZmScanResultView *browser = m_feature.browser;
-    // Rows whose records stay ticked: those of tick(), and the attachment rows left whole.
+    // Rows whose records stay ticked: those of tick(), their files, and the attachment rows left
+    // whole.
     const QStringList kept = QStringList{QStringLiteral("Message"), QStringLiteral("Photo & Video"),
-                                         QStringLiteral("Note")}
+                                         QStringLiteral("Note"), QStringLiteral("SMS Attachment"),
+                                         QStringLiteral("Memo Attachment")}
         + keptFiles;
     QTreeWidget *tree = treeOf(*browser);
     for (int row = 0; row < tree->topLevelItemCount(); ++row) {
@@ -659,6 +785,52 @@ void TestPrivateDataRun::clickWeChatFile(int account, const QString &fileName)
     QCOMPARE(files.at(position).bIsChecked, !was);
 }
 
+QTableWidget *TestPrivateDataRun::openHolders(Holder holder)
+{
+    ZmScanResultView *browser = m_feature.browser;
+    clickRow(*browser, rowWithKey(*browser, QLatin1String(kHolderNames[holder])));
+    QWidget *pages[] = {browser->m_pMessageView, browser->m_pNoteView, browser->m_pWhatsAppView, browser->m_pKikView};
+    QWidget *page = pages[holder];
+    if (!page || !page->isVisible()) {
+        return nullptr;
+    }
+    return page->findChild<QTableWidget *>();
+}
+
+int TestPrivateDataRun::holderRow(Holder holder, const QString &label)
+{
+    const QList<ListedHolder> listed = listedHolders(*m_feature.browser, holder);
+    for (int row = 0; row < listed.size(); ++row) {
+        if (listed.at(row).label == label) {
+            return row;
+        }
+    }
+    return -1;
+}
+
+void TestPrivateDataRun::clickFile(Holder holder, const QString &label)
+{
+    ZmScanResultView *browser = m_feature.browser;
+    clickRow(*browser, rowWithKey(*browser, QLatin1String(kFileRows[holder])));
+    PhotoView *pages[] = {browser->m_pMsgAttachmentView, browser->m_pNoteAttachmentView,
+                          browser->m_pWhatsAppAttachmentView, browser->m_pKikAttachmentView};
+    PhotoView *page = pages[holder];
+    QVERIFY(page && page->isVisible());
+    const QList<PHOTO_INFO> *lists[] = {&browser->m_obLMsgAttachPhoto, &browser->m_obLNoteAttachPhoto,
+                                        &browser->m_obLWhatsAppAttachPhoto, &browser->m_obLKikAttachPhoto};
+    const QList<PHOTO_INFO> &files = *lists[holder];
+    const QStringList labels = fileLabels(*browser, holder);
+    const int position = labels.indexOf(label);
+    QVERIFY2(position >= 0, qPrintable(label));
+    QVERIFY2(labels.lastIndexOf(label) == position, qPrintable(label));
+    EraseImageControls *tile = tileOf(page, files, position);
+    QVERIFY(tile);
+    page->findChild<QScrollArea *>()->ensureWidgetVisible(tile);
+    const bool was = files.at(position).bIsChecked;
+    QTest::mouseClick(tile->findChild<ZmStyleLabel *>(QStringLiteral("label")), Qt::LeftButton);
+    QCOMPARE(files.at(position).bIsChecked, !was);
+}
+
 // Existing records of every category of the mode reach the lists; of the three WeChat accounts
 // the one without conversations is left out.
 void TestPrivateDataRun::scanFindsExistingRecords()
@@ -686,21 +858,31 @@ void TestPrivateDataRun::fullRun_data()
 {
     QTest::addColumn<int>("level");
     QTest::addColumn<int>("passes");
-    // Attachment rows left ticked whole, and the erase each posts.
+    // Attachment rows ticked whole.
     QTest::addColumn<QStringList>("keptFiles");
+    // The attachment erases posted, in order, each with the files it hands in: a number, or the
+    // key of the row whose every file it hands in.
     QTest::addColumn<QStringList>("fileOperations");
     // The message items the second WeChat account's job hands in selected.
     QTest::addColumn<int>("secondAccountSelected");
+    // The conversation and the note tick() ticks keep their files ticked (two each), which go with
+    // them anyway; the file of the deleted note Receipt, which no listed note holds, keeps its own
+    // box, ticked.
+    const QString noteFiles = QStringLiteral("Notes:DeleteSelectedAttachments=3");
     QTest::newRow("Low: no fill pass, message attachments")
         << 2 << 0 << QStringList{QStringLiteral("SMS Attachment")}
-        << QStringList{QStringLiteral("Messages:DeleteSelectedAttachments")} << 1;
-    QTest::newRow("Medium: one fill pass, no attachments") << 1 << 1 << QStringList() << QStringList() << 1;
+        << QStringList{QStringLiteral("Messages:DeleteSelectedAttachments=SMS Attachment"), noteFiles} << 1;
+    QTest::newRow("Medium: one fill pass, the ticked conversation's and note's files")
+        << 1 << 1 << QStringList() << QStringList{QStringLiteral("Messages:DeleteSelectedAttachments=2"), noteFiles}
+        << 1;
     // Clearing WeChat-2 cleared its attachments too, the same messages: ticking their row again
     // ticks those messages (Lena's voice and video, Team's file) beside the single bubble, and
     // Team, all of whose listed messages are files, goes whole with its deleted call.
     QTest::newRow("High: two fill passes, the second WeChat account's attachments")
         << 0 << 2 << QStringList{QStringLiteral("WeChat Attachment-2")}
-        << QStringList{QStringLiteral("WeChat:DeleteSelectedAttachments")} << 5;
+        << QStringList{QStringLiteral("Messages:DeleteSelectedAttachments=2"), noteFiles,
+                       QStringLiteral("WeChat:DeleteSelectedAttachments=WeChat Attachment-2")}
+        << 5;
 }
 
 // The whole run: one erase job per ticked category and WeChat account with the ticks of the
@@ -746,15 +928,24 @@ void TestPrivateDataRun::fullRun()
     QTRY_VERIFY_WITH_TIMEOUT(page() == 9, kRunTimeoutMs);
 
     QStringList operations = eraseOperations();
-    // The attachment rows left ticked post their erase after their category's; the cleared ones
-    // post nothing.
+    // The attachment rows with a file ticked post their erase after their category's; the cleared
+    // ones post nothing.
+    QMap<QString, int> filesGiven;
+    for (const QString &entry : fileOperations) {
+        const QString given = entry.section(QLatin1Char('='), 1);
+        bool number = false;
+        const int count = given.toInt(&number);
+        filesGiven.insert(entry.section(QLatin1Char('='), 0, 0), number ? count : rowsBefore.value(given));
+    }
     QStringList expected = {QStringLiteral("Messages:DeleteSeletedRecode"),
                             QStringLiteral("Photos:DeleteSeletedRecode"), QStringLiteral("Notes:DeleteSeletedRecode")};
-    if (fileOperations.contains(QStringLiteral("Messages:DeleteSelectedAttachments"))) {
-        expected << QStringLiteral("Messages:DeleteSelectedAttachments");
+    for (const char *operation : {"Messages:DeleteSelectedAttachments", "Notes:DeleteSelectedAttachments"}) {
+        if (filesGiven.contains(QLatin1String(operation))) {
+            expected << QLatin1String(operation);
+        }
     }
     expected << QStringLiteral("WeChat:DeleteSeletedRecode") << QStringLiteral("WeChat:DeleteSeletedRecode");
-    if (fileOperations.contains(QStringLiteral("WeChat:DeleteSelectedAttachments"))) {
+    if (filesGiven.contains(QStringLiteral("WeChat:DeleteSelectedAttachments"))) {
         expected << QStringLiteral("WeChat:DeleteSelectedAttachments");
     }
     QCOMPARE(operations, expected);
@@ -765,8 +956,7 @@ void TestPrivateDataRun::fullRun()
         if (operation == QLatin1String("WeChat:DeleteSeletedRecode")) {
             weChatFlags.push_back(record.selected);
         } else if (operation.endsWith(QLatin1String("DeleteSelectedAttachments"))) {
-            // Every attachment of the row left whole is handed in.
-            QCOMPARE(int(record.given), rowsBefore.value(keptFiles.value(fileOperations.indexOf(operation))));
+            QCOMPARE(int(record.given), filesGiven.value(operation));
         }
     }
     QCOMPARE(int(weChatFlags.size()), 2);
@@ -1146,6 +1336,213 @@ void TestPrivateDataRun::weChatFileOneChoice()
     QCOMPARE(held(Category::WeChat), expected);
 }
 
+void TestPrivateDataRun::fileStaysWithItsConversation_data()
+{
+    QTest::addColumn<QString>("action");
+    // What stays of the four categories; every other listed conversation (note) and file of them
+    // goes. "<Category>|*" is every listed one, "Message|+files" every listed conversation whose
+    // messages hold a file.
+    QTest::addColumn<QStringList>("stays");
+    QTest::addColumn<QStringList>("filesKept");
+    const QString bjorn = QStringLiteral("Message|+1 (555) 0110");
+    const QStringList bjornFiles{QStringLiteral("Message|IMG_0204.JPG"), QStringLiteral("Message|IMG_0213.JPG")};
+    QTest::newRow("Björn cleared") << QStringLiteral("bjorn") << QStringList{bjorn} << bjornFiles;
+    QTest::newRow("Björn cleared, his files opened")
+        << QStringLiteral("bjorn, files opened") << QStringList{bjorn} << bjornFiles;
+    QTest::newRow("Björn cleared, one of his files ticked")
+        << QStringLiteral("bjorn, one file ticked") << QStringList{bjorn}
+        << QStringList{QStringLiteral("Message|IMG_0213.JPG")};
+    QTest::newRow("the 2026-01-15 message file cleared")
+        << QStringLiteral("message file") << QStringList{QStringLiteral("Message|+1 (555) 0113")}
+        << QStringList{QStringLiteral("Message|IMG_0243.JPG")};
+    QTest::newRow("the Message Attachment box cleared")
+        << QStringLiteral("message files box") << QStringList{QStringLiteral("Message|+files")}
+        << QStringList{QStringLiteral("Message|*")};
+    QTest::newRow("one of Trip to Kyoto's files cleared")
+        << QStringLiteral("note file") << QStringList{QStringLiteral("Note|Trip to Kyoto 京都")}
+        << QStringList{QStringLiteral("Note|kyoto1.jpg")};
+    QTest::newRow("file3_5.jpg of Work group cleared")
+        << QStringLiteral("whatsapp file") << QStringList{QStringLiteral("WhatsApp|Work group")}
+        << QStringList{QStringLiteral("WhatsApp|file3_5.jpg")};
+    QTest::newRow("the file of Noah's listed message cleared")
+        << QStringLiteral("kik listed file") << QStringList{QStringLiteral("Kik|Noah")}
+        << QStringList{QStringLiteral("Kik|Noah|listed")};
+    QTest::newRow("the file of Noah's deleted message cleared, Noah shown")
+        << QStringLiteral("kik deleted file, Noah shown") << QStringList{QStringLiteral("Kik|Noah")}
+        << QStringList{QStringLiteral("Kik|Noah|deleted")};
+    QTest::newRow("the Note box cleared: Receipt's file goes")
+        << QStringLiteral("note box") << QStringList{QStringLiteral("Note|*")}
+        << QStringList{QStringLiteral("Note|kyoto1.jpg"), QStringLiteral("Note|kyoto2.jpg"),
+                       QStringLiteral("Note|sketch.png")};
+    QTest::newRow("the Message box cleared, then the Message Attachment box ticked")
+        << QStringLiteral("message box, then files") << QStringList{QStringLiteral("Message|*")} << QStringList();
+    QTest::newRow("every box as the scan leaves it") << QString() << QStringList() << QStringList();
+}
+
+// A conversation (note) is erased with every file its messages hold: a file the user cleared keeps
+// its conversation, and a conversation the user cleared keeps its files, each of which can still be
+// ticked to go alone. Judged by what the next scan lists and what the phone holds.
+void TestPrivateDataRun::fileStaysWithItsConversation()
+{
+    QFETCH(QString, action);
+    QFETCH(QStringList, stays);
+    QFETCH(QStringList, filesKept);
+    ZmScanResultView *browser = m_feature.browser;
+    const Category categories[] = {Category::Messages, Category::Notes, Category::WhatsApp, Category::Kik};
+    const QList<Holder> holders{eMessages, eNotes, eWhatsApp, eKik};
+
+    scan();
+    endScan();
+    // What stays, from the rows' words, and what the phone is to keep.
+    QStringList staying;
+    QStringList keptFiles;
+    Held expected[4];
+    for (Holder holder : holders) {
+        const QString category = QLatin1String(kHolderNames[holder]);
+        const QList<ListedHolder> listed = listedHolders(*browser, holder);
+        QVERIFY(!listed.isEmpty());
+        expected[holder] = held(categories[holder]);
+        for (const ListedHolder &entry : listed) {
+            const bool keep = stays.contains(entry.label) || stays.contains(category + QStringLiteral("|*"))
+                || (entry.holdsFiles && stays.contains(category + QStringLiteral("|+files")));
+            if (keep) {
+                staying << entry.label;
+            } else {
+                expected[holder].deleted -= entry.items.deleted;
+                expected[holder].existing -= entry.items.existing;
+            }
+        }
+        const QStringList files = fileLabels(*browser, holder);
+        QVERIFY(!files.isEmpty());
+        for (const QString &file : files) {
+            if (filesKept.contains(file) || filesKept.contains(category + QStringLiteral("|*"))) {
+                keptFiles << file;
+            }
+        }
+    }
+    // Every name of the row is one the scan listed.
+    for (const QString &label : stays) {
+        QVERIFY2(label.endsWith(QLatin1Char('*')) || label.endsWith(QLatin1String("+files")) || staying.contains(label),
+                 qPrintable(label));
+    }
+    for (const QString &label : filesKept) {
+        QVERIFY2(label.endsWith(QLatin1Char('*')) || keptFiles.contains(label), qPrintable(label));
+    }
+    staying.sort();
+    keptFiles.sort();
+
+    const auto rowState = [this](Holder holder, const QString &label) {
+        QTableWidget *table = openHolders(holder);
+        const int row = holderRow(holder, label);
+        ZmStyleTabelWidgetCheckBox *box = table && row >= 0 ? rowBox(table, row) : nullptr;
+        return box ? box->checkState() : Qt::PartiallyChecked;
+    };
+    const QString bjorn = QStringLiteral("Message|+1 (555) 0110");
+    if (action.startsWith(QLatin1String("bjorn"))) {
+        QTableWidget *table = openHolders(eMessages);
+        QVERIFY(table);
+        const int row = holderRow(eMessages, bjorn);
+        QVERIFY(row >= 0);
+        table->scrollToItem(table->item(row, 1));
+        QTRY_VERIFY(rowBox(table, row));
+        clickBox(rowBox(table, row));
+        QCOMPARE(rowBox(table, row)->checkState(), Qt::Unchecked);
+        QCOMPARE(browser->msgAttachmentBox->checkState(), Qt::PartiallyChecked);
+        if (action != QLatin1String("bjorn")) {
+            clickRow(*browser, rowWithKey(*browser, QStringLiteral("SMS Attachment")));
+            PhotoView *page = browser->m_pMsgAttachmentView;
+            QVERIFY(page);
+            const QStringList labels = fileLabels(*browser, eMessages);
+            for (const QString &file :
+                 {QStringLiteral("Message|IMG_0204.JPG"), QStringLiteral("Message|IMG_0213.JPG")}) {
+                EraseImageControls *tile = tileOf(page, browser->m_obLMsgAttachPhoto, labels.indexOf(file));
+                QVERIFY(tile);
+                QVERIFY2(!tile->getCheckboxState(), qPrintable(file));
+            }
+        }
+        if (action == QLatin1String("bjorn, one file ticked")) {
+            clickFile(eMessages, QStringLiteral("Message|IMG_0204.JPG"));
+            QCOMPARE(rowState(eMessages, bjorn), Qt::Unchecked);
+        }
+    } else if (action == QLatin1String("message file")) {
+        // The scan opened the Message page: it is built when the file is cleared.
+        QVERIFY(browser->m_pMessageView);
+        clickFile(eMessages, QStringLiteral("Message|IMG_0243.JPG"));
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(browser->msgBox->checkState(), Qt::PartiallyChecked);
+        QCOMPARE(browser->msgAttachmentBox->checkState(), Qt::PartiallyChecked);
+        saveScreenIfAsked(m_window.view(), QStringLiteral("private_message_file_cleared.png"));
+        const QString owner = QStringLiteral("Message|+1 (555) 0113");
+        QCOMPARE(rowState(eMessages, owner), Qt::Unchecked);
+        QTableWidget *table = openHolders(eMessages);
+        const int row = holderRow(eMessages, owner);
+        table->scrollToItem(table->item(row, 1));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          table->visualRect(table->model()->index(row, 3)).center());
+        saveScreenIfAsked(m_window.view(), QStringLiteral("private_message_conversation_cleared.png"));
+    } else if (action == QLatin1String("message files box")) {
+        clearBox(QStringLiteral("SMS Attachment"));
+        QCOMPARE(browser->msgBox->checkState(), Qt::PartiallyChecked);
+        for (const ListedHolder &entry : listedHolders(*browser, eMessages)) {
+            QCOMPARE(rowState(eMessages, entry.label), entry.holdsFiles ? Qt::Unchecked : Qt::Checked);
+        }
+    } else if (action.endsWith(QLatin1String(" file"))) {
+        // The file is cleared first; the conversation's page is opened only afterwards.
+        const Holder holder = action.startsWith(QLatin1String("note")) ? eNotes
+            : action.startsWith(QLatin1String("whatsapp"))             ? eWhatsApp
+                                                                       : eKik;
+        clickFile(holder, filesKept.first());
+        QVERIFY(!QTest::currentTestFailed());
+        CStrangeCheckbox *boxes[] = {browser->msgBox, browser->noteBox, browser->whatsAppBox, browser->kikBox};
+        QCOMPARE(boxes[holder]->checkState(), Qt::PartiallyChecked);
+        QCOMPARE(rowState(holder, stays.first()), Qt::Unchecked);
+    } else if (action == QLatin1String("kik deleted file, Noah shown")) {
+        QTableWidget *table = openHolders(eKik);
+        QVERIFY(table);
+        const int row = holderRow(eKik, QStringLiteral("Kik|Noah"));
+        QTRY_VERIFY(rowBox(table, row));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          table->visualRect(table->model()->index(row, 2)).center());
+        clickFile(eKik, QStringLiteral("Kik|Noah|deleted"));
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(rowState(eKik, QStringLiteral("Kik|Noah")), Qt::Unchecked);
+    } else if (action == QLatin1String("note box")) {
+        clearBox(QStringLiteral("Note"));
+        QCOMPARE(browser->noteAttachmentBox->checkState(), Qt::PartiallyChecked);
+    } else if (action == QLatin1String("message box, then files")) {
+        clearBox(QStringLiteral("Message"));
+        // Every message file belongs to a listed conversation.
+        QCOMPARE(browser->msgAttachmentBox->checkState(), Qt::Unchecked);
+        treeOf(*browser)->scrollToItem(rowWithKey(*browser, QStringLiteral("SMS Attachment")));
+        QTest::mouseClick(browser->msgAttachmentBox, Qt::LeftButton);
+        QCOMPARE(browser->msgAttachmentBox->checkState(), Qt::Checked);
+        QCOMPARE(browser->msgBox->checkState(), Qt::Unchecked);
+    }
+    QVERIFY(!QTest::currentTestFailed());
+
+    eraseToTheEnd();
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    QTest::mouseClick(child<QPushButton>(pages()->widget(9), "pushButton_done"), Qt::LeftButton);
+    QCOMPARE(page(), 0);
+    scan();
+    endScan();
+    QStringList stayed;
+    QStringList filesLeft;
+    for (Holder holder : holders) {
+        for (const ListedHolder &entry : listedHolders(*browser, holder)) {
+            stayed << entry.label;
+        }
+        filesLeft += fileLabels(*browser, holder);
+        QCOMPARE(held(categories[holder]), expected[holder]);
+    }
+    stayed.sort();
+    filesLeft.sort();
+    QCOMPARE(stayed, staying);
+    QCOMPARE(filesLeft, keptFiles);
+}
+
 // Stop while the backup runs: back on the start page with the tabs on, no load run, nothing kept.
 void TestPrivateDataRun::stopDuringTheBackupLeavesTheScan()
 {
@@ -1443,8 +1840,9 @@ void TestPrivateDataRun::interruptedRun()
         QVERIFY(m_window.runDialogs().isEmpty());
     }
     if (interruption == eCategoryUnreachable || interruption == eNoJob) {
+        // The note's erase ran nowhere; the erase of its files is a job of its own.
         QCOMPARE(held(Category::Notes), notesBefore);
-        QVERIFY(!eraseOperations().join(QLatin1Char(' ')).contains(QStringLiteral("Notes:")));
+        QVERIFY(!eraseOperations().contains(QStringLiteral("Notes:DeleteSeletedRecode")));
     }
     // The page's own button leads back to the start page.
     const char *leave = endPage == 7 ? "pushButton" : endPage == 8 ? "pushButton_home" : "pushButton_done";

@@ -672,11 +672,13 @@ void TestResultScan::eraseNowAfterAStopFollowsTheBoxes()
     QVERIFY(eraseNow->isEnabled());
 
     if (action == QLatin1String("box")) {
-        // Every other box cleared first, so that the message box alone decides.
+        // Every other box cleared first, so that the message box alone decides; the message
+        // files follow their conversations.
         QTreeWidget *tree = treeOf(*view);
         for (int row = 0; row < tree->topLevelItemCount(); ++row) {
             auto *box = qobject_cast<CStrangeCheckbox *>(tree->itemWidget(tree->topLevelItem(row), 0));
-            if (box && box != view->msgBox && box->isEnabled() && box->checkState() != Qt::Unchecked) {
+            if (box && box != view->msgBox && box != view->msgAttachmentBox && box->isEnabled()
+                && box->checkState() != Qt::Unchecked) {
                 tree->scrollToItem(tree->topLevelItem(row));
                 QTest::mouseClick(box, Qt::LeftButton);
                 QCOMPARE(box->checkState(), Qt::Unchecked);

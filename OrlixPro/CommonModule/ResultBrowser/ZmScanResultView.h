@@ -17,6 +17,7 @@
 
 class BookMarkView;
 class CImageShowWid;
+class ZmConversationView;
 class CStrangeCheckbox;
 class CallLogView;
 class CallendarView;
@@ -81,6 +82,9 @@ public:
         eKikAttachment = 31,
         eWeChatAttachmentOfAccount = 32, // a further account, the one in m_nWechatIndex
     };
+    // The conversations of messages, WhatsApp and Kik and the notes, each with the attachment
+    // category of the files its messages hold.
+    enum FileOwner { eMessageFiles, eNoteFiles, eWhatsAppFiles, eKikFiles, eFileOwnerCount };
 
     ZmScanResultView(int eraseType, ModelIndex modelIndex, QWidget *parent = nullptr);
     ~ZmScanResultView() override;
@@ -356,6 +360,12 @@ public slots:
     // A click on account's WeChat attachment page wrote the tiles at positions: in Erase Private
     // Data the messages they show follow.
     void SlotWeChatTilesTicked(int account, const QVector<int> &positions);
+    // A click on a row of the owner page of kind (or its category box) wrote the owners at these
+    // positions: in Erase Private Data their files follow them.
+    void SlotOwnersTicked(ZmScanResultView::FileOwner kind, const QVector<int> &owners);
+    // A click on the attachment page of kind (or its category box) wrote the tiles at positions:
+    // in Erase Private Data the owner of each file cleared is cleared.
+    void SlotFilesTicked(ZmScanResultView::FileOwner kind, const QVector<int> &positions);
     // A category's load has reported (only while this page's model is shown): its records of the
     // mode stay in the loaded lists, chats and attachments are converted, and the scan moves on.
     void SlotScanMsgFinished();
@@ -378,9 +388,10 @@ private:
     using BoxSlot = void (ZmScanResultView::*)(bool);
     using BoxSignal = void (ZmScanResultView::*)(bool);
 
-    // A click on a fixed category box: refused until the scan has ended; otherwise sets the box,
-    // lets writeFlags tick the category's records, applies the Erase Now rule and tells the viewer.
-    void ClickCategory(CStrangeCheckbox *box, bool checked, const std::function<void()> &writeFlags, BoxSignal signal);
+    // A click on a fixed category box: refused until the scan has ended (false); otherwise sets the
+    // box, lets writeFlags tick the category's records, applies the Erase Now rule and tells the
+    // viewer.
+    bool ClickCategory(CStrangeCheckbox *box, bool checked, const std::function<void()> &writeFlags, BoxSignal signal);
     // Sets box from a click (Unchecked also disables Erase Now).
     void SetBoxFromClick(CStrangeCheckbox *box, bool checked);
     // Mirrors a viewer's report in box, then applies the Erase Now rule.
@@ -466,6 +477,32 @@ private:
     CStrangeCheckbox *WeChatBoxOf(int account) const;
     CStrangeCheckbox *WeChatAttachmentBoxOf(int account) const;
     QVector<WeChatFileLink> m_obLWeChatLinks;
+
+    // Erase Private Data: the phone erases a conversation (note) with every file its messages hold,
+    // and a file on its own through the attachment erase. A conversation therefore cannot go
+    // without its files: ticking or clearing it ticks or clears their tiles; clearing a tile
+    // clears its conversation (which then stays, each of its other files going or staying by its
+    // own tile), ticking a tile leaves the conversation as it is, and neither carries on further.
+    // Linked by the files' and holders' library items, built when the category's load reports.
+    struct FileLink
+    {
+        QVector<int> ownerOfFile;           // a tile's position -> its holder's position; -1: none listed
+        QVector<QVector<int>> filesOfOwner; // a holder's position -> the positions of its tiles
+    };
+    // Builds the link of kind from the holder of each tile (by its nID, in the tiles' order) and the
+    // listed holders' nIDs; runs under the data lists' lock.
+    void BuildFileLink(FileOwner kind, const QVector<quint64> &holderOfFile, const QVector<quint64> &holders);
+    // Calls visit with the list of holders of kind.
+    template <typename Visit>
+    void VisitOwners(FileOwner kind, Visit visit);
+    // The owner box and the attachment box of kind show what their records hold.
+    void ShowLinkedBoxes(FileOwner kind);
+    QList<PHOTO_INFO> &FilesOf(FileOwner kind);
+    ZmConversationView *OwnerPage(FileOwner kind) const;
+    PhotoView *FilesPage(FileOwner kind) const;
+    CStrangeCheckbox *OwnerBox(FileOwner kind) const;
+    CStrangeCheckbox *FilesBox(FileOwner kind) const;
+    FileLink m_fileLinks[eFileOwnerCount];
     // A Yes/No box; true when the user answered Yes. A question about stopping the scan passes the
     // Stop button: once the scan is over (the button hidden) the question closes unanswered.
     bool AskYes(const QString &text, const QString &title, bool warningIcon, QWidget *stopButton = nullptr);

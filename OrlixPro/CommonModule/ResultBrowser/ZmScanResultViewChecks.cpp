@@ -21,7 +21,8 @@ void WriteChecked(QList<Record> &records, bool checked)
     }
 }
 
-QVector<int> AllPositions(const QList<PHOTO_INFO> &records)
+template <typename Record>
+QVector<int> AllPositions(const QList<Record> &records)
 {
     QVector<int> positions(records.size());
     std::iota(positions.begin(), positions.end(), 0);
@@ -40,11 +41,11 @@ void ZmScanResultView::SetBoxFromClick(CStrangeCheckbox *box, bool checked)
     }
 }
 
-void ZmScanResultView::ClickCategory(CStrangeCheckbox *box, bool checked, const std::function<void()> &writeFlags,
+bool ZmScanResultView::ClickCategory(CStrangeCheckbox *box, bool checked, const std::function<void()> &writeFlags,
                                      BoxSignal signal)
 {
     if (!ScanIsOverFlag) {
-        return;
+        return false;
     }
     SetBoxFromClick(box, checked);
     if (writeFlags) {
@@ -53,14 +54,17 @@ void ZmScanResultView::ClickCategory(CStrangeCheckbox *box, bool checked, const 
     }
     CheckEraseBtnIsSetDisabled();
     emit(this->*signal)(checked);
+    return true;
 }
 
 void ZmScanResultView::SlotCheckBoxChangeMessage(bool checked)
 {
     CGlobalData *data = CGlobalData::GetInstance();
-    ClickCategory(
-        msgBox, checked, [data, checked] { WriteChecked(data->m_obLSmsSession, checked); },
-        &ZmScanResultView::checkBoxChangeMessageSignal);
+    if (ClickCategory(
+            msgBox, checked, [data, checked] { WriteChecked(data->m_obLSmsSession, checked); },
+            &ZmScanResultView::checkBoxChangeMessageSignal)) {
+        SlotOwnersTicked(eMessageFiles, AllPositions(data->m_obLSmsSession));
+    }
 }
 
 void ZmScanResultView::SlotCheckBoxChangeContact(bool checked)
@@ -88,9 +92,11 @@ void ZmScanResultView::SlotCheckBoxChangeCallHistory(bool checked)
 void ZmScanResultView::SlotCheckBoxChangeNotes(bool checked)
 {
     CGlobalData *data = CGlobalData::GetInstance();
-    ClickCategory(
-        noteBox, checked, [data, checked] { WriteChecked(data->m_obLNoteSession, checked); },
-        &ZmScanResultView::checkBoxChangeNotesSignal);
+    if (ClickCategory(
+            noteBox, checked, [data, checked] { WriteChecked(data->m_obLNoteSession, checked); },
+            &ZmScanResultView::checkBoxChangeNotesSignal)) {
+        SlotOwnersTicked(eNoteFiles, AllPositions(data->m_obLNoteSession));
+    }
 }
 
 void ZmScanResultView::SlotCheckBoxChangeSafariHistory(bool checked)
@@ -123,9 +129,11 @@ void ZmScanResultView::SlotCheckBoxChangeVoiceMemo(bool checked)
 
 void ZmScanResultView::SlotCheckBoxChangeKik(bool checked)
 {
-    ClickCategory(
-        kikBox, checked, [this, checked] { WriteChecked(m_obLKikApp, checked); },
-        &ZmScanResultView::checkBoxChangeKikSignal);
+    if (ClickCategory(
+            kikBox, checked, [this, checked] { WriteChecked(m_obLKikApp, checked); },
+            &ZmScanResultView::checkBoxChangeKikSignal)) {
+        SlotOwnersTicked(eKikFiles, AllPositions(m_obLKikApp));
+    }
 }
 
 void ZmScanResultView::SlotCheckBoxChangeViber(bool checked)
@@ -145,9 +153,11 @@ void ZmScanResultView::SlotCheckBoxChangeLine(bool checked)
 void ZmScanResultView::SlotCheckBoxChangeWhatsApp(bool checked)
 {
     CGlobalData *data = CGlobalData::GetInstance();
-    ClickCategory(
-        whatsAppBox, checked, [data, checked] { WriteChecked(data->m_obLWhatsApp, checked); },
-        &ZmScanResultView::checkBoxChangeWhatsAppSignal);
+    if (ClickCategory(
+            whatsAppBox, checked, [data, checked] { WriteChecked(data->m_obLWhatsApp, checked); },
+            &ZmScanResultView::checkBoxChangeWhatsAppSignal)) {
+        SlotOwnersTicked(eWhatsAppFiles, AllPositions(data->m_obLWhatsApp));
+    }
 }
 
 void ZmScanResultView::SlotCheckBoxChangeSafariCookie(bool checked)
@@ -168,30 +178,38 @@ void ZmScanResultView::SlotCheckBoxChangeSafariCache(bool checked)
 
 void ZmScanResultView::SlotCheckBoxChangeMsgAttachment(bool checked)
 {
-    ClickCategory(
-        msgAttachmentBox, checked, [this, checked] { WriteChecked(m_obLMsgAttachPhoto, checked); },
-        &ZmScanResultView::checkBoxChangeSMSAttachmentSignal);
+    if (ClickCategory(
+            msgAttachmentBox, checked, [this, checked] { WriteChecked(m_obLMsgAttachPhoto, checked); },
+            &ZmScanResultView::checkBoxChangeSMSAttachmentSignal)) {
+        SlotFilesTicked(eMessageFiles, AllPositions(m_obLMsgAttachPhoto));
+    }
 }
 
 void ZmScanResultView::SlotCheckBoxChangeNoteAttachment(bool checked)
 {
-    ClickCategory(
-        noteAttachmentBox, checked, [this, checked] { WriteChecked(m_obLNoteAttachPhoto, checked); },
-        &ZmScanResultView::checkBoxChangeNoteAttachmentSignal);
+    if (ClickCategory(
+            noteAttachmentBox, checked, [this, checked] { WriteChecked(m_obLNoteAttachPhoto, checked); },
+            &ZmScanResultView::checkBoxChangeNoteAttachmentSignal)) {
+        SlotFilesTicked(eNoteFiles, AllPositions(m_obLNoteAttachPhoto));
+    }
 }
 
 void ZmScanResultView::SlotCheckBoxChangeKikAttachment(bool checked)
 {
-    ClickCategory(
-        kikAttachmentBox, checked, [this, checked] { WriteChecked(m_obLKikAttachPhoto, checked); },
-        &ZmScanResultView::checkBoxChangeKikAttachmentSignal);
+    if (ClickCategory(
+            kikAttachmentBox, checked, [this, checked] { WriteChecked(m_obLKikAttachPhoto, checked); },
+            &ZmScanResultView::checkBoxChangeKikAttachmentSignal)) {
+        SlotFilesTicked(eKikFiles, AllPositions(m_obLKikAttachPhoto));
+    }
 }
 
 void ZmScanResultView::SlotCheckBoxChangeWhatsAppAttachment(bool checked)
 {
-    ClickCategory(
-        whatsAppAttachmentBox, checked, [this, checked] { WriteChecked(m_obLWhatsAppAttachPhoto, checked); },
-        &ZmScanResultView::checkBoxChangeWhatsAppAttachmentSignal);
+    if (ClickCategory(
+            whatsAppAttachmentBox, checked, [this, checked] { WriteChecked(m_obLWhatsAppAttachPhoto, checked); },
+            &ZmScanResultView::checkBoxChangeWhatsAppAttachmentSignal)) {
+        SlotFilesTicked(eWhatsAppFiles, AllPositions(m_obLWhatsAppAttachPhoto));
+    }
 }
 
 void ZmScanResultView::SlotCheckBoxChangeWechat(bool checked)

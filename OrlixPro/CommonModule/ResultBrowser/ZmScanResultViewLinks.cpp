@@ -1,17 +1,30 @@
-// Records the result browser shows in two places: a WeChat picture, video, voice or file message is
-// a bubble of its conversation and a tile of its account's attachment page. The phone erases the
-// whole message through either job, so in Erase Private Data the two are one choice: a click on
-// either writes both, the conversation's row and flag follow all its listed messages, and the
-// category boxes show what their records hold, whether or not their pages were ever opened.
+// Records of Erase Private Data whose erase takes records of another category along.
+//
+// A WeChat picture, video, voice or file message is a bubble of its conversation and a tile of its
+// account's attachment page, and the phone erases the whole message through either job: the two
+// are one choice, a click on either writes both, and the conversation's row and flag follow all its
+// listed messages.
+//
+// A message conversation, a note, a WhatsApp or a Kik conversation goes with every file its
+// messages hold, while a file goes alone through the attachment erase: a conversation follows the
+// tiles only as far as that allows (see FileLink).
+//
+// Either way the category boxes show what their records hold, whether or not their pages were ever
+// opened.
 
 #include "ZmScanResultView.h"
 
 #include "CommonControl/CStrangeCheckbox.h"
+#include "CommonModule/ChatViewers/MessageView.h"
+#include "CommonModule/ChatViewers/Note.h"
+#include "CommonModule/ChatViewers/ZmOtherappView.h"
 #include "CommonModule/ChatViewers/ZmWechatView.h"
 #include "CommonModule/RecordViewers/PhotoView.h"
 #include "CommonModule/ResultBrowser/ZmScanResultViewParts.h"
 
 #include <QMutexLocker>
+
+#include <algorithm>
 
 using ZmScanResultViewParts::Data;
 
@@ -21,6 +34,14 @@ namespace {
 Qt::CheckState StateOf(int ticked, int records)
 {
     return ticked == records ? Qt::Checked : ticked == 0 ? Qt::Unchecked : Qt::PartiallyChecked;
+}
+
+// Writes a holder's flag in place through read-only access, as the viewers do: the list is not
+// detached from the copies that share it.
+template <typename Owner>
+void SetOwnerChecked(const QList<Owner> &owners, int position, bool checked)
+{
+    const_cast<Owner &>(owners.at(position)).bIsChecked = checked;
 }
 
 } // namespace
@@ -218,4 +239,185 @@ CStrangeCheckbox *ZmScanResultView::WeChatBoxOf(int account) const
 CStrangeCheckbox *ZmScanResultView::WeChatAttachmentBoxOf(int account) const
 {
     return account == 0 ? weChatAttachmentBox : weChatAttachmentBoxList.value(account - 1);
+}
+
+void ZmScanResultView::BuildFileLink(FileOwner kind, const QVector<quint64> &holderOfFile,
+                                     const QVector<quint64> &holders)
+{
+    FileLink &link = m_fileLinks[kind];
+    link = FileLink();
+    if (m_nEraseType != 1) {
+        return;
+    }
+    QHash<quint64, int> positionOf;
+    positionOf.reserve(holders.size());
+    for (int position = 0; position < holders.size(); ++position) {
+        positionOf.insert(holders.at(position), position);
+    }
+    link.filesOfOwner.resize(holders.size());
+    link.ownerOfFile.fill(-1, holderOfFile.size());
+    for (int file = 0; file < holderOfFile.size(); ++file) {
+        // A file of no listed holder (a conversation without a message of this mode, a deleted or
+        // an empty note) keeps its own box.
+        const int owner = holderOfFile.at(file) != 0 ? positionOf.value(holderOfFile.at(file), -1) : -1;
+        link.ownerOfFile[file] = owner;
+        if (owner >= 0) {
+            link.filesOfOwner[owner].append(file);
+        }
+    }
+}
+
+template <typename Visit>
+void ZmScanResultView::VisitOwners(FileOwner kind, Visit visit)
+{
+    CGlobalData &data = Data();
+    switch (kind) {
+    case eMessageFiles:
+        visit(data.m_obLSmsSession);
+        break;
+    case eNoteFiles:
+        visit(data.m_obLNoteSession);
+        break;
+    case eWhatsAppFiles:
+        visit(data.m_obLWhatsApp);
+        break;
+    case eKikFiles:
+        visit(m_obLKikApp);
+        break;
+    case eFileOwnerCount:
+        break;
+    }
+}
+
+void ZmScanResultView::SlotOwnersTicked(FileOwner kind, const QVector<int> &owners)
+{
+    const FileLink &link = m_fileLinks[kind];
+    if (link.filesOfOwner.isEmpty()) {
+        return;
+    }
+    QList<PHOTO_INFO> &files = FilesOf(kind);
+    bool changed = false;
+    {
+        QMutexLocker locker(&Data().ListMutex());
+        VisitOwners(kind, [&](const auto &list) {
+            for (int owner : owners) {
+                if (owner < 0 || owner >= link.filesOfOwner.size() || owner >= list.size()) {
+                    continue;
+                }
+                const bool checked = list.at(owner).bIsChecked;
+                for (int file : link.filesOfOwner.at(owner)) {
+                    if (file < files.size() && files.at(file).bIsChecked != checked) {
+                        files[file].bIsChecked = checked;
+                        changed = true;
+                    }
+                }
+            }
+        });
+    }
+    if (changed) {
+        if (PhotoView *page = FilesPage(kind)) {
+            page->RereadRecords();
+        }
+    }
+    ShowLinkedBoxes(kind);
+}
+
+void ZmScanResultView::SlotFilesTicked(FileOwner kind, const QVector<int> &positions)
+{
+    const FileLink &link = m_fileLinks[kind];
+    if (link.filesOfOwner.isEmpty()) {
+        return;
+    }
+    const QList<PHOTO_INFO> &files = FilesOf(kind);
+    bool changed = false;
+    {
+        QMutexLocker locker(&Data().ListMutex());
+        VisitOwners(kind, [&](const auto &list) {
+            for (int file : positions) {
+                // A ticked file goes alone: its holder stays as it is.
+                if (file < 0 || file >= link.ownerOfFile.size() || file >= files.size() || files.at(file).bIsChecked) {
+                    continue;
+                }
+                const int owner = link.ownerOfFile.at(file);
+                if (owner >= 0 && owner < list.size() && list.at(owner).bIsChecked) {
+                    SetOwnerChecked(list, owner, false);
+                    changed = true;
+                }
+            }
+        });
+    }
+    if (changed) {
+        if (ZmConversationView *page = OwnerPage(kind)) {
+            page->RereadRecords();
+        }
+    }
+    ShowLinkedBoxes(kind);
+}
+
+void ZmScanResultView::ShowLinkedBoxes(FileOwner kind)
+{
+    int owners = 0;
+    int tickedOwners = 0;
+    int files = 0;
+    int tickedFiles = 0;
+    {
+        QMutexLocker locker(&Data().ListMutex());
+        VisitOwners(kind, [&](const auto &list) {
+            owners = list.size();
+            tickedOwners = int(
+                std::count_if(list.cbegin(), list.cend(), [](const auto &owner) { return owner.bIsChecked; }));
+        });
+        const QList<PHOTO_INFO> &tiles = FilesOf(kind);
+        files = tiles.size();
+        tickedFiles = int(
+            std::count_if(tiles.cbegin(), tiles.cend(), [](const PHOTO_INFO &tile) { return tile.bIsChecked; }));
+    }
+    // A row without records keeps its disabled, cleared box.
+    if (owners > 0) {
+        ReportCategory(OwnerBox(kind), StateOf(tickedOwners, owners));
+    }
+    if (files > 0) {
+        ReportCategory(FilesBox(kind), StateOf(tickedFiles, files));
+    }
+}
+
+QList<PHOTO_INFO> &ZmScanResultView::FilesOf(FileOwner kind)
+{
+    switch (kind) {
+    case eNoteFiles:
+        return m_obLNoteAttachPhoto;
+    case eWhatsAppFiles:
+        return m_obLWhatsAppAttachPhoto;
+    case eKikFiles:
+        return m_obLKikAttachPhoto;
+    case eMessageFiles:
+    case eFileOwnerCount:
+        break;
+    }
+    return m_obLMsgAttachPhoto;
+}
+
+ZmConversationView *ZmScanResultView::OwnerPage(FileOwner kind) const
+{
+    ZmConversationView *const pages[] = {m_pMessageView, m_pNoteView, m_pWhatsAppView, m_pKikView};
+    return pages[kind];
+}
+
+PhotoView *ZmScanResultView::FilesPage(FileOwner kind) const
+{
+    PhotoView *const pages[] = {m_pMsgAttachmentView, m_pNoteAttachmentView, m_pWhatsAppAttachmentView,
+                                m_pKikAttachmentView};
+    return pages[kind];
+}
+
+CStrangeCheckbox *ZmScanResultView::OwnerBox(FileOwner kind) const
+{
+    CStrangeCheckbox *const boxes[] = {msgBox, noteBox, whatsAppBox, kikBox};
+    return boxes[kind];
+}
+
+CStrangeCheckbox *ZmScanResultView::FilesBox(FileOwner kind) const
+{
+    CStrangeCheckbox *const boxes[] = {msgAttachmentBox, noteAttachmentBox, whatsAppAttachmentBox, kikAttachmentBox};
+    return boxes[kind];
 }

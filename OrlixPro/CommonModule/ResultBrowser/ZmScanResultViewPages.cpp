@@ -215,6 +215,8 @@ void ZmScanResultView::AddWidgetByType(DataType type)
             [this](MessageView *page) {
                 connect(page, &MessageView::checkCheckSignal, this, &Self::synchronizeMsgCheckSlot);
                 connect(this, &Self::checkBoxChangeMessageSignal, page, &MessageView::receiveLeftCheckBoxState);
+                connect(page, &ZmConversationView::recordTicked, this,
+                        [this](int index) { SlotOwnersTicked(eMessageFiles, {index}); });
             },
             loadStartData);
         break;
@@ -226,6 +228,8 @@ void ZmScanResultView::AddWidgetByType(DataType type)
                         &Self::synchronizeSMSAttachmentCheckSlot);
                 connect(this, &Self::checkBoxChangeSMSAttachmentSignal, page,
                         qOverload<bool>(&PhotoView::receiveLeftCheckBoxState));
+                connect(page, &PhotoView::recordsChanged, this,
+                        [this](const QVector<int> &positions) { SlotFilesTicked(eMessageFiles, positions); });
             },
             asMade);
         break;
@@ -275,6 +279,8 @@ void ZmScanResultView::AddWidgetByType(DataType type)
             [this](ZmOtherappView *page) {
                 connect(page, &ZmOtherappView::checkCheckSignal, this, &Self::synchronizeWhatsAppCheckSlot);
                 connect(this, &Self::checkBoxChangeWhatsAppSignal, page, &ZmOtherappView::receiveLeftCheckBoxState);
+                connect(page, &ZmConversationView::recordTicked, this,
+                        [this](int index) { SlotOwnersTicked(eWhatsAppFiles, {index}); });
             },
             loadStartData);
         break;
@@ -286,6 +292,8 @@ void ZmScanResultView::AddWidgetByType(DataType type)
                         &Self::synchronizeWhatsAppAttachmentCheckSlot);
                 connect(this, &Self::checkBoxChangeWhatsAppAttachmentSignal, page,
                         qOverload<bool>(&PhotoView::receiveLeftCheckBoxState));
+                connect(page, &PhotoView::recordsChanged, this,
+                        [this](const QVector<int> &positions) { SlotFilesTicked(eWhatsAppFiles, positions); });
             },
             asMade);
         break;
@@ -296,6 +304,8 @@ void ZmScanResultView::AddWidgetByType(DataType type)
             [this](Note *page) {
                 connect(page, &Note::checkCheckSignal, this, &Self::synchronizeNotesCheckSlot);
                 connect(this, &Self::checkBoxChangeNotesSignal, page, &Note::receiveLeftCheckBoxState);
+                connect(page, &ZmConversationView::recordTicked, this,
+                        [this](int index) { SlotOwnersTicked(eNoteFiles, {index}); });
             },
             loadStartData);
         break;
@@ -376,6 +386,8 @@ void ZmScanResultView::AddWidgetByType(DataType type)
             [this](ZmOtherappView *page) {
                 connect(page, &ZmOtherappView::checkCheckSignal, this, &Self::synchronizeKikCheckSlot);
                 connect(this, &Self::checkBoxChangeKikSignal, page, &ZmOtherappView::receiveLeftCheckBoxState);
+                connect(page, &ZmConversationView::recordTicked, this,
+                        [this](int index) { SlotOwnersTicked(eKikFiles, {index}); });
             },
             loadStartData);
         break;
@@ -405,6 +417,8 @@ void ZmScanResultView::AddWidgetByType(DataType type)
                         &Self::synchronizeNoteAttachmentCheckSlot);
                 connect(this, &Self::checkBoxChangeNoteAttachmentSignal, page,
                         qOverload<bool>(&PhotoView::receiveLeftCheckBoxState));
+                connect(page, &PhotoView::recordsChanged, this,
+                        [this](const QVector<int> &positions) { SlotFilesTicked(eNoteFiles, positions); });
             },
             asMade);
         break;
@@ -434,6 +448,8 @@ void ZmScanResultView::AddWidgetByType(DataType type)
                         &Self::synchronizeKikAttachmentCheckSlot);
                 connect(this, &Self::checkBoxChangeKikAttachmentSignal, page,
                         qOverload<bool>(&PhotoView::receiveLeftCheckBoxState));
+                connect(page, &PhotoView::recordsChanged, this,
+                        [this](const QVector<int> &positions) { SlotFilesTicked(eKikFiles, positions); });
             },
             asMade);
         break;

@@ -187,6 +187,18 @@ void TickAsBox(QList<PHOTO_INFO> &photos, const CStrangeCheckbox *box)
     }
 }
 
+// The given identifier of every record, in the list's order.
+template <typename Record>
+QVector<quint64> IdsOf(const QList<Record> &records, quint64 Record::*id)
+{
+    QVector<quint64> ids;
+    ids.reserve(records.size());
+    for (const Record &record : records) {
+        ids.append(record.*id);
+    }
+    return ids;
+}
+
 } // namespace
 
 void ZmScanResultView::UpdateProcess()
@@ -248,6 +260,8 @@ void ZmScanResultView::SlotScanMsgFinished()
         ConvertAttachments(data.m_obLSmsAccessoryInfo, m_obLMsgAttachPhoto);
         // Both modes: only Erase Deleted Files shows the contacts, but the erase reads them.
         KeepRecords(data.m_obAddressBookManager.m_obLContactInfo, keep, &CONTACT_INFO::bFlag);
+        BuildFileLink(eMessageFiles, IdsOf(data.m_obLSmsAccessoryInfo, &STSmsAccessoryInfo::nOwnerID),
+                      IdsOf(data.m_obLSmsSession, &SMS_SESSION::nID));
         count = data.m_obLSmsSession.size();
         if (m_nEraseType == 0) {
             count += data.m_obAddressBookManager.m_obLContactInfo.size();
@@ -279,6 +293,8 @@ void ZmScanResultView::SlotScanNoteFinished()
         QMutexLocker locker(&data.ListMutex());
         KeepRecords(data.m_obLNoteSession, KeepValue(m_nEraseType), &STNoteSession::bFlag);
         ConvertAttachments(data.m_obLNoteAttachment, m_obLNoteAttachPhoto);
+        BuildFileLink(eNoteFiles, IdsOf(data.m_obLNoteAttachment, &STNoteAttachment::nOwnerID),
+                      IdsOf(data.m_obLNoteSession, &STNoteSession::nID));
         count = data.m_obLNoteSession.size() + (m_nEraseType == 1 ? m_obLNoteAttachPhoto.size() : 0);
     }
     FinishCategory(&ZmScanResultView::m_bNoteFinished, count, nullptr,
@@ -362,6 +378,8 @@ void ZmScanResultView::SlotScanWhatappsFinished()
         QMutexLocker locker(&data.ListMutex());
         KeepConversations(data.m_obLWhatsApp, keep);
         ConvertAttachments(data.m_obLWhatsAppAttachment, m_obLWhatsAppAttachPhoto);
+        BuildFileLink(eWhatsAppFiles, IdsOf(data.m_obLWhatsAppAttachment, &OTHER_APP_ATTACHMENT::nOwnerID),
+                      IdsOf(data.m_obLWhatsApp, &OTHER_APP::nID));
         count = data.m_obLWhatsApp.size() + (keep ? 0 : m_obLWhatsAppAttachPhoto.size());
     }
     FinishCategory(&ZmScanResultView::m_bWhatsAppFinished, count,
@@ -459,6 +477,8 @@ void ZmScanResultView::SlotScanKikFinished()
             }
             m_obLKikApp.append(app);
         }
+        BuildFileLink(eKikFiles, IdsOf(data.m_obLKikAttachment, &KIK_ATTACHMENT::nOwnerID),
+                      IdsOf(m_obLKikApp, &OTHER_APP::nID));
     }
     const int count = m_obLKikApp.size() + (m_nModelIndex == eErasePrivateDataModel ? m_obLKikAttachPhoto.size() : 0);
     FinishCategory(&ZmScanResultView::m_bKikFinished, count, nullptr,

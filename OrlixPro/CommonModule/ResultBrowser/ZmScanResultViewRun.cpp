@@ -207,6 +207,9 @@ void ZmScanResultView::InitCenterData()
     m_obLKikApp.clear();
     m_obLLineApp.clear();
     m_obLViberApp.clear();
+    for (FileLink &link : m_fileLinks) {
+        link = FileLink();
+    }
     // Every account goes with its conversations, and the loaded attachments of every category: a
     // load the next scan stops before it runs leaves nothing of this scan behind to be erased.
     data.m_obLWeChatAccount.clear();
