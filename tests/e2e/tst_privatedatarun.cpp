@@ -1465,8 +1465,8 @@ void TestPrivateDataRun::fileStaysWithItsConversation()
             QCOMPARE(rowState(eMessages, bjorn), Qt::Unchecked);
         }
     } else if (action == QLatin1String("message file")) {
-        // The scan opened the Message page: it is built when the file is cleared.
-        QVERIFY(browser->m_pMessageView);
+        // The scan opens the Message page: it is built when the file is cleared.
+        QTRY_VERIFY(browser->m_pMessageView);
         clickFile(eMessages, QStringLiteral("Message|IMG_0243.JPG"));
         QVERIFY(!QTest::currentTestFailed());
         QCOMPARE(browser->msgBox->checkState(), Qt::PartiallyChecked);

@@ -36,6 +36,14 @@ Qt::CheckState StateOf(int ticked, int records)
     return ticked == records ? Qt::Checked : ticked == 0 ? Qt::Unchecked : Qt::PartiallyChecked;
 }
 
+// Sets flag to value; true when that changed it.
+bool WriteFlag(bool &flag, bool value)
+{
+    const bool changed = flag != value;
+    flag = value;
+    return changed;
+}
+
 // Writes a holder's flag in place through read-only access, as the viewers do: the list is not
 // detached from the copies that share it.
 template <typename Owner>
@@ -115,11 +123,7 @@ void ZmScanResultView::SlotWeChatMessagesTicked(int account, const QVector<quint
             if (tile < 0 || tile >= tiles.size()) {
                 continue;
             }
-            const bool checked = link.messageOfTile.at(tile)->bIsChecked;
-            if (tiles.at(tile).bIsChecked != checked) {
-                tiles[tile].bIsChecked = checked;
-                changed = true;
-            }
+            changed |= WriteFlag(tiles[tile].bIsChecked, link.messageOfTile.at(tile)->bIsChecked);
         }
     }
     if (changed) {
@@ -306,9 +310,8 @@ void ZmScanResultView::SlotOwnersTicked(FileOwner kind, const QVector<int> &owne
                 }
                 const bool checked = list.at(owner).bIsChecked;
                 for (int file : link.filesOfOwner.at(owner)) {
-                    if (file < files.size() && files.at(file).bIsChecked != checked) {
-                        files[file].bIsChecked = checked;
-                        changed = true;
+                    if (file < files.size()) {
+                        changed |= WriteFlag(files[file].bIsChecked, checked);
                     }
                 }
             }
