@@ -888,6 +888,8 @@ void TestQuickClean::removedDeviceDuringWait()
     const QString title = titleShown(finishedPage(eCacheCleanFinished));
     const qint64 before = SimControl::freeBytes();
     m_model->SetCacheWaitInterval(waitMs);
+    // A box the measurement should not show closes at once instead of waiting for a click.
+    ZmMessageBox::SetNextAnswer(ZmMessageBox::eOK);
     runTemporaryFilesClean(before, -1);
     // Started after the model's wait of the same length: fires once the measurement is due.
     bool due = false;
@@ -901,6 +903,7 @@ void TestQuickClean::removedDeviceDuringWait()
     QVERIFY(!m_pagesShown.contains(eCacheCleanFinished));
     QCOMPARE(titleShown(finishedPage(eCacheCleanFinished)), title);
     QVERIFY(ModalScript::ShownDialogs().isEmpty());
+    ModalScript::Reset();
 
     SimControl::attach(0);
     QTRY_COMPARE(m_window->GetCurrentModelIndex(), int(eOneKeyClearModel));
