@@ -255,6 +255,9 @@ void MainView::ShowDeviceRemoved()
     if (auto *quick = builtModelAt<ZmOneKeyClearModel>(ui->widgetMain, eOneKeyClearModel)) {
         quick->DeviceRemoved();
     }
+    // The queued work of the phone that went is cancelled first: once no phone is in use, the jobs
+    // go to the first phone listed, which may be another one plugged in.
+    CController::GetInstance()->PostCancalAllTask();
     CController::GetInstance()->GetCtrlDevManager()->ClearDeviceInUse();
     SetPhoneConnected(false);
     SwitchModel(eDeviceConnectModel);
@@ -262,7 +265,6 @@ void MainView::ShowDeviceRemoved()
         connection->SwitchPage(0);
         emit SignalSwitchToDiscView();
     }
-    CController::GetInstance()->PostCancalAllTask();
     for (int i = 0; i < tabs->GetTabControlBtnNum(); ++i) {
         if (auto *model = builtModelAt<ZmModel>(ui->widgetMain, i)) {
             model->SwitchPage(0);

@@ -205,9 +205,10 @@ private:
     void RefreshJunkRows();
     // The wait after the end of the temporary-files clean run token is over: measures and records
     // the space released, and shows it when that run's page is still on screen. Nothing is measured
-    // when the device connected since the end (connection) is another connection or another phone,
-    // nor when token is no longer the newest run's (a newer clean, or the phone's removal during the
-    // wait, DeviceRemoved).
+    // when the device connected since the end (connection) is another connection, when the phone has
+    // gone (its free space cannot be read) or another phone is listed in its place, nor when token is
+    // no longer the newest run's (a newer clean, or the phone's removal during the wait,
+    // DeviceRemoved). A phone that reports no identifier is measured like any other.
     void FinishCacheClean(int token, int connection);
     // Writes the date and the connection's total released into "CleanSizeConfig.ini", under the
     // connection's phone.

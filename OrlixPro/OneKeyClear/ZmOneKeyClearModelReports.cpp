@@ -500,10 +500,11 @@ void ZmOneKeyClearModel::FinishCacheClean(int token, int connection)
         return;
     }
     const DeviceDetailInfo device = CController::GetInstance()->GetIOSDeviceDetailInfo();
-    // No phone listed: the one cleaned has gone, and its removal notice, on its way to the window,
-    // records what the clean's items reported (DeviceRemoved). Another phone listed after this one
-    // was removed is not the one cleaned.
-    if (device.strDeviceID.isEmpty() || device.strDeviceID != m_strConnectionDevice) {
+    // No free space read: the phone cleaned has gone, and its removal notice, on its way to the
+    // window, records what the clean's items reported (DeviceRemoved). Another phone listed after
+    // this one was removed is not the one cleaned; an empty identifier tells nothing, as a phone may
+    // report none.
+    if (device.nFreeSize < 0 || (!device.strDeviceID.isEmpty() && device.strDeviceID != m_strConnectionDevice)) {
         return;
     }
     const qint64 freeBefore = m_llCacheFreeSize;
@@ -516,8 +517,8 @@ void ZmOneKeyClearModel::FinishCacheClean(int token, int connection)
     }
     ImageCompressionFinshed *finished = FinishedPage(eCacheCleanFinished);
     const qint64 freeNow = device.nFreeSize;
-    // Less free space than before, even within the same MiB, or a device that is gone, is a failure.
-    if (freeNow < 0 || freeBefore < 0 || wholeMiB(freeBefore) > wholeMiB(freeNow) || freeNow < freeBefore) {
+    // Less free space than before, even within the same MiB, is a failure.
+    if (freeBefore < 0 || wholeMiB(freeBefore) > wholeMiB(freeNow) || freeNow < freeBefore) {
         finished->setResultText(tr("Cleanup stopped!"), tr("has been released!"));
         finished->setViewData(0);
         finished->HideShare();

@@ -16,6 +16,7 @@
 #include "ErasePrivateData/ZmErasePrivateDataModel.h"
 #include "OneKeyClear/OneKeyClearPageIndex.h"
 #include "OneKeyClear/ZmOneKeyClearModel.h"
+#include "WorkerGate.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -93,6 +94,7 @@ private slots:
     void secondPhoneDuringRecordErase();
     void secondPhoneDuringEraseAll();
     void runPhoneLeavesAndTheOtherConnects();
+    void cutScanReadsNoOtherPhone();
     void secondPhoneWhileNothingRuns();
 
 private:
@@ -491,6 +493,37 @@ void TestRunPhone::runPhoneLeavesAndTheOtherConnects()
     QCOMPARE(CGlobalData::GetInstance()->DeviceDetail().strName, QStringLiteral("Second iPhone"));
     QCOMPARE(jobsOf(m_secondPhone), QStringList{QStringLiteral("Connect")});
     QCOMPARE(feature.page(), 0);
+}
+
+// The phone of a scan leaves while its loads are still queued and another phone is plugged in: the
+// worker goes on while the window takes the removal in, after the phone in use is cleared and before
+// the window's last steps. The loads read nothing, from neither phone, and the other phone receives
+// only its connection.
+void TestRunPhone::cutScanReadsNoOtherPhone()
+{
+    const Feature feature = privateData();
+    // The first load's report holds the worker; the loads after it wait in the queue.
+    WorkerGate firstLoad(&CTaskCallback::signalLoadSMSData);
+    QTest::mouseClick(mainWindowTabs(view())->GetTabBtnPointer(feature.index), Qt::LeftButton);
+    QTest::mouseClick(child<ZmCustomNOButton>(feature.start, "pushButton_scan"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(jobsOf(0).contains(QStringLiteral("Messages:LoadData")), kRunTimeoutMs);
+    QVERIFY(firstLoad.reached());
+    const QStringList loadsBefore = jobsOf(0);
+    SimControl::attach(m_secondPhone);
+    SimControl::waitForNotices();
+    bool workerRan = false;
+    QObject context;
+    connect(view(), &MainView::SignalSwitchToDiscView, &context, [&firstLoad, &workerRan] {
+        firstLoad.open();
+        QTRY_VERIFY_WITH_TIMEOUT(CController::GetInstance()->IsWorkerIdle(), kRunTimeoutMs);
+        workerRan = true;
+    });
+    SimControl::detach(0);
+    QTRY_VERIFY(workerRan);
+    QTRY_COMPARE(view()->GetCurrentModelIndex(), int(eOneKeyClearModel));
+    QCOMPARE(CGlobalData::GetInstance()->DeviceDetail().strName, QStringLiteral("Second iPhone"));
+    QCOMPARE(jobsOf(m_secondPhone), QStringList{QStringLiteral("Connect")});
+    QCOMPARE(jobsOf(0), loadsBefore);
 }
 
 // Nothing runs: another phone's arrival connects anew, as a first arrival does, and the phone in use

@@ -793,10 +793,13 @@ void TestLoaders::cancelMidLoadReportsNothingAndNextLoadStartsClean()
     QCOMPARE(sessions.first().strAddress, QStringLiteral("3"));
 }
 
+// The phone a load was posted for is gone when it runs: the load reports that it finished with
+// nothing loaded, and reads nothing from another phone listed by then either.
 void TestLoaders::deviceGoneBeforeRunReportsEmptyLoad_data()
 {
     QTest::addColumn<int>("category");
     QTest::addColumn<bool>("cancelled");
+    QTest::addColumn<bool>("otherPhone"); // another phone, with records, is listed in its place
 
     const QList<QPair<int, const char *>> loaders = {
         {CategoryAddressBook, "contacts"},
@@ -817,32 +820,44 @@ void TestLoaders::deviceGoneBeforeRunReportsEmptyLoad_data()
         {CategoryKik, "Kik"},
     };
     for (const auto &loader : loaders) {
-        QTest::newRow(loader.second) << loader.first << false;
+        QTest::newRow(loader.second) << loader.first << false << false;
     }
-    QTest::newRow("messages, loaders cancelled") << int(CategorySms) << true;
-    QTest::newRow("WeChat, loaders cancelled") << int(CategoryWeChat) << true;
+    QTest::newRow("messages, loaders cancelled") << int(CategorySms) << true << false;
+    QTest::newRow("WeChat, loaders cancelled") << int(CategoryWeChat) << true << false;
+    QTest::newRow("messages, another phone listed") << int(CategorySms) << false << true;
 }
 
 void TestLoaders::deviceGoneBeforeRunReportsEmptyLoad()
 {
     QFETCH(int, category);
     QFETCH(bool, cancelled);
+    QFETCH(bool, otherPhone);
 
     auto *sms = m_fixture->Make<fake::SmsManager>();
     addConversation(sms, "1", {1});
     m_fixture->privateData.sms = sms;
     fillStaleRecords();
     const int stale = storedCount(category);
+    // The first phone listed once the load's phone has gone: the device in use then.
+    loadertest::Fixture other;
+    auto *otherSms = other.Make<fake::SmsManager>();
+    addConversation(otherSms, "2", {2});
+    other.privateData.sms = otherSms;
 
     const std::unique_ptr<CTask> task = makePostedTask(category);
     m_fixture->Detach();
+    if (otherPhone) {
+        other.Attach();
+    }
     if (cancelled) {
         CProcessTask::CancelTask();
     }
     task->ProcessTask();
+    other.Detach();
     m_fixture->Attach();
 
     QCOMPARE(sms->job.runs, 0);
+    QCOMPARE(otherSms->job.runs, 0);
     if (cancelled) {
         // A cancelled load stays silent and leaves the lists as they are.
         QCOMPARE(g_reports, 0);

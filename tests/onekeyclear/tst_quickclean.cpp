@@ -25,6 +25,7 @@
 #include "QuickCleanApps.h"
 #include "ReleasedHistory.h"
 #include "ScreenShot.h"
+#include "SecondPhone.h"
 #include "SimPace.h"
 #include "TestDirFixture.h"
 #include "WorkerGate.h"
@@ -156,6 +157,7 @@ private slots:
     void removedDeviceDuringWait_data();
     void removedDeviceDuringWait();
     void reconnectedDeviceDuringWait();
+    void phoneWithoutIdentifier();
     void noStopDuringWait();
     void stopBoxOutlivesPage_data();
     void stopBoxOutlivesPage();
@@ -173,7 +175,8 @@ private slots:
     void appRemovalAbandonedByRemoval();
 
 private:
-    void startMainWindow();
+    // Opens the main window on the phone at index phone.
+    void startMainWindow(int phone = 0);
     QStackedWidget *pages() const;
     CacheCleanProcessView *cachePage() const;
     ZmCustomNOButton *cacheStop() const;
@@ -193,6 +196,7 @@ private:
     std::unique_ptr<TestDirFixture> m_dir;
     PhoneWindow m_window;
     ZmOneKeyClearModel *m_model = nullptr;
+    int m_phoneWithoutId = -1;
 };
 
 void TestQuickClean::initTestCase()
@@ -200,6 +204,10 @@ void TestQuickClean::initTestCase()
     runSimulatedJobsAtOnce();
     PhoneWindow::initTestCase();
     CCtrlOneKeyScanCallback::SetAppPauseMs(0);
+    QString error;
+    m_phoneWithoutId = addDemoPhoneAs(QStringLiteral(":/simdevice"), QStringLiteral("iPhone without identifier"),
+                                      QString(), &error);
+    QVERIFY2(m_phoneWithoutId > 0, qPrintable(error));
 }
 
 void TestQuickClean::init()
@@ -214,12 +222,14 @@ void TestQuickClean::cleanup()
     m_dir.reset();
 }
 
-void TestQuickClean::startMainWindow()
+void TestQuickClean::startMainWindow(int phone)
 {
-    m_window.open(QSize(1100, 720));
+    m_window.build();
+    m_window.show(QSize(1100, 720));
+    // Connected once the quick-cleanup model shows, which the window does after reading the record.
+    m_window.connectPhone(phone);
     m_model = m_window->findChild<ZmOneKeyClearModel *>();
     QVERIFY(m_model);
-    QTRY_VERIFY(!deviceId().isEmpty());
     m_model->SetCacheWaitInterval(0);
     m_pagesShown.clear();
     connect(pages(), &QStackedWidget::currentChanged, this, [this](int page) { m_pagesShown.append(page); });
@@ -878,6 +888,8 @@ void TestQuickClean::removedDeviceDuringWait()
     const QString title = titleShown(finishedPage(eCacheCleanFinished));
     const qint64 before = SimControl::freeBytes();
     m_model->SetCacheWaitInterval(waitMs);
+    // A box the measurement should not show closes at once instead of waiting for a click.
+    ZmMessageBox::SetNextAnswer(ZmMessageBox::eOK);
     runTemporaryFilesClean(before, -1);
     // Started after the model's wait of the same length: fires once the measurement is due.
     bool due = false;
@@ -891,6 +903,7 @@ void TestQuickClean::removedDeviceDuringWait()
     QVERIFY(!m_pagesShown.contains(eCacheCleanFinished));
     QCOMPARE(titleShown(finishedPage(eCacheCleanFinished)), title);
     QVERIFY(ModalScript::ShownDialogs().isEmpty());
+    ModalScript::Reset();
 
     SimControl::attach(0);
     QTRY_COMPARE(m_window->GetCurrentModelIndex(), int(eOneKeyClearModel));
@@ -934,6 +947,27 @@ void TestQuickClean::reconnectedDeviceDuringWait()
     QVERIFY(!m_pagesShown.contains(eCacheCleanFinished));
     QCOMPARE(pages()->currentIndex(), int(eOneKeyCleanHome));
     QCOMPARE(homeLabel("labelSize2")->text(), CommonTools::GetSizeText(released, 2));
+}
+
+// A phone that reports no identifier is connected and cleaned like any other: page 9 shows what
+// the temporary-files clean released, the total counts it, and the other tabs come back.
+void TestQuickClean::phoneWithoutIdentifier()
+{
+    startMainWindow(m_phoneWithoutId);
+    QCOMPARE(CGlobalData::GetInstance()->DeviceDetail().strName, QStringLiteral("iPhone without identifier"));
+    QCOMPARE(deviceId(), QString());
+    const qint64 before = SimControl::freeBytes(m_phoneWithoutId);
+    QTest::mouseClick(homeButton("pushButton_Temporary"), Qt::LeftButton);
+    QCOMPARE(pages()->currentIndex(), int(eCacheCleanProcess));
+    QTRY_COMPARE(pages()->currentIndex(), int(eCacheCleanFinished));
+    QVERIFY(allTabsEnabled(m_window.view()));
+    const quint64 released = quint64(SimControl::freeBytes(m_phoneWithoutId) - before);
+    QVERIFY(released > 0);
+    ImageCompressionFinshed *finished = finishedPage(eCacheCleanFinished);
+    QCOMPARE(titleShown(finished), QStringLiteral("Congratulations! Cleanup completed."));
+    QCOMPARE(sizeShown(finished), CommonTools::GetSizeText(released, 2));
+    QCOMPARE(m_model->TotalReleaseSize(), released);
+    QVERIFY(ModalScript::ShownDialogs().isEmpty());
 }
 
 // The clean has ended and the space it freed is measured after a wait: page 8 stays meanwhile

@@ -713,11 +713,11 @@ void TestQuickCleanFaults::lateReportsAfterRemoval_data()
     QTest::newRow("app removal, second phone plugged in") << "app removal" << 16 << 99 << true;
 }
 
-// The phone is removed as soon as the window has taken in the first item or app its job reports:
-// at its own pace the phone has already removed the next one, and reports it after the window has
-// taken the removal in. Everything that left the phone is recorded under its group, also while a
-// second phone, plugged in as the job started, is connected next: that phone gets no group. The
-// home page shows the phone's figure once it is back.
+// The phone is removed as soon as the window has taken in the first item or app its job reports,
+// and the window takes the removal in at once: at its own pace the phone removes the next one all
+// the same and reports it after that. Everything that left the phone is recorded under its group,
+// also while a second phone, plugged in as the job started, is connected next: that phone gets no
+// group. The home page shows the phone's figure once it is back.
 void TestQuickCleanFaults::lateReportsAfterRemoval()
 {
     QFETCH(QString, action);
@@ -732,10 +732,21 @@ void TestQuickCleanFaults::lateReportsAfterRemoval()
     QVERIFY(!phone.isEmpty());
     const qint64 freeBefore = SimControl::freeBytes();
     int reports = 0;
+    int lateReports = 0;
     QObject counter;
+    // Connected after the model's: the model has taken the first report in when the phone goes.
     connect(CTaskCallback::GetInstance(), &CTaskCallback::signalOneKeyClearRespond, &counter,
-            [flag, status, &reports](int reported, int reportedStatus, void *) {
-                reports += isItemDone(flag, status, reported, reportedStatus) ? 1 : 0;
+            [this, flag, status, &reports, &lateReports](int reported, int reportedStatus, void *) {
+                if (!isItemDone(flag, status, reported, reportedStatus)) {
+                    return;
+                }
+                if (++reports > 1) {
+                    ++lateReports;
+                    return;
+                }
+                SimControl::detach(0);
+                SimControl::waitForNotices();
+                m_window->SlotGetDeviceState(0, nullptr);
             });
     int doable = 0;
     startListJob(action, &doable, false, [] { SimControl::setStepDelay(300); });
@@ -746,8 +757,7 @@ void TestQuickCleanFaults::lateReportsAfterRemoval()
     if (secondPhone) {
         SimControl::attach(m_secondPhone);
     }
-    QTRY_COMPARE(reports, 1);
-    SimControl::detach(0);
+    QTRY_VERIFY(reports > 0);
     if (secondPhone) {
         // The second phone is connected after the removed phone's job has ended.
         QTRY_VERIFY(!SimControl::startedJobsOf(m_secondPhone).empty());
@@ -757,6 +767,7 @@ void TestQuickCleanFaults::lateReportsAfterRemoval()
     }
     QTRY_VERIFY(CController::GetInstance()->IsWorkerIdle());
     QCoreApplication::processEvents();
+    QVERIFY(lateReports > 0);
 
     const quint64 released = quint64(SimControl::freeBytes() - freeBefore);
     QVERIFY(released > 0);

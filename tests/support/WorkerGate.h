@@ -11,7 +11,8 @@
 
 // Holds the worker in the quick-cleanup report that matches, once it has come count times: the
 // device has done that step and its report waits in the window's queue while the test acts on the
-// window. The worker goes on when the gate opens or goes.
+// window. The worker goes on when the gate opens or goes. A private-data load's report holds it the
+// same way, with the loads posted after that one still queued.
 //
 // Disconnecting does not wait for a slot running on another thread: the worker may still be in the
 // slot, or enter it from an emission that began before, when the gate goes. So the slot shares what
@@ -25,11 +26,18 @@ public:
         m_connection = QObject::connect(
             CTaskCallback::GetInstance(), &CTaskCallback::signalOneKeyClearRespond, &m_context,
             [state = m_state, matches, count](int flag, int status, void *) {
-                if (matches(flag, status) && ++state->seen == count) {
-                    state->reached.release();
-                    state->open.acquire();
+                if (matches(flag, status)) {
+                    Hold(*state, count);
                 }
             },
+            Qt::DirectConnection);
+    }
+    // At the first report of the load, e.g. &CTaskCallback::signalLoadSMSData.
+    explicit WorkerGate(void (CTaskCallback::*loaded)())
+        : m_state(std::make_shared<State>())
+    {
+        m_connection = QObject::connect(
+            CTaskCallback::GetInstance(), loaded, &m_context, [state = m_state] { Hold(*state, 1); },
             Qt::DirectConnection);
     }
     // Opens the gate and returns without waiting for the worker.
@@ -51,6 +59,15 @@ private:
         QSemaphore reached;
         QSemaphore open;
     };
+
+    // On the worker: waits for the gate at the count-th report.
+    static void Hold(State &state, int count)
+    {
+        if (++state.seen == count) {
+            state.reached.release();
+            state.open.acquire();
+        }
+    }
 
     const std::shared_ptr<State> m_state;
     QObject m_context;

@@ -5,7 +5,8 @@
 
 // The load tasks of the private-data and deleted-data scans. Each is built on the GUI thread and
 // makes no library call there: when a device is connected it builds its loader, which reads the
-// category when the worker runs the task. Without a device the task has no body and does nothing.
+// category of that device when the worker runs the task. Without a device the task has no body and
+// does nothing.
 class CLoadAddressBookDataTask final : public CTask
 {
 public:

@@ -442,6 +442,7 @@ QString LoaderTime::DurationText(quint32 seconds)
 
 CProcessLoadTask::CProcessLoadTask(VOID_TASK_CALLBACK report)
     : m_pfnReport(report)
+    , m_pDevice(CController::GetInstance()->GetCtrlDevManager()->GetDeviceInUse().pIDevice)
 {
 }
 
@@ -459,12 +460,14 @@ bool CProcessLoadTask::Started(const char *file, int line, const char *className
 
 IPhonePrivacyClean *CProcessLoadTask::DeviceInUse() const
 {
-    IPhonePrivacyClean *device = CController::GetInstance()->GetCtrlDevManager()->GetDeviceInUse().pIDevice;
-    if (!device) {
-        // The device went away after the load was posted; a scan page waits for every report.
+    // Once the device the load was posted for has gone, the device in use may be another phone
+    // plugged in meanwhile, whose records belong to no scan of this one.
+    if (!m_pDevice || CController::GetInstance()->GetCtrlDevManager()->GetDeviceInUse().pIDevice != m_pDevice) {
+        // A scan page waits for every report.
         Report();
+        return nullptr;
     }
-    return device;
+    return m_pDevice;
 }
 
 QRecursiveMutex &CProcessLoadTask::ListMutex()

@@ -92,6 +92,7 @@ private:
 class CProcessLoadTask : public CProcessTask
 {
 public:
+    // The load reads the device in use now, when it is posted.
     explicit CProcessLoadTask(VOID_TASK_CALLBACK report);
 
 protected:
@@ -99,10 +100,10 @@ protected:
     // runs, one built before it stops at its next check and reports nothing.
     bool IsCancelled() const;
 
-    // Writes the "===>called" line and returns the device in use (entry 0 of the device list),
-    // having emptied lists (the category's lists of CGlobalData) under the list lock. Returns null
-    // when the loaders were cancelled (then nothing is changed) and when the device is gone: the
-    // load then reports that it finished, with nothing loaded.
+    // Writes the "===>called" line and returns the device the load was posted for, having emptied
+    // lists (the category's lists of CGlobalData) under the list lock. Returns null when the loaders
+    // were cancelled (then nothing is changed) and when that device is no longer the device in use:
+    // the load then reports that it finished, with nothing loaded.
     template <typename... Lists>
     IPhonePrivacyClean *StartLoad(const char *file, int line, const char *className, Lists &...lists) const
     {
@@ -145,9 +146,12 @@ protected:
 private:
     // Writes the "===>called" line; false when the loaders were cancelled.
     bool Started(const char *file, int line, const char *className) const;
-    // The device in use; without one, reports the load as finished and gives null.
+    // The device the load was posted for while it is still the device in use; otherwise reports the
+    // load as finished and gives null.
     IPhonePrivacyClean *DeviceInUse() const;
     static QRecursiveMutex &ListMutex();
+
+    IPhonePrivacyClean *const m_pDevice; // the device in use when the load was posted
 };
 
 // A loader of chat records that keeps deleted or existing messages by its erase type.
