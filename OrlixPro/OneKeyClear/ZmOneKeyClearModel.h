@@ -10,6 +10,7 @@
 #include <deque>
 
 class AppManagerView;
+class IBaseDevice;
 class CacheCleanProcessView;
 class ImageCompressionFinshed;
 class ImageCompressionScanReslut;
@@ -269,5 +270,8 @@ private:
     // The identifier of the connection's phone, read while it was connected: the total released is
     // that phone's, also once it has gone.
     QString m_strConnectionDevice;
+    // The connection's phone as the device list holds it: while it is the device in use, its record
+    // may be read again.
+    const IBaseDevice *m_pConnectionPhone = nullptr;
     StoppedRun m_stopped;
 };

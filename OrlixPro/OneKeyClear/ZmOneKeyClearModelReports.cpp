@@ -7,6 +7,7 @@
 #include "CacheCleanProcessView.h"
 #include "CommonControl/ZmMessageBox.h"
 #include "Controller/Controller.h"
+#include "Controller/CtrlDevManager.h"
 #include "Global_Class/CommonTools.h"
 #include "Global_Class/GlobalData.h"
 #include "ImageCompressionFinshed.h"
@@ -80,6 +81,13 @@ void ZmOneKeyClearModel::StoppedItemDone(int nScanFlags, quint64 bytes)
         stopped->setViewData(m_stopped.ullShown);
     }
     AddReleased(bytes);
+    // The free space the home page shows follows the bytes that left the phone, read again only
+    // while the connection's phone is the device in use: after its removal the device in use may be
+    // another phone plugged in meanwhile, whose record is not this phone's.
+    if (m_pConnectionPhone
+        && CController::GetInstance()->GetCtrlDevManager()->GetDeviceInUse().pBaseDevice == m_pConnectionPhone) {
+        CController::GetInstance()->GetIOSDeviceDetailInfo();
+    }
     // The temporary-files clean's start value (unless it is unknown, -1) was taken before these
     // bytes left the phone: its measurement must not count them again. A clean started later takes
     // its own start value.
@@ -119,6 +127,7 @@ void ZmOneKeyClearModel::ResetTotalSize()
     m_ullTotalReleaseSize = 0;
     ++m_nConnection;
     m_strConnectionDevice = CGlobalData::GetInstance()->DeviceDetail().strDeviceID;
+    m_pConnectionPhone = CController::GetInstance()->GetCtrlDevManager()->GetDeviceInUse().pBaseDevice;
 }
 
 void ZmOneKeyClearModel::DeviceRemoved()

@@ -550,21 +550,28 @@ void TestQuickClean::stoppedCleanCountsRemoved()
         QTRY_COMPARE(pages()->currentIndex(), int(eJunkScanResult));
     }
     const qint64 before = SimControl::freeBytes();
-    SimControl::setStepDelay(40);
+    // The worker waits in the first item's report while Stop is clicked: the next item leaves the
+    // phone after the Stop, and its report comes after it.
+    WorkerGate firstItem([](int, int status) { return status == CALLBACK_ITEM_DONE; });
     if (clean == "junk clean") {
         qobject_cast<JunkCleanScanResultView *>(pages()->widget(eJunkScanResult))->CleanButton()->click();
     } else {
         QTest::mouseClick(homeButton("pushButton_Temporary"), Qt::LeftButton);
     }
     QCOMPARE(pages()->currentIndex(), progress);
-    QTRY_VERIFY(SimControl::freeBytes() > before);
+    QVERIFY(firstItem.reached());
+    QVERIFY(SimControl::freeBytes() > before);
     clickAnswering(ZmMessageBox::eYes, pages()->widget(progress)->findChild<ZmCustomNOButton *>(stopButton));
     QCOMPARE(pages()->currentIndex(), stopped);
+    const qint64 atStop = SimControl::freeBytes();
+    firstItem.open();
+    QTRY_VERIFY(SimControl::freeBytes() > atStop);
     QTRY_COMPARE(sizeShown(finishedPage(stopped)),
                  CommonTools::GetSizeText(quint64(SimControl::freeBytes() - before), 2));
     const quint64 removed = quint64(SimControl::freeBytes() - before);
     QTRY_COMPARE(m_model->TotalReleaseSize(), removed);
     QCOMPARE(historyOfDevice().strAllCleanSize, QString::number(removed));
+    // The free space the home page shows includes what left after the Stop.
     QCOMPARE(CGlobalData::GetInstance()->DeviceDetail().nFreeSize, SimControl::freeBytes());
 }
 
