@@ -1435,7 +1435,8 @@ void TestPrivateDataRun::fileStaysWithItsConversation()
         QTableWidget *table = openHolders(holder);
         const int row = holderRow(holder, label);
         ZmStyleTabelWidgetCheckBox *box = table && row >= 0 ? rowBox(table, row) : nullptr;
-        return box ? box->checkState() : Qt::PartiallyChecked;
+        // No state at all for a row that cannot be found: every comparison fails.
+        return box ? box->checkState() : static_cast<Qt::CheckState>(-1);
     };
     const QString bjorn = QStringLiteral("Message|+1 (555) 0110");
     if (action.startsWith(QLatin1String("bjorn"))) {

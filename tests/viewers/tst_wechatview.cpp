@@ -335,6 +335,7 @@ private slots:
     void openedConversationStartsBelowTheCaption();
     void bubbleTicksDriveTheRow();
     void rowsSharingAKeyShowTheirOwnConversation();
+    void clickBesideTheBoxWritesNothing();
     void categoryBoxOfOneAccount_data();
     void categoryBoxOfOneAccount();
     void unbuiltCheckedConversationCounts();
@@ -930,6 +931,32 @@ void TestWechatView::rowsSharingAKeyShowTheirOwnConversation()
     QVERIFY(first->vWeChatMsgs.at(1)->bIsChecked);
     QCOMPARE(RowBox(table, 0)->checkState(), Qt::PartiallyChecked);
     QVERIFY(second->vWeChatMsgs.at(1)->bIsChecked);
+}
+
+// A click on the box's cell beside the box itself (its avatar, its margin) reaches the table with the
+// box as it was: a partly ticked conversation stays as it is, and no message is reported changed.
+void TestWechatView::clickBesideTheBoxWritesNothing()
+{
+    const auto session = Session(QStringLiteral("wxid_a"), QStringLiteral("A"), TextMessages("a", 3, &m_items));
+    SetWeChatMessageChecked(*session->vWeChatMsgs.at(1), false);
+    SetAccounts({{session}});
+    StubBrowser browser;
+    ZmWechatView *view = browser.AddWechatView(1, 0);
+    browser.show();
+    QTableWidget *table = Table(view);
+    QCOMPARE(RowBox(table, 0)->checkState(), Qt::PartiallyChecked);
+    QSignalSpy ticked(view, &ZmWechatView::messagesTicked);
+    const QRect cell = table->visualRect(table->model()->index(0, 0));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.topLeft() + QPoint(2, 2));
+    QCOMPARE(RowBox(table, 0)->checkState(), Qt::PartiallyChecked);
+    QVERIFY(!session->vWeChatMsgs.at(1)->bIsChecked);
+    QVERIFY(session->vWeChatMsgs.at(0)->bIsChecked);
+    QCOMPARE(ticked.count(), 0);
+    // The box itself still ticks the whole conversation.
+    ClickBox(table, 0);
+    QCOMPARE(ticked.count(), 1);
+    QCOMPARE(RowBox(table, 0)->checkState() == Qt::Unchecked, !session->vWeChatMsgs.at(0)->bIsChecked);
+    QVERIFY(session->vWeChatMsgs.at(0)->bIsChecked == session->vWeChatMsgs.at(1)->bIsChecked);
 }
 
 void TestWechatView::unbuiltCheckedConversationCounts()

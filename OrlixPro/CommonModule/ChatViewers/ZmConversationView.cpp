@@ -191,10 +191,13 @@ void ZmConversationView::isCheckedRow(int row, int column)
         ShowRowRecord(row);
         return;
     }
-    if (IsRecordIndex(row)) {
-        SetRecordChecked(row, box->checkState() != Qt::Unchecked);
-        emit recordTicked(row);
+    // Only the box's own picture takes a click: one on the rest of its cell (the avatar, the
+    // margin) reaches here with the box as it was, and a partly ticked row would be written whole.
+    if (!IsRecordIndex(row) || box->checkState() == RecordCheckState(row)) {
+        return;
     }
+    SetRecordChecked(row, box->checkState() != Qt::Unchecked);
+    emit recordTicked(row);
     checkTitleCheckBox();
 }
 

@@ -52,8 +52,9 @@ public slots:
     // upward. Either way, every row in view is built afterwards.
     void LoadData(int value);
     // A click on a built row. While the scan still runs, the row's box is ticked first. Column 0
-    // (the box) writes the box's state into the record and reports the ticks of the whole table;
-    // any other column shows the row's conversation unless it is the one chosen already.
+    // (the box) writes the box's state into the record when the click changed it and reports the
+    // ticks of the whole table; any other column shows the row's conversation unless it is the one
+    // chosen already.
     void isCheckedRow(int row, int column);
     // The pane scrolled; y is 0 at its top and negative below it. At the top the next older page
     // of the conversation in the pane is added.

@@ -21,10 +21,10 @@ void WriteChecked(QList<Record> &records, bool checked)
     }
 }
 
-template <typename Record>
-QVector<int> AllPositions(const QList<Record> &records)
+// Positions 0 to count - 1.
+QVector<int> AllPositions(int count)
 {
-    QVector<int> positions(records.size());
+    QVector<int> positions(count);
     std::iota(positions.begin(), positions.end(), 0);
     return positions;
 }
@@ -63,7 +63,7 @@ void ZmScanResultView::SlotCheckBoxChangeMessage(bool checked)
     if (ClickCategory(
             msgBox, checked, [data, checked] { WriteChecked(data->m_obLSmsSession, checked); },
             &ZmScanResultView::checkBoxChangeMessageSignal)) {
-        SlotOwnersTicked(eMessageFiles, AllPositions(data->m_obLSmsSession));
+        SlotOwnersTicked(eMessageFiles, AllPositions(data->m_obLSmsSession.size()));
     }
 }
 
@@ -95,7 +95,7 @@ void ZmScanResultView::SlotCheckBoxChangeNotes(bool checked)
     if (ClickCategory(
             noteBox, checked, [data, checked] { WriteChecked(data->m_obLNoteSession, checked); },
             &ZmScanResultView::checkBoxChangeNotesSignal)) {
-        SlotOwnersTicked(eNoteFiles, AllPositions(data->m_obLNoteSession));
+        SlotOwnersTicked(eNoteFiles, AllPositions(data->m_obLNoteSession.size()));
     }
 }
 
@@ -132,7 +132,7 @@ void ZmScanResultView::SlotCheckBoxChangeKik(bool checked)
     if (ClickCategory(
             kikBox, checked, [this, checked] { WriteChecked(m_obLKikApp, checked); },
             &ZmScanResultView::checkBoxChangeKikSignal)) {
-        SlotOwnersTicked(eKikFiles, AllPositions(m_obLKikApp));
+        SlotOwnersTicked(eKikFiles, AllPositions(m_obLKikApp.size()));
     }
 }
 
@@ -156,7 +156,7 @@ void ZmScanResultView::SlotCheckBoxChangeWhatsApp(bool checked)
     if (ClickCategory(
             whatsAppBox, checked, [data, checked] { WriteChecked(data->m_obLWhatsApp, checked); },
             &ZmScanResultView::checkBoxChangeWhatsAppSignal)) {
-        SlotOwnersTicked(eWhatsAppFiles, AllPositions(data->m_obLWhatsApp));
+        SlotOwnersTicked(eWhatsAppFiles, AllPositions(data->m_obLWhatsApp.size()));
     }
 }
 
@@ -181,7 +181,7 @@ void ZmScanResultView::SlotCheckBoxChangeMsgAttachment(bool checked)
     if (ClickCategory(
             msgAttachmentBox, checked, [this, checked] { WriteChecked(m_obLMsgAttachPhoto, checked); },
             &ZmScanResultView::checkBoxChangeSMSAttachmentSignal)) {
-        SlotFilesTicked(eMessageFiles, AllPositions(m_obLMsgAttachPhoto));
+        SlotFilesTicked(eMessageFiles, AllPositions(m_obLMsgAttachPhoto.size()));
     }
 }
 
@@ -190,7 +190,7 @@ void ZmScanResultView::SlotCheckBoxChangeNoteAttachment(bool checked)
     if (ClickCategory(
             noteAttachmentBox, checked, [this, checked] { WriteChecked(m_obLNoteAttachPhoto, checked); },
             &ZmScanResultView::checkBoxChangeNoteAttachmentSignal)) {
-        SlotFilesTicked(eNoteFiles, AllPositions(m_obLNoteAttachPhoto));
+        SlotFilesTicked(eNoteFiles, AllPositions(m_obLNoteAttachPhoto.size()));
     }
 }
 
@@ -199,7 +199,7 @@ void ZmScanResultView::SlotCheckBoxChangeKikAttachment(bool checked)
     if (ClickCategory(
             kikAttachmentBox, checked, [this, checked] { WriteChecked(m_obLKikAttachPhoto, checked); },
             &ZmScanResultView::checkBoxChangeKikAttachmentSignal)) {
-        SlotFilesTicked(eKikFiles, AllPositions(m_obLKikAttachPhoto));
+        SlotFilesTicked(eKikFiles, AllPositions(m_obLKikAttachPhoto.size()));
     }
 }
 
@@ -208,7 +208,7 @@ void ZmScanResultView::SlotCheckBoxChangeWhatsAppAttachment(bool checked)
     if (ClickCategory(
             whatsAppAttachmentBox, checked, [this, checked] { WriteChecked(m_obLWhatsAppAttachPhoto, checked); },
             &ZmScanResultView::checkBoxChangeWhatsAppAttachmentSignal)) {
-        SlotFilesTicked(eWhatsAppFiles, AllPositions(m_obLWhatsAppAttachPhoto));
+        SlotFilesTicked(eWhatsAppFiles, AllPositions(m_obLWhatsAppAttachPhoto.size()));
     }
 }
 
@@ -244,7 +244,8 @@ void ZmScanResultView::SlotCheckBoxChangeWechatAttachment(bool checked)
             }
         },
         &ZmScanResultView::checkBoxChangeWechatAttachmentSignal);
-    MessagesFollowTiles(0, AllPositions(m_obLWeChatAttachPhoto.value(0).obLPhotos));
+    MessagesFollowTiles(
+        0, AllPositions(m_obLWeChatAttachPhoto.isEmpty() ? 0 : m_obLWeChatAttachPhoto.at(0).obLPhotos.size()));
 }
 
 void ZmScanResultView::SlotCheckBoxChangeWechatList(CStrangeCheckbox *box, bool checked)
@@ -288,7 +289,10 @@ void ZmScanResultView::SlotCheckBoxChangeWechatAttachmentList(CStrangeCheckbox *
     }
     CheckEraseBtnIsSetDisabled();
     emit checkBoxChangeWechatListAttachmentSignal(checked, account);
-    MessagesFollowTiles(account, AllPositions(m_obLWeChatAttachPhoto.value(account).obLPhotos));
+    MessagesFollowTiles(account,
+                        AllPositions(account < m_obLWeChatAttachPhoto.size()
+                                         ? m_obLWeChatAttachPhoto.at(account).obLPhotos.size()
+                                         : 0));
 }
 
 void ZmScanResultView::ReportCategory(CStrangeCheckbox *box, int check)

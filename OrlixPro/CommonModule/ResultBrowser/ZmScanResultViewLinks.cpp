@@ -23,6 +23,7 @@
 #include "CommonModule/ResultBrowser/ZmScanResultViewParts.h"
 
 #include <QMutexLocker>
+#include <QSet>
 
 #include <algorithm>
 
@@ -166,6 +167,7 @@ void ZmScanResultView::MessagesFollowTiles(int account, const QVector<int> &posi
     bool changed = false;
     {
         QMutexLocker locker(&Data().ListMutex());
+        QSet<WeChatSession *> sessions;
         for (int tile : positions) {
             if (tile < 0 || tile >= link.messageOfTile.size() || !link.messageOfTile.at(tile)) {
                 continue;
@@ -175,10 +177,12 @@ void ZmScanResultView::MessagesFollowTiles(int account, const QVector<int> &posi
                 SetWeChatMessageChecked(message, tiles.at(tile).bIsChecked);
                 changed = true;
             }
-            // A conversation is posted while any of its listed messages is ticked: the phone then
-            // erases just the selected ones.
-            WeChatSession &session = *link.sessionOfTile.at(tile);
-            session.bIsChecked = WeChatSessionState(session) != Qt::Unchecked;
+            sessions.insert(link.sessionOfTile.at(tile).data());
+        }
+        // A conversation is posted while any of its listed messages is ticked: the phone then
+        // erases just the selected ones. Each is counted once, however many of its files changed.
+        for (WeChatSession *session : qAsConst(sessions)) {
+            session->bIsChecked = WeChatSessionState(*session) != Qt::Unchecked;
         }
     }
     if (changed) {
