@@ -14,6 +14,7 @@
 #include "CommonModule/ChatViewers/MessageView.h"
 #include "CommonModule/ErasePages/EraseTabPage.h"
 #include "CommonModule/ResultBrowser/ScanningData.h"
+#include "Controller/ConnectionGuard.h"
 #include "Controller/Controller.h"
 #include "Controller/TaskCallback.h"
 #include "EraseDeletedFiles/ZmEraseDeletedFilesModel.h"
@@ -36,12 +37,14 @@
 #include <SimControl.h>
 #include <SimPrivateControl.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -148,6 +151,7 @@ private slots:
 
     void failedBackupShowsItsBox_data();
     void failedBackupShowsItsBox();
+    void failureBoxGoesWithThePhone();
     void finishedBackupPostsTheModesLoads_data();
     void finishedBackupPostsTheModesLoads();
     void backupReportsForAnotherModelChangeNothing();
@@ -308,6 +312,29 @@ void TestResultScan::failedBackupShowsItsBox()
     }
     QVERIFY(!view->m_bLoadTaskPosted);
     QVERIFY(view->findChildren<ZmMessageBox *>().isEmpty());
+}
+
+// A backup's failure that reaches the window while a device notice is still on its way (the phone
+// left, which failed the backup) shows no box; a box shown closes when a phone leaves. Either way
+// nothing waits for an answer about a phone that has gone.
+void TestResultScan::failureBoxGoesWithThePhone()
+{
+    ZmMessageBox::SetNextAnswer(ZmMessageBox::eOK);
+    ConnectionSerial::Changed();
+    ZmScanResultView::ShowAnalysisFailure(-10, nullptr);
+    ConnectionSerial::NoticeHandled();
+    QVERIFY(ModalScript::ShownDialogs().isEmpty());
+    QVERIFY(ModalScript::HasAnswer());
+    ModalScript::Reset();
+
+    bool shown = false;
+    QTimer::singleShot(0, [&shown] {
+        shown = QApplication::activeModalWidget() != nullptr;
+        SimControl::detach(0);
+    });
+    ZmScanResultView::ShowAnalysisFailure(-10, m_window.view());
+    QVERIFY(shown);
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 void TestResultScan::finishedBackupPostsTheModesLoads_data()

@@ -193,11 +193,10 @@ void ZmConversationView::isCheckedRow(int row, int column)
     }
     // Only the box's own picture takes a click: one on the rest of its cell (the avatar, the
     // margin) reaches here with the box as it was, and a partly ticked row would be written whole.
-    if (!IsRecordIndex(row) || box->checkState() == RecordCheckState(row)) {
-        return;
+    if (IsRecordIndex(row) && box->checkState() != RecordCheckState(row)) {
+        SetRecordChecked(row, box->checkState() != Qt::Unchecked);
+        emit recordTicked(row);
     }
-    SetRecordChecked(row, box->checkState() != Qt::Unchecked);
-    emit recordTicked(row);
     checkTitleCheckBox();
 }
 

@@ -54,7 +54,8 @@ class ZmScanResultView : public CCustomWidget
 {
     Q_OBJECT
 public:
-    // The "Data Analysis Failed" box of a failed backup with code, modal over parent.
+    // The "Data Analysis Failed" box of a failed backup with code, modal over parent; closed, or not
+    // shown, when a phone leaves or comes.
     static void ShowAnalysisFailure(int code, QWidget *parent);
     // The page of the right pane that a category row opens. Values without a name have no page.
     enum DataType {

@@ -8,6 +8,7 @@
 #include "CommonModule/ResultBrowser/ScanningData.h"
 #include "CommonModule/ResultBrowser/ZmScanResultViewParts.h"
 #include "Controller/Controller.h"
+#include "DeviceConnect/DeviceDialog.h"
 #include "Global_Class/AppGlobals.h"
 #include "MainView.h"
 
@@ -348,10 +349,13 @@ void ZmScanResultView::ShowAnalysisFailure(int code, QWidget *parent)
                   "sure you have the latest version of iTunes and try it again. (Error code: %1)");
         break;
     }
-    // Gone once it is closed, so a page that fails often keeps no boxes.
+    // Gone once it is closed, so a page that fails often keeps no boxes. A phone that leaves (or is
+    // joined by another) moves the window on and closes the box; a failure that comes while such a
+    // notice is still on its way, the phone's own removal most often, shows none: the box would
+    // otherwise wait for an answer about a phone that has gone.
     ZmMessageBox box(QString(), tr("Data Analysis Failed"), ZmMessageBox::eOK, parent);
     box.changeText(text.arg(code));
-    box.exec();
+    DeviceDialog::Exec(box);
 }
 
 void ZmScanResultView::slotUpdateBackupProcess(int value)
