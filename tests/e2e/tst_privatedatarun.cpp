@@ -29,6 +29,7 @@
 #include "MessageBoxAnswer.h"
 #include "RecordTableTestHelpers.h"
 #include "ScanRunFixture.h"
+#include "SimPace.h"
 
 #include <ChatAppItems.h>
 #include <PrivateDataItems.h>
@@ -439,6 +440,10 @@ private:
 
 void TestPrivateDataRun::initTestCase()
 {
+    // Every run goes from the scan through the restart to the rescan, dozens of them: at the phone's
+    // own pace one function's rows would outlast a test function's time limit. The functions that
+    // need a slower pace set it themselves.
+    runSimulatedJobsAtOnce();
     Window::initTestCase(&m_processes);
 }
 
