@@ -289,6 +289,13 @@ void MainView::StopHelpers()
         ProcessControl::stopByPid(m_nWatchDogPid);
         m_nWatchDogPid = 0;
     }
+    // The work under way on the phone stops, as the exit's question says: a fill pass answers the
+    // cancel at its next notice and gives the phone its space back, the cancellable jobs end, and the
+    // queued ones never start, so the worker is idle within the wait below. A backup or restore runs
+    // on to its end.
+    CController *controller = CController::GetInstance();
+    controller->CancelTask(TASK_TYPE_FILL);
+    controller->PostCancalAllTask();
     // All threads are asked at once and waited for within one bound, so a few stuck threads cost
     // the window one bound, not one each.
     StopGroup threads;

@@ -154,7 +154,8 @@ int CCtrlFillDataCallback::OnStateChange(CallBackType type, uint64_t param1, uin
         // After a cancel the pass reports nothing more, and keeps being told to stop.
         return m_bCancelled ? -1 : 0;
     }
-    if (TestForCancelTask(TASK_TYPE_FILL) == -1) {
+    // The pass stops at its own cancel and at a cancel of everything made after it was posted.
+    if (TestForCancelTask(TASK_TYPE_FILL) == -1 || IsCancelledByAll()) {
         m_bFinished = true;
         m_bCancelled = true;
         return -1;
@@ -201,6 +202,11 @@ CCtrlEraseCallback::CCtrlEraseCallback(const char *className, VOID_TASK_CALLBACK
     , m_pszTypeLabel(typeLabel)
     , m_pfnReport(report)
 {
+}
+
+bool CCtrlEraseCallback::StartsJob() const
+{
+    return !IsCancelledByAll();
 }
 
 int CCtrlEraseCallback::OnStateChange(CallBackType type, uint64_t param1, uint64_t, void *)

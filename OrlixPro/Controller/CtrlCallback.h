@@ -11,8 +11,8 @@
 #include <memory>
 
 // Cancel-everything is a generation count: CCtrlCallback::CancelTask starts a new generation, and a
-// callback of the cancellable kinds (quick scan, clean, app sizes, erase-all, record erases) answers
-// -1 once the generation has moved on since it was made. Jobs queued before a cancel therefore stay
+// callback of the cancellable kinds (quick scan, clean, app sizes, erase-all, record erases, fill
+// passes) answers -1 once the generation has moved on since it was made. Jobs queued before a cancel therefore stay
 // cancelled, while jobs posted after it run normally.
 extern std::atomic<unsigned> g_nCallbackCancelGeneration;
 // How many WeChat account erase jobs of one posting are still to end. Each posting has a count of
@@ -120,6 +120,9 @@ class CCtrlEraseCallback : public CCtrlCallback, public CCallBack
 {
 public:
     int OnStateChange(CallBackType type, uint64_t param1, uint64_t param2, void *data) override;
+    // An erase cancelled while it was queued never reaches the device, and reports nothing: an
+    // erase that sends no progress notice would otherwise erase in full after the cancel.
+    bool StartsJob() const override;
 
     // Where failures go (null: nowhere). The controller sets it once, before any job runs.
     static void SetFailureReport(FAILURE_TASK_CALLBACK report);

@@ -304,18 +304,31 @@ void TestJobCallbacks::eraseReportsOnceAtItsEnd()
 
 void TestJobCallbacks::cancelAllKeepsEarlierJobsCancelled()
 {
-    // Two erase jobs wait in the queue when everything is cancelled; a third is posted afterwards.
+    // Two erase jobs and a fill pass wait in the queue (or run) when everything is cancelled; an
+    // erase and a pass are posted afterwards.
     CCtrlEraseCallLogDataCallback first(&voidReport);
     CCtrlEraseKikDataCallback second(&voidReport);
+    CCtrlFillDataCallback fill(&notifyReport);
     CCtrlCallback::CancelTask();
     CCtrlEraseNoteDataCallback third(&voidReport);
+    CCtrlFillDataCallback laterFill(&notifyReport);
 
+    // The earlier erases never start; one that runs all the same stops at its first notice.
+    QVERIFY(!first.StartsJob());
+    QVERIFY(!second.StartsJob());
+    QVERIFY(third.StartsJob());
     QCOMPARE(first.OnStateChange(static_cast<CallBackType>(99), 0, 0, nullptr), -1);
     QCOMPARE(second.OnStateChange(static_cast<CallBackType>(99), 0, 0, nullptr), -1);
     QCOMPARE(third.OnStateChange(static_cast<CallBackType>(99), 0, 0, nullptr), 0);
     // The later posting did not revive the cancelled jobs.
     QCOMPARE(first.OnStateChange(static_cast<CallBackType>(99), 0, 0, nullptr), -1);
     QCOMPARE(g_reports.size(), 1);
+
+    // The earlier pass stops at its next notice and reports nothing; the later one runs.
+    QCOMPARE(fill.OnStateChange(static_cast<CallBackType>(18), 1, 4, nullptr), -1);
+    QCOMPARE(fill.OnStateChange(static_cast<CallBackType>(18), 2, 4, nullptr), -1);
+    QCOMPARE(laterFill.OnStateChange(static_cast<CallBackType>(18), 1, 4, nullptr), 0);
+    QCOMPARE(g_reports.size(), 2);
 }
 
 void TestJobCallbacks::weChatCountdown_data()

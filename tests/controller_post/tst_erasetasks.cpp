@@ -176,7 +176,8 @@ private slots:
     void taskWithoutJobStillReportsOnce();
     void goneRecordsEraseAsDone();
     void createLineNamesTheOutcome();
-    void cancelledBeforeRunAnswersCancel();
+    void cancelledWhileQueuedNeverStarts_data();
+    void cancelledWhileQueuedNeverStarts();
 
 private:
     std::unique_ptr<TestDirFixture> m_dir;
@@ -411,11 +412,20 @@ void TestEraseTasks::createLineNamesTheOutcome()
     CEraseKikDataTask notMade(ERASE_TYPE_EXISTING, kik, &report);
 }
 
-// Everything cancelled after the task was built: its job is told to stop at its first notice and
-// the category does not report.
-void TestEraseTasks::cancelledBeforeRunAnswersCancel()
+// Everything cancelled after the task was built and before it ran: its job never reaches the
+// phone and the category does not report, whether or not the job would send progress notices (one
+// that sends none would have no notice to answer the cancel at). A task built after the cancel runs.
+void TestEraseTasks::cancelledWhileQueuedNeverStarts_data()
 {
-    SimControl::setEraseProgressSteps(2);
+    QTest::addColumn<int>("progressSteps");
+    QTest::newRow("an erase with progress notices") << 2;
+    QTest::newRow("an erase without progress notices") << 0;
+}
+
+void TestEraseTasks::cancelledWhileQueuedNeverStarts()
+{
+    QFETCH(int, progressSteps);
+    SimControl::setEraseProgressSteps(progressSteps);
     quint64 account = 0;
     const Ids ids = chosen(kCallLog, &account);
     CEraseCallLogDataTask cancelled(ERASE_TYPE_EXISTING, ids, &report);
@@ -423,12 +433,14 @@ void TestEraseTasks::cancelledBeforeRunAnswersCancel()
     CEraseCallLogDataTask later(ERASE_TYPE_EXISTING, ids, &report);
 
     cancelled.ProcessTask();
-    later.ProcessTask();
+    QVERIFY(SimControl::eraseLog().empty());
+    QCOMPARE(g_reports, 0);
 
+    later.ProcessTask();
     const std::vector<SimControl::EraseRecord> log = SimControl::eraseLog();
-    QCOMPARE(log.size(), size_t(2));
-    QVERIFY(log.at(0).cancelled);
-    QVERIFY(!log.at(1).cancelled);
+    QCOMPARE(log.size(), size_t(1));
+    QVERIFY(!log.front().cancelled);
+    QCOMPARE(log.front().erased, size_t(2));
     QCOMPARE(g_reports, 1); // the later job, once, at its end
 }
 

@@ -553,6 +553,8 @@ void TestDeletedFilesRun::stopOnTheErasePage()
     SimControl::setEraseProgressSteps(20);
     startRun(1);
     QCOMPARE(page(), 4);
+    // Stop once the first erase is on the phone: one still queued at the Stop never starts.
+    QTRY_VERIFY(!eraseRunJobs().isEmpty());
     clickAnswering(ZmMessageBox::eYes, child<QPushButton>(m_model->pDeviceEraseView, "pushButton_2"));
     QCOMPARE(page(), 7);
     QVERIFY(allTabsEnabled(view()));

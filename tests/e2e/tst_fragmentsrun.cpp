@@ -11,6 +11,7 @@
 #include "CommonModule/ErasePages/DeviceRestartView.h"
 #include "CommonModule/ErasePages/EraseSafeConfirm.h"
 #include "CommonModule/ResultBrowser/ScanAnalyzeView.h"
+#include "Controller/Controller.h"
 #include "Controller/TaskCallback.h"
 #include "EraseAllData/SafeLevelSettingDialog.h"
 #include "EraseFragmentData/AppShowWidget.h"
@@ -24,6 +25,7 @@
 #include "Platform/ProcessControl.h"
 #include "ScanRunFixture.h"
 #include "ScreenShot.h"
+#include "WorkerGate.h"
 
 #include <SimControl.h>
 #include <SimPrivateControl.h>
@@ -152,6 +154,8 @@ private slots:
     void stopWithLockNoticePending();
     void stopOnTheFillPage();
     void stopOnTheRestorePage();
+    void queuedErasesStayAfterTheRunEnds_data();
+    void queuedErasesStayAfterTheRunEnds();
     void lockedAtTheMeasurementAfterTheErase();
     void removal_data();
     void removal();
@@ -656,6 +660,56 @@ void TestFragmentsRun::stopOnTheRestorePage()
     std::vector<DEV_HISTORY_RECORD> stored;
     CommonTools::ReadDevHistoryRecord(stored);
     QVERIFY(stored.empty());
+}
+
+void TestFragmentsRun::queuedErasesStayAfterTheRunEnds_data()
+{
+    QTest::addColumn<bool>("unplugged"); // false: Stop on the restore page
+    QTest::newRow("Stop on the restore page") << false;
+    QTest::newRow("the phone unplugged and plugged back") << true;
+}
+
+// Medium with Viber and LINE: after the pass, Viber's load holds the worker with LINE's erase
+// queued behind it (and Viber's own erase, once the window has taken the load in). The run ends
+// meanwhile, by Stop or by the phone leaving: the queued erases never reach the phone, which keeps
+// both apps' deleted records, and a phone that comes back is connected as usual.
+void TestFragmentsRun::queuedErasesStayAfterTheRunEnds()
+{
+    QFETCH(bool, unplugged);
+    m_model->pDeviceRestartView->SetCancelDelayInterval(0);
+    const Held line = held(SimControl::Category::Line);
+    const Held viber = held(SimControl::Category::Viber);
+    QCOMPARE(line.deleted, 9);
+    QCOMPARE(viber.deleted, 12);
+    WorkerGate viberLoad(&CTaskCallback::signalLoadViberData);
+    startRun({QStringLiteral("Viber"), QStringLiteral("LINE")}, 1);
+    QTRY_VERIFY_WITH_TIMEOUT(startedJobs().contains(QStringLiteral("Viber:LoadData")), kRunTimeoutMs);
+    QVERIFY(viberLoad.reached());
+    QVERIFY(SimControl::eraseLog().empty());
+    if (unplugged) {
+        SimControl::detach(0);
+        QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eDeviceConnectModel));
+        SimControl::attach(0);
+    } else {
+        QTRY_COMPARE(page(), 5);
+        clickAnswering(ZmMessageBox::eYes, child<QPushButton>(m_model->pDeviceRestartView, "pushButton_2"));
+        QTRY_COMPARE(page(), 6);
+    }
+    viberLoad.open();
+    QTRY_VERIFY_WITH_TIMEOUT(CController::GetInstance()->IsWorkerIdle(), kRunTimeoutMs);
+    if (unplugged) {
+        QTRY_COMPARE(m_view->GetCurrentModelIndex(), int(eOneKeyClearModel));
+        QVERIFY(allTabsEnabled(m_view));
+    }
+    SimControl::waitForNotices();
+    QCoreApplication::processEvents();
+    QVERIFY(SimControl::eraseLog().empty());
+    QCOMPARE(held(SimControl::Category::Line), line);
+    QCOMPARE(held(SimControl::Category::Viber), viber);
+    QVERIFY(!startedJobs().contains(QStringLiteral("Restore:1")));
+    if (!unplugged) {
+        QCOMPARE(page(), 6);
+    }
 }
 
 // The phone is locked when the apps are measured again after the erase, and the user answers the

@@ -5,6 +5,7 @@
 #include "CommonModule/Dialogs/LanguageSelectView.h"
 #include "Controller/Controller.h"
 #include "Controller/CtrlDefine.h"
+#include "Controller/TaskCallback.h"
 #include "Global_Class/StopGroup.h"
 #include "Network/HeadDownload.h"
 #include "Network/NetWorkManager.h"
@@ -28,6 +29,7 @@
 #include <QFileInfo>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -63,16 +65,26 @@ private slots:
     void exitFromTheMenu();
     void closeFromTheWindowSystem();
     void languageChangeWhileWorkRuns();
+    void exitStopsTheFillPass();
+    void languageChangeStopsTheFillPass();
 
 private:
-    // The window with the demo device connected and the task worker inside a backup that needs about
-    // 1.5 s more: it ends inside the exit's bound, but only after the exit has begun.
+    // The window with the demo device connected, every kind of background thread running and the
+    // task worker idle.
+    void openWindow();
+    // The window with the task worker inside a backup that needs about 1.5 s more: it ends inside
+    // the exit's bound, but only after the exit has begun.
     void startWork(int stepMs = 75);
     // Another such backup, once the worker is idle and the copy of an earlier one is gone.
     void startBackup();
     // Runs the exit and checks that every thread was asked, then waited for, all in one round, after
     // the running backup had written its copy; the programs started meanwhile are returned.
     void exitStopsAllThreadsTogether(const std::function<void()> &exit);
+    // Runs the exit during a fill pass far longer than the exit's bound and checks that the pass
+    // ended within it, gave the phone its space back and reports nothing more.
+    void exitEndsTheFillPass(const std::function<void()> &exit);
+    // Chooses German in the language dialog and answers the restart's question with answer.
+    void chooseGerman(int answer);
 
     std::unique_ptr<TestDirFixture> m_dir;
     QList<ProcessLauncher::Launch> m_launches;
@@ -107,7 +119,7 @@ void TestExit::cleanupTestCase()
     m_dir.reset();
 }
 
-void TestExit::startWork(int stepMs)
+void TestExit::openWindow()
 {
     m_window.initWithoutWindow();
     ProcessLauncher::setCapture(&m_launches);
@@ -124,6 +136,11 @@ void TestExit::startWork(int stepMs)
     view.LookLoop(&view);
     CNetWorkManager::GetInitance();
     CHeadDownload::GetInitance();
+}
+
+void TestExit::startWork(int stepMs)
+{
+    openWindow();
     SimControl::setStepDelay(stepMs);
     startBackup();
 }
@@ -168,6 +185,50 @@ void TestExit::exitStopsAllThreadsTogether(const std::function<void()> &exit)
     QVERIFY(cacheAfterDeviceWait);
     // Nothing is started before every wait is over, once the backup can no longer write the cache.
     QCOMPARE(launchesAtStep, QList<int>({1, 1, 1, 1, 1, 1}));
+}
+
+void TestExit::chooseGerman(int answer)
+{
+    MainView &view = *m_window.view();
+    bool driven = false;
+    QTimer::singleShot(0, &view, [&driven, answer] {
+        auto *dialog = qobject_cast<LanguageSelectView *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        auto *combo = dialog->findChild<QComboBox *>(QStringLiteral("comboBox"));
+        QVERIFY(combo);
+        combo->setCurrentIndex(combo->findText(QStringLiteral("Deutsch")));
+        ZmMessageBox::SetNextAnswer(answer);
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("pushButtonOk")), Qt::LeftButton);
+        if (dialog->isVisible()) {
+            dialog->close();
+        }
+        driven = true;
+    });
+    view.SlotLanguage();
+    QVERIFY(driven);
+}
+
+void TestExit::exitEndsTheFillPass(const std::function<void()> &exit)
+{
+    // Twenty steps of half a second: the pass would run for about 10 s, more than three times the
+    // exit's bound.
+    const int stepMs = 500;
+    openWindow();
+    SimControl::setStepDelay(stepMs);
+    QTRY_VERIFY(CController::GetInstance()->IsWorkerIdle());
+    const int64_t freeBefore = SimControl::freeBytes();
+    CController::GetInstance()->PostFillDataTask();
+    QTRY_VERIFY(SimControl::freeBytes() < freeBefore);
+
+    exit();
+    QCOMPARE(ModalScript::ShownDialogs().size(), 1);
+    QVERIFY(ModalScript::ShownDialogs().first().text.contains(QStringLiteral("will be stopped")));
+    QVERIFY(CController::GetInstance()->IsWorkerIdle());
+    QCOMPARE(SimControl::freeBytes(), freeBefore);
+    // A pass still running would report its next step within this time.
+    QSignalSpy fillReports(CTaskCallback::GetInstance(), &CTaskCallback::signalFillDataSignal);
+    QVERIFY(!fillReports.wait(2 * stepMs));
+    QVERIFY(!m_window.view()->isVisible());
 }
 
 // Exit asks once (the window's own close does not ask again), stops every thread, then starts
@@ -223,25 +284,6 @@ void TestExit::languageChangeWhileWorkRuns()
     // The first backup runs until it is cancelled, however long the question takes.
     startWork(1000);
     MainView &view = *m_window.view();
-    const auto chooseGerman = [&view](int answer) {
-        bool driven = false;
-        QTimer::singleShot(0, &view, [&driven, answer] {
-            auto *dialog = qobject_cast<LanguageSelectView *>(QApplication::activeModalWidget());
-            QVERIFY(dialog);
-            auto *combo = dialog->findChild<QComboBox *>(QStringLiteral("comboBox"));
-            QVERIFY(combo);
-            combo->setCurrentIndex(combo->findText(QStringLiteral("Deutsch")));
-            ZmMessageBox::SetNextAnswer(answer);
-            QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("pushButtonOk")), Qt::LeftButton);
-            if (dialog->isVisible()) {
-                dialog->close();
-            }
-            driven = true;
-        });
-        view.SlotLanguage();
-        QVERIFY(driven);
-    };
-
     chooseGerman(ZmMessageBox::eCancel);
     QCOMPARE(ModalScript::ShownDialogs().size(), 1);
     QCOMPARE(ModalScript::ShownDialogs().last().text,
@@ -267,6 +309,25 @@ void TestExit::languageChangeWhileWorkRuns()
     QCOMPARE(m_launches.size(), 2);
     QCOMPARE(m_launches[1].program, QCoreApplication::applicationFilePath());
     QVERIFY(!view.isVisible());
+}
+
+// Exit during a fill pass stops the pass, as its question says.
+void TestExit::exitStopsTheFillPass()
+{
+    exitEndsTheFillPass([this] {
+        ZmMessageBox::SetNextAnswer(ZmMessageBox::eOK);
+        m_window.view()->SlotClose();
+    });
+    QCOMPARE(m_launches.size(), 2);
+    QCOMPARE(m_launches[1].program, m_dir->appDir() + QStringLiteral("/Sweeplet"));
+}
+
+// So does a language change: the new process starts after the pass has ended.
+void TestExit::languageChangeStopsTheFillPass()
+{
+    exitEndsTheFillPass([this] { chooseGerman(ZmMessageBox::eOK); });
+    QCOMPARE(m_launches.size(), 2);
+    QCOMPARE(m_launches[1].program, QCoreApplication::applicationFilePath());
 }
 
 QTEST_MAIN(TestExit)
