@@ -257,6 +257,33 @@ enum Holder { eMessages, eNotes, eWhatsApp, eKik };
 const char *const kHolderNames[] = {"Message", "Note", "WhatsApp", "Kik"};
 const char *const kFileRows[] = {"SMS Attachment", "Memo Attachment", "WhatsApp Attachment", "MKik Attachment"};
 
+// The holder category a label of fileStaysWithItsConversation's rows ("Note|<title>", say) names.
+Holder holderOf(const QString &label)
+{
+    const QString category = label.section(QLatin1Char('|'), 0, 0);
+    for (Holder holder : {eMessages, eNotes, eWhatsApp, eKik}) {
+        if (category == QLatin1String(kHolderNames[holder])) {
+            return holder;
+        }
+    }
+    return eMessages;
+}
+
+// The attachment page of holder's files, null until it is made, and the files it shows.
+PhotoView *filesPage(const ZmScanResultView &browser, Holder holder)
+{
+    PhotoView *const pages[] = {browser.m_pMsgAttachmentView, browser.m_pNoteAttachmentView,
+                                browser.m_pWhatsAppAttachmentView, browser.m_pKikAttachmentView};
+    return pages[holder];
+}
+
+const QList<PHOTO_INFO> &filesOf(const ZmScanResultView &browser, Holder holder)
+{
+    const QList<PHOTO_INFO> *const lists[] = {&browser.m_obLMsgAttachPhoto, &browser.m_obLNoteAttachPhoto,
+                                              &browser.m_obLWhatsAppAttachPhoto, &browser.m_obLKikAttachPhoto};
+    return *lists[holder];
+}
+
 // A listed holder as the rows of fileStaysWithItsConversation name it, and what the phone holds of it.
 struct ListedHolder
 {
@@ -431,6 +458,9 @@ private:
     int holderRow(Holder holder, const QString &label);
     // Opens the attachment row of holder and clicks the tile of the file labelled label.
     void clickFile(Holder holder, const QString &label);
+    // Opens the attachment row of holder: whether the tile of the file labelled label is ticked, as
+    // its record is.
+    bool fileTicked(Holder holder, const QString &label);
 
     Window m_window;
     Feature m_feature;
@@ -817,13 +847,9 @@ void TestPrivateDataRun::clickFile(Holder holder, const QString &label)
 {
     ZmScanResultView *browser = m_feature.browser;
     clickRow(*browser, rowWithKey(*browser, QLatin1String(kFileRows[holder])));
-    PhotoView *pages[] = {browser->m_pMsgAttachmentView, browser->m_pNoteAttachmentView,
-                          browser->m_pWhatsAppAttachmentView, browser->m_pKikAttachmentView};
-    PhotoView *page = pages[holder];
+    PhotoView *page = filesPage(*browser, holder);
     QVERIFY(page && page->isVisible());
-    const QList<PHOTO_INFO> *lists[] = {&browser->m_obLMsgAttachPhoto, &browser->m_obLNoteAttachPhoto,
-                                        &browser->m_obLWhatsAppAttachPhoto, &browser->m_obLKikAttachPhoto};
-    const QList<PHOTO_INFO> &files = *lists[holder];
+    const QList<PHOTO_INFO> &files = filesOf(*browser, holder);
     const QStringList labels = fileLabels(*browser, holder);
     const int position = labels.indexOf(label);
     QVERIFY2(position >= 0, qPrintable(label));
@@ -834,6 +860,17 @@ void TestPrivateDataRun::clickFile(Holder holder, const QString &label)
     const bool was = files.at(position).bIsChecked;
     QTest::mouseClick(tile->findChild<ZmStyleLabel *>(QStringLiteral("label")), Qt::LeftButton);
     QCOMPARE(files.at(position).bIsChecked, !was);
+}
+
+bool TestPrivateDataRun::fileTicked(Holder holder, const QString &label)
+{
+    ZmScanResultView *browser = m_feature.browser;
+    clickRow(*browser, rowWithKey(*browser, QLatin1String(kFileRows[holder])));
+    PhotoView *page = filesPage(*browser, holder);
+    const QList<PHOTO_INFO> &files = filesOf(*browser, holder);
+    const int position = fileLabels(*browser, holder).indexOf(label);
+    EraseImageControls *tile = page && page->isVisible() && position >= 0 ? tileOf(page, files, position) : nullptr;
+    return tile && tile->getCheckboxState() && files.at(position).bIsChecked;
 }
 
 // Existing records of every category of the mode reach the lists; of the three WeChat accounts
@@ -1349,49 +1386,60 @@ void TestPrivateDataRun::fileStaysWithItsConversation_data()
     // messages hold a file.
     QTest::addColumn<QStringList>("stays");
     QTest::addColumn<QStringList>("filesKept");
+    // Every file of the holder the row's action leaves partial (stays names it first): its box is
+    // clicked once, which ticks it with all of them, and the first file of filesKept is then
+    // cleared again. Empty: no such click.
+    QTest::addColumn<QStringList>("holderFiles");
     const QString bjorn = QStringLiteral("Message|+1 (555) 0110");
     const QStringList bjornFiles{QStringLiteral("Message|IMG_0204.JPG"), QStringLiteral("Message|IMG_0213.JPG")};
-    QTest::newRow("Björn cleared") << QStringLiteral("bjorn") << QStringList{bjorn} << bjornFiles;
+    const QStringList noahFiles{QStringLiteral("Kik|Noah|listed"), QStringLiteral("Kik|Noah|deleted")};
+    QTest::newRow("Björn cleared") << QStringLiteral("bjorn") << QStringList{bjorn} << bjornFiles << QStringList();
     QTest::newRow("Björn cleared, his files opened")
-        << QStringLiteral("bjorn, files opened") << QStringList{bjorn} << bjornFiles;
+        << QStringLiteral("bjorn, files opened") << QStringList{bjorn} << bjornFiles << QStringList();
     QTest::newRow("Björn cleared, one of his files ticked")
         << QStringLiteral("bjorn, one file ticked") << QStringList{bjorn}
-        << QStringList{QStringLiteral("Message|IMG_0213.JPG")};
+        << QStringList{QStringLiteral("Message|IMG_0213.JPG")} << QStringList();
     QTest::newRow("the 2026-01-15 message file cleared")
         << QStringLiteral("message file") << QStringList{QStringLiteral("Message|+1 (555) 0113")}
-        << QStringList{QStringLiteral("Message|IMG_0243.JPG")};
+        << QStringList{QStringLiteral("Message|IMG_0243.JPG")}
+        << QStringList{QStringLiteral("Message|IMG_0234.JPG"), QStringLiteral("Message|IMG_0243.JPG")};
     QTest::newRow("the Message Attachment box cleared")
         << QStringLiteral("message files box") << QStringList{QStringLiteral("Message|+files")}
-        << QStringList{QStringLiteral("Message|*")};
+        << QStringList{QStringLiteral("Message|*")} << QStringList();
     QTest::newRow("one of Trip to Kyoto's files cleared")
         << QStringLiteral("note file") << QStringList{QStringLiteral("Note|Trip to Kyoto 京都")}
-        << QStringList{QStringLiteral("Note|kyoto1.jpg")};
+        << QStringList{QStringLiteral("Note|kyoto1.jpg")}
+        << QStringList{QStringLiteral("Note|kyoto1.jpg"), QStringLiteral("Note|kyoto2.jpg")};
     QTest::newRow("file3_5.jpg of Work group cleared")
         << QStringLiteral("whatsapp file") << QStringList{QStringLiteral("WhatsApp|Work group")}
-        << QStringList{QStringLiteral("WhatsApp|file3_5.jpg")};
+        << QStringList{QStringLiteral("WhatsApp|file3_5.jpg")} << QStringList();
     QTest::newRow("the file of Noah's listed message cleared")
         << QStringLiteral("kik listed file") << QStringList{QStringLiteral("Kik|Noah")}
-        << QStringList{QStringLiteral("Kik|Noah|listed")};
+        << QStringList{QStringLiteral("Kik|Noah|listed")} << noahFiles;
     QTest::newRow("the file of Noah's deleted message cleared, Noah shown")
         << QStringLiteral("kik deleted file, Noah shown") << QStringList{QStringLiteral("Kik|Noah")}
-        << QStringList{QStringLiteral("Kik|Noah|deleted")};
+        << QStringList{QStringLiteral("Kik|Noah|deleted")} << noahFiles;
     QTest::newRow("the Note box cleared: Receipt's file goes")
         << QStringLiteral("note box") << QStringList{QStringLiteral("Note|*")}
         << QStringList{QStringLiteral("Note|kyoto1.jpg"), QStringLiteral("Note|kyoto2.jpg"),
-                       QStringLiteral("Note|sketch.png")};
+                       QStringLiteral("Note|sketch.png")}
+        << QStringList();
     QTest::newRow("the Message box cleared, then the Message Attachment box ticked")
-        << QStringLiteral("message box, then files") << QStringList{QStringLiteral("Message|*")} << QStringList();
-    QTest::newRow("every box as the scan leaves it") << QString() << QStringList() << QStringList();
+        << QStringLiteral("message box, then files") << QStringList{QStringLiteral("Message|*")} << QStringList()
+        << QStringList();
+    QTest::newRow("every box as the scan leaves it") << QString() << QStringList() << QStringList() << QStringList();
 }
 
 // A conversation (note) is erased with every file its messages hold: a file the user cleared keeps
 // its conversation, and a conversation the user cleared keeps its files, each of which can still be
-// ticked to go alone. Judged by what the next scan lists and what the phone holds.
+// ticked to go alone. A cleared conversation's box shows partial while any of its files goes.
+// Judged by what the next scan lists and what the phone holds.
 void TestPrivateDataRun::fileStaysWithItsConversation()
 {
     QFETCH(QString, action);
     QFETCH(QStringList, stays);
     QFETCH(QStringList, filesKept);
+    QFETCH(QStringList, holderFiles);
     ZmScanResultView *browser = m_feature.browser;
     const Category categories[] = {Category::Messages, Category::Notes, Category::WhatsApp, Category::Kik};
     const QList<Holder> holders{eMessages, eNotes, eWhatsApp, eKik};
@@ -1468,7 +1516,7 @@ void TestPrivateDataRun::fileStaysWithItsConversation()
         }
         if (action == QLatin1String("bjorn, one file ticked")) {
             clickFile(eMessages, QStringLiteral("Message|IMG_0204.JPG"));
-            QCOMPARE(rowState(eMessages, bjorn), Qt::Unchecked);
+            QCOMPARE(rowState(eMessages, bjorn), Qt::PartiallyChecked);
         }
     } else if (action == QLatin1String("message file")) {
         // The scan opens the Message page: it is built when the file is cleared.
@@ -1477,12 +1525,12 @@ void TestPrivateDataRun::fileStaysWithItsConversation()
         QVERIFY(!QTest::currentTestFailed());
         QCOMPARE(browser->msgBox->checkState(), Qt::PartiallyChecked);
         QCOMPARE(browser->msgAttachmentBox->checkState(), Qt::PartiallyChecked);
-        saveScreenIfAsked(m_window.view(), QStringLiteral("private_message_file_cleared.png"));
         const QString owner = QStringLiteral("Message|+1 (555) 0113");
-        QCOMPARE(rowState(eMessages, owner), Qt::Unchecked);
+        QCOMPARE(rowState(eMessages, owner), Qt::PartiallyChecked);
         QTableWidget *table = openHolders(eMessages);
         const int row = holderRow(eMessages, owner);
         table->scrollToItem(table->item(row, 1));
+        saveScreenIfAsked(m_window.view(), QStringLiteral("private_message_file_cleared.png"));
         QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
                           table->visualRect(table->model()->index(row, 3)).center());
         saveScreenIfAsked(m_window.view(), QStringLiteral("private_message_conversation_cleared.png"));
@@ -1501,7 +1549,7 @@ void TestPrivateDataRun::fileStaysWithItsConversation()
         QVERIFY(!QTest::currentTestFailed());
         CStrangeCheckbox *boxes[] = {browser->msgBox, browser->noteBox, browser->whatsAppBox, browser->kikBox};
         QCOMPARE(boxes[holder]->checkState(), Qt::PartiallyChecked);
-        QCOMPARE(rowState(holder, stays.first()), Qt::Unchecked);
+        QCOMPARE(rowState(holder, stays.first()), Qt::PartiallyChecked);
     } else if (action == QLatin1String("kik deleted file, Noah shown")) {
         QTableWidget *table = openHolders(eKik);
         QVERIFY(table);
@@ -1511,7 +1559,7 @@ void TestPrivateDataRun::fileStaysWithItsConversation()
                           table->visualRect(table->model()->index(row, 2)).center());
         clickFile(eKik, QStringLiteral("Kik|Noah|deleted"));
         QVERIFY(!QTest::currentTestFailed());
-        QCOMPARE(rowState(eKik, QStringLiteral("Kik|Noah")), Qt::Unchecked);
+        QCOMPARE(rowState(eKik, QStringLiteral("Kik|Noah")), Qt::PartiallyChecked);
     } else if (action == QLatin1String("note box")) {
         clearBox(QStringLiteral("Note"));
         QCOMPARE(browser->noteAttachmentBox->checkState(), Qt::PartiallyChecked);
@@ -1522,7 +1570,35 @@ void TestPrivateDataRun::fileStaysWithItsConversation()
         treeOf(*browser)->scrollToItem(rowWithKey(*browser, QStringLiteral("SMS Attachment")));
         QTest::mouseClick(browser->msgAttachmentBox, Qt::LeftButton);
         QCOMPARE(browser->msgAttachmentBox->checkState(), Qt::Checked);
-        QCOMPARE(browser->msgBox->checkState(), Qt::Unchecked);
+        // The conversations stay clear, but their files go.
+        QCOMPARE(browser->msgBox->checkState(), Qt::PartiallyChecked);
+    }
+    QVERIFY(!QTest::currentTestFailed());
+    if (!holderFiles.isEmpty()) {
+        // The holder left partial by the file cleared: one click on its box ticks it with all its
+        // files, the cleared one too; that file is then cleared again for the erase.
+        const QString owner = stays.first();
+        const QString cleared = filesKept.first();
+        const Holder holder = holderOf(owner);
+        for (const QString &file : holderFiles) {
+            QVERIFY2(fileTicked(holder, file) == (file != cleared), qPrintable(file));
+        }
+        QTableWidget *table = openHolders(holder);
+        QVERIFY(table);
+        const int row = holderRow(holder, owner);
+        QVERIFY(row >= 0);
+        table->scrollToItem(table->item(row, 1));
+        QTRY_VERIFY(rowBox(table, row));
+        QCOMPARE(rowBox(table, row)->checkState(), Qt::PartiallyChecked);
+        clickBox(rowBox(table, row));
+        QCOMPARE(rowBox(table, row)->checkState(), Qt::Checked);
+        for (const QString &file : holderFiles) {
+            QVERIFY2(fileTicked(holder, file), qPrintable(file));
+        }
+        clickFile(holder, cleared);
+        QVERIFY(!QTest::currentTestFailed());
+        QVERIFY(!fileTicked(holder, cleared));
+        QCOMPARE(rowState(holder, owner), Qt::PartiallyChecked);
     }
     QVERIFY(!QTest::currentTestFailed());
 

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -202,7 +203,15 @@ void ZmConversationView::isCheckedRow(int row, int column)
 
 Qt::CheckState ZmConversationView::RecordCheckState(int index) const
 {
+    if (m_recordCheckStateRule) {
+        return m_recordCheckStateRule(index);
+    }
     return IsRecordChecked(index) ? Qt::Checked : Qt::Unchecked;
+}
+
+void ZmConversationView::SetRecordCheckStateRule(std::function<Qt::CheckState(int index)> rule)
+{
+    m_recordCheckStateRule = std::move(rule);
 }
 
 void ZmConversationView::RereadRecords()

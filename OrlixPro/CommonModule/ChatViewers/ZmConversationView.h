@@ -6,6 +6,8 @@
 #include <QVector>
 #include <QWidget>
 
+#include <functional>
+
 class QVBoxLayout;
 class ZmStyleScrollArea;
 class ZmStyleTabelWidgetCheckBox;
@@ -39,6 +41,10 @@ public:
     // The built rows' boxes and what the pane shows take the records' flags again, after someone
     // else wrote them; nothing is reported.
     void RereadRecords();
+    // What the row box of the record at index shows, when it depends on more than the record's
+    // flag: the result browser's, where a conversation's files go with it. Set before the first
+    // fill.
+    void SetRecordCheckStateRule(std::function<Qt::CheckState(int index)> rule);
 
 signals:
     // A click on a row's box wrote the flag of the record at index. The category box's changes are
@@ -98,7 +104,8 @@ protected:
     virtual int RecordCount() const = 0;
     virtual QString RecordKey(int index) const = 0;
     virtual bool IsRecordChecked(int index) const = 0;
-    // What the row box of the record at index shows: by default Checked or Unchecked by its flag.
+    // What the row box of the record at index shows: by default the rule set, else Checked or
+    // Unchecked by its flag.
     virtual Qt::CheckState RecordCheckState(int index) const;
     virtual void SetRecordChecked(int index, bool checked) = 0;
     // Fills the viewer's cells, from column 2 on, of row with the record at index.
@@ -153,6 +160,7 @@ private:
     void KeepTopBubbleWhole();
 
     const int m_nEraseType;
+    std::function<Qt::CheckState(int index)> m_recordCheckStateRule;
     ZmStyleTableWidget *m_pTable = nullptr;
     ZmStyleScrollArea *m_pPane = nullptr;
     QVBoxLayout *m_pColumn = nullptr;

@@ -365,7 +365,8 @@ public slots:
     // positions: in Erase Private Data their files follow them.
     void SlotOwnersTicked(ZmScanResultView::FileOwner kind, const QVector<int> &owners);
     // A click on the attachment page of kind (or its category box) wrote the tiles at positions:
-    // in Erase Private Data the owner of each file cleared is cleared.
+    // in Erase Private Data the owner of each file cleared is cleared, and the owner page shows
+    // the rows of the files' owners again.
     void SlotFilesTicked(ZmScanResultView::FileOwner kind, const QVector<int> &positions);
     // A category's load has reported (only while this page's model is shown): its records of the
     // mode stay in the loaded lists, chats and attachments are converted, and the scan moves on.
@@ -483,7 +484,8 @@ private:
     // and a file on its own through the attachment erase. A conversation therefore cannot go
     // without its files: ticking or clearing it ticks or clears their tiles; clearing a tile
     // clears its conversation (which then stays, each of its other files going or staying by its
-    // own tile), ticking a tile leaves the conversation as it is, and neither carries on further.
+    // own tile), ticking a tile leaves the conversation's flag as it is, and neither carries on
+    // further. A clear conversation's row shows partial while any of its files goes (OwnerState).
     // Linked by the files' and holders' library items, built when the category's load reports.
     struct FileLink
     {
@@ -496,7 +498,14 @@ private:
     // Calls visit with the list of holders of kind.
     template <typename Visit>
     void VisitOwners(FileOwner kind, Visit visit);
-    // The owner box and the attachment box of kind show what their records hold.
+    // The owner page of kind shows its rows by OwnerState, and its row clicks take the files along.
+    void LinkOwnerPage(FileOwner kind, ZmConversationView *page);
+    // What the row of the holder at position owner of kind shows: Checked when it is ticked,
+    // PartiallyChecked when it is clear and any of its files is ticked, else Unchecked. Without a
+    // link (Erase Deleted Files) the holder's flag alone.
+    Qt::CheckState OwnerState(FileOwner kind, int owner);
+    // The owner box of kind shows its rows (all Checked, all Unchecked, else partial) and the
+    // attachment box its files.
     void ShowLinkedBoxes(FileOwner kind);
     QList<PHOTO_INFO> &FilesOf(FileOwner kind);
     ZmConversationView *OwnerPage(FileOwner kind) const;

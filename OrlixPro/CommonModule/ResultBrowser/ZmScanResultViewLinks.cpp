@@ -7,7 +7,8 @@
 //
 // A message conversation, a note, a WhatsApp or a Kik conversation goes with every file its
 // messages hold, while a file goes alone through the attachment erase: a conversation follows the
-// tiles only as far as that allows (see FileLink).
+// tiles only as far as that allows (see FileLink), and its row shows partial while it stays and any
+// of its files goes.
 //
 // Either way the category boxes show what their records hold, whether or not their pages were ever
 // opened.
@@ -35,6 +36,13 @@ namespace {
 Qt::CheckState StateOf(int ticked, int records)
 {
     return ticked == records ? Qt::Checked : ticked == 0 ? Qt::Unchecked : Qt::PartiallyChecked;
+}
+
+// Checked when every row counted is Checked, Unchecked when every one is Unchecked,
+// PartiallyChecked otherwise.
+Qt::CheckState StateOfRows(int checked, int cleared, int rows)
+{
+    return checked == rows ? Qt::Checked : cleared == rows ? Qt::Unchecked : Qt::PartiallyChecked;
 }
 
 // Sets flag to value; true when that changed it.
@@ -341,14 +349,18 @@ void ZmScanResultView::SlotFilesTicked(FileOwner kind, const QVector<int> &posit
         QMutexLocker locker(&Data().ListMutex());
         VisitOwners(kind, [&](const auto &list) {
             for (int file : positions) {
-                // A ticked file goes alone: its holder stays as it is.
-                if (file < 0 || file >= link.ownerOfFile.size() || file >= files.size() || files.at(file).bIsChecked) {
+                if (file < 0 || file >= link.ownerOfFile.size() || file >= files.size()) {
                     continue;
                 }
                 const int owner = link.ownerOfFile.at(file);
-                if (owner >= 0 && owner < list.size() && list.at(owner).bIsChecked) {
+                if (owner < 0 || owner >= list.size()) {
+                    continue;
+                }
+                // Whether any of its files goes shows in the holder's row, whatever its flag.
+                changed = true;
+                // A ticked file goes alone: its holder's flag stays as it is.
+                if (!files.at(file).bIsChecked && list.at(owner).bIsChecked) {
                     SetOwnerChecked(list, owner, false);
-                    changed = true;
                 }
             }
         });
@@ -361,19 +373,50 @@ void ZmScanResultView::SlotFilesTicked(FileOwner kind, const QVector<int> &posit
     ShowLinkedBoxes(kind);
 }
 
+void ZmScanResultView::LinkOwnerPage(FileOwner kind, ZmConversationView *page)
+{
+    page->SetRecordCheckStateRule([this, kind](int index) { return OwnerState(kind, index); });
+    connect(page, &ZmConversationView::recordTicked, this,
+            [this, kind](int index) { SlotOwnersTicked(kind, {index}); });
+}
+
+Qt::CheckState ZmScanResultView::OwnerState(FileOwner kind, int owner)
+{
+    QMutexLocker locker(&Data().ListMutex());
+    bool checked = false;
+    VisitOwners(kind,
+                [&](const auto &list) { checked = owner >= 0 && owner < list.size() && list.at(owner).bIsChecked; });
+    if (checked) {
+        return Qt::Checked;
+    }
+    const FileLink &link = m_fileLinks[kind];
+    if (owner >= 0 && owner < link.filesOfOwner.size()) {
+        const QList<PHOTO_INFO> &files = FilesOf(kind);
+        for (int file : link.filesOfOwner.at(owner)) {
+            if (file < files.size() && files.at(file).bIsChecked) {
+                return Qt::PartiallyChecked;
+            }
+        }
+    }
+    return Qt::Unchecked;
+}
+
 void ZmScanResultView::ShowLinkedBoxes(FileOwner kind)
 {
     int owners = 0;
-    int tickedOwners = 0;
+    int checkedOwners = 0;
+    int clearOwners = 0;
     int files = 0;
     int tickedFiles = 0;
     {
         QMutexLocker locker(&Data().ListMutex());
-        VisitOwners(kind, [&](const auto &list) {
-            owners = list.size();
-            tickedOwners = int(
-                std::count_if(list.cbegin(), list.cend(), [](const auto &owner) { return owner.bIsChecked; }));
-        });
+        VisitOwners(kind, [&](const auto &list) { owners = list.size(); });
+        // By the rows, as the owner page counts them: a clear holder whose files go is partial.
+        for (int owner = 0; owner < owners; ++owner) {
+            const Qt::CheckState state = OwnerState(kind, owner);
+            checkedOwners += state == Qt::Checked ? 1 : 0;
+            clearOwners += state == Qt::Unchecked ? 1 : 0;
+        }
         const QList<PHOTO_INFO> &tiles = FilesOf(kind);
         files = tiles.size();
         tickedFiles = int(
@@ -381,7 +424,7 @@ void ZmScanResultView::ShowLinkedBoxes(FileOwner kind)
     }
     // A row without records keeps its disabled, cleared box.
     if (owners > 0) {
-        ReportCategory(OwnerBox(kind), StateOf(tickedOwners, owners));
+        ReportCategory(OwnerBox(kind), StateOfRows(checkedOwners, clearOwners, owners));
     }
     if (files > 0) {
         ReportCategory(FilesBox(kind), StateOf(tickedFiles, files));

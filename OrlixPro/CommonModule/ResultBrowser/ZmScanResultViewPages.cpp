@@ -215,8 +215,7 @@ void ZmScanResultView::AddWidgetByType(DataType type)
             [this](MessageView *page) {
                 connect(page, &MessageView::checkCheckSignal, this, &Self::synchronizeMsgCheckSlot);
                 connect(this, &Self::checkBoxChangeMessageSignal, page, &MessageView::receiveLeftCheckBoxState);
-                connect(page, &ZmConversationView::recordTicked, this,
-                        [this](int index) { SlotOwnersTicked(eMessageFiles, {index}); });
+                LinkOwnerPage(eMessageFiles, page);
             },
             loadStartData);
         break;
@@ -279,8 +278,7 @@ void ZmScanResultView::AddWidgetByType(DataType type)
             [this](ZmOtherappView *page) {
                 connect(page, &ZmOtherappView::checkCheckSignal, this, &Self::synchronizeWhatsAppCheckSlot);
                 connect(this, &Self::checkBoxChangeWhatsAppSignal, page, &ZmOtherappView::receiveLeftCheckBoxState);
-                connect(page, &ZmConversationView::recordTicked, this,
-                        [this](int index) { SlotOwnersTicked(eWhatsAppFiles, {index}); });
+                LinkOwnerPage(eWhatsAppFiles, page);
             },
             loadStartData);
         break;
@@ -304,8 +302,7 @@ void ZmScanResultView::AddWidgetByType(DataType type)
             [this](Note *page) {
                 connect(page, &Note::checkCheckSignal, this, &Self::synchronizeNotesCheckSlot);
                 connect(this, &Self::checkBoxChangeNotesSignal, page, &Note::receiveLeftCheckBoxState);
-                connect(page, &ZmConversationView::recordTicked, this,
-                        [this](int index) { SlotOwnersTicked(eNoteFiles, {index}); });
+                LinkOwnerPage(eNoteFiles, page);
             },
             loadStartData);
         break;
@@ -386,8 +383,7 @@ void ZmScanResultView::AddWidgetByType(DataType type)
             [this](ZmOtherappView *page) {
                 connect(page, &ZmOtherappView::checkCheckSignal, this, &Self::synchronizeKikCheckSlot);
                 connect(this, &Self::checkBoxChangeKikSignal, page, &ZmOtherappView::receiveLeftCheckBoxState);
-                connect(page, &ZmConversationView::recordTicked, this,
-                        [this](int index) { SlotOwnersTicked(eKikFiles, {index}); });
+                LinkOwnerPage(eKikFiles, page);
             },
             loadStartData);
         break;
