@@ -557,13 +557,15 @@ void ZmEraseFragmentDataModel::SendEraseTask()
     CController *controller = CController::GetInstance();
     const std::vector<quint64> ids;
     m_bErasePosted = true;
-    QStringList leftOut;
+    m_nTicked = 0;
+    m_listLeftOut = m_nFillTotal == 0 ? LeftOutAtLow() : QStringList();
+    m_listNotRead.clear();
     for (const PHOTO_INFO &app : qAsConst(CGlobalData::GetInstance()->m_obLFragmentApp)) {
         if (!app.bIsChecked) {
             continue;
         }
+        ++m_nTicked;
         if (m_nFillTotal == 0 && !hasOwnErase(app.strName)) {
-            leftOut << app.strText3;
             continue;
         }
         m_mapEraseType.insert(app.strName, true);
@@ -588,16 +590,63 @@ void ZmEraseFragmentDataModel::SendEraseTask()
             controller->PostEraseLineDataTask(ERASE_TYPE_DELETED, ids);
         }
     }
-    m_pFinishedView->ShowNote(leftOut.isEmpty() ? QString()
-                                                : tr("These apps were not erased at the Low level: %1. Choose Medium "
-                                                     "or High to overwrite their remnants.")
-                                                      .arg(leftOut.join(QStringLiteral(", "))));
+    ShowRunResult();
     if (AppErasesDone()) {
         PostRestore();
     }
     m_pEraseView->ResetFragmentData(eEraseFragmentDataModel, &m_mapEraseType);
     SwitchPage(kErasePage);
     AfterDelay(m_nWaitMs, &ZmEraseFragmentDataModel::slotWaitTime);
+}
+
+QStringList ZmEraseFragmentDataModel::LeftOutAtLow() const
+{
+    QStringList names;
+    for (const PHOTO_INFO &app : qAsConst(CGlobalData::GetInstance()->m_obLFragmentApp)) {
+        if (app.bIsChecked && !hasOwnErase(app.strName)) {
+            names << app.strText3;
+        }
+    }
+    return names;
+}
+
+void ZmEraseFragmentDataModel::AppNotRead(const char *app)
+{
+    for (const PHOTO_INFO &entry : qAsConst(CGlobalData::GetInstance()->m_obLFragmentApp)) {
+        if (entry.strName == QLatin1String(app)) {
+            m_mapEraseType.remove(entry.strName);
+            m_mapEraseType.remove(entry.strText3);
+            m_listNotRead << entry.strText3;
+        }
+    }
+    ShowRunResult();
+}
+
+// Every ticked app erased: the success as ever. Some or none: the sentence says so, the note row
+// names those left, and a run that erased none shows no success animation.
+void ZmEraseFragmentDataModel::ShowRunResult()
+{
+    const QString separator = QStringLiteral(", ");
+    QStringList notes;
+    if (!m_listLeftOut.isEmpty()) {
+        notes << tr("These apps were not erased at the Low level: %1. Choose Medium or High to overwrite their "
+                    "remnants.")
+                     .arg(m_listLeftOut.join(separator));
+    }
+    if (!m_listNotRead.isEmpty()) {
+        notes << tr("These apps could not be read and were not erased: %1.").arg(m_listNotRead.join(separator));
+    }
+    const int notErased = m_listLeftOut.size() + m_listNotRead.size();
+    const bool noneErased = notErased > 0 && notErased >= m_nTicked;
+    if (notErased == 0) {
+        m_pFinishedView->setLabelText(tr("Selected data have been erased completely."));
+    } else if (noneErased) {
+        m_pFinishedView->setLabelText(tr("No selected app was erased."));
+    } else {
+        m_pFinishedView->setLabelText(tr("Selected data have been erased, except for the apps named below."));
+    }
+    m_pFinishedView->ShowNote(notes.join(QLatin1Char(' ')));
+    m_pFinishedView->ShowSucceedImage(!noneErased);
 }
 
 bool ZmEraseFragmentDataModel::AppErasesDone() const
@@ -674,7 +723,8 @@ void ZmEraseFragmentDataModel::slotEraseLineData()
     CheckEraseFinish();
 }
 
-// Viber's erase is handed every conversation of the load this run waited for.
+// Viber's erase is handed every conversation of the load this run waited for. A load that could
+// not read Viber has no conversations to hand: Viber is not erased, and the run goes on without it.
 void ZmEraseFragmentDataModel::slotLoadViberData()
 {
     if (!NoticesHandled(&ZmEraseFragmentDataModel::slotLoadViberData) || m_nViberLoadRun != m_nRun || !EraseAwaited()) {
@@ -682,18 +732,27 @@ void ZmEraseFragmentDataModel::slotLoadViberData()
     }
     m_nViberLoadRun = 0;
     std::vector<quint64> ids;
+    bool read = false;
     {
         CGlobalData *global = CGlobalData::GetInstance();
         QMutexLocker locker(&global->ListMutex());
+        read = global->m_bViberRead;
         for (const VIBER_SMS &conversation : qAsConst(global->m_obLViberSms)) {
             ids.push_back(conversation.nID);
         }
+    }
+    if (!read) {
+        AppNotRead(kViber);
+        m_bViberFinished = true;
+        CheckEraseFinish();
+        return;
     }
     CController::GetInstance()->PostEraseViberDataTask(ERASE_TYPE_DELETED, ids);
 }
 
 // WeChat's erase runs per account of the load this run waited for. The erase of deleted records
-// does not look at the conversations, but an account is erased only when it is given some.
+// does not look at the conversations, but an account is erased only when it is given some. When the
+// load could not read WeChat (its account list, or any one account) no account is erased.
 void ZmEraseFragmentDataModel::slotLoadWeChatData()
 {
     if (!NoticesHandled(&ZmEraseFragmentDataModel::slotLoadWeChatData) || m_nWeChatLoadRun != m_nRun
@@ -702,9 +761,11 @@ void ZmEraseFragmentDataModel::slotLoadWeChatData()
     }
     m_nWeChatLoadRun = 0;
     QMap<quint64, std::vector<quint64>> accounts;
+    bool read = false;
     {
         CGlobalData *global = CGlobalData::GetInstance();
         QMutexLocker locker(&global->ListMutex());
+        read = global->m_bWeChatRead;
         for (const WeChatAccount &account : qAsConst(global->m_obLWeChatAccount)) {
             std::vector<quint64> conversations;
             for (const QSharedPointer<WeChatSession> &session : account.vSessions) {
@@ -717,7 +778,10 @@ void ZmEraseFragmentDataModel::slotLoadWeChatData()
             }
         }
     }
-    if (accounts.isEmpty()) {
+    if (!read) {
+        AppNotRead(kWeChat);
+    }
+    if (!read || accounts.isEmpty()) {
         m_bWeChatFinished = true;
         CheckEraseFinish();
         return;

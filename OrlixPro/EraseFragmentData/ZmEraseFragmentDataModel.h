@@ -33,7 +33,9 @@ class ZmMessageBox;
 //
 // The other twelve apps have no erase of their own: only the fill passes reach them. At Low (no
 // pass) a ticked one is therefore not erased: the erase page does not list it, its remembered size
-// stays, so the next scan still shows its fragments, and the finished page names it.
+// stays, so the next scan still shows its fragments, and the finished page names it. The same holds
+// for a ticked Viber or WeChat that its load could not read. The finished page's sentence says
+// whether every ticked app, some or none was erased.
 // Device results are acted on only while the main window shows this model.
 class ZmEraseFragmentDataModel : public ZmModel
 {
@@ -59,6 +61,9 @@ public:
     // Posts the erase tasks of the ticked chat apps (the loads first, for Viber and WeChat), lists
     // the apps the run erases and shows the erase page.
     void SendEraseTask();
+    // The display names of the ticked apps without an erase of their own, in grid order: a run at
+    // Low, which has no fill pass, leaves them as they are.
+    QStringList LeftOutAtLow() const;
     // Once every app erase task of the run has reported: the after-erase measurement and the restore.
     void CheckEraseFinish();
     // The page the run ends on once the device is back from its restart: the failure page (8) when
@@ -127,6 +132,11 @@ private:
     bool NoticesHandled(void (ZmEraseFragmentDataModel::*slot)());
     // The after-erase measurement and the restore, once per run.
     void PostRestore();
+    // A ticked app whose load could not read it: it is not erased, so it leaves the run's erase
+    // list (its remembered size stays) and the finished page names it.
+    void AppNotRead(const char *app);
+    // The finished page's sentence, note and animation by what the run did with the ticked apps.
+    void ShowRunResult();
     // Calls slot after ms, unless a newer run has started by then.
     void AfterDelay(int ms, void (ZmEraseFragmentDataModel::*slot)());
 
@@ -157,6 +167,11 @@ private:
     bool m_bFillStopped = false;
     // An app erase task of this run failed.
     bool m_bEraseFailed = false;
+    // The ticked apps of this run's erase, and the display names of those it did not erase: left
+    // out at Low, and not read by their load.
+    int m_nTicked = 0;
+    QStringList m_listLeftOut;
+    QStringList m_listNotRead;
     int m_nWaitMs = kWaitMs;
     int m_nCancelAllDelayMs = kCancelAllDelayMs;
 

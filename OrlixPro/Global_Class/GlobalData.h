@@ -85,7 +85,14 @@ public:
     QList<OTHER_APP_ATTACHMENT> m_obLWhatsAppAttachment;
     QList<WeChatAccount> m_obLWeChatAccount;
     QList<WeChatAttachmentAccount> m_obLWeChatAttachment;
+    // Whether the last WeChat load could read the app: its manager was there and every load job it
+    // needed (the account list's and each account's). An app read with nothing in it counts as read.
+    // The loader writes it under ListMutex() before it reports; Erase Private Fragments erases the
+    // app only when it is set.
+    bool m_bWeChatRead = false;
     QList<VIBER_SMS> m_obLViberSms;
+    // The same for Viber: its manager and its load job.
+    bool m_bViberRead = false;
     QList<LINE_SMS> m_obLLineSms;
     QList<KIK_SMS> m_obLKikSms;
     QList<KIK_ATTACHMENT> m_obLKikAttachment;

@@ -35,6 +35,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -144,6 +145,8 @@ private slots:
 
     void fullRun_data();
     void fullRun();
+    void unreadableChatApp_data();
+    void unreadableChatApp();
     void backupFailure_data();
     void backupFailure();
     void fillFailureEndsOnTheFailurePage();
@@ -283,7 +286,10 @@ void TestFragmentsRun::fullRun_data()
     QTest::addColumn<QStringList>("jobs");
     QTest::addColumn<QList<int>>("pagesSeen");
     QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("note"); // the finished page's row under its sentence; empty: hidden
+    QTest::addColumn<QString>("note");     // the finished page's row under its sentence; empty: hidden
+    QTest::addColumn<QString>("sentence"); // the finished page's sentence
+    QTest::addColumn<bool>("animation");   // whether the finished page shows its success animation
+    QTest::addColumn<QString>("question"); // the last question before the erase, its minutes as N
 
     const QString restore = QStringLiteral("Restore:1");
     const QString connect = QStringLiteral("Connect");
@@ -294,16 +300,26 @@ void TestFragmentsRun::fullRun_data()
     const QString wechatLoad = QStringLiteral("WeChat:LoadData");
     const QString noteOfSnapchat = QStringLiteral("These apps were not erased at the Low level: Snapchat. "
                                                   "Choose Medium or High to overwrite their remnants.");
+    const QString completely = QStringLiteral("Selected data have been erased completely.");
+    const QString question = QStringLiteral("It will need about N minutes to erase data. If you stop when erasing, it "
+                                            "may damage your device.  Are you sure to continue?");
     QTest::newRow("Low, WhatsApp: measured after its erase")
         << QStringList{"WhatsApp"} << 2 << QStringList{"WhatsApp:EraseDeletedRecords", measure, restore, connect}
-        << QList<int>{4, 5, 9} << english << QString();
+        << QList<int>{4, 5, 9} << english << QString() << completely << true << question;
     QTest::newRow("Low, only Snapchat: measurement and restore at once")
         << QStringList{"Snapchat"} << 2 << QStringList{measure, restore, connect} << QList<int>{4, 5, 9} << english
-        << noteOfSnapchat;
+        << noteOfSnapchat << QStringLiteral("No selected app was erased.") << false
+        << QStringLiteral("It will need about N minutes to erase data. At the Low level these apps are not erased: "
+                          "Snapchat. If you stop when erasing, it may damage your device.  Are you sure to continue?");
     QTest::newRow("Low, only Snapchat, in German")
         << QStringList{"Snapchat"} << 2 << QStringList{measure, restore, connect} << QList<int>{4, 5, 9} << german
         << QStringLiteral("Diese Apps wurden auf der niedrigen Stufe nicht gelöscht: Snapchat. Wählen Sie die mittlere "
-                          "oder hohe Stufe, um ihre Reste zu überschreiben.");
+                          "oder hohe Stufe, um ihre Reste zu überschreiben.")
+        << QStringLiteral("Keine der ausgewählten Apps wurde gelöscht.") << false
+        << QStringLiteral(
+               "Das Löschen der Daten dauert etwa N Minuten. Auf der niedrigen Stufe werden diese Apps nicht "
+               "gelöscht: Snapchat. Wenn Sie das Löschen abbrechen, kann Ihr Gerät Schaden nehmen.  Möchten "
+               "Sie wirklich fortfahren?");
     QTest::newRow("Low, every app: the chat apps erased, the others named")
         << QStringList{"WhatsApp", "WeChat",  "Snapchat", "Kik",      "Spotify",  "Instagram",
                        "Facebook", "Twitter", "YouTube",  "Telegram", "Viber",    "Skype",
@@ -327,27 +343,32 @@ void TestFragmentsRun::fullRun_data()
         << QList<int>{4, 5, 9} << english
         << QStringLiteral("These apps were not erased at the Low level: Snapchat, Spotify, Instagram, Facebook, "
                           "Twitter, YouTube, Telegram, Skype, Chrome, Firefox, Tango, Messenger. Choose Medium or High "
-                          "to overwrite their remnants.");
+                          "to overwrite their remnants.")
+        << QStringLiteral("Selected data have been erased, except for the apps named below.") << true
+        << QStringLiteral("It will need about N minutes to erase data. At the Low level these apps are not erased: "
+                          "Snapchat, Spotify, Instagram, Facebook, Twitter, YouTube, Telegram, Skype, Chrome, Firefox, "
+                          "Tango, Messenger. If you stop when erasing, it may damage your device.  Are you sure to "
+                          "continue?");
     QTest::newRow("Medium, Viber: one pass first")
         << QStringList{"Viber"} << 1
         << QStringList{fill, "Viber:LoadData", "Viber:EraseDeletedRecords", measure, restore, connect}
-        << QList<int>{7, 4, 5, 9} << english << QString();
+        << QList<int>{7, 4, 5, 9} << english << QString() << completely << true << question;
     QTest::newRow("Medium, only Snapchat: one pass, listed and renewed")
         << QStringList{"Snapchat"} << 1 << QStringList{fill, measure, restore, connect} << QList<int>{7, 4, 5, 9}
-        << english << QString();
+        << english << QString() << completely << true << question;
     QTest::newRow("High, WhatsApp and Kik: two passes first")
         << QStringList{"WhatsApp", "Kik"} << 0
         << QStringList{fill, fill, "WhatsApp:EraseDeletedRecords", "Kik:EraseDeletedRecords", measure, restore, connect}
-        << QList<int>{7, 4, 5, 9} << english << QString();
+        << QList<int>{7, 4, 5, 9} << english << QString() << completely << true << question;
 }
 
-// The whole run: the device jobs in their order, the pages shown, the fill page's progress split
-// over the passes, what the phone holds afterwards, the apps the erase page listed, the finished
-// page's word on the apps left out, "clean.ini" renewed after the restart, and a second scan
-// without fragments for the erased apps while the others keep theirs.
+// The whole run: the question before it, the device jobs in their order, the pages shown, the fill
+// page's progress split over the passes, what the phone holds afterwards, the apps the erase page
+// listed, the finished page's sentence and word on the apps left out, "clean.ini" renewed after the
+// restart, and a second scan without fragments for the erased apps while the others keep theirs.
 //
 // An app is erased when it has an erase of its own (the chat apps) or when a fill pass runs; at Low
-// the other ticked apps are left as they are, and the run says so.
+// the other ticked apps are left as they are, and the run says so before and after.
 void TestFragmentsRun::fullRun()
 {
     QFETCH(QStringList, apps);
@@ -356,6 +377,9 @@ void TestFragmentsRun::fullRun()
     QFETCH(QList<int>, pagesSeen);
     QFETCH(QString, language);
     QFETCH(QString, note);
+    QFETCH(QString, sentence);
+    QFETCH(bool, animation);
+    QFETCH(QString, question);
     if (language != QLatin1String("English")) {
         reopenIn(language);
     }
@@ -380,6 +404,9 @@ void TestFragmentsRun::fullRun()
     });
     SimControl::setStepDelay(5);
     confirm(level);
+    QVERIFY(!ModalScript::ShownDialogs().isEmpty());
+    QString asked = ModalScript::ShownDialogs().last().text;
+    QCOMPARE(asked.replace(QRegularExpression(QStringLiteral("\\d+")), QStringLiteral("N")), question);
     QTRY_VERIFY_WITH_TIMEOUT(page() == 9, kRunTimeoutMs);
     disconnect(CTaskCallback::GetInstance(), &CTaskCallback::signalFillDataSignal, this, nullptr);
 
@@ -419,6 +446,8 @@ void TestFragmentsRun::fullRun()
     for (const QString &app : apps) {
         QVERIFY2(m_model->m_mapEraseType.contains(app) == isErased(app), qPrintable(app));
     }
+    QCOMPARE(child<QLabel>(pages()->widget(9), "label_row1")->text(), sentence);
+    QCOMPARE(child<QLabel>(pages()->widget(9), "label_image")->isVisible(), animation);
     auto *noteText = child<QLabel>(pages()->widget(9), "labelNoteText");
     QCOMPARE(noteText->isVisible(), !note.isEmpty());
     QCOMPARE(child<QLabel>(pages()->widget(9), "labelNoteIcon")->isVisible(), !note.isEmpty());
@@ -448,6 +477,94 @@ void TestFragmentsRun::fullRun()
         QVERIFY2(entry.llSize > 0, qPrintable(entry.strName));
         QCOMPARE(shownValue(entry.strName), isErased(entry.strName) ? qint64(0) : entry.llSize);
     }
+}
+
+void TestFragmentsRun::unreadableChatApp_data()
+{
+    QTest::addColumn<QString>("app");
+    QTest::addColumn<int>("category");
+    QTest::addColumn<int>("deleted"); // the app's deleted records on the demo phone
+    QTest::addColumn<QStringList>("apps");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<QString>("note");
+
+    QTest::newRow("Viber, at Low with WhatsApp and Snapchat: both notes")
+        << QStringLiteral("Viber") << int(SimControl::Category::Viber) << 12
+        << QStringList{"WhatsApp", "Snapchat", "Viber"} << 2
+        << QStringLiteral("Selected data have been erased, except for the apps named below.")
+        << QStringLiteral("These apps were not erased at the Low level: Snapchat. Choose Medium or High to overwrite "
+                          "their remnants. These apps could not be read and were not erased: Viber.");
+    QTest::newRow("WeChat alone, at Medium: nothing erased")
+        << QStringLiteral("WeChat") << int(SimControl::Category::WeChat) << 28 << QStringList{"WeChat"} << 1
+        << QStringLiteral("No selected app was erased.")
+        << QStringLiteral("These apps could not be read and were not erased: WeChat.");
+}
+
+// A ticked Viber or WeChat that its load cannot read (on a phone: a database the library cannot
+// open) is not erased: its deleted records stay, no erase of it runs, its remembered size is not
+// renewed, so the next scan still shows its fragments, and the finished page says so. Once it can be
+// read again, a run erases it, and the finished page shows its success again.
+void TestFragmentsRun::unreadableChatApp()
+{
+    QFETCH(QString, app);
+    QFETCH(int, category);
+    QFETCH(int, deleted);
+    QFETCH(QStringList, apps);
+    QFETCH(int, level);
+    QFETCH(QString, sentence);
+    QFETCH(QString, note);
+    const auto chat = SimControl::Category(category);
+    const auto eraseOfTheApp = [&app] {
+        const std::vector<SimControl::EraseRecord> log = SimControl::eraseLog();
+        return std::count_if(log.begin(), log.end(), [&app](const SimControl::EraseRecord &record) {
+            return QString::fromStdString(record.operation).startsWith(app + QLatin1Char(':'));
+        });
+    };
+    QWidget *finished = pages()->widget(9);
+
+    SimControl::setNullPrivateJob(chat, SimControl::PrivateOp::Load, true);
+    scan();
+    const qint64 shownBefore = shownValue(app);
+    QVERIFY(shownBefore > 0);
+    QCOMPARE(held(chat).deleted, deleted);
+    tick(apps);
+    confirm(level);
+    QTRY_VERIFY_WITH_TIMEOUT(page() == 9, kRunTimeoutMs);
+    QVERIFY(runDialogs().isEmpty());
+    QCOMPARE(held(chat).deleted, deleted);
+    QCOMPARE(eraseOfTheApp(), 0);
+    if (apps.contains(QStringLiteral("WhatsApp"))) {
+        QCOMPARE(held(SimControl::Category::WhatsApp).deleted, 0);
+    }
+    QVERIFY(!m_model->m_mapEraseType.contains(app));
+    QCOMPARE(child<QLabel>(finished, "label_row1")->text(), sentence);
+    QCOMPARE(child<QLabel>(finished, "label_image")->isVisible(), apps.size() > 1);
+    QVERIFY(child<QLabel>(finished, "labelNoteText")->isVisible());
+    QCOMPARE(child<QLabel>(finished, "labelNoteText")->text(), note);
+    std::vector<DEV_HISTORY_RECORD> stored;
+    CommonTools::ReadDevHistoryRecord(stored);
+    QCOMPARE(stored.size(), size_t(1));
+    QCOMPARE(rememberedSize(stored.front(), app), QStringLiteral("-1"));
+
+    QTest::mouseClick(child<QPushButton>(finished, "pushButton_done"), Qt::LeftButton);
+    scan();
+    QCOMPARE(shownValue(app), shownBefore);
+
+    // Readable again, the app alone: erased, and the page tells the success as ever.
+    SimControl::setNullPrivateJob(chat, SimControl::PrivateOp::Load, false);
+    tick({app});
+    confirm(level);
+    QTRY_VERIFY_WITH_TIMEOUT(page() == 9, kRunTimeoutMs);
+    QCOMPARE(held(chat).deleted, 0);
+    QVERIFY(eraseOfTheApp() > 0);
+    QCOMPARE(child<QLabel>(finished, "label_row1")->text(),
+             QStringLiteral("Selected data have been erased completely."));
+    QVERIFY(child<QLabel>(finished, "label_image")->isVisible());
+    QVERIFY(!child<QLabel>(finished, "labelNoteText")->isVisible());
+    stored.clear();
+    CommonTools::ReadDevHistoryRecord(stored);
+    QVERIFY(rememberedSize(stored.front(), app) != QLatin1String("-1"));
 }
 
 void TestFragmentsRun::backupFailure_data()

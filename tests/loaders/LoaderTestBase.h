@@ -40,6 +40,8 @@ inline void clearGlobalData()
     data->m_obLWeChatAccount.clear();
     data->m_obLWeChatAttachment.clear();
     data->m_obLViberSms.clear();
+    data->m_bWeChatRead = false;
+    data->m_bViberRead = false;
     data->m_obLLineSms.clear();
     data->m_obLKikSms.clear();
     data->m_obLKikAttachment.clear();

@@ -34,6 +34,16 @@ void makeListable(CWhatsAppAttachment &attachment)
 
 void makeListable(CKikAttachment &) {}
 
+// The record of whether the app was read, as the loader left it when it reported.
+const bool *g_readRecord = nullptr;
+bool g_readAtReport = false;
+
+void reportWithReadRecord()
+{
+    ++g_reports;
+    g_readAtReport = *g_readRecord;
+}
+
 QList<qint64> sessionTimes(const WeChatAccount &account)
 {
     QList<qint64> times;
@@ -68,6 +78,8 @@ private slots:
     void weChatMissingPartsStillReport_data();
     void weChatMissingPartsStillReport();
     void weChatCancelKeepsCompletedAccounts();
+    void loadRecordsWhetherTheAppWasRead_data();
+    void loadRecordsWhetherTheAppWasRead();
     void viberMessages();
     void lineKeepsLibraryOrder();
     void kikAttachmentsAndFilter();
@@ -604,6 +616,82 @@ void TestChatLoaders::weChatCancelKeepsCompletedAccounts()
     QCOMPARE(list.size(), 1);
     QCOMPARE(list.first().vSessions.first()->strName, QStringLiteral("done"));
     QCOMPARE(g_reports, 0);
+}
+
+void TestChatLoaders::loadRecordsWhetherTheAppWasRead_data()
+{
+    QTest::addColumn<bool>("weChat"); // otherwise Viber
+    QTest::addColumn<QString>("missing");
+    QTest::addColumn<bool>("read");
+    QTest::addColumn<int>("listed"); // conversations (Viber) or accounts (WeChat) listed
+
+    for (const bool weChat : {false, true}) {
+        const QString app = weChat ? QStringLiteral("WeChat") : QStringLiteral("Viber");
+        const QByteArray name = app.toLatin1();
+        QTest::newRow((name + ": read").constData()) << weChat << QString() << true << 2;
+        QTest::newRow((name + ": read, nothing in it").constData()) << weChat << QStringLiteral("items") << true << 0;
+        QTest::newRow((name + ": no private data").constData())
+            << weChat << QStringLiteral("private data") << false << 0;
+        QTest::newRow((name + ": no manager").constData()) << weChat << QStringLiteral("manager") << false << 0;
+        QTest::newRow((name + ": no load job").constData()) << weChat << QStringLiteral("load job") << false << 0;
+    }
+    // The account that could be read is still listed for the result browser.
+    QTest::newRow("WeChat: one of two accounts without a load job")
+        << true << QStringLiteral("one account's job") << false << 1;
+}
+
+// The Viber and WeChat loaders record whether they could read the app, before they report: a load
+// that reports nothing because a part was missing does not pass for an app with nothing in it.
+void TestChatLoaders::loadRecordsWhetherTheAppWasRead()
+{
+    QFETCH(bool, weChat);
+    QFETCH(QString, missing);
+    QFETCH(bool, read);
+    QFETCH(int, listed);
+
+    CGlobalData *data = CGlobalData::GetInstance();
+    bool &record = weChat ? data->m_bWeChatRead : data->m_bViberRead;
+    record = !read;
+    g_readRecord = &record;
+    g_readAtReport = !read;
+    const bool withItems = missing != QLatin1String("items");
+    if (weChat) {
+        auto *manager = m_fixture->Make<fake::WechatAccountManager>();
+        for (int i = 0; i < 2 && withItems; ++i) {
+            auto *account = m_fixture->Make<fake::WechatAccount>();
+            addWeChatSession(account, "friend", {1});
+            account->noJob = i == 1 && missing == QLatin1String("one account's job");
+            manager->items.push_back(account);
+        }
+        manager->noJob = missing == QLatin1String("load job");
+        m_fixture->privateData.wechat = missing == QLatin1String("manager") ? nullptr : manager;
+    } else {
+        auto *manager = m_fixture->Make<fake::ViberManager>();
+        for (int i = 0; i < 2 && withItems; ++i) {
+            auto *thread = m_fixture->Make<fake::ViberThread>();
+            auto *sms = m_fixture->Make<CViberSms>();
+            sms->strText5 = "text";
+            sms->nDeleted = 1;
+            thread->messages.push_back(sms);
+            manager->items.push_back(thread);
+        }
+        manager->noJob = missing == QLatin1String("load job");
+        m_fixture->privateData.viber = missing == QLatin1String("manager") ? nullptr : manager;
+    }
+    if (missing == QLatin1String("private data")) {
+        m_fixture->device.privateData = nullptr;
+    }
+
+    if (weChat) {
+        CProcessLoadWeChatTask(reportWithReadRecord, ERASE_TYPE_DELETED).ProcessTask();
+    } else {
+        CProcessLoadViberTask(reportWithReadRecord, ERASE_TYPE_DELETED).ProcessTask();
+    }
+
+    QCOMPARE(g_reports, 1);
+    QCOMPARE(g_readAtReport, read);
+    QCOMPARE(record, read);
+    QCOMPARE(weChat ? data->m_obLWeChatAccount.size() : data->m_obLViberSms.size(), listed);
 }
 
 void TestChatLoaders::viberMessages()

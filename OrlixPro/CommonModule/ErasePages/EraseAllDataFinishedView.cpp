@@ -82,6 +82,11 @@ void EraseAllDataFinishedView::ShowNote(const QString &text)
     ShowSetUpHint(!text.isEmpty());
 }
 
+void EraseAllDataFinishedView::ShowSucceedImage(bool shown)
+{
+    ui->label_image->setVisible(shown);
+}
+
 QString EraseAllDataFinishedView::ProductPage()
 {
     return AppSettings::text(AppSettings::SiteMainUrl) + QLatin1String(kProductPath);

@@ -29,6 +29,9 @@ public:
     void ShowSetUpHint(bool shown);
     // Shows text in the hint's row instead, word-wrapped within the page; an empty text hides the row.
     void ShowNote(const QString &text);
+    // Whether the success animation is shown (it is after construction): a run that erased nothing
+    // has no success to show, and nothing stands in its place.
+    void ShowSucceedImage(bool shown);
 
     // The product page on the maker's main site, and the two share addresses built on it.
     static QString ProductPage();

@@ -14,6 +14,7 @@
 #include "EraseAllData/LevelFile.h"
 #include "EraseAllData/SafeLevelSettingDialog.h"
 #include "EraseDeletedFiles/ZmEraseDeletedFilesModel.h"
+#include "EraseFragmentData/ZmEraseFragmentDataModel.h"
 #include "ErasePrivateData/ZmErasePrivateDataModel.h"
 #include "Global_Class/AppGlobals.h"
 #include "Global_Class/GlobalData.h"
@@ -240,10 +241,22 @@ void EraseSafeConfirm::OnClickedEraseNowBtn()
     m_nAboutEraseDataTime = ZmProgressBarGif::DeviceEstimateMinutes()
         + static_cast<int>(freeBytes / kGiB + 2) * m_nFillTimes;
 
-    ZmMessageBox box(tr("It will need about %1 minutes to erase data. If you stop when erasing, it may damage your "
-                        "device.  Are you sure to continue?")
-                         .arg(m_nAboutEraseDataTime),
-                     QString(), ZmMessageBox::eYes | ZmMessageBox::eNo, this);
+    // At Low no fill pass runs, so the fragment apps without an erase of their own are not erased:
+    // the question names them, as the ticks stand now.
+    QStringList leftOut;
+    ZmEraseFragmentDataModel *fragments = ZmEraseFragmentDataModel::GetInstance();
+    if (m_eModelIndex == eEraseFragmentDataModel && m_nFillTimes == 0 && fragments) {
+        leftOut = fragments->LeftOutAtLow();
+    }
+    const QString minutes = QString::number(m_nAboutEraseDataTime);
+    const QString question = leftOut.isEmpty()
+        ? tr("It will need about %1 minutes to erase data. If you stop when erasing, it may damage your device.  Are "
+             "you sure to continue?")
+              .arg(minutes)
+        : tr("It will need about %1 minutes to erase data. At the Low level these apps are not erased: %2. If you "
+             "stop when erasing, it may damage your device.  Are you sure to continue?")
+              .arg(minutes, leftOut.join(QStringLiteral(", ")));
+    ZmMessageBox box(question, QString(), ZmMessageBox::eYes | ZmMessageBox::eNo, this);
     box.setButtonText(tr("Continue"), tr("Cancel"), tr("OK"), tr("Cancel"));
     if (!DeviceDialog::Exec(box) || box.GetClickedBtn() != ZmMessageBox::eYes) {
         return;

@@ -176,7 +176,7 @@ void CProcessLoadWeChatTask::ProcessTask()
     // The conversations and messages are shared: a viewer holding a copy of the old list keeps
     // them alive until it lets go, and the last holder frees them.
     IPhonePrivacyClean *device = StartLoad(__FILE__, __LINE__, "CProcessLoadWeChatTask", data->m_obLWeChatAccount,
-                                           data->m_obLWeChatAttachment);
+                                           data->m_obLWeChatAttachment, data->m_bWeChatRead);
     if (!device) {
         return;
     }
@@ -199,6 +199,9 @@ void CProcessLoadWeChatTask::ProcessTask()
     const LoaderTime::DateTexts dates(QStringLiteral("MM/dd/yyyy hh:mm:ss"));
     const int accountCount = accounts->GetCount();
     qDebug() << "nNum====" << accountCount;
+    // WeChat counts as read only when every account could be loaded: the accounts that could are
+    // still listed.
+    bool everyAccountRead = true;
 
     for (int accountIndex = 0; accountIndex < accountCount; ++accountIndex) {
         IWechatAccount *accountItem = accounts->GetItem(accountIndex);
@@ -211,6 +214,7 @@ void CProcessLoadWeChatTask::ProcessTask()
         attachments.nID = account.nID;
         attachments.nValue = accountIndex;
         if (!RunLoadJob(accountItem->LoadData(0))) {
+            everyAccountRead = false;
             continue;
         }
 
@@ -322,6 +326,7 @@ void CProcessLoadWeChatTask::ProcessTask()
             data->m_obLWeChatAttachment.append(attachments);
         }
     }
+    RecordRead(data->m_bWeChatRead, everyAccountRead);
     Report();
 }
 
@@ -334,7 +339,8 @@ void CProcessLoadViberTask::ProcessTask()
 {
     const bool wantDeleted = WantedDeletedFlag();
     CGlobalData *data = CGlobalData::GetInstance();
-    IPhonePrivacyClean *device = StartLoad(__FILE__, __LINE__, "CProcessLoadViberTask", data->m_obLViberSms);
+    IPhonePrivacyClean *device = StartLoad(__FILE__, __LINE__, "CProcessLoadViberTask", data->m_obLViberSms,
+                                           data->m_bViberRead);
     if (!device) {
         return;
     }
@@ -378,6 +384,8 @@ void CProcessLoadViberTask::ProcessTask()
     }
     Publish(data->m_obLViberSms, conversations);
     if (read) {
+        // Without a manager or its load job the empty list says nothing of what Viber holds.
+        RecordRead(data->m_bViberRead, manager != nullptr);
         Report();
     }
 }

@@ -101,9 +101,10 @@ protected:
     bool IsCancelled() const;
 
     // Writes the "===>called" line and returns the device the load was posted for, having emptied
-    // lists (the category's lists of CGlobalData) under the list lock. Returns null when the loaders
-    // were cancelled (then nothing is changed) and when that device is no longer the device in use:
-    // the load then reports that it finished, with nothing loaded.
+    // lists (the category's lists of CGlobalData, and its record of whether the app was read, which
+    // says "not read" until the loader has read it) under the list lock. Returns null when the
+    // loaders were cancelled (then nothing is changed) and when that device is no longer the device
+    // in use: the load then reports that it finished, with nothing loaded.
     template <typename... Lists>
     IPhonePrivacyClean *StartLoad(const char *file, int line, const char *className, Lists &...lists) const
     {
@@ -112,7 +113,7 @@ protected:
         }
         {
             QMutexLocker locker(&ListMutex());
-            (lists.clear(), ...);
+            (Empty(lists), ...);
         }
         return DeviceInUse();
     }
@@ -134,6 +135,13 @@ protected:
         list.swap(read);
     }
 
+    // Sets an app's record of whether its load could read it (CGlobalData), under the list lock.
+    static void RecordRead(bool &record, bool read)
+    {
+        QMutexLocker locker(&ListMutex());
+        record = read;
+    }
+
     // Reads the device's contacts into CGlobalData once per scan; the list is marked loaded only
     // after a complete read. Returns false when the device offers no contacts to read.
     bool LoadContacts(IPhonePrivacyClean *device) const;
@@ -144,6 +152,13 @@ protected:
     VOID_TASK_CALLBACK m_pfnReport = nullptr;
 
 private:
+    template <typename List>
+    static void Empty(List &list)
+    {
+        list.clear();
+    }
+    static void Empty(bool &read) { read = false; }
+
     // Writes the "===>called" line; false when the loaders were cancelled.
     bool Started(const char *file, int line, const char *className) const;
     // The device the load was posted for while it is still the device in use; otherwise reports the

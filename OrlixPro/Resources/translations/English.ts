@@ -981,6 +981,10 @@
         <source>Test</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>It will need about %1 minutes to erase data. At the Low level these apps are not erased: %2. If you stop when erasing, it may damage your device.  Are you sure to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EraseTabPage</name>
@@ -2278,6 +2282,18 @@ Fragments</translation>
     </message>
     <message>
         <source>These apps were not erased at the Low level: %1. Choose Medium or High to overwrite their remnants.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These apps could not be read and were not erased: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No selected app was erased.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected data have been erased, except for the apps named below.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

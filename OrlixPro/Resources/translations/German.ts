@@ -981,6 +981,10 @@
         <source>Test</source>
         <translation>Test</translation>
     </message>
+    <message>
+        <source>It will need about %1 minutes to erase data. At the Low level these apps are not erased: %2. If you stop when erasing, it may damage your device.  Are you sure to continue?</source>
+        <translation>Das Löschen der Daten dauert etwa %1 Minuten. Auf der niedrigen Stufe werden diese Apps nicht gelöscht: %2. Wenn Sie das Löschen abbrechen, kann Ihr Gerät Schaden nehmen.  Möchten Sie wirklich fortfahren?</translation>
+    </message>
 </context>
 <context>
     <name>EraseTabPage</name>
@@ -2283,6 +2287,18 @@ löschen</translation>
     <message>
         <source>These apps were not erased at the Low level: %1. Choose Medium or High to overwrite their remnants.</source>
         <translation>Diese Apps wurden auf der niedrigen Stufe nicht gelöscht: %1. Wählen Sie die mittlere oder hohe Stufe, um ihre Reste zu überschreiben.</translation>
+    </message>
+    <message>
+        <source>These apps could not be read and were not erased: %1.</source>
+        <translation>Diese Apps konnten nicht gelesen werden und wurden nicht gelöscht: %1.</translation>
+    </message>
+    <message>
+        <source>No selected app was erased.</source>
+        <translation>Keine der ausgewählten Apps wurde gelöscht.</translation>
+    </message>
+    <message>
+        <source>Selected data have been erased, except for the apps named below.</source>
+        <translation>Die ausgewählten Daten wurden gelöscht, außer den unten genannten Apps.</translation>
     </message>
 </context>
 <context>
