@@ -172,7 +172,9 @@ private:
         return m_model->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly);
     }
     int page() const { return pages()->currentIndex(); }
-    // The start page's Scan: measurement and backup run, and the app grid shows.
+    // The start page's Scan: measurement and backup run, and the app grid shows. The phone is
+    // unlocked first, as a user does: right after a run's finished page it may not yet have
+    // unlocked after its restart, and its backup would be refused.
     void scan(bool saveScreens = false);
     // Ticks exactly the given apps in the grid and goes on with Erase Now to the confirmation.
     void tick(const QStringList &apps);
@@ -220,6 +222,7 @@ void TestFragmentsRun::scan(bool saveScreens)
     if (saveScreens) {
         saveScreenIfAsked(m_view, QStringLiteral("fragments_run_1_start.png"));
     }
+    SimControl::setLocked(false);
     QTest::mouseClick(child<ZmCustomNOButton>(pages()->widget(0), "pushButton_scan"), Qt::LeftButton);
     QCOMPARE(page(), 1);
     QVERIFY(!allTabsEnabled(m_view));

@@ -1866,6 +1866,17 @@ void TestPrivateDataRun::interruptedRun()
     tick();
     eraseNow();
     const Held notesBefore = held(Category::Notes);
+    // The note files the scan listed, and those the erase is given: the ticked note's and the
+    // deleted note's.
+    const QStringList noteFiles = fileLabels(*m_feature.browser, eNotes);
+    QStringList noteFilesTicked;
+    for (int file = 0; file < noteFiles.size(); ++file) {
+        if (m_feature.browser->m_obLNoteAttachPhoto.at(file).bIsChecked) {
+            noteFilesTicked << noteFiles.at(file);
+        }
+    }
+    QVERIFY(!noteFilesTicked.isEmpty());
+    QVERIFY(noteFilesTicked.size() < noteFiles.size());
     if (interruption == eCategoryUnreachable) {
         SimControl::setNullCategoryManager(Category::Notes, true);
     } else if (interruption == eNoJob) {
@@ -1921,10 +1932,29 @@ void TestPrivateDataRun::interruptedRun()
         QCOMPARE(eraseRunJobs(), jobsAfterErases(eraseOperations(), 2));
         QVERIFY(m_window.runDialogs().isEmpty());
     }
+    // What the phone is to keep of the note files.
+    QStringList noteFilesLeft = noteFiles;
     if (interruption == eCategoryUnreachable || interruption == eNoJob) {
-        // The note's erase ran nowhere; the erase of its files is a job of its own.
+        // The note's erase ran nowhere; the erase of its files is a job of its own, which runs
+        // with the ticked files whenever the category's manager can be reached.
         QCOMPARE(held(Category::Notes), notesBefore);
-        QVERIFY(!eraseOperations().contains(QStringLiteral("Notes:DeleteSeletedRecode")));
+        QStringList noteOperations;
+        for (const SimControl::EraseRecord &record : SimControl::eraseLog()) {
+            const QString operation = QString::fromStdString(record.operation);
+            if (operation.startsWith(QLatin1String("Notes:"))) {
+                noteOperations << operation;
+                QCOMPARE(int(record.given), noteFilesTicked.size());
+                QCOMPARE(int(record.erased), noteFilesTicked.size());
+            }
+        }
+        if (interruption == eNoJob) {
+            QCOMPARE(noteOperations, QStringList{QStringLiteral("Notes:DeleteSelectedAttachments")});
+            for (const QString &file : noteFilesTicked) {
+                noteFilesLeft.removeOne(file);
+            }
+        } else {
+            QCOMPARE(noteOperations, QStringList());
+        }
     }
     // The page's own button leads back to the start page.
     const char *leave = endPage == 7 ? "pushButton" : endPage == 8 ? "pushButton_home" : "pushButton_done";
@@ -1932,6 +1962,16 @@ void TestPrivateDataRun::interruptedRun()
     QVERIFY2(button, leave);
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(page(), 0);
+    if (interruption == eCategoryUnreachable || interruption == eNoJob) {
+        // A rescan lists the note files the phone kept.
+        SimControl::setNullCategoryManager(Category::Notes, false);
+        scan();
+        endScan();
+        QStringList listed = fileLabels(*m_feature.browser, eNotes);
+        listed.sort();
+        noteFilesLeft.sort();
+        QCOMPARE(listed, noteFilesLeft);
+    }
 }
 
 // The screens of a High run: start, browser, confirmation, erase progress, restart, fill, finished.

@@ -715,9 +715,11 @@ void TestQuickCleanFaults::lateReportsAfterRemoval_data()
 
 // The phone is removed as soon as the window has taken in the first item or app its job reports,
 // and the window takes the removal in at once: at its own pace the phone removes the next one all
-// the same and reports it after that. Everything that left the phone is recorded under its group,
-// also while a second phone, plugged in as the job started, is connected next: that phone gets no
-// group. The home page shows the phone's figure once it is back.
+// the same and reports it after that. Each app's removal is a job of its own: the worker is held in
+// the second app's report, so that the phone goes only once the next removal has run. Everything
+// that left the phone is recorded under its group, also while a second phone, plugged in as the job
+// started, is connected next: that phone gets no group. The home page shows the phone's figure once
+// it is back.
 void TestQuickCleanFaults::lateReportsAfterRemoval()
 {
     QFETCH(QString, action);
@@ -733,20 +735,33 @@ void TestQuickCleanFaults::lateReportsAfterRemoval()
     const qint64 freeBefore = SimControl::freeBytes();
     int reports = 0;
     int lateReports = 0;
+    const auto itemDone = [flag, status](int reported, int reportedStatus) {
+        return isItemDone(flag, status, reported, reportedStatus);
+    };
+    std::unique_ptr<WorkerGate> nextRemoval;
+    if (flag == ONE_KEY_APPS) {
+        nextRemoval = std::make_unique<WorkerGate>(itemDone, 2);
+    }
     QObject counter;
     // Connected after the model's: the model has taken the first report in when the phone goes.
     connect(CTaskCallback::GetInstance(), &CTaskCallback::signalOneKeyClearRespond, &counter,
-            [this, flag, status, &reports, &lateReports](int reported, int reportedStatus, void *) {
-                if (!isItemDone(flag, status, reported, reportedStatus)) {
+            [this, itemDone, &nextRemoval, &reports, &lateReports](int reported, int reportedStatus, void *) {
+                if (!itemDone(reported, reportedStatus)) {
                     return;
                 }
                 if (++reports > 1) {
                     ++lateReports;
                     return;
                 }
+                if (nextRemoval) {
+                    QVERIFY(nextRemoval->reached());
+                }
                 SimControl::detach(0);
                 SimControl::waitForNotices();
                 m_window->SlotGetDeviceState(0, nullptr);
+                if (nextRemoval) {
+                    nextRemoval->open();
+                }
             });
     int doable = 0;
     startListJob(action, &doable, false, [] { SimControl::setStepDelay(300); });

@@ -700,14 +700,21 @@ void TestResultScan::eraseNowAfterAStopFollowsTheBoxes()
 
     if (action == QLatin1String("box")) {
         // Every other box cleared first, so that the message box alone decides; the message
-        // files follow their conversations.
+        // files follow their conversations. A box that a linked box cleared before it left partly
+        // ticked (the note files after the notes, when the notes reported before the Stop) is
+        // ticked by its first click and cleared by the second.
         QTreeWidget *tree = treeOf(*view);
         for (int row = 0; row < tree->topLevelItemCount(); ++row) {
             auto *box = qobject_cast<CStrangeCheckbox *>(tree->itemWidget(tree->topLevelItem(row), 0));
             if (box && box != view->msgBox && box != view->msgAttachmentBox && box->isEnabled()
                 && box->checkState() != Qt::Unchecked) {
                 tree->scrollToItem(tree->topLevelItem(row));
+                const bool partly = box->checkState() == Qt::PartiallyChecked;
                 QTest::mouseClick(box, Qt::LeftButton);
+                if (partly) {
+                    QCOMPARE(box->checkState(), Qt::Checked);
+                    QTest::mouseClick(box, Qt::LeftButton);
+                }
                 QCOMPARE(box->checkState(), Qt::Unchecked);
             }
         }

@@ -201,7 +201,9 @@ public:
     }
 
     // The feature's tab, then its start page's Scan: the backup and the thirteen loads of the mode
-    // run on the device. screen names the start page's picture, when one is wanted.
+    // run on the device. screen names the start page's picture, when one is wanted. The phone is
+    // unlocked first, as a user does: right after a run's finished page it may not yet have
+    // unlocked after its restart, and its backup would be refused.
     void scan(const Feature &feature, const QString &screen = QString())
     {
         feature.browser->SetResultWaitInterval(0);
@@ -212,6 +214,7 @@ public:
             saveScreenIfAsked(m_view, screen);
         }
         QSignalSpy lastLoad(CTaskCallback::GetInstance(), &CTaskCallback::signalLoadWeChatData);
+        SimControl::setLocked(false);
         QTest::mouseClick(child<ZmCustomNOButton>(feature.start, "pushButton_scan"), Qt::LeftButton);
         QCOMPARE(feature.page(), 2);
         QVERIFY(!allTabsEnabled(m_view));

@@ -955,8 +955,9 @@ void TestWechatView::clickBesideTheBoxWritesNothing()
     // The box itself still ticks the whole conversation.
     ClickBox(table, 0);
     QCOMPARE(ticked.count(), 1);
-    QCOMPARE(RowBox(table, 0)->checkState() == Qt::Unchecked, !session->vWeChatMsgs.at(0)->bIsChecked);
-    QVERIFY(session->vWeChatMsgs.at(0)->bIsChecked == session->vWeChatMsgs.at(1)->bIsChecked);
+    QCOMPARE(RowBox(table, 0)->checkState(), Qt::Checked);
+    QVERIFY(session->vWeChatMsgs.at(0)->bIsChecked);
+    QVERIFY(session->vWeChatMsgs.at(1)->bIsChecked);
 }
 
 void TestWechatView::unbuiltCheckedConversationCounts()
