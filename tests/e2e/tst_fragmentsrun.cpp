@@ -47,6 +47,7 @@
 namespace {
 
 using ScanRun::child;
+using ScanRun::eraseOperations;
 using ScanRun::Held;
 using ScanRun::held;
 using ScanRun::kRunTimeoutMs;
@@ -519,10 +520,7 @@ void TestFragmentsRun::unreadableChatApp()
     QFETCH(QString, note);
     const auto chat = SimControl::Category(category);
     const auto eraseOfTheApp = [&app] {
-        const std::vector<SimControl::EraseRecord> log = SimControl::eraseLog();
-        return std::count_if(log.begin(), log.end(), [&app](const SimControl::EraseRecord &record) {
-            return QString::fromStdString(record.operation).startsWith(app + QLatin1Char(':'));
-        });
+        return eraseOperations().filter(QRegularExpression(QLatin1Char('^') + app + QLatin1Char(':'))).size();
     };
     QWidget *finished = pages()->widget(9);
 

@@ -271,7 +271,12 @@ void ZmConversationView::checkTitleCheckBox()
             unticked += state == Qt::Unchecked ? 1 : 0;
         }
     }
-    ReportCheckState(ticked == rows ? Qt::Checked : unticked != rows ? Qt::PartiallyChecked : Qt::Unchecked);
+    ReportCheckState(StateOfRows(ticked, unticked, rows));
+}
+
+Qt::CheckState ZmConversationView::StateOfRows(int checked, int cleared, int rows)
+{
+    return checked == rows ? Qt::Checked : cleared == rows ? Qt::Unchecked : Qt::PartiallyChecked;
 }
 
 void ZmConversationView::receiveLeftCheckBoxState(bool checked)

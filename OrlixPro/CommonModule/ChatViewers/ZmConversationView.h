@@ -45,6 +45,10 @@ public:
     // flag: the result browser's, where a conversation's files go with it. Set before the first
     // fill.
     void SetRecordCheckStateRule(std::function<Qt::CheckState(int index)> rule);
+    // The category box's state over rows, of which checked are Checked and cleared Unchecked (the
+    // rest partial): Checked when every row is (so for no rows), Unchecked when every row is,
+    // otherwise PartiallyChecked.
+    static Qt::CheckState StateOfRows(int checked, int cleared, int rows);
 
 signals:
     // A click on a row's box wrote the flag of the record at index. The category box's changes are

@@ -38,13 +38,6 @@ Qt::CheckState StateOf(int ticked, int records)
     return ticked == records ? Qt::Checked : ticked == 0 ? Qt::Unchecked : Qt::PartiallyChecked;
 }
 
-// Checked when every row counted is Checked, Unchecked when every one is Unchecked,
-// PartiallyChecked otherwise.
-Qt::CheckState StateOfRows(int checked, int cleared, int rows)
-{
-    return checked == rows ? Qt::Checked : cleared == rows ? Qt::Unchecked : Qt::PartiallyChecked;
-}
-
 // Sets flag to value; true when that changed it.
 bool WriteFlag(bool &flag, bool value)
 {
@@ -424,7 +417,7 @@ void ZmScanResultView::ShowLinkedBoxes(FileOwner kind)
     }
     // A row without records keeps its disabled, cleared box.
     if (owners > 0) {
-        ReportCategory(OwnerBox(kind), StateOfRows(checkedOwners, clearOwners, owners));
+        ReportCategory(OwnerBox(kind), ZmConversationView::StateOfRows(checkedOwners, clearOwners, owners));
     }
     if (files > 0) {
         ReportCategory(FilesBox(kind), StateOf(tickedFiles, files));
