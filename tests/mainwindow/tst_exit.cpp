@@ -19,6 +19,7 @@
 #include "StartUp.h"
 #include "TestDirFixture.h"
 #include "UI_Framework/FontSubstitution.h"
+#include "WorkerGate.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -72,13 +73,14 @@ private:
     // The window with the demo device connected, every kind of background thread running and the
     // task worker idle.
     void openWindow();
-    // The window with the task worker inside a backup that needs about 1.5 s more: it ends inside
-    // the exit's bound, but only after the exit has begun.
-    void startWork(int stepMs = 75);
+    // The window with the task worker held in the first report of a backup (m_backupHeld). Let go,
+    // the backup needs about 1.5 s more: it ends inside the exit's bound, but only after the exit has
+    // begun, however slowly the machine comes to the exit.
+    void startWork();
     // Another such backup, once the worker is idle and the copy of an earlier one is gone.
     void startBackup();
-    // Runs the exit and checks that every thread was asked, then waited for, all in one round, after
-    // the running backup had written its copy; the programs started meanwhile are returned.
+    // Runs the exit, lets the held backup go once the exit has begun, and checks that every thread
+    // was asked, then waited for, all in one round, after the backup had written its copy.
     void exitStopsAllThreadsTogether(const std::function<void()> &exit);
     // Runs the exit during a fill pass far longer than the exit's bound and checks that the pass
     // ended within it, gave the phone its space back and reports nothing more.
@@ -90,6 +92,7 @@ private:
     QList<ProcessLauncher::Launch> m_launches;
     ProcessControl::Double m_processes;
     PhoneWindow m_window;
+    std::unique_ptr<WorkerGate> m_backupHeld;
 };
 
 void TestExit::initTestCase()
@@ -138,10 +141,10 @@ void TestExit::openWindow()
     CHeadDownload::GetInitance();
 }
 
-void TestExit::startWork(int stepMs)
+void TestExit::startWork()
 {
     openWindow();
-    SimControl::setStepDelay(stepMs);
+    SimControl::setStepDelay(75);
     startBackup();
 }
 
@@ -150,8 +153,10 @@ void TestExit::startBackup()
     QTRY_VERIFY(CController::GetInstance()->IsWorkerIdle());
     QVERIFY(QDir(m_dir->filePath(QStringLiteral("Corvane_backup_cache"))).removeRecursively());
     SimControl::clearStartedJobs();
+    m_backupHeld = std::make_unique<WorkerGate>(&CTaskCallback::signalBackupDevData);
     CController::GetInstance()->PostBackupDevDataTask();
-    QTRY_VERIFY(jobStarted("Backup"));
+    QVERIFY(m_backupHeld->reached());
+    QVERIFY(jobStarted("Backup"));
 }
 
 void TestExit::exitStopsAllThreadsTogether(const std::function<void()> &exit)
@@ -164,6 +169,7 @@ void TestExit::exitStopsAllThreadsTogether(const std::function<void()> &exit)
     StopGroup::setNextObserver([&](const QString &step) {
         if (steps.isEmpty()) {
             cacheAtFirstRequest = QFileInfo::exists(manifest);
+            m_backupHeld->open();
         }
         // The step after the device threads' wait: the backup must have written its copy by now.
         if (step == QLatin1String("wait downloads")) {
@@ -281,8 +287,8 @@ void TestExit::closeFromTheWindowSystem()
 // again without asking again on the way out, and without Sweeplet.
 void TestExit::languageChangeWhileWorkRuns()
 {
-    // The first backup runs until it is cancelled, however long the question takes.
-    startWork(1000);
+    // The first backup is held until it is cancelled, however long the question takes.
+    startWork();
     MainView &view = *m_window.view();
     chooseGerman(ZmMessageBox::eCancel);
     QCOMPARE(ModalScript::ShownDialogs().size(), 1);
@@ -299,7 +305,7 @@ void TestExit::languageChangeWhileWorkRuns()
     QCOMPARE(m_launches.size(), 1);
 
     CController::GetInstance()->CancelTask(TASK_TYPE_BACKUP);
-    SimControl::setStepDelay(75);
+    m_backupHeld.reset();
     startBackup();
     exitStopsAllThreadsTogether([&] { chooseGerman(ZmMessageBox::eOK); });
     QCOMPARE(ModalScript::ShownDialogs().size(), 2);

@@ -1147,13 +1147,17 @@ void TestQuickClean::stoppedCompression()
     QTRY_COMPARE(pages()->currentIndex(), int(eImageScanResult));
     auto *result = qobject_cast<ImageCompressionScanReslut *>(pages()->widget(eImageScanResult));
     const qint64 freeBefore = SimControl::freeBytes();
-    SimControl::setStepDelay(30);
+    // Held at its first compressed photo, the run still has photos left when Stop is clicked,
+    // however slowly the window's thread comes to the click.
+    WorkerGate firstPhoto([](int flag, int status) { return flag == 2048 && status == 18; });
     emit result->onCompressView(eImageCompressExport);
     QCOMPARE(CController::GetInstance()->PostOneKeyClearTask(2048), 1);
+    QVERIFY(firstPhoto.reached());
     QTRY_COMPARE(pages()->currentIndex(), int(eImageCompressProcess));
     auto *stop = pages()->widget(eImageCompressProcess)->findChild<ZmCustomNOButton *>(QStringLiteral("pushButton"));
     QTest::mouseClick(stop, Qt::LeftButton);
     QCOMPARE(pages()->currentIndex(), int(eImageCompressStopped));
+    firstPhoto.open();
     // What the photos compressed so far freed is counted, written to the history and shown on the
     // stopped page and the quick-scan result page, as for every stopped clean.
     QTRY_COMPARE(qint64(m_model->TotalReleaseSize()), SimControl::freeBytes() - freeBefore);
@@ -1162,7 +1166,6 @@ void TestQuickClean::stoppedCompression()
     QCOMPARE(sizeShown(finishedPage(eImageCompressStopped)), CommonTools::GetSizeText(firstEstimate, 2));
     QCOMPARE(historyOfDevice().strAllCleanSize, QString::number(firstEstimate));
     QCOMPARE(releasedShown(resultPage()), CommonTools::GetSizeText(firstEstimate, 2));
-    SimControl::setStepDelay(-1);
 
     // The next run's estimate starts from 0.
     QTest::mouseClick(

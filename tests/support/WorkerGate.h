@@ -12,7 +12,7 @@
 // Holds the worker in the quick-cleanup report that matches, once it has come count times: the
 // device has done that step and its report waits in the window's queue while the test acts on the
 // window. The worker goes on when the gate opens or goes. A private-data load's report holds it the
-// same way, with the loads posted after that one still queued.
+// same way, with the loads posted after that one still queued, and so does a backup's.
 //
 // Disconnecting does not wait for a slot running on another thread: the worker may still be in the
 // slot, or enter it from an emission that began before, when the gate goes. So the slot shares what
@@ -32,12 +32,14 @@ public:
             },
             Qt::DirectConnection);
     }
-    // At the first report of the load, e.g. &CTaskCallback::signalLoadSMSData.
-    explicit WorkerGate(void (CTaskCallback::*loaded)())
+    // At the first report of another kind, e.g. a load's (&CTaskCallback::signalLoadSMSData) or a
+    // backup's (&CTaskCallback::signalBackupDevData).
+    template <typename... Args>
+    explicit WorkerGate(void (CTaskCallback::*report)(Args...))
         : m_state(std::make_shared<State>())
     {
         m_connection = QObject::connect(
-            CTaskCallback::GetInstance(), loaded, &m_context, [state = m_state] { Hold(*state, 1); },
+            CTaskCallback::GetInstance(), report, &m_context, [state = m_state](Args...) { Hold(*state, 1); },
             Qt::DirectConnection);
     }
     // Opens the gate and returns without waiting for the worker.
