@@ -289,12 +289,14 @@ void MainView::StopHelpers()
         ProcessControl::stopByPid(m_nWatchDogPid);
         m_nWatchDogPid = 0;
     }
-    // The work under way on the phone stops, as the exit's question says: a fill pass answers the
-    // cancel at its next notice and gives the phone its space back, the cancellable jobs end, and the
-    // queued ones never start, so the worker is idle within the wait below. A backup or restore runs
-    // on to its end.
+    // The work under way on the phone stops, as the exit's question says: a backup, a restore or a
+    // fill pass answers the cancel at its next notice (a pass gives the phone its space back), the
+    // other cancellable jobs end, and the queued ones never start, so the worker is idle within the
+    // wait below. No process is stopped by name: the exit leaves the library's own helpers alone.
     CController *controller = CController::GetInstance();
-    controller->CancelTask(TASK_TYPE_FILL);
+    for (const int type : {TASK_TYPE_BACKUP, TASK_TYPE_RESTORE, TASK_TYPE_FILL}) {
+        controller->CancelTaskAtNextNotice(type);
+    }
     controller->PostCancalAllTask();
     // All threads are asked at once and waited for within one bound, so a few stuck threads cost
     // the window one bound, not one each.
@@ -383,8 +385,8 @@ bool MainView::ConfirmExit()
         return false;
     }
     // Sweeplet removes the backup cache. It starts after the device threads have stopped, so a backup
-    // still running at exit cannot write the cache again after the sweep; a thread stuck past the
-    // bound does not keep it from starting.
+    // cancelled by the exit has ended and cannot write the cache again after the sweep; a thread stuck
+    // past the bound does not keep it from starting.
     StopHelpers();
     ProcessLauncher::startBesideExecutable(QStringLiteral("Sweeplet"));
     return true;

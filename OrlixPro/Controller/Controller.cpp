@@ -69,20 +69,16 @@ int CController::StartControllerListen()
 
 void CController::CancelTask(int type)
 {
-    switch (type) {
-    case TASK_TYPE_BACKUP:
+    if (type == TASK_TYPE_BACKUP || type == TASK_TYPE_RESTORE) {
         KillBackupProcess();
-        m_nCancelTaskFlag.fetch_or(1);
-        break;
-    case TASK_TYPE_RESTORE:
-        KillBackupProcess();
-        m_nCancelTaskFlag.fetch_or(2);
-        break;
-    case TASK_TYPE_FILL:
-        m_nCancelTaskFlag.fetch_or(4);
-        break;
-    default:
-        break;
+    }
+    CancelTaskAtNextNotice(type);
+}
+
+void CController::CancelTaskAtNextNotice(int type)
+{
+    if (type >= TASK_TYPE_BACKUP && type <= TASK_TYPE_FILL) {
+        m_nCancelTaskFlag.fetch_or(1 << type);
     }
 }
 

@@ -33,6 +33,8 @@ public:
     // Cancels the running backup (0), restore (1) or fill (2) job: its next notification answers
     // -1. Backup and restore also stop the library's backup process. Other values do nothing.
     void CancelTask(int type);
+    // The same cancel without stopping any process: the job ends at its next notification.
+    void CancelTaskAtNextNotice(int type);
     void CancelExecutingTask();
 
     // Asks the worker and the iTunes watcher to end, wakes them and waits at most waitMs for both.

@@ -43,6 +43,8 @@ namespace {
 
 // The demo device's backup copy in the home folder, the folder Sweeplet removes.
 const char manifestPath[] = "Corvane_backup_cache/00008030-001A2B3C4D5E6F70/Manifest.json";
+// The pace of the backups the exits meet: about 1.5 s for a whole backup.
+const int kBackupStepMs = 75;
 
 bool jobStarted(const char *operation)
 {
@@ -53,9 +55,10 @@ bool jobStarted(const char *operation)
 } // namespace
 
 // Every way out of the program with every kind of background thread running and the task worker
-// inside a backup: Exit from the Help menu, the window system's close (Alt+F4, the task bar, a
-// logout) and a language change. Each stops the device threads for the rest of the process, so each
-// test function runs in a program run of its own (one ctest entry per function).
+// inside a backup, a restore or a fill pass: Exit from the Help menu, the window system's close
+// (Alt+F4, the task bar, a logout) and a language change. Each stops the device threads for the rest
+// of the process, so each test function runs in a program run of its own (one ctest entry per
+// function).
 class TestExit : public QObject
 {
     Q_OBJECT
@@ -68,23 +71,27 @@ private slots:
     void languageChangeWhileWorkRuns();
     void exitStopsTheFillPass();
     void languageChangeStopsTheFillPass();
+    void exitStopsTheRestore();
+    void languageChangeStopsTheRestore();
 
 private:
     // The window with the demo device connected, every kind of background thread running and the
     // task worker idle.
     void openWindow();
-    // The window with the task worker held in the first report of a backup (m_backupHeld). Let go,
-    // the backup needs about 1.5 s more: it ends inside the exit's bound, but only after the exit has
-    // begun, however slowly the machine comes to the exit.
+    // The window with the task worker held in the first report of a backup (m_backupHeld), let go
+    // only once the exit has begun, however slowly the machine comes to the exit. Not cancelled, the
+    // backup would run about 1.5 s more and write its copy.
     void startWork();
     // Another such backup, once the worker is idle and the copy of an earlier one is gone.
     void startBackup();
     // Runs the exit, lets the held backup go once the exit has begun, and checks that every thread
-    // was asked, then waited for, all in one round, after the backup had written its copy.
+    // was asked, then waited for, all in one round, and that the backup was stopped: it wrote no
+    // copy, and reports nothing more.
     void exitStopsAllThreadsTogether(const std::function<void()> &exit);
-    // Runs the exit during a fill pass far longer than the exit's bound and checks that the pass
-    // ended within it, gave the phone its space back and reports nothing more.
-    void exitEndsTheFillPass(const std::function<void()> &exit);
+    enum class Job { Fill, Restore };
+    // Runs the exit during a fill pass or a restore far longer than the exit's bound and checks that
+    // the job ended within it and reports nothing more; a pass gave the phone its space back.
+    void exitEndsTheJob(Job job, const std::function<void()> &exit);
     // Chooses German in the language dialog and answers the restart's question with answer.
     void chooseGerman(int answer);
 
@@ -144,7 +151,7 @@ void TestExit::openWindow()
 void TestExit::startWork()
 {
     openWindow();
-    SimControl::setStepDelay(75);
+    SimControl::setStepDelay(kBackupStepMs);
     startBackup();
 }
 
@@ -165,15 +172,10 @@ void TestExit::exitStopsAllThreadsTogether(const std::function<void()> &exit)
     QStringList steps;
     QList<int> launchesAtStep;
     bool cacheAtFirstRequest = true;
-    bool cacheAfterDeviceWait = false;
     StopGroup::setNextObserver([&](const QString &step) {
         if (steps.isEmpty()) {
             cacheAtFirstRequest = QFileInfo::exists(manifest);
             m_backupHeld->open();
-        }
-        // The step after the device threads' wait: the backup must have written its copy by now.
-        if (step == QLatin1String("wait downloads")) {
-            cacheAfterDeviceWait = QFileInfo::exists(manifest);
         }
         steps << step;
         launchesAtStep << m_launches.size();
@@ -188,7 +190,12 @@ void TestExit::exitStopsAllThreadsTogether(const std::function<void()> &exit)
              QStringList({"request lock poller", "request device threads", "request downloads", "wait lock poller",
                           "wait device threads", "wait downloads"}));
     QVERIFY2(!cacheAtFirstRequest, "the backup had ended before the exit began");
-    QVERIFY(cacheAfterDeviceWait);
+    // The backup answered the cancel at its next notice: it ended inside the wait without its copy,
+    // and the worker has nothing left to report.
+    QVERIFY(CController::GetInstance()->IsWorkerIdle());
+    QSignalSpy backupReports(CTaskCallback::GetInstance(), &CTaskCallback::signalBackupDevData);
+    QVERIFY(!backupReports.wait(2 * kBackupStepMs));
+    QVERIFY(!QFileInfo::exists(manifest));
     // Nothing is started before every wait is over, once the backup can no longer write the cache.
     QCOMPARE(launchesAtStep, QList<int>({1, 1, 1, 1, 1, 1}));
 }
@@ -214,26 +221,34 @@ void TestExit::chooseGerman(int answer)
     QVERIFY(driven);
 }
 
-void TestExit::exitEndsTheFillPass(const std::function<void()> &exit)
+void TestExit::exitEndsTheJob(Job job, const std::function<void()> &exit)
 {
-    // Twenty steps of half a second: the pass would run for about 10 s, more than three times the
+    // Twenty steps of half a second: the job would run for about 10 s, more than three times the
     // exit's bound.
     const int stepMs = 500;
     openWindow();
     SimControl::setStepDelay(stepMs);
     QTRY_VERIFY(CController::GetInstance()->IsWorkerIdle());
     const int64_t freeBefore = SimControl::freeBytes();
-    CController::GetInstance()->PostFillDataTask();
-    QTRY_VERIFY(SimControl::freeBytes() < freeBefore);
+    CTaskCallback *bridge = CTaskCallback::GetInstance();
+    if (job == Job::Fill) {
+        CController::GetInstance()->PostFillDataTask();
+        QTRY_VERIFY(SimControl::freeBytes() < freeBefore);
+    } else {
+        QSignalSpy firstReport(bridge, &CTaskCallback::signalRestoreDevData);
+        CController::GetInstance()->PostRestoreDevDataTask(1);
+        QTRY_VERIFY(firstReport.count() >= 1);
+    }
 
     exit();
     QCOMPARE(ModalScript::ShownDialogs().size(), 1);
     QVERIFY(ModalScript::ShownDialogs().first().text.contains(QStringLiteral("will be stopped")));
     QVERIFY(CController::GetInstance()->IsWorkerIdle());
     QCOMPARE(SimControl::freeBytes(), freeBefore);
-    // A pass still running would report its next step within this time.
-    QSignalSpy fillReports(CTaskCallback::GetInstance(), &CTaskCallback::signalFillDataSignal);
-    QVERIFY(!fillReports.wait(2 * stepMs));
+    // A job still running would report its next step within this time.
+    QSignalSpy reports(bridge,
+                       job == Job::Fill ? &CTaskCallback::signalFillDataSignal : &CTaskCallback::signalRestoreDevData);
+    QVERIFY(!reports.wait(2 * stepMs));
     QVERIFY(!m_window.view()->isVisible());
 }
 
@@ -320,7 +335,7 @@ void TestExit::languageChangeWhileWorkRuns()
 // Exit during a fill pass stops the pass, as its question says.
 void TestExit::exitStopsTheFillPass()
 {
-    exitEndsTheFillPass([this] {
+    exitEndsTheJob(Job::Fill, [this] {
         ZmMessageBox::SetNextAnswer(ZmMessageBox::eOK);
         m_window.view()->SlotClose();
     });
@@ -331,7 +346,27 @@ void TestExit::exitStopsTheFillPass()
 // So does a language change: the new process starts after the pass has ended.
 void TestExit::languageChangeStopsTheFillPass()
 {
-    exitEndsTheFillPass([this] { chooseGerman(ZmMessageBox::eOK); });
+    exitEndsTheJob(Job::Fill, [this] { chooseGerman(ZmMessageBox::eOK); });
+    QCOMPARE(m_launches.size(), 2);
+    QCOMPARE(m_launches[1].program, QCoreApplication::applicationFilePath());
+}
+
+// Exit during an erase's restore stops the restore: the device is not left restoring after the
+// program has gone.
+void TestExit::exitStopsTheRestore()
+{
+    exitEndsTheJob(Job::Restore, [this] {
+        ZmMessageBox::SetNextAnswer(ZmMessageBox::eOK);
+        m_window.view()->SlotClose();
+    });
+    QCOMPARE(m_launches.size(), 2);
+    QCOMPARE(m_launches[1].program, m_dir->appDir() + QStringLiteral("/Sweeplet"));
+}
+
+// So does a language change: the new process starts after the restore has ended.
+void TestExit::languageChangeStopsTheRestore()
+{
+    exitEndsTheJob(Job::Restore, [this] { chooseGerman(ZmMessageBox::eOK); });
     QCOMPARE(m_launches.size(), 2);
     QCOMPARE(m_launches[1].program, QCoreApplication::applicationFilePath());
 }
