@@ -19,7 +19,6 @@
 #include "Global_Class/CommonTools.h"
 #include "Global_Class/GlobalData.h"
 #include "MainView.h"
-#include "UI_Framework/CSkin.h"
 #include "ZmFragmentAppView.h"
 
 #include <QDebug>
@@ -27,63 +26,9 @@
 #include <QStackedWidget>
 #include <QTimer>
 
-#include <algorithm>
-
 #include <DeviceCallbacks.h>
 
 namespace {
-
-// The fragment apps in the order of the grid; the index is the app's id.
-struct FragmentApp
-{
-    const char *name; // as measured on the device, and the erase key
-    const char *icon;
-    const char *noDataIcon;
-    const char *historyKey; // the app's key in a device group of "clean.ini"
-};
-
-const FragmentApp kFragmentApps[] = {
-    {QT_TRANSLATE_NOOP("ZmEraseFragmentDataModel", "WhatsApp"), "fragments_whatsapp.png",
-     "fragments_whatsapp_no_data.png", "WhatsAppSpaceSize"},
-    {QT_TRANSLATE_NOOP("ZmEraseFragmentDataModel", "WeChat"), "fragments_wechat.png", "fragments_wechat_no_data.png",
-     "WeChatSpaceSize"},
-    {QT_TRANSLATE_NOOP("ZmEraseFragmentDataModel", "Snapchat"), "fragments_snapchat.png",
-     "fragments_snapchat_no_data.png", "SnapchatSpaceSize"},
-    {QT_TRANSLATE_NOOP("ZmEraseFragmentDataModel", "Kik"), "fragments_kik.png", "fragments_kik_no_data.png",
-     "KikSpaceSize"},
-    {QT_TRANSLATE_NOOP("ZmEraseFragmentDataModel", "Spotify"), "fragments_spotify.png", "fragments_spotify_no_data.png",
-     "SpotifySpaceSize"},
-    {QT_TRANSLATE_NOOP("ZmEraseFragmentDataModel", "Instagram"), "fragments_instagram.png",
-     "fragments_instagram_no_data.png", "InstagramSpaceSize"},
-    {QT_TRANSLATE_NOOP("ZmEraseFragmentDataModel", "Facebook"), "fragments_facebook.png",
-     "fragments_facebook_no_data.png", "FacebookSpaceSize"},
-    {QT_TRANSLATE_NOOP("ZmEraseFragmentDataModel", "Twitter"), "fragments_twitter.png", "fragments_twitter_no_data.png",
-     "TwitterSpaceSize"},
-    {QT_TRANSLATE_NOOP("ZmEraseFragmentDataModel", "YouTube"), "fragments_youtube.png", "fragments_youtube_no_data.png",
-     "YoutubeSpaceSize"},
-    {QT_TRANSLATE_NOOP("ZmEraseFragmentDataModel", "Telegram"), "fragments_telegram.png",
-     "fragments_telegram_no_data.png", "TelegramSpaceSize"},
-    {QT_TRANSLATE_NOOP("ZmEraseFragmentDataModel", "Viber"), "fragments_viber.png", "fragments_viber_no_data.png",
-     "ViberSpaceSize"},
-    {QT_TRANSLATE_NOOP("ZmEraseFragmentDataModel", "Skype"), "fragments_skype.png", "fragments_skype_no_data.png",
-     "SkypeSpaceSize"},
-    {QT_TRANSLATE_NOOP("ZmEraseFragmentDataModel", "Chrome"), "fragments_chrome.png", "fragments_chrome_no_data.png",
-     "ChromeSpaceSize"},
-    {QT_TRANSLATE_NOOP("ZmEraseFragmentDataModel", "LINE"), "fragments_line.png", "fragments_line_no_data.png",
-     "LineSpaceSize"},
-    {QT_TRANSLATE_NOOP("ZmEraseFragmentDataModel", "Firefox"), "fragments_firefox.png", "fragments_firefox_no_data.png",
-     "FirefoxSpaceSize"},
-    {QT_TRANSLATE_NOOP("ZmEraseFragmentDataModel", "Tango"), "fragments_tango.png", "fragments_tango_no_data.png",
-     "TangoSpaceSize"},
-    {QT_TRANSLATE_NOOP("ZmEraseFragmentDataModel", "Messenger"), "fragments_messenger.png",
-     "fragments_messenger_no_data.png", "MessengerSpaceSize"},
-};
-const int kAppCount = int(sizeof(kFragmentApps) / sizeof(kFragmentApps[0]));
-const int kInstagram = 5;
-
-// A fragment counts only above 3 MiB; it is shown in units of 10 KiB.
-const qint64 kFragmentThreshold = 3145728;
-const quint64 kShownUnit = 10240;
 
 enum Page {
     kStartPage = 0,
@@ -118,19 +63,6 @@ bool hasOwnErase(const QString &app)
         }
     }
     return false;
-}
-
-QString &historyValue(DEV_HISTORY_RECORD &record, int app)
-{
-    return *CommonTools::DevHistoryValue(record, QLatin1String(kFragmentApps[app].historyKey));
-}
-
-// The measured sizes, copied under the lock the measurement fills them under.
-QMap<QString, quint64> measuredSizes()
-{
-    CGlobalData *global = CGlobalData::GetInstance();
-    QMutexLocker locker(&global->ListMutex());
-    return global->m_obMAppSize;
 }
 
 } // namespace
@@ -188,8 +120,6 @@ void ZmEraseFragmentDataModel::InitModel()
 
     m_pEraseView = new EraseDataView(this);
     m_pEraseView->SetNextStepText(tr("Next Process: Analyze Data"));
-    connect(m_pEraseView, &EraseDataView::signalEraseDataClickedStopBtn, this,
-            &ZmEraseFragmentDataModel::slotEraseStop);
     AddWidget(kErasePage, m_pEraseView);
 
     pDeviceRestartView = new DeviceRestartView(eEraseFragmentDataModel, eRestartType, this);
@@ -197,8 +127,15 @@ void ZmEraseFragmentDataModel::InitModel()
     AddWidget(kRestorePage, pDeviceRestartView);
 
     auto *stopped = new ErasingReturnView(this);
-    stopped->SetReturnShowImage(0);
+    stopped->SetReturnShowImage(ErasingReturnView::eDeletionDone);
     connect(stopped, &ErasingReturnView::SignalSwitchPage, this, &ZmModel::SwitchPage);
+    // Whatever step the run ends on the stopped page from, it says whether an app was erased.
+    connect(m_pStackedWidget, &QStackedWidget::currentChanged, stopped, [this, stopped](int page) {
+        if (page == kStoppedPage) {
+            stopped->SetReturnShowImage(m_bErasedSome ? ErasingReturnView::eDeletionDone
+                                                      : ErasingReturnView::eNothingDone);
+        }
+    });
     AddWidget(kStoppedPage, stopped);
 
     m_pFillView = new CompleteEraseView(eEraseFragmentDataModel, this);
@@ -245,21 +182,6 @@ void ZmEraseFragmentDataModel::FragmentDataGetDeviceInfo()
     m_pStartPage->InitDeviceInfo();
 }
 
-void ZmEraseFragmentDataModel::LoadFragmentApp()
-{
-    m_listAppName.clear();
-    m_listAppShowName.clear();
-    m_listAppIcon.clear();
-    m_listAppNoDataIcon.clear();
-    const QString root = gSkin.GetImagePath();
-    for (const FragmentApp &app : kFragmentApps) {
-        m_listAppName << QLatin1String(app.name);
-        m_listAppShowName << tr(app.name);
-        m_listAppIcon << root + QLatin1String(app.icon);
-        m_listAppNoDataIcon << root + QLatin1String(app.noDataIcon);
-    }
-}
-
 void ZmEraseFragmentDataModel::SetFragmentSwitchPage(int)
 {
     CController::GetInstance()->PostLoadAppSizeTask(m_listAppName);
@@ -298,98 +220,6 @@ void ZmEraseFragmentDataModel::slotAppSizeCallback()
 bool ZmEraseFragmentDataModel::ScanAwaited() const
 {
     return m_pStackedWidget->currentIndex() == kScanPage && !m_pAnalyzeView->IsReturning();
-}
-
-void ZmEraseFragmentDataModel::FirstAppSizePass()
-{
-    CGlobalData *global = CGlobalData::GetInstance();
-    QList<PHOTO_INFO> &apps = global->m_obLFragmentApp;
-    apps.clear();
-    const QString deviceId = global->DeviceDetail().strDeviceID;
-    const QMap<QString, quint64> sizes = measuredSizes();
-
-    DEV_HISTORY_RECORD remembered(QStringLiteral("0"));
-    for (const DEV_HISTORY_RECORD &record : m_vecDevHistory) {
-        if (record.strGroupName == deviceId) {
-            remembered = record;
-            break;
-        }
-    }
-
-    for (int i = 0; i < m_listAppName.size() && i < kAppCount; ++i) {
-        const QString &value = historyValue(remembered, i);
-        // Instagram's remembered size is read unsigned, so that "-1" counts as nothing remembered.
-        const qint64 before = i == kInstagram ? qint64(value.toULongLong()) : value.toLongLong();
-
-        PHOTO_INFO entry;
-        entry.nID = i;
-        entry.strName = m_listAppName.at(i);
-        entry.strText3 = m_listAppShowName.at(i);
-        entry.llSize = before;
-        quint64 current = 0;
-        for (auto it = sizes.cbegin(); it != sizes.cend(); ++it) {
-            if (it.key().toLower() == entry.strName.toLower()) {
-                entry.llSize = qAbs(entry.llSize - qint64(it.value()));
-                current = it.value();
-            }
-        }
-        qDebug().noquote() << entry.strName << "  " << current;
-
-        int shown = 0;
-        if (current != 0 && qAbs(entry.llSize) > kFragmentThreshold) {
-            shown = int(quint64(entry.llSize) / kShownUnit);
-        }
-        entry.llSize = shown;
-        entry.bIsChecked = shown != 0;
-        entry.strPath = shown != 0 ? m_listAppIcon.at(i) : m_listAppNoDataIcon.at(i);
-        apps.append(entry);
-    }
-
-    if (pFragmentAppView) {
-        pFragmentAppView->initData(&apps);
-    }
-    MainView::SetTabsLocked(eEraseFragmentDataModel, true);
-    CController::GetInstance()->PostBackupDevDataTask();
-}
-
-void ZmEraseFragmentDataModel::AfterEraseAppSizePass()
-{
-    CGlobalData *global = CGlobalData::GetInstance();
-    QList<PHOTO_INFO> &apps = global->m_obLFragmentApp;
-    const QMap<QString, quint64> sizes = measuredSizes();
-
-    DEV_HISTORY_RECORD renewed(QStringLiteral("0"));
-    for (int i = 0; i < m_listAppName.size() && i < kAppCount; ++i) {
-        QString measured = QStringLiteral("-1");
-        for (auto it = sizes.cbegin(); it != sizes.cend(); ++it) {
-            if (it.key().toLower() == m_listAppName.at(i).toLower()) {
-                measured = QString::number(it.value());
-            }
-        }
-        // Only an app that was erased gets a new remembered size: a ticked app that the run left
-        // out (see SendEraseTask) keeps its old one, so the next scan still shows its fragments.
-        if (i < apps.size() && apps.at(i).bIsChecked && m_mapEraseType.contains(apps.at(i).strName)) {
-            historyValue(renewed, i) = measured;
-        }
-        qDebug().noquote() << m_listAppName.at(i) << "  " << measured;
-    }
-    renewed.strGroupName = global->DeviceDetail().strDeviceID;
-
-    auto known = std::find_if(m_vecDevHistory.begin(), m_vecDevHistory.end(), [&](const DEV_HISTORY_RECORD &record) {
-        return record.strGroupName == renewed.strGroupName;
-    });
-    if (known == m_vecDevHistory.end()) {
-        m_vecDevHistory.push_back(renewed);
-    } else {
-        for (int i = 0; i < kAppCount; ++i) {
-            const QString &value = historyValue(renewed, i);
-            if (value != QLatin1String("-1")) {
-                historyValue(*known, i) = value;
-            }
-        }
-    }
-    m_bAfterErase = false;
-    apps.clear();
 }
 
 // The measurement waits for the device to be unlocked. OK has the device looked at again; Cancel
@@ -503,6 +333,8 @@ void ZmEraseFragmentDataModel::slotStartErase(int)
     m_bRestorePosted = false;
     m_bFillStopped = false;
     m_bEraseFailed = false;
+    m_bFailurePending = false;
+    m_bErasedSome = false;
     m_mapEraseType.clear();
     MainView::SetTabsLocked(eEraseFragmentDataModel, true);
     m_pEraseView->ReInitCtrl();
@@ -693,34 +525,53 @@ void ZmEraseFragmentDataModel::slotWaitTime()
     }
 }
 
+bool ZmEraseFragmentDataModel::AppErasesReporting() const
+{
+    return MainView::IsCurrentModel(eEraseFragmentDataModel) && m_bErasePosted && !m_bRestorePosted;
+}
+
+// A failed app keeps its remembered size, so that the next scan still shows its fragments; the run
+// ends on the failure page.
+void ZmEraseFragmentDataModel::AppEraseReported(const char *app, bool ZmEraseFragmentDataModel::*finished)
+{
+    this->*finished = true;
+    if (m_bFailurePending) {
+        m_bFailurePending = false;
+        for (const PHOTO_INFO &entry : qAsConst(CGlobalData::GetInstance()->m_obLFragmentApp)) {
+            if (entry.strName == QLatin1String(app)) {
+                m_mapEraseType.remove(entry.strName);
+                m_mapEraseType.remove(entry.strText3);
+            }
+        }
+    } else if (AppErasesReporting()) {
+        m_bErasedSome = true;
+    }
+    CheckEraseFinish();
+}
+
 void ZmEraseFragmentDataModel::slotEraseWhatappsData()
 {
-    m_bWhatsAppFinished = true;
-    CheckEraseFinish();
+    AppEraseReported(kWhatsApp, &ZmEraseFragmentDataModel::m_bWhatsAppFinished);
 }
 
 void ZmEraseFragmentDataModel::slotEraseWechatData()
 {
-    m_bWeChatFinished = true;
-    CheckEraseFinish();
+    AppEraseReported(kWeChat, &ZmEraseFragmentDataModel::m_bWeChatFinished);
 }
 
 void ZmEraseFragmentDataModel::slotEraseViberData()
 {
-    m_bViberFinished = true;
-    CheckEraseFinish();
+    AppEraseReported(kViber, &ZmEraseFragmentDataModel::m_bViberFinished);
 }
 
 void ZmEraseFragmentDataModel::slotEraseKikData()
 {
-    m_bKikFinished = true;
-    CheckEraseFinish();
+    AppEraseReported(kKik, &ZmEraseFragmentDataModel::m_bKikFinished);
 }
 
 void ZmEraseFragmentDataModel::slotEraseLineData()
 {
-    m_bLineFinished = true;
-    CheckEraseFinish();
+    AppEraseReported(kLine, &ZmEraseFragmentDataModel::m_bLineFinished);
 }
 
 // Viber's erase is handed every conversation of the load this run waited for. A load that could
@@ -790,14 +641,15 @@ void ZmEraseFragmentDataModel::slotLoadWeChatData()
 }
 
 // A failed task reports its failure right before its app's own report: it belongs to the run whose
-// tasks are posted and not all reported yet.
+// tasks are posted and not all reported yet, and to the app that reports next.
 void ZmEraseFragmentDataModel::slotEraseJobFailed(int code)
 {
-    if (!MainView::IsCurrentModel(eEraseFragmentDataModel) || !m_bErasePosted || m_bRestorePosted) {
+    if (!AppErasesReporting()) {
         return;
     }
     qDebug() << "Erase Private Fragments: an app erase task failed, error code" << code;
     m_bEraseFailed = true;
+    m_bFailurePending = true;
 }
 
 void ZmEraseFragmentDataModel::slotScanStop(int page)
@@ -818,18 +670,4 @@ void ZmEraseFragmentDataModel::slotFillStop(int)
 void ZmEraseFragmentDataModel::slotRestoreStop(int)
 {
     SwitchPage(kStoppedPage);
-}
-
-void ZmEraseFragmentDataModel::slotEraseStop(int page)
-{
-    SwitchPage(page);
-    MainView::SetTabsLocked(eEraseFragmentDataModel, false);
-    CController::GetInstance()->CancelTask(TASK_TYPE_BACKUP);
-    AfterDelay(m_nCancelAllDelayMs, &ZmEraseFragmentDataModel::SlotCancelAllTask);
-}
-
-void ZmEraseFragmentDataModel::SlotCancelAllTask()
-{
-    CController::GetInstance()->CancelTask(TASK_TYPE_BACKUP);
-    CController::GetInstance()->PostCancalAllTask();
 }

@@ -41,8 +41,7 @@ class ZmEraseFragmentDataModel : public ZmModel
 {
     Q_OBJECT
 public:
-    static const int kWaitMs = 5000;            // from posting the erase tasks or the restore to page 5
-    static const int kCancelAllDelayMs = 15000; // from the erase page's stop to cancelling every task
+    static const int kWaitMs = 5000; // from posting the erase tasks or the restore to page 5
 
     explicit ZmEraseFragmentDataModel(QWidget *parent = nullptr);
     ~ZmEraseFragmentDataModel() override;
@@ -70,9 +69,8 @@ public:
     // an app erase task of the run failed, otherwise the finished page (9).
     int RunEndPage() const { return m_bEraseFailed ? 8 : 9; }
 
-    // Tests shorten the wait for page 5 and the erase page's delayed stop.
+    // Tests shorten the wait for page 5.
     void SetWaitInterval(int ms) { m_nWaitMs = ms; }
-    void SetCancelAllDelay(int ms) { m_nCancelAllDelayMs = ms; }
 
     // Pages the main window uses; null until those pages exist.
     EraseSafeConfirm *pEraseSafeConfirm = nullptr;   // page 3
@@ -81,7 +79,8 @@ public:
     // Per-device app sizes remembered during a run, written back to "clean.ini" after the reboot.
     std::vector<DEV_HISTORY_RECORD> m_vecDevHistory;
     // The apps the current erase run erases (app name and display name): the erase page's grid
-    // lists them, and the after-erase measurement renews their remembered sizes only.
+    // lists them, and the after-erase measurement renews their remembered sizes only. An app whose
+    // erase task failed leaves it.
     QMap<QString, bool> m_mapEraseType;
 
 signals:
@@ -105,12 +104,10 @@ private slots:
     void slotLoadWeChatData();
     void slotEraseJobFailed(int code);
     void slotScanStop(int page);
-    void slotEraseStop(int page);
     void slotRestoreStop(int page);
     void slotFillStop(int page);
     void slotFragmentPage(int page);
     void slotWaitTime();
-    void SlotCancelAllTask();
     void slotAppSizeLocked();
 
 protected:
@@ -126,6 +123,12 @@ private:
     bool EraseAwaited() const;
     // Whether every app erase task of the run has reported.
     bool AppErasesDone() const;
+    // Whether the reports of app erase tasks belong to the current run: its erase tasks are posted
+    // and its restore, which waits for all of them, is not.
+    bool AppErasesReporting() const;
+    // The erase task of app reported its end (finished is the app's flag). A failure reported right
+    // before belongs to it: the app leaves the run's erase list, so its remembered size stays.
+    void AppEraseReported(const char *app, bool ZmEraseFragmentDataModel::*finished);
     // Whether the device notices that came in have all reached the screens. Until they have, slot
     // is called again later: a result taken in earlier could lead to device work on a phone the
     // run was not started on.
@@ -167,13 +170,19 @@ private:
     bool m_bFillStopped = false;
     // An app erase task of this run failed.
     bool m_bEraseFailed = false;
+    // A failure was reported whose app's own report has not come yet. The worker runs one task at a
+    // time and reports a failed task's end right after its failure; WeChat reports once, with the
+    // last of its account tasks.
+    bool m_bFailurePending = false;
+    // An app erase task of this run reported its end without a failure: the stopped page says that
+    // data was deleted.
+    bool m_bErasedSome = false;
     // The ticked apps of this run's erase, and the display names of those it did not erase: left
     // out at Low, and not read by their load.
     int m_nTicked = 0;
     QStringList m_listLeftOut;
     QStringList m_listNotRead;
     int m_nWaitMs = kWaitMs;
-    int m_nCancelAllDelayMs = kCancelAllDelayMs;
 
     bool m_bAfterErase = false;
     QStringList m_listAppName;

@@ -564,6 +564,7 @@ void TestDeletedFilesRun::stopOnTheErasePage()
     SimControl::waitForNotices();
     QCoreApplication::processEvents();
     QCOMPARE(page(), 7);
+    QCOMPARE(deletionPicture(pages()->widget(7)), QStringLiteral("failed"));
     QVERIFY(!startedJobs().contains(QStringLiteral("Restore:1")));
     // Home leads back to the start page.
     QTest::mouseClick(child<QPushButton>(pages()->widget(7), "pushButton"), Qt::LeftButton);
@@ -583,6 +584,8 @@ void TestDeletedFilesRun::stopOnTheFillPage()
     clickAnswering(ZmMessageBox::eOK, child<QPushButton>(pages()->widget(6), "pushButton_2"));
     QCOMPARE(page(), 7);
     QVERIFY(allTabsEnabled(view()));
+    // The record erases ended before the passes.
+    QCOMPARE(deletionPicture(pages()->widget(7)), QStringLiteral("success"));
     // The cancelled pass gives its space back as it ends.
     QTRY_VERIFY(SimControl::freeBytes() > freeWhileFilling);
     SimControl::waitForNotices();

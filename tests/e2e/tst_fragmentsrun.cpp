@@ -47,6 +47,7 @@
 namespace {
 
 using ScanRun::child;
+using ScanRun::deletionPicture;
 using ScanRun::eraseOperations;
 using ScanRun::Held;
 using ScanRun::held;
@@ -69,6 +70,14 @@ bool isChatApp(const QString &app)
 {
     return std::any_of(std::begin(kChatApps), std::end(kChatApps),
                        [&app](const ChatApp &chat) { return app == QLatin1String(chat.name); });
+}
+
+// The chat app named app; null for the other apps.
+const ChatApp *chatApp(const QString &app)
+{
+    const auto chat = std::find_if(std::begin(kChatApps), std::end(kChatApps),
+                                   [&app](const ChatApp &chat) { return app == QLatin1String(chat.name); });
+    return chat == std::end(kChatApps) ? nullptr : &*chat;
 }
 
 // The records of the chat apps the phone holds now, by app.
@@ -157,6 +166,7 @@ private slots:
     void stopOnTheAnalysisPage();
     void stopWithLockNoticePending();
     void stopOnTheFillPage();
+    void stopOnTheRestorePage_data();
     void stopOnTheRestorePage();
     void queuedErasesStayAfterTheRunEnds_data();
     void queuedErasesStayAfterTheRunEnds();
@@ -173,6 +183,8 @@ private:
         return m_model->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly);
     }
     int page() const { return pages()->currentIndex(); }
+    // The check box of the app's tile in the grid; null when the app has no tile.
+    QCheckBox *appBox(const QString &app) const;
     // The start page's Scan: measurement and backup run, and the app grid shows. The phone is
     // unlocked first, as a user does: right after a run's finished page it may not yet have
     // unlocked after its restart, and its backup would be refused.
@@ -232,14 +244,24 @@ void TestFragmentsRun::scan(bool saveScreens)
     QCOMPARE(appEntries().size(), 17);
 }
 
+QCheckBox *TestFragmentsRun::appBox(const QString &app) const
+{
+    auto *table = child<QTableWidget>(m_model->pFragmentAppView, "tableWidget");
+    for (const PHOTO_INFO &entry : appEntries()) {
+        if (entry.strName == app) {
+            auto *tile = qobject_cast<AppShowWidget *>(table->cellWidget(int(entry.nID) / 5, int(entry.nID) % 5));
+            return tile ? child<QCheckBox>(tile, "checkBox") : nullptr;
+        }
+    }
+    return nullptr;
+}
+
 void TestFragmentsRun::tick(const QStringList &apps)
 {
     ZmFragmentAppView *grid = m_model->pFragmentAppView;
-    auto *table = child<QTableWidget>(grid, "tableWidget");
     for (const PHOTO_INFO &entry : appEntries()) {
-        auto *tile = qobject_cast<AppShowWidget *>(table->cellWidget(int(entry.nID) / 5, int(entry.nID) % 5));
-        QVERIFY(tile);
-        auto *box = child<QCheckBox>(tile, "checkBox");
+        QCheckBox *box = appBox(entry.strName);
+        QVERIFY2(box, qPrintable(entry.strName));
         const bool wanted = apps.contains(entry.strName);
         QVERIFY2(!wanted || box->isEnabled(), qPrintable(entry.strName + QStringLiteral(" has no fragments")));
         if (box->isChecked() != wanted) {
@@ -623,7 +645,8 @@ void TestFragmentsRun::fillFailureEndsOnTheFailurePage()
 void TestFragmentsRun::appEraseFailure_data()
 {
     QTest::addColumn<QStringList>("apps");
-    QTest::addColumn<int>("failing"); // a category, or -1 for every category
+    QTest::addColumn<QString>("failed");     // the chat app whose erase fails
+    QTest::addColumn<bool>("everyCategory"); // the failure set for the erases of every category
     QTest::addColumn<int>("level");
     QTest::addColumn<QStringList>("jobs");
 
@@ -631,28 +654,42 @@ void TestFragmentsRun::appEraseFailure_data()
     const QString restore = QStringLiteral("Restore:1");
     const QString connect = QStringLiteral("Connect");
     const QString fill = QStringLiteral("FillData");
-    QTest::newRow("Low, WhatsApp fails") << QStringList{"WhatsApp"} << -1 << 2
+    QTest::newRow("Low, WhatsApp fails") << QStringList{"WhatsApp"} << QStringLiteral("WhatsApp") << true << 2
                                          << QStringList{"WhatsApp:EraseDeletedRecords", measure, restore, connect};
     QTest::newRow("Medium, Kik fails, WhatsApp is erased")
-        << QStringList{"WhatsApp", "Kik"} << int(SimControl::Category::Kik) << 1
+        << QStringList{"WhatsApp", "Kik"} << QStringLiteral("Kik") << false << 1
         << QStringList{fill, "WhatsApp:EraseDeletedRecords", "Kik:EraseDeletedRecords", measure, restore, connect};
 }
 
 // An app erase task that fails does not end the run early: the after-erase measurement, the restore
 // and the restart run as usual, but the run ends on the failure page ("Operation error"), not on
-// "Selected data have been erased completely.".
+// "Selected data have been erased completely.". The failed app keeps its deleted records and its
+// remembered size, so that once its erase works again the next scan shows its fragments as before;
+// an app erased beside it is renewed.
 void TestFragmentsRun::appEraseFailure()
 {
     QFETCH(QStringList, apps);
-    QFETCH(int, failing);
+    QFETCH(QString, failed);
+    QFETCH(bool, everyCategory);
     QFETCH(int, level);
     QFETCH(QStringList, jobs);
-    if (failing < 0) {
-        SimControl::setEraseFailure(-36);
-    } else {
-        SimControl::setCategoryEraseFailure(SimControl::Category(failing), 5);
-    }
-    startRun(apps, level);
+    const ChatApp *chat = chatApp(failed);
+    QVERIFY(chat);
+    const auto failure = [everyCategory, chat](int code) {
+        if (everyCategory) {
+            SimControl::setEraseFailure(code);
+        } else {
+            SimControl::setCategoryEraseFailure(chat->category, code);
+        }
+    };
+    failure(everyCategory ? -36 : 5);
+    scan();
+    const qint64 failedShown = shownValue(failed);
+    QVERIFY(failedShown > 0);
+    const Held failedHeld = held(chat->category);
+    QVERIFY(failedHeld.deleted > 0);
+    tick(apps);
+    confirm(level);
     QTRY_VERIFY_WITH_TIMEOUT(page() == 8 || page() == 9, kRunTimeoutMs);
     QCOMPARE(page(), 8);
     QCOMPARE(eraseRunJobs(), jobs);
@@ -663,9 +700,27 @@ void TestFragmentsRun::appEraseFailure()
     QVERIFY(allTabsEnabled(m_view));
     QVERIFY(!MainView::m_bIsRestarting);
     QVERIFY(runDialogs().isEmpty());
-    saveScreenIfAsked(m_view, QStringLiteral("fragments_erase_failure_%1.png").arg(failing < 0 ? "whatsapp" : "kik"));
+    saveScreenIfAsked(m_view, QStringLiteral("fragments_erase_failure_%1.png").arg(failed.toLower()));
+    QCOMPARE(held(chat->category), failedHeld);
+    // This test's home starts without remembered sizes: the failed app still has none.
+    std::vector<DEV_HISTORY_RECORD> stored;
+    CommonTools::ReadDevHistoryRecord(stored);
+    QCOMPARE(stored.size(), size_t(1));
+    for (const QString &app : apps) {
+        QVERIFY2((rememberedSize(stored.front(), app) == QLatin1String("-1")) == (app == failed), qPrintable(app));
+    }
     QTest::mouseClick(child<QPushButton>(pages()->widget(8), "pushButton_home"), Qt::LeftButton);
     QCOMPARE(page(), 0);
+
+    failure(0);
+    scan();
+    QCOMPARE(shownValue(failed), failedShown);
+    QVERIFY(appBox(failed) && appBox(failed)->isEnabled());
+    for (const QString &app : apps) {
+        if (app != failed) {
+            QCOMPARE(shownValue(app), qint64(0));
+        }
+    }
 }
 
 // The device is back from its restart before the wait for the restore page ends: the finished page
@@ -748,6 +803,8 @@ void TestFragmentsRun::stopOnTheFillPage()
     clickAnswering(ZmMessageBox::eOK, child<QPushButton>(pages()->widget(7), "pushButton_2"));
     QCOMPARE(page(), 6);
     QVERIFY(allTabsEnabled(m_view));
+    // The passes come before the app erases: nothing was deleted.
+    QCOMPARE(deletionPicture(pages()->widget(6)), QStringLiteral("failed"));
     // The cancelled pass gives its space back as it ends.
     QTRY_VERIFY_WITH_TIMEOUT(SimControl::freeBytes() > freeWhileFilling, kRunTimeoutMs);
     SimControl::waitForNotices();
@@ -759,18 +816,30 @@ void TestFragmentsRun::stopOnTheFillPage()
     QCOMPARE(page(), 0);
 }
 
-// Stop while the restore runs: the stopped page after the page's cancelling, no restart, and
-// nothing written to "clean.ini".
+void TestFragmentsRun::stopOnTheRestorePage_data()
+{
+    QTest::addColumn<QString>("app");
+    QTest::addColumn<QString>("deletion"); // the stopped page's picture over "Data Deletion"
+    QTest::newRow("only Snapchat at Low: nothing erased") << QStringLiteral("Snapchat") << QStringLiteral("failed");
+    QTest::newRow("WhatsApp at Low: erased before the restore")
+        << QStringLiteral("WhatsApp") << QStringLiteral("success");
+}
+
+// Stop while the restore runs: the stopped page after the page's cancelling, saying whether an app
+// was erased before; no restart, and nothing written to "clean.ini".
 void TestFragmentsRun::stopOnTheRestorePage()
 {
+    QFETCH(QString, app);
+    QFETCH(QString, deletion);
     QSignalSpy restoreReports(CTaskCallback::GetInstance(), &CTaskCallback::signalRestoreDevData);
     m_model->pDeviceRestartView->SetCancelDelayInterval(0);
     SimControl::setStepDelay(30);
-    startRun({QStringLiteral("Snapchat")}, 2);
+    startRun({app}, 2);
     QTRY_VERIFY_WITH_TIMEOUT(page() == 5 && restoreReports.count() >= 1, kRunTimeoutMs);
     clickAnswering(ZmMessageBox::eYes, child<QPushButton>(m_model->pDeviceRestartView, "pushButton_2"));
     QTRY_COMPARE(page(), 6);
     QVERIFY(allTabsEnabled(m_view));
+    QCOMPARE(deletionPicture(pages()->widget(6)), deletion);
     SimControl::waitForNotices();
     QCoreApplication::processEvents();
     QCOMPARE(page(), 6);
@@ -812,6 +881,7 @@ void TestFragmentsRun::queuedErasesStayAfterTheRunEnds()
         QTRY_COMPARE(page(), 5);
         clickAnswering(ZmMessageBox::eYes, child<QPushButton>(m_model->pDeviceRestartView, "pushButton_2"));
         QTRY_COMPARE(page(), 6);
+        QCOMPARE(deletionPicture(pages()->widget(6)), QStringLiteral("failed"));
     }
     viberLoad.open();
     QTRY_VERIFY_WITH_TIMEOUT(CController::GetInstance()->IsWorkerIdle(), kRunTimeoutMs);

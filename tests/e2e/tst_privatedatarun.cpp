@@ -1906,6 +1906,10 @@ void TestPrivateDataRun::interruptedRun()
         clickAnswering(phase == eFill ? ZmMessageBox::eOK : ZmMessageBox::eYes,
                        child<QPushButton>(pages()->currentWidget(), "pushButton_2"));
         QCOMPARE(page(), 7);
+        // Stopped before the first record erase ended, the run deleted nothing; the restore and the
+        // fill come after every record erase.
+        QCOMPARE(deletionPicture(pages()->widget(7)),
+                 phase == eRecordErase ? QStringLiteral("failed") : QStringLiteral("success"));
     }
 
     if (endPage < 0) {

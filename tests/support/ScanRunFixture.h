@@ -24,6 +24,7 @@
 #include "SecondPhone.h"
 #include "StartUp.h"
 #include "TestDirFixture.h"
+#include "UI_Framework/CSkin.h"
 #include "UI_Framework/FontSubstitution.h"
 #include "UI_Framework/ZmModel.h"
 #include "WorkerMessages.h"
@@ -31,8 +32,10 @@
 #include <SimControl.h>
 #include <SimPrivateControl.h>
 
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
@@ -115,6 +118,24 @@ template <typename T>
 T *child(QObject *parent, const char *name)
 {
     return parent->findChild<T *>(QLatin1String(name));
+}
+
+// The picture over "Data Deletion" on a stopped page: "success", "failed", or what else it shows.
+inline QString deletionPicture(QWidget *stoppedPage)
+{
+    auto *label = child<QLabel>(stoppedPage, "label_4");
+    if (!label) {
+        return QStringLiteral("no picture label");
+    }
+    const QImage shown = label->pixmap(Qt::ReturnByValue).toImage();
+    for (const char *state : {"success", "failed"}) {
+        const QString file = gSkin.GetImagePath() + QStringLiteral("data_deletion_%1.png").arg(QLatin1String(state));
+        const QImage picture = QPixmap(file).toImage();
+        if (!picture.isNull() && shown == picture) {
+            return QLatin1String(state);
+        }
+    }
+    return QStringLiteral("another picture");
 }
 
 // Records of a category the device holds, deleted and existing.

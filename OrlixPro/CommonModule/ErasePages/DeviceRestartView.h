@@ -51,6 +51,9 @@ public:
     // failure page instead of the finished page.
     bool EraseFailed() const { return m_bEraseFailed; }
     int EraseFailureCode() const { return m_nEraseFailureCode; }
+    // Mode 0: whether an erase job of the current (or last) run reported its end without a failure,
+    // before the run ended: whether the run deleted anything. An erase cut by Stop reports nothing.
+    bool ErasedSome() const { return m_bErasedSome; }
     // The page the run ends on once its restore (and fill passes) are done: the failure page (8)
     // when an erase job failed, otherwise the finished page (9).
     int RunEndPage() const { return m_bEraseFailed ? 8 : 9; }
@@ -154,6 +157,10 @@ private:
     // Mode 0: an erase job of this run failed (first failure's code).
     bool m_bEraseFailed = false;
     int m_nEraseFailureCode = 0;
+    // Mode 0: a failure was reported whose category's own report has not come yet; an erase job of
+    // this run reported its end without a failure.
+    bool m_bFailurePending = false;
+    bool m_bErasedSome = false;
     // Mode 1: Stop was confirmed; restore notifications are ignored until the page is left.
     bool m_bStopped = false;
     int m_nRestartTimeoutMs = kRestartTimeoutMs;

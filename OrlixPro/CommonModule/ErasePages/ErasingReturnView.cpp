@@ -36,12 +36,14 @@ void ErasingReturnView::InitCtrl()
 
 void ErasingReturnView::SetReturnShowImage(int type)
 {
-    if (type != 0) {
+    if (type != eDeletionDone && type != eNothingDone) {
         return;
     }
+    const QString deletion = type == eDeletionDone ? QStringLiteral("data_deletion_success.png")
+                                                   : QStringLiteral("data_deletion_failed.png");
     ui->label_4->setFixedSize(81, 136);
     ui->label_3->setFixedSize(81, 136);
-    ui->label_4->setPixmap(QPixmap(gSkin.GetImagePath() + QStringLiteral("data_deletion_success.png")));
+    ui->label_4->setPixmap(QPixmap(gSkin.GetImagePath() + deletion));
     ui->label_3->setPixmap(QPixmap(gSkin.GetImagePath() + QStringLiteral("data_erasure_failed.png")));
 }
 

@@ -10,7 +10,8 @@ class ErasingReturnView;
 
 // The "Stopped by user" page of the three selective-erase features: the two steps of an erase with
 // their pictures, and Home, which takes the feature back to its start page. Showing it gives the
-// user the tabs back.
+// user the tabs back. Each feature sets the deletion step's picture as its run switches here, by
+// whether an erase of the run ended before the stop.
 class ErasingReturnView : public CCustomWidget
 {
     Q_OBJECT
@@ -18,7 +19,8 @@ public:
     explicit ErasingReturnView(QWidget *parent = nullptr);
     ~ErasingReturnView() override;
 
-    // 0: the deletion step done, the erasure step not.
+    // The pictures of the two steps: the deletion step done and the erasure step not, or neither.
+    enum ReturnImage { eDeletionDone = 0, eNothingDone = 1 };
     void SetReturnShowImage(int type);
 
     void InitShowEventData() override;
