@@ -123,8 +123,9 @@ private:
     bool EraseAwaited() const;
     // Whether every app erase task of the run has reported.
     bool AppErasesDone() const;
-    // Whether the reports of app erase tasks belong to the current run: its erase tasks are posted
-    // and its restore, which waits for all of them, is not.
+    // Whether the run still waits for reports of its app erase tasks: this model is shown, the
+    // run's erase tasks are posted and its restore, which waits for all of them, is not. A task cut
+    // by a stop or by the phone leaving reports nothing.
     bool AppErasesReporting() const;
     // The erase task of app reported its end (finished is the app's flag). A failure reported right
     // before belongs to it: the app leaves the run's erase list, so its remembered size stays.

@@ -167,7 +167,8 @@ void ZmEraseFragmentDataModel::AfterEraseAppSizePass()
             }
         }
         // Only an app that was erased gets a new remembered size: a ticked app that the run left
-        // out (see SendEraseTask) keeps its old one, so the next scan still shows its fragments.
+        // out (see SendEraseTask) or whose erase failed keeps its old one, so the next scan still
+        // shows its fragments.
         if (i < apps.size() && apps.at(i).bIsChecked && m_mapEraseType.contains(apps.at(i).strName)) {
             historyValue(renewed, i) = measured;
         }

@@ -108,6 +108,7 @@ private slots:
     void failure_data();
     void failure();
     void stopOnTheErasePage();
+    void stopOnTheFillPage_data();
     void stopOnTheFillPage();
     void removal_data();
     void removal();
@@ -549,8 +550,10 @@ void TestDeletedFilesRun::failure()
 // Stop while the record erases run: the stopped page, no restore.
 void TestDeletedFilesRun::stopOnTheErasePage()
 {
+    // Each erase lasts about 2 s: the first is still running when Stop comes, however loaded the
+    // machine, and it ends at its next notice after the Stop.
     SimControl::setStepDelay(30);
-    SimControl::setEraseProgressSteps(20);
+    SimControl::setEraseProgressSteps(60);
     startRun(1);
     QCOMPARE(page(), 4);
     // Stop once the first erase is on the phone: one still queued at the Stop never starts.
@@ -571,10 +574,24 @@ void TestDeletedFilesRun::stopOnTheErasePage()
     QCOMPARE(page(), 0);
 }
 
-// Stop during the first of two fill passes: the stopped page, and the pass's end that follows
-// posts no second pass.
+void TestDeletedFilesRun::stopOnTheFillPage_data()
+{
+    QTest::addColumn<bool>("erasesFail");
+    QTest::addColumn<QString>("deletion"); // the stopped page's picture over "Data Deletion"
+    QTest::newRow("the record erases done") << false << QStringLiteral("success");
+    // A failed erase does not end the run early: its restore and passes follow.
+    QTest::newRow("every record erase failed") << true << QStringLiteral("failed");
+}
+
+// Stop during the first of two fill passes: the stopped page, saying whether the record erases
+// before the passes deleted anything, and the pass's end that follows posts no second pass.
 void TestDeletedFilesRun::stopOnTheFillPage()
 {
+    QFETCH(bool, erasesFail);
+    QFETCH(QString, deletion);
+    if (erasesFail) {
+        SimControl::setEraseFailure(-36);
+    }
     QSignalSpy fillReports(CTaskCallback::GetInstance(), &CTaskCallback::signalFillDataSignal);
     startRun(0);
     SimControl::setStepDelay(30);
@@ -584,8 +601,7 @@ void TestDeletedFilesRun::stopOnTheFillPage()
     clickAnswering(ZmMessageBox::eOK, child<QPushButton>(pages()->widget(6), "pushButton_2"));
     QCOMPARE(page(), 7);
     QVERIFY(allTabsEnabled(view()));
-    // The record erases ended before the passes.
-    QCOMPARE(deletionPicture(pages()->widget(7)), QStringLiteral("success"));
+    QCOMPARE(deletionPicture(pages()->widget(7)), deletion);
     // The cancelled pass gives its space back as it ends.
     QTRY_VERIFY(SimControl::freeBytes() > freeWhileFilling);
     SimControl::waitForNotices();

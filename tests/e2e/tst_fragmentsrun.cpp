@@ -66,18 +66,17 @@ const ChatApp kChatApps[] = {{"WhatsApp", SimControl::Category::WhatsApp},
                              {"Viber", SimControl::Category::Viber},
                              {"LINE", SimControl::Category::Line}};
 
-bool isChatApp(const QString &app)
-{
-    return std::any_of(std::begin(kChatApps), std::end(kChatApps),
-                       [&app](const ChatApp &chat) { return app == QLatin1String(chat.name); });
-}
-
 // The chat app named app; null for the other apps.
 const ChatApp *chatApp(const QString &app)
 {
     const auto chat = std::find_if(std::begin(kChatApps), std::end(kChatApps),
                                    [&app](const ChatApp &chat) { return app == QLatin1String(chat.name); });
     return chat == std::end(kChatApps) ? nullptr : &*chat;
+}
+
+bool isChatApp(const QString &app)
+{
+    return chatApp(app) != nullptr;
 }
 
 // The records of the chat apps the phone holds now, by app.
@@ -819,10 +818,14 @@ void TestFragmentsRun::stopOnTheFillPage()
 void TestFragmentsRun::stopOnTheRestorePage_data()
 {
     QTest::addColumn<QString>("app");
+    QTest::addColumn<bool>("eraseFails");
     QTest::addColumn<QString>("deletion"); // the stopped page's picture over "Data Deletion"
-    QTest::newRow("only Snapchat at Low: nothing erased") << QStringLiteral("Snapchat") << QStringLiteral("failed");
+    QTest::newRow("only Snapchat at Low: nothing erased")
+        << QStringLiteral("Snapchat") << false << QStringLiteral("failed");
     QTest::newRow("WhatsApp at Low: erased before the restore")
-        << QStringLiteral("WhatsApp") << QStringLiteral("success");
+        << QStringLiteral("WhatsApp") << false << QStringLiteral("success");
+    QTest::newRow("WhatsApp at Low: its erase failed before the restore")
+        << QStringLiteral("WhatsApp") << true << QStringLiteral("failed");
 }
 
 // Stop while the restore runs: the stopped page after the page's cancelling, saying whether an app
@@ -830,7 +833,11 @@ void TestFragmentsRun::stopOnTheRestorePage_data()
 void TestFragmentsRun::stopOnTheRestorePage()
 {
     QFETCH(QString, app);
+    QFETCH(bool, eraseFails);
     QFETCH(QString, deletion);
+    if (eraseFails) {
+        SimControl::setEraseFailure(-36);
+    }
     QSignalSpy restoreReports(CTaskCallback::GetInstance(), &CTaskCallback::signalRestoreDevData);
     m_model->pDeviceRestartView->SetCancelDelayInterval(0);
     SimControl::setStepDelay(30);

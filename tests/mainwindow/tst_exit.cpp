@@ -196,6 +196,8 @@ void TestExit::exitStopsAllThreadsTogether(const std::function<void()> &exit)
     QSignalSpy backupReports(CTaskCallback::GetInstance(), &CTaskCallback::signalBackupDevData);
     QVERIFY(!backupReports.wait(2 * kBackupStepMs));
     QVERIFY(!QFileInfo::exists(manifest));
+    // The cancel reaches the backup through its own notices: no process was stopped by name.
+    QCOMPARE(m_processes.stoppedNames, QStringList());
     // Nothing is started before every wait is over, once the backup can no longer write the cache.
     QCOMPARE(launchesAtStep, QList<int>({1, 1, 1, 1, 1, 1}));
 }
@@ -245,6 +247,7 @@ void TestExit::exitEndsTheJob(Job job, const std::function<void()> &exit)
     QVERIFY(ModalScript::ShownDialogs().first().text.contains(QStringLiteral("will be stopped")));
     QVERIFY(CController::GetInstance()->IsWorkerIdle());
     QCOMPARE(SimControl::freeBytes(), freeBefore);
+    QCOMPARE(m_processes.stoppedNames, QStringList());
     // A job still running would report its next step within this time.
     QSignalSpy reports(bridge,
                        job == Job::Fill ? &CTaskCallback::signalFillDataSignal : &CTaskCallback::signalRestoreDevData);
@@ -320,6 +323,7 @@ void TestExit::languageChangeWhileWorkRuns()
     QCOMPARE(m_launches.size(), 1);
 
     CController::GetInstance()->CancelTask(TASK_TYPE_BACKUP);
+    m_processes.stoppedNames.clear();
     m_backupHeld.reset();
     startBackup();
     exitStopsAllThreadsTogether([&] { chooseGerman(ZmMessageBox::eOK); });

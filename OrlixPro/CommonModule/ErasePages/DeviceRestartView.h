@@ -51,8 +51,9 @@ public:
     // failure page instead of the finished page.
     bool EraseFailed() const { return m_bEraseFailed; }
     int EraseFailureCode() const { return m_nEraseFailureCode; }
-    // Mode 0: whether an erase job of the current (or last) run reported its end without a failure,
-    // before the run ended: whether the run deleted anything. An erase cut by Stop reports nothing.
+    // Mode 0: whether a category of the current (or last) run reported the end of its erase without
+    // a failure before the run ended; a category of several jobs that had one fail does not count.
+    // An erase cut by Stop reports nothing.
     bool ErasedSome() const { return m_bErasedSome; }
     // The page the run ends on once its restore (and fill passes) are done: the failure page (8)
     // when an erase job failed, otherwise the finished page (9).
