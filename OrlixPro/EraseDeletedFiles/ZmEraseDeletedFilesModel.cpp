@@ -64,15 +64,8 @@ void ZmEraseDeletedFilesModel::InitModel()
 
     auto *stopped = new ErasingReturnView(this);
     stopped->SetReturnShowImage(ErasingReturnView::eDeletionDone);
+    stopped->SetDeletionQuery([erasing = pDeviceEraseView] { return erasing->ErasedSome(); });
     connect(stopped, &ErasingReturnView::SignalSwitchPage, this, &ZmModel::SwitchPage);
-    // Whatever step the run ends on the stopped page from, it says whether a record erase ended.
-    connect(m_pStackedWidget, &QStackedWidget::currentChanged, stopped,
-            [stopped, erasing = pDeviceEraseView](int page) {
-                if (page == 7) {
-                    stopped->SetReturnShowImage(erasing->ErasedSome() ? ErasingReturnView::eDeletionDone
-                                                                      : ErasingReturnView::eNothingDone);
-                }
-            });
     AddWidget(7, stopped);
 
     auto *failed = new EraseAllDataFailureView(this);

@@ -128,14 +128,8 @@ void ZmEraseFragmentDataModel::InitModel()
 
     auto *stopped = new ErasingReturnView(this);
     stopped->SetReturnShowImage(ErasingReturnView::eDeletionDone);
+    stopped->SetDeletionQuery([this] { return m_bErasedSome; });
     connect(stopped, &ErasingReturnView::SignalSwitchPage, this, &ZmModel::SwitchPage);
-    // Whatever step the run ends on the stopped page from, it says whether an app was erased.
-    connect(m_pStackedWidget, &QStackedWidget::currentChanged, stopped, [this, stopped](int page) {
-        if (page == kStoppedPage) {
-            stopped->SetReturnShowImage(m_bErasedSome ? ErasingReturnView::eDeletionDone
-                                                      : ErasingReturnView::eNothingDone);
-        }
-    });
     AddWidget(kStoppedPage, stopped);
 
     m_pFillView = new CompleteEraseView(eEraseFragmentDataModel, this);
@@ -442,15 +436,21 @@ QStringList ZmEraseFragmentDataModel::LeftOutAtLow() const
     return names;
 }
 
-void ZmEraseFragmentDataModel::AppNotRead(const char *app)
+QString ZmEraseFragmentDataModel::LeaveEraseList(const char *app)
 {
     for (const PHOTO_INFO &entry : qAsConst(CGlobalData::GetInstance()->m_obLFragmentApp)) {
         if (entry.strName == QLatin1String(app)) {
             m_mapEraseType.remove(entry.strName);
             m_mapEraseType.remove(entry.strText3);
-            m_listNotRead << entry.strText3;
+            return entry.strText3;
         }
     }
+    return QString();
+}
+
+void ZmEraseFragmentDataModel::AppNotRead(const char *app)
+{
+    m_listNotRead << LeaveEraseList(app);
     ShowRunResult();
 }
 
@@ -537,12 +537,7 @@ void ZmEraseFragmentDataModel::AppEraseReported(const char *app, bool ZmEraseFra
     this->*finished = true;
     if (m_bFailurePending) {
         m_bFailurePending = false;
-        for (const PHOTO_INFO &entry : qAsConst(CGlobalData::GetInstance()->m_obLFragmentApp)) {
-            if (entry.strName == QLatin1String(app)) {
-                m_mapEraseType.remove(entry.strName);
-                m_mapEraseType.remove(entry.strText3);
-            }
-        }
+        LeaveEraseList(app);
     } else if (AppErasesReporting()) {
         m_bErasedSome = true;
     }

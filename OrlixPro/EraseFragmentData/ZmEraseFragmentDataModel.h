@@ -136,8 +136,11 @@ private:
     bool NoticesHandled(void (ZmEraseFragmentDataModel::*slot)());
     // The after-erase measurement and the restore, once per run.
     void PostRestore();
+    // Takes app out of the run's erase list, under both its names, so that its remembered size
+    // stays; returns its display name.
+    QString LeaveEraseList(const char *app);
     // A ticked app whose load could not read it: it is not erased, so it leaves the run's erase
-    // list (its remembered size stays) and the finished page names it.
+    // list and the finished page names it.
     void AppNotRead(const char *app);
     // The finished page's sentence, note and animation by what the run did with the ticked apps.
     void ShowRunResult();

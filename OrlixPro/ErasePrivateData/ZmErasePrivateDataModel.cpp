@@ -67,14 +67,8 @@ void ZmErasePrivateDataModel::InitModel()
 
     auto *stopped = new ErasingReturnView(this);
     stopped->SetReturnShowImage(ErasingReturnView::eDeletionDone);
+    stopped->SetDeletionQuery([erasing] { return erasing->ErasedSome(); });
     connect(stopped, &ErasingReturnView::SignalSwitchPage, this, &ZmModel::SwitchPage);
-    // Whatever step the run ends on the stopped page from, it says whether a record erase ended.
-    connect(m_pStackedWidget, &QStackedWidget::currentChanged, stopped, [stopped, erasing](int page) {
-        if (page == 7) {
-            stopped->SetReturnShowImage(erasing->ErasedSome() ? ErasingReturnView::eDeletionDone
-                                                              : ErasingReturnView::eNothingDone);
-        }
-    });
     AddWidget(7, stopped);
 
     auto *failed = new EraseAllDataFailureView(this);

@@ -49,6 +49,9 @@ void ErasingReturnView::SetReturnShowImage(int type)
 
 void ErasingReturnView::InitShowEventData()
 {
+    if (m_deleted) {
+        SetReturnShowImage(m_deleted() ? eDeletionDone : eNothingDone);
+    }
     if (MainView *window = MainView::GetMainView()) {
         window->SetControlWidgetEnabled(true);
     }

@@ -4,14 +4,16 @@
 
 #include <QScopedPointer>
 
+#include <functional>
+
 namespace Ui {
 class ErasingReturnView;
 }
 
 // The "Stopped by user" page of the three selective-erase features: the two steps of an erase with
 // their pictures, and Home, which takes the feature back to its start page. Showing it gives the
-// user the tabs back. Each feature sets the deletion step's picture as its run switches here, by
-// whether an erase of the run ended before the stop.
+// user the tabs back. Whichever step a run is stopped at, the deletion step's picture says whether
+// an erase of the run ended before the stop.
 class ErasingReturnView : public CCustomWidget
 {
     Q_OBJECT
@@ -22,6 +24,9 @@ public:
     // The pictures of the two steps: the deletion step done and the erasure step not, or neither.
     enum ReturnImage { eDeletionDone = 0, eNothingDone = 1 };
     void SetReturnShowImage(int type);
+    // Each showing sets the deletion step's picture by what deleted answers then: whether the
+    // feature's run deleted anything before it ended here.
+    void SetDeletionQuery(std::function<bool()> deleted) { m_deleted = std::move(deleted); }
 
     void InitShowEventData() override;
 
@@ -35,4 +40,5 @@ private:
     void InitCtrl();
 
     const QScopedPointer<Ui::ErasingReturnView> ui;
+    std::function<bool()> m_deleted;
 };
