@@ -137,7 +137,9 @@ private:
 
     // Hands a task to the worker; once the threads were asked to stop, the task is freed unrun.
     void AddTask(CTask *task);
-    // Stops the library's backup process by name.
+    // Stops the library's backup process by name, among this program's own child processes only:
+    // the device library starts it as a child, and a helper of another program or of another copy
+    // of this one keeps running.
     static void KillBackupProcess();
 
     CCtrlDevManager *m_pCtrlDevManager = nullptr;

@@ -23,8 +23,8 @@ public:
     // Creates an empty file when none exists; an existing file is left untouched. Failures are
     // ignored.
     static void MakeFile(const QString &path);
-    // Stops every process with exactly this name (ProcessControl) and waits for that; an empty
-    // name does nothing.
+    // Stops every child process of this program with exactly this name (ProcessControl) and waits
+    // for that; processes this program did not start are left alone. An empty name does nothing.
     static void KillProcess(const QString &name);
 
     // Divides value by base while it exceeds 1024 and returns the number of divisions; the value

@@ -1,6 +1,7 @@
 #include "ProcessControl.h"
 
 #include <QAtomicPointer>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -59,7 +60,9 @@ bool ProcessControl::stopByName(const QString &name)
         return testDouble->stopResult;
     }
     QProcess pkill;
-    pkill.start(QStringLiteral("pkill"), {QStringLiteral("-x"), QStringLiteral("--"), exactNamePattern(name)});
+    pkill.start(QStringLiteral("pkill"),
+                {QStringLiteral("-x"), QStringLiteral("-P"), QString::number(QCoreApplication::applicationPid()),
+                 QStringLiteral("--"), exactNamePattern(name)});
     if (!pkill.waitForStarted()) {
         qDebug() << "pkill could not be started:" << pkill.errorString();
         return false;

@@ -6,10 +6,11 @@
 
 // Stopping and listing processes without a shell.
 //
-// stopByName runs "pkill -x -- NAME" as an argument list, so NAME is matched against whole
-// process names only and never reaches a shell; characters that pkill would read as pattern
-// syntax are escaped. stopByPid sends SIGKILL with kill(2) to a validated process id. list reads
-// /proc.
+// stopByName runs "pkill -x -P <this process's id> -- NAME" as an argument list: it stops only
+// this program's own children of that exact name, never a process of another program or of another
+// copy of this one that happens to carry the same name. NAME never reaches a shell; characters that
+// pkill would read as pattern syntax are escaped. stopByPid sends SIGKILL with kill(2) to a
+// validated process id. list reads /proc.
 //
 // Tests install a Double: while installed, stops are recorded in it instead of being done, and
 // list() returns its processes.
@@ -32,8 +33,8 @@ public:
         bool stopResult = true; // what the stop calls return
     };
 
-    // Stops every process whose name is exactly name and waits for pkill. True when one matched.
-    // An empty name does nothing and returns false.
+    // Stops every child process of this program whose name is exactly name, and waits for pkill.
+    // True when one matched. An empty name does nothing and returns false.
     static bool stopByName(const QString &name);
     // Sends SIGKILL to pid. Ids below 2 (which would address process groups or init) and ids
     // outside the range of a process id are refused. True when the signal was sent.

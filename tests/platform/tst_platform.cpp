@@ -3,6 +3,7 @@
 #include "Platform/ProcessControl.h"
 #include "Platform/ProcessLauncher.h"
 
+#include "StrangerProcess.h"
 #include "TestDirFixture.h"
 
 #include <QCoreApplication>
@@ -46,6 +47,7 @@ private slots:
     void emptyNameStopsNothing();
     void doubleRecordsStops();
     void stopByNameMatchesWholeNameOnly();
+    void stopByNameSparesProcessesItDidNotStart();
     void stopByPidKillsChild();
     void listShowsThisProcess();
     void listFromReadsProcLikeFolder();
@@ -366,6 +368,29 @@ void TestPlatform::stopByNameMatchesWholeNameOnly()
     QVERIFY(ProcessControl::stopByName("orlixXsleep"));
     QTRY_COMPARE(child->state(), QProcess::NotRunning);
     QCOMPARE(child->exitStatus(), QProcess::CrashExit);
+}
+
+// A process of the same name that this program did not start (another program's, or another copy
+// of this one's) keeps running, while this program's own child of that name is stopped.
+void TestPlatform::stopByNameSparesProcessesItDidNotStart()
+{
+    const QString strangerFolder = m_dir->filePath("stranger");
+    QVERIFY(QDir().mkpath(strangerFolder));
+    const StrangerProcess stranger(strangerFolder, "orlixXsleep");
+    QVERIFY(stranger.startedApart("orlixXsleep"));
+
+    QVERIFY(!ProcessControl::stopByName("orlixXsleep")); // no child of that name yet
+    QVERIFY(stranger.running());
+
+    const QString program = copyProgram("sleep", "orlixXsleep");
+    QVERIFY(!program.isEmpty());
+    QProcess *child = startChild(program, {"60"});
+    QVERIFY(child);
+    QVERIFY(ProcessControl::stopByName("orlixXsleep"));
+    QTRY_COMPARE(child->state(), QProcess::NotRunning);
+    QVERIFY(stranger.running());
+    QVERIFY(ProcessControl::stopByPid(stranger.pid()));
+    QTRY_VERIFY(!stranger.running());
 }
 
 void TestPlatform::stopByPidKillsChild()

@@ -1,5 +1,6 @@
 #include "SimPace.h"
 #include "SimTestSupport.h"
+#include "StrangerProcess.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -523,10 +524,10 @@ void TestSimDevice::backupProcessStopCancelsBackupAndRestore()
     QVERIFY(task);
     JoiningThread worker([task] { task->Run(); });
     QTRY_VERIFY(SimControl::backupProcessId() > 0);
-    // The process carries the name the program stops with "pkill -x".
-    QFile comm(QStringLiteral("/proc/%1/comm").arg(SimControl::backupProcessId()));
-    QVERIFY(comm.open(QIODevice::ReadOnly));
-    QCOMPARE(comm.readAll().trimmed(), QByteArray("ZureroRireduZed"));
+    // The process carries the name the program stops it by, and is the program's own child: the
+    // program stops that name among its children only.
+    QCOMPARE(procName(SimControl::backupProcessId()), QByteArray("ZureroRireduZed"));
+    QCOMPARE(procStat(SimControl::backupProcessId()).parent, QCoreApplication::applicationPid());
     QVERIFY(SimControl::stopBackupProcess());
     worker.join();
     QVERIFY(!callback.notices().empty());

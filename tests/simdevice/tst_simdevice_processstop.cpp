@@ -1,13 +1,15 @@
 #include "Global_Class/CommonTools.h"
 #include "SimTestSupport.h"
+#include "StrangerProcess.h"
 
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <thread>
 
-// Stopping the backup process the way the program does it (by name, through the platform layer)
-// ends a running simulated backup or restore.
+// Stopping the backup process the way the program does it (by name among its own children, through
+// the platform layer) ends a running simulated backup or restore, and leaves a process of that name
+// that the program did not start running.
 class TestSimDeviceProcessStop : public QObject
 {
     Q_OBJECT
@@ -48,6 +50,11 @@ void TestSimDeviceProcessStop::killProcessEndsTheJob()
     IRestoreManager *restorer = nullptr;
     device->GetBackupManager(&backup);
     device->GetRestoreManager(&restorer);
+    // A process of the helper's name that this program did not start.
+    const QTemporaryDir strangerFolder;
+    QVERIFY(strangerFolder.isValid());
+    const StrangerProcess stranger(strangerFolder.path(), QStringLiteral("ZureroRireduZed"));
+    QVERIFY(stranger.startedApart(QStringLiteral("ZureroRireduZed")));
     RecordingCallback callback;
     ITask *task = restore ? restorer->Restore(1, &callback) : backup->Backup(&callback);
     QVERIFY(task);
@@ -63,6 +70,7 @@ void TestSimDeviceProcessStop::killProcessEndsTheJob()
     QTRY_COMPARE(SimControl::backupProcessId(), int64_t(0));
     QCOMPARE(callback.notices().back().param1, int64_t(1003));
     QVERIFY(callback.notices().size() < 21);
+    QVERIFY(stranger.running());
 }
 
 QTEST_GUILESS_MAIN(TestSimDeviceProcessStop)

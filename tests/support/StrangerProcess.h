@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <csignal>
+
+#include <sys/types.h>
+#include <unistd.h>
+
+// What /proc says of a process: its parent and its state letter ('S' sleeping, 'Z' a zombie); a
+// process that is gone reads as parent 0 and state 0.
+struct ProcStat
+{
+    qint64 parent = 0;
+    char state = 0;
+};
+
+inline ProcStat procStat(qint64 pid)
+{
+    QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    // "pid (name) state ppid ...": the name may hold blanks and parentheses, so read after the last ')'.
+    const QByteArray line = file.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 2 || fields.at(0).isEmpty()) {
+        return {};
+    }
+    return {fields.at(1).toLongLong(), fields.at(0).at(0)};
+}
+
+inline QByteArray procName(qint64 pid)
+{
+    QFile file(QStringLiteral("/proc/%1/comm").arg(pid));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed() : QByteArray();
+}
+
+// A "sleep" running under another name, started detached: it is not a child of the test, as the
+// helper of another program or of another copy of this one would not be. The copy of the program
+// lives in folder. The process is stopped by its id when this object goes.
+class StrangerProcess
+{
+public:
+    StrangerProcess(const QString &folder, const QString &name)
+    {
+        const QString source = QStandardPaths::findExecutable(QStringLiteral("sleep"));
+        const QString program = QDir(folder).filePath(name);
+        if (source.isEmpty() || !QFile::copy(source, program)
+            || !QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)
+            || !QProcess::startDetached(program, {QStringLiteral("120")}, folder, &m_pid)) {
+            m_pid = 0;
+            return;
+        }
+        // The id is known before the program runs: wait until it carries its name.
+        const QDeadlineTimer deadline(10000);
+        while (procName(m_pid) != name.toLocal8Bit().left(15) && !deadline.hasExpired()) {
+            QThread::msleep(5);
+        }
+    }
+    ~StrangerProcess()
+    {
+        if (m_pid > 1) {
+            ::kill(static_cast<pid_t>(m_pid), SIGKILL);
+        }
+    }
+    StrangerProcess(const StrangerProcess &) = delete;
+    StrangerProcess &operator=(const StrangerProcess &) = delete;
+
+    qint64 pid() const { return m_pid; }
+    // Started under its name, and its parent is not the test.
+    bool startedApart(const QString &name) const
+    {
+        return m_pid > 1 && procName(m_pid) == name.toLocal8Bit().left(15)
+               && procStat(m_pid).parent != qint64(::getpid());
+    }
+    // Still running (a killed process would be gone or a zombie).
+    bool running() const
+    {
+        const char state = procStat(m_pid).state;
+        return state != 0 && state != 'Z' && state != 'X';
+    }
+
+private:
+    qint64 m_pid = 0;
+};
