@@ -34,8 +34,10 @@ CController *CController::GetInstance()
 CController::CController()
 {
     m_pCtrlDevManager = new CCtrlDevManager;
-    // Before the worker starts: a record erase that fails tells the screens the device's code.
+    // Before the worker starts: a record erase that fails tells the screens the device's code, and
+    // a run's first removal tells the screens that the run deleted something.
     CCtrlEraseCallback::SetFailureReport(&CTaskCallback::OnEraseJobFailed);
+    CCtrlEraseCallback::SetRemovalReport(&CTaskCallback::OnEraseRemovedRecords);
     m_pCtrlThread = new CCtrlThread;
     m_bStopTask.store(false);
     m_pCheckItunesThread = new CheckItunesThread(&CTaskCallback::OnCloseiTunes, nullptr);

@@ -19,6 +19,27 @@ QString threadIdText()
     return QString::number(reinterpret_cast<quintptr>(QThread::currentThreadId()), 16).rightJustified(8, '0');
 }
 
+// The erase run that callbacks made now belong to. Runs begin on the GUI thread, where the erase
+// tasks are built too; the lock keeps a callback made elsewhere safe all the same.
+struct CurrentEraseRun
+{
+    QMutex mutex;
+    EraseRunMark mark = std::make_shared<std::atomic<bool>>(false);
+};
+
+CurrentEraseRun &currentEraseRun()
+{
+    static CurrentEraseRun run;
+    return run;
+}
+
+EraseRunMark eraseRunNow()
+{
+    CurrentEraseRun &run = currentEraseRun();
+    QMutexLocker locker(&run.mutex);
+    return run.mark;
+}
+
 } // namespace
 
 CCtrlCallback::CCtrlCallback()
@@ -191,17 +212,43 @@ int CCtrlEraseAllCallback::OnStateChange(CallBackType type, uint64_t param1, uin
 }
 
 std::atomic<FAILURE_TASK_CALLBACK> CCtrlEraseCallback::s_pfnFailureReport{nullptr};
+std::atomic<VOID_TASK_CALLBACK> CCtrlEraseCallback::s_pfnRemovalReport{nullptr};
 
 void CCtrlEraseCallback::SetFailureReport(FAILURE_TASK_CALLBACK report)
 {
     s_pfnFailureReport.store(report);
 }
 
+void CCtrlEraseCallback::SetRemovalReport(VOID_TASK_CALLBACK report)
+{
+    s_pfnRemovalReport.store(report);
+}
+
+EraseRunMark CCtrlEraseCallback::BeginRun()
+{
+    CurrentEraseRun &run = currentEraseRun();
+    QMutexLocker locker(&run.mutex);
+    run.mark = std::make_shared<std::atomic<bool>>(false);
+    return run.mark;
+}
+
 CCtrlEraseCallback::CCtrlEraseCallback(const char *className, VOID_TASK_CALLBACK report, const char *typeLabel)
     : m_pszClassName(className)
     , m_pszTypeLabel(typeLabel)
     , m_pfnReport(report)
+    , m_run(eraseRunNow())
 {
+}
+
+void CCtrlEraseCallback::NoteRemoval(CallBackType type, uint64_t param1)
+{
+    const bool removed = (type == CALLBACK_ITEM_DONE && param1 > 0) || type == CALLBACK_JOB_FINISHED;
+    if (!removed || m_run->exchange(true)) {
+        return;
+    }
+    if (const VOID_TASK_CALLBACK report = s_pfnRemovalReport.load()) {
+        report();
+    }
 }
 
 bool CCtrlEraseCallback::StartsJob() const
@@ -215,6 +262,9 @@ int CCtrlEraseCallback::OnStateChange(CallBackType type, uint64_t param1, uint64
                               .arg(QLatin1String(m_pszClassName), QLatin1String(m_pszTypeLabel))
                               .arg(static_cast<int>(type))
                               .arg(threadIdText());
+    if (!m_bFinished) {
+        NoteRemoval(type, param1);
+    }
     if (IsCancelledByAll()) {
         return -1;
     }

@@ -18,6 +18,9 @@ extern std::atomic<unsigned> g_nCallbackCancelGeneration;
 // How many WeChat account erase jobs of one posting are still to end. Each posting has a count of
 // its own, shared by its jobs' callbacks, so a later posting never changes an earlier one's count.
 using EraseCountdown = std::shared_ptr<std::atomic<int>>;
+// Whether an erase run removed anything from the device. Each run has a mark of its own, shared by
+// the callbacks of the erase jobs posted for it, so a job of an earlier run never marks a later one.
+using EraseRunMark = std::shared_ptr<std::atomic<bool>>;
 
 // Base of every job callback. The task that made a callback owns it and frees it after its job has
 // run; a callback that has given its final report marks itself finished and ignores what follows.
@@ -116,6 +119,11 @@ private:
 // notification (finished or failed); progress notices report nothing, since the erase still runs.
 // A job that failed is told first, with the device's error code, to the failure report (every
 // failed job, also a WeChat account's that is not the last of its posting).
+//
+// A job tells that it removed records with a progress notice of more than 0 items done, or with its
+// end without a failure. The device erases as it goes and keeps what it removed when a cancel cuts
+// the job, so this is noted in the run's mark before the cancel is answered, also when the notice
+// comes after the user stopped the run. The first note of a run goes to the removal report.
 class CCtrlEraseCallback : public CCtrlCallback, public CCallBack
 {
 public:
@@ -126,6 +134,12 @@ public:
 
     // Where failures go (null: nowhere). The controller sets it once, before any job runs.
     static void SetFailureReport(FAILURE_TASK_CALLBACK report);
+    // Where a run's first removal goes (null: nowhere). The controller sets it once, before any job
+    // runs.
+    static void SetRemovalReport(VOID_TASK_CALLBACK report);
+    // Starts an erase run: the erase callbacks made from now on, until the next call, note in the
+    // mark returned whether their job removed anything.
+    static EraseRunMark BeginRun();
 
 protected:
     CCtrlEraseCallback(const char *className, VOID_TASK_CALLBACK report, const char *typeLabel = "Notify_Type");
@@ -137,7 +151,11 @@ protected:
     VOID_TASK_CALLBACK m_pfnReport;
 
 private:
+    void NoteRemoval(CallBackType type, uint64_t param1);
+
+    const EraseRunMark m_run; // the run current when the job was posted
     static std::atomic<FAILURE_TASK_CALLBACK> s_pfnFailureReport;
+    static std::atomic<VOID_TASK_CALLBACK> s_pfnRemovalReport;
 };
 
 class CCtrlEraseSMSDataCallback final : public CCtrlEraseCallback

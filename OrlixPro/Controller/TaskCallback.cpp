@@ -490,6 +490,16 @@ void CTaskCallback::ConvertEraseJobFailedSignal(int nCode)
     emit signalEraseJobFailed(nCode);
 }
 
+void CTaskCallback::OnEraseRemovedRecords()
+{
+    GetInstance()->ConvertEraseRemovedRecordsSignal();
+}
+
+void CTaskCallback::ConvertEraseRemovedRecordsSignal()
+{
+    emit signalEraseRemovedRecords();
+}
+
 void CTaskCallback::OnRestoreDevDataTask(int nNotifyType, int nParam)
 {
     GetInstance()->ConvertRestoreDevDataSignal(nNotifyType, nParam);

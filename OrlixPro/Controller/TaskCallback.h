@@ -75,6 +75,9 @@ public:
     // A record erase job ended with a failure; code is the device library's error code. Sent before
     // the category's own report, on the same thread.
     static void OnEraseJobFailed(int nCode);
+    // An erase run removed records for the first time (CCtrlEraseCallback::BeginRun); it may come
+    // after the run was stopped.
+    static void OnEraseRemovedRecords();
     static void OnRestoreDevDataTask(int nNotifyType, int nParam);
     static void OnFillDataTask(int nNotifyType, int nParam);
     static void OnOneKeyScanTask(int nFlag, int nCount);
@@ -131,6 +134,8 @@ signals:
     void signalEraseVoiceMemoData();
     // A record erase job failed with the device's code; its category's report follows.
     void signalEraseJobFailed(int nCode);
+    // An erase run removed records for the first time; the run's mark says which run.
+    void signalEraseRemovedRecords();
     void signalRestoreDevData(int nNotifyType, int nParam);
     void signalFillDataSignal(int nNotifyType, int nParam);
     void signalOneKeyScanRespond(int nFlag, int nCount);
@@ -186,6 +191,7 @@ private:
     void ConvertEraseBookMarkDataSignal();
     void ConvertEraseVoiceMemoDataSignal();
     void ConvertEraseJobFailedSignal(int nCode);
+    void ConvertEraseRemovedRecordsSignal();
     void ConvertRestoreDevDataSignal(int nNotifyType, int nParam);
     void ConvertFillDataSignal(int nNotifyType, int nParam);
     void ConvertOneKeyScanTaskSignal(int nFlag, int nCount);

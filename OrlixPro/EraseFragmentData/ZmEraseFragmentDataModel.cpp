@@ -128,7 +128,7 @@ void ZmEraseFragmentDataModel::InitModel()
 
     auto *stopped = new ErasingReturnView(this);
     stopped->SetReturnShowImage(ErasingReturnView::eDeletionDone);
-    stopped->SetDeletionQuery([this] { return m_bErasedSome; });
+    stopped->SetDeletionQuery([this] { return m_eraseRun && m_eraseRun->load(); });
     connect(stopped, &ErasingReturnView::SignalSwitchPage, this, &ZmModel::SwitchPage);
     AddWidget(kStoppedPage, stopped);
 
@@ -328,7 +328,9 @@ void ZmEraseFragmentDataModel::slotStartErase(int)
     m_bFillStopped = false;
     m_bEraseFailed = false;
     m_bFailurePending = false;
-    m_bErasedSome = false;
+    // The app erases this run posts, after its fill passes or after a load, note in the run's mark
+    // whether they removed anything.
+    m_eraseRun = CCtrlEraseCallback::BeginRun();
     m_mapEraseType.clear();
     MainView::SetTabsLocked(eEraseFragmentDataModel, true);
     m_pEraseView->ReInitCtrl();
@@ -538,8 +540,6 @@ void ZmEraseFragmentDataModel::AppEraseReported(const char *app, bool ZmEraseFra
     if (m_bFailurePending) {
         m_bFailurePending = false;
         LeaveEraseList(app);
-    } else if (AppErasesReporting()) {
-        m_bErasedSome = true;
     }
     CheckEraseFinish();
 }

@@ -2,6 +2,7 @@
 
 #include "UI_Framework/ZmModel.h"
 
+#include "Controller/CtrlCallback.h"
 #include "Global_Class/HistoryRecords.h"
 
 #include <QMap>
@@ -178,9 +179,9 @@ private:
     // time and reports a failed task's end right after its failure; WeChat reports once, with the
     // last of its account tasks.
     bool m_bFailurePending = false;
-    // An app erase task of this run reported its end without a failure: the stopped page says that
+    // The mark of this run's app erases, set once one removed anything: the stopped page says that
     // data was deleted.
-    bool m_bErasedSome = false;
+    EraseRunMark m_eraseRun;
     // The ticked apps of this run's erase, and the display names of those it did not erase: left
     // out at Low, and not read by their load.
     int m_nTicked = 0;

@@ -45,6 +45,13 @@ void failureReport(int code)
     g_failures.append(code);
 }
 
+int g_removals = 0;
+
+void removalReport()
+{
+    ++g_removals;
+}
+
 void clearReport(int flag, int type, void *item)
 {
     g_reports.append({flag, type, item ? 1 : 0});
@@ -107,6 +114,9 @@ private slots:
     void eraseReportsOnceAtItsEnd_data();
     void eraseReportsOnceAtItsEnd();
     void cancelAllKeepsEarlierJobsCancelled();
+    void eraseNotesWhatItRemoved_data();
+    void eraseNotesWhatItRemoved();
+    void eraseRunMarkBelongsToItsRun();
     void weChatCountdown_data();
     void weChatCountdown();
     void weChatCountdownBelongsToItsPosting();
@@ -329,6 +339,71 @@ void TestJobCallbacks::cancelAllKeepsEarlierJobsCancelled()
     QCOMPARE(fill.OnStateChange(static_cast<CallBackType>(18), 2, 4, nullptr), -1);
     QCOMPARE(laterFill.OnStateChange(static_cast<CallBackType>(18), 1, 4, nullptr), 0);
     QCOMPARE(g_reports.size(), 2);
+}
+
+void TestJobCallbacks::eraseNotesWhatItRemoved_data()
+{
+    // A step's cancelBefore: everything is cancelled (the user stopped the run) before that notice.
+    QTest::addColumn<QList<Step>>("steps");
+    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<bool>("removed");
+
+    QTest::newRow("progress with items done") << QList<Step>{{18, 3, 10, false}} << QList<int>{0} << true;
+    QTest::newRow("progress before the first item") << QList<Step>{{18, 0, 10, false}} << QList<int>{0} << false;
+    QTest::newRow("end without a failure") << QList<Step>{{99, 0, 0, false}} << QList<int>{0} << true;
+    QTest::newRow("several removals, one report")
+        << QList<Step>{{18, 2, 10, false}, {18, 6, 10, false}, {99, 10, 0, false}} << QList<int>{0, 0, 0} << true;
+    QTest::newRow("failure with nothing done")
+        << QList<Step>{{18, 0, 10, false}, {98, qint64(-36), 0, false}} << QList<int>{0, 0} << false;
+    QTest::newRow("items done, then the phone left")
+        << QList<Step>{{18, 4, 10, false}, {98, qint64(-10), 0, false}} << QList<int>{0, 0} << true;
+    // The device keeps what it removed before the cancel cut the job.
+    QTest::newRow("items done at the notice after the stop")
+        << QList<Step>{{18, 0, 10, false}, {18, 4, 10, true}} << QList<int>{0, -1} << true;
+    QTest::newRow("the end answered after the stop") << QList<Step>{{99, 12, 0, true}} << QList<int>{-1} << true;
+    QTest::newRow("nothing done when the stop came") << QList<Step>{{18, 0, 10, true}} << QList<int>{-1} << false;
+    QTest::newRow("a notice after a failed end")
+        << QList<Step>{{98, qint64(-36), 0, false}, {18, 4, 10, false}} << QList<int>{0, 0} << false;
+}
+
+// An erase job notes in its run's mark whether it removed anything, before a cancel is answered,
+// and the run's first removal is reported once.
+void TestJobCallbacks::eraseNotesWhatItRemoved()
+{
+    QFETCH(QList<Step>, steps);
+    QFETCH(QList<int>, answers);
+    QFETCH(bool, removed);
+    g_removals = 0;
+    CCtrlEraseCallback::SetRemovalReport(&removalReport);
+    const EraseRunMark run = CCtrlEraseCallback::BeginRun();
+    CCtrlEraseSMSDataCallback erase(&voidReport);
+    QList<int> given;
+    for (const Step &step : steps) {
+        if (step.cancelBefore) {
+            CCtrlCallback::CancelTask();
+        }
+        given << erase.OnStateChange(static_cast<CallBackType>(step.type), static_cast<uint64_t>(step.param1),
+                                     static_cast<uint64_t>(step.param2), nullptr);
+    }
+    CCtrlEraseCallback::SetRemovalReport(&CTaskCallback::OnEraseRemovedRecords);
+    QCOMPARE(given, answers);
+    QCOMPARE(run->load(), removed);
+    QCOMPARE(g_removals, removed ? 1 : 0);
+}
+
+// A job posted for an earlier run marks that run only, however late its notice comes.
+void TestJobCallbacks::eraseRunMarkBelongsToItsRun()
+{
+    const EraseRunMark first = CCtrlEraseCallback::BeginRun();
+    CCtrlEraseKikDataCallback earlier(&voidReport);
+    const EraseRunMark second = CCtrlEraseCallback::BeginRun();
+    CCtrlEraseLineDataCallback later(&voidReport);
+
+    earlier.OnStateChange(static_cast<CallBackType>(18), 5, 10, nullptr);
+    QVERIFY(first->load());
+    QVERIFY(!second->load());
+    later.OnStateChange(static_cast<CallBackType>(99), 3, 0, nullptr);
+    QVERIFY(second->load());
 }
 
 void TestJobCallbacks::weChatCountdown_data()

@@ -547,7 +547,8 @@ void TestDeletedFilesRun::failure()
              job == int(SimControl::Job::Restore) ? QStringLiteral("Restore:1") : QStringLiteral("FillData"));
 }
 
-// Stop while the record erases run: the stopped page, no restore.
+// Stop while the record erases run: the stopped page, no restore. Its picture says whether the
+// erase the Stop cut had removed anything, as the phone's erase log does.
 void TestDeletedFilesRun::stopOnTheErasePage()
 {
     // Each erase lasts about 2 s: the first is still running when Stop comes, however loaded the
@@ -561,13 +562,17 @@ void TestDeletedFilesRun::stopOnTheErasePage()
     clickAnswering(ZmMessageBox::eYes, child<QPushButton>(m_model->pDeviceEraseView, "pushButton_2"));
     QCOMPARE(page(), 7);
     QVERIFY(allTabsEnabled(view()));
-    // The running erase answers the stop at its next notice and ends without a report.
+    // The running erase answers the stop at its next notice and ends without a report, keeping
+    // what it removed before.
     QTRY_VERIFY(!SimControl::eraseLog().empty());
-    QVERIFY(SimControl::eraseLog().front().cancelled);
+    const std::vector<SimControl::EraseRecord> log = SimControl::eraseLog();
+    QCOMPARE(int(log.size()), 1);
+    QVERIFY(log.front().cancelled);
     SimControl::waitForNotices();
     QCoreApplication::processEvents();
     QCOMPARE(page(), 7);
-    QCOMPARE(deletionPicture(pages()->widget(7)), QStringLiteral("failed"));
+    QCOMPARE(deletionPicture(pages()->widget(7)),
+             log.front().erased > 0 ? QStringLiteral("success") : QStringLiteral("failed"));
     QVERIFY(!startedJobs().contains(QStringLiteral("Restore:1")));
     // Home leads back to the start page.
     QTest::mouseClick(child<QPushButton>(pages()->widget(7), "pushButton"), Qt::LeftButton);

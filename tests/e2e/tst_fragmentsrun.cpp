@@ -819,37 +819,68 @@ void TestFragmentsRun::stopOnTheRestorePage_data()
 {
     QTest::addColumn<QString>("app");
     QTest::addColumn<bool>("eraseFails");
+    QTest::addColumn<bool>("eraseCut");    // Stop while the erase is held after its first part
     QTest::addColumn<QString>("deletion"); // the stopped page's picture over "Data Deletion"
     QTest::newRow("only Snapchat at Low: nothing erased")
-        << QStringLiteral("Snapchat") << false << QStringLiteral("failed");
+        << QStringLiteral("Snapchat") << false << false << QStringLiteral("failed");
     QTest::newRow("WhatsApp at Low: erased before the restore")
-        << QStringLiteral("WhatsApp") << false << QStringLiteral("success");
+        << QStringLiteral("WhatsApp") << false << false << QStringLiteral("success");
     QTest::newRow("WhatsApp at Low: its erase failed before the restore")
-        << QStringLiteral("WhatsApp") << true << QStringLiteral("failed");
+        << QStringLiteral("WhatsApp") << true << false << QStringLiteral("failed");
+    QTest::newRow("WhatsApp at Low: its erase cut after its first part")
+        << QStringLiteral("WhatsApp") << false << true << QStringLiteral("success");
 }
 
-// Stop while the restore runs: the stopped page after the page's cancelling, saying whether an app
-// was erased before; no restart, and nothing written to "clean.ini".
+// Stop on the restore page, while the restore runs or while the app erase before it still runs:
+// the stopped page after the page's cancelling, saying whether an app erase removed anything; no
+// restart, and nothing written to "clean.ini".
 void TestFragmentsRun::stopOnTheRestorePage()
 {
     QFETCH(QString, app);
     QFETCH(bool, eraseFails);
+    QFETCH(bool, eraseCut);
     QFETCH(QString, deletion);
     if (eraseFails) {
         SimControl::setEraseFailure(-36);
     }
+    std::unique_ptr<WorkerGate> erase;
+    if (eraseCut) {
+        SimControl::setEraseProgressSteps(2);
+        erase = std::make_unique<WorkerGate>(&CTaskCallback::signalEraseRemovedRecords);
+    }
+    const Held before = held(SimControl::Category::WhatsApp);
     QSignalSpy restoreReports(CTaskCallback::GetInstance(), &CTaskCallback::signalRestoreDevData);
     m_model->pDeviceRestartView->SetCancelDelayInterval(0);
     SimControl::setStepDelay(30);
     startRun({app}, 2);
-    QTRY_VERIFY_WITH_TIMEOUT(page() == 5 && restoreReports.count() >= 1, kRunTimeoutMs);
+    if (eraseCut) {
+        QVERIFY(erase->reached());
+        QTRY_COMPARE_WITH_TIMEOUT(page(), 5, kRunTimeoutMs);
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(page() == 5 && restoreReports.count() >= 1, kRunTimeoutMs);
+    }
     clickAnswering(ZmMessageBox::eYes, child<QPushButton>(m_model->pDeviceRestartView, "pushButton_2"));
     QTRY_COMPARE(page(), 6);
     QVERIFY(allTabsEnabled(m_view));
     QCOMPARE(deletionPicture(pages()->widget(6)), deletion);
+    erase.reset();
+    QTRY_VERIFY_WITH_TIMEOUT(CController::GetInstance()->IsWorkerIdle(), kRunTimeoutMs);
     SimControl::waitForNotices();
     QCoreApplication::processEvents();
     QCOMPARE(page(), 6);
+    QCOMPARE(deletionPicture(pages()->widget(6)), deletion);
+    if (eraseCut) {
+        // The held erase went no further: the phone keeps the rest of WhatsApp's deleted records,
+        // and the restore never started.
+        const std::vector<SimControl::EraseRecord> log = SimControl::eraseLog();
+        QCOMPARE(int(log.size()), 1);
+        QVERIFY(log.front().cancelled);
+        QVERIFY(log.front().erased > 0);
+        const Held after = held(SimControl::Category::WhatsApp);
+        QVERIFY(after.deleted < before.deleted);
+        QVERIFY(after.deleted > 0);
+        QCOMPARE(restoreReports.count(), 0);
+    }
     QVERIFY(!startedJobs().contains(QStringLiteral("Connect")));
     std::vector<DEV_HISTORY_RECORD> stored;
     CommonTools::ReadDevHistoryRecord(stored);

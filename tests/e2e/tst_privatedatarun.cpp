@@ -17,6 +17,7 @@
 #include "CommonModule/RecordViewers/ImagePreviewControls.h"
 #include "CommonModule/RecordViewers/PhotoView.h"
 #include "CommonModule/RecordViewers/ZmStyleLabel.h"
+#include "Controller/Controller.h"
 #include "ErasePrivateData/ZmErasePrivateDataModel.h"
 #include "Global_Class/ChatRecords.h"
 
@@ -30,6 +31,7 @@
 #include "RecordTableTestHelpers.h"
 #include "ScanRunFixture.h"
 #include "SimPace.h"
+#include "WorkerGate.h"
 
 #include <ChatAppItems.h>
 #include <PrivateDataItems.h>
@@ -437,6 +439,9 @@ private:
     void openCleared(const QString &key);
     // Clears the row's box with a click, without opening its page.
     void clearBox(const QString &key);
+    // Ticks the row's box whole with a click, without opening its page.
+    void tickBox(const QString &key);
+    void setBox(const QString &key, Qt::CheckState state);
     // In the first WeChat account's page, shows a conversation with a text and a call among its
     // messages and clears those two bubbles: the conversation is chosen, the two messages' keys are
     // added to cleared.
@@ -511,16 +516,26 @@ void TestPrivateDataRun::openCleared(const QString &key)
 
 void TestPrivateDataRun::clearBox(const QString &key)
 {
+    setBox(key, Qt::Unchecked);
+}
+
+void TestPrivateDataRun::tickBox(const QString &key)
+{
+    setBox(key, Qt::Checked);
+}
+
+void TestPrivateDataRun::setBox(const QString &key, Qt::CheckState state)
+{
     QTreeWidget *tree = treeOf(*m_feature.browser);
     QTreeWidgetItem *item = rowWithKey(*m_feature.browser, key);
     QVERIFY2(item, qPrintable(key));
     tree->scrollToItem(item);
     auto *box = qobject_cast<CStrangeCheckbox *>(tree->itemWidget(item, 0));
     QVERIFY2(box, qPrintable(key));
-    for (int click = 0; click < 2 && box->checkState() != Qt::Unchecked; ++click) {
+    for (int click = 0; click < 2 && box->checkState() != state; ++click) {
         QTest::mouseClick(box, Qt::LeftButton);
     }
-    QCOMPARE(box->checkState(), Qt::Unchecked);
+    QCOMPARE(box->checkState(), state);
 }
 
 void TestPrivateDataRun::clearTextAndCall(QSharedPointer<WeChatSession> *chosen, QStringList *cleared)
@@ -1812,7 +1827,8 @@ void TestPrivateDataRun::leavingTheTabWithAResultAsks()
 namespace {
 
 enum Phase { eRecordErase, eRestore, eFill };
-enum Interruption { eStop, eRemoval, eFailure, eOneCategoryFails, eCategoryUnreachable, eNoJob };
+// eStopAfterFailedErase: the first record erase fails, and the Stop comes before the next starts.
+enum Interruption { eStop, eStopAfterFailedErase, eRemoval, eFailure, eOneCategoryFails, eCategoryUnreachable, eNoJob };
 
 } // namespace
 
@@ -1822,7 +1838,10 @@ void TestPrivateDataRun::interruptedRun_data()
     QTest::addColumn<int>("interruption");
     QTest::addColumn<int>("endPage"); // -1: the device connection page
 
-    QTest::newRow("record erase, stopped") << int(eRecordErase) << int(eStop) << 7;
+    // The first erase has removed its first part when the Stop comes, and is cut at that notice.
+    QTest::newRow("record erase, stopped after the first erase's first part") << int(eRecordErase) << int(eStop) << 7;
+    QTest::newRow("record erase, stopped after a failed first erase")
+        << int(eRecordErase) << int(eStopAfterFailedErase) << 7;
     QTest::newRow("record erase, device removed") << int(eRecordErase) << int(eRemoval) << -1;
     // A failed record erase: the restore, the restart and the fill passes run, then the failure page.
     QTest::newRow("record erase, failure code") << int(eRecordErase) << int(eFailure) << 8;
@@ -1847,6 +1866,7 @@ void TestPrivateDataRun::interruptedRun()
     QFETCH(int, interruption);
     QFETCH(int, endPage);
 
+    const bool stopped = interruption == eStop || interruption == eStopAfterFailedErase;
     const SimControl::Job job = phase == eRestore ? SimControl::Job::Restore : SimControl::Job::FillData;
     if (interruption == eRemoval && phase == eRecordErase) {
         SimControl::setEraseProgressSteps(3);
@@ -1864,7 +1884,12 @@ void TestPrivateDataRun::interruptedRun()
     scan();
     endScan();
     tick();
+    if (interruption == eStop && phase == eRecordErase) {
+        // Every conversation: the messages' erase removes them in parts, one part before the Stop.
+        tickBox(QStringLiteral("Message"));
+    }
     eraseNow();
+    const Held messagesBefore = held(Category::Messages);
     const Held notesBefore = held(Category::Notes);
     // The note files the scan listed, and those the erase is given: the ticked note's and the
     // deleted note's.
@@ -1882,19 +1907,28 @@ void TestPrivateDataRun::interruptedRun()
     } else if (interruption == eNoJob) {
         SimControl::setNullPrivateJob(Category::Notes, SimControl::PrivateOp::DeleteSelected, true);
     }
-    if (interruption == eStop && phase == eRecordErase) {
-        SimControl::setStepDelay(30);
-        SimControl::setEraseProgressSteps(20);
+    // A Stop during the record erases comes while the worker is held in the first erase's notice:
+    // its first removal, or its failure.
+    std::unique_ptr<WorkerGate> firstErase;
+    if (stopped && phase == eRecordErase) {
+        SimControl::setEraseProgressSteps(2);
+        if (interruption == eStop) {
+            firstErase = std::make_unique<WorkerGate>(&CTaskCallback::signalEraseRemovedRecords);
+        } else {
+            SimControl::setCategoryEraseFailure(Category::Messages, 5);
+            firstErase = std::make_unique<WorkerGate>(&CTaskCallback::signalEraseJobFailed);
+        }
     }
     m_window.confirm(m_feature, 0);
-    if (interruption != eStop) {
+    if (!stopped) {
         // A failure's box, or one that reaches a page before the removal does.
         ModalScript::PushAnswer(ZmMessageBox::eOK);
     }
 
-    if (interruption == eStop) {
+    if (stopped) {
         if (phase == eRecordErase) {
             QCOMPARE(page(), 4);
+            QVERIFY(firstErase->reached());
         } else if (phase == eRestore) {
             SimControl::setStepDelay(30);
             QTRY_VERIFY_WITH_TIMEOUT(page() == 5, kRunTimeoutMs);
@@ -1906,10 +1940,33 @@ void TestPrivateDataRun::interruptedRun()
         clickAnswering(phase == eFill ? ZmMessageBox::eOK : ZmMessageBox::eYes,
                        child<QPushButton>(pages()->currentWidget(), "pushButton_2"));
         QCOMPARE(page(), 7);
-        // Stopped before the first record erase ended, the run deleted nothing; the restore and the
-        // fill come after every record erase.
-        QCOMPARE(deletionPicture(pages()->widget(7)),
-                 phase == eRecordErase ? QStringLiteral("failed") : QStringLiteral("success"));
+        // Only a run whose one erase failed deleted nothing; the restore and the fill come after
+        // every record erase.
+        const QString deletion = interruption == eStopAfterFailedErase ? QStringLiteral("failed")
+                                                                       : QStringLiteral("success");
+        QCOMPARE(deletionPicture(pages()->widget(7)), deletion);
+        firstErase.reset();
+        if (phase == eRecordErase) {
+            // The held erase went no further, and the erases queued behind it never started.
+            QTRY_VERIFY_WITH_TIMEOUT(CController::GetInstance()->IsWorkerIdle(), kRunTimeoutMs);
+            SimControl::waitForNotices();
+            QCoreApplication::processEvents();
+            const std::vector<SimControl::EraseRecord> log = SimControl::eraseLog();
+            QCOMPARE(int(log.size()), 1);
+            QCOMPARE(QString::fromStdString(log.front().operation), QStringLiteral("Messages:DeleteSeletedRecode"));
+            QCOMPARE(log.front().cancelled, interruption == eStop);
+            QCOMPARE(log.front().erased > 0, interruption == eStop);
+            QCOMPARE(deletionPicture(pages()->widget(7)), deletion);
+            // The phone lost the messages of the erased part only.
+            const Held messagesAfter = held(Category::Messages);
+            if (interruption == eStop) {
+                QVERIFY(messagesAfter.deleted + messagesAfter.existing
+                        < messagesBefore.deleted + messagesBefore.existing);
+                QVERIFY(messagesAfter.existing > 0);
+            } else {
+                QCOMPARE(messagesAfter, messagesBefore);
+            }
+        }
     }
 
     if (endPage < 0) {
@@ -1931,7 +1988,7 @@ void TestPrivateDataRun::interruptedRun()
     }
     QCOMPARE(page(), endPage);
     QVERIFY(allTabsEnabled(m_window.view()));
-    if (phase == eRecordErase && interruption != eStop) {
+    if (phase == eRecordErase && !stopped) {
         // The failed erase ends nothing early: the restore, the restart and both fill passes ran.
         QCOMPARE(eraseRunJobs(), jobsAfterErases(eraseOperations(), 2));
         QVERIFY(m_window.runDialogs().isEmpty());

@@ -22,6 +22,7 @@
 #include "UI_Framework/ZmModel.h"
 #include "WorkerMessages.h"
 
+#include "DeletionPicture.h"
 #include "PageHost.h"
 #include "SimPrivateData.h"
 
@@ -142,6 +143,8 @@ private slots:
     void failedJobMarksTheRun();
     void stop_data();
     void stop();
+    void stoppedPageFollowsTheCutErase_data();
+    void stoppedPageFollowsTheCutErase();
     void leavingWhileCancellingDropsTheStoppedPage();
 
     // Restore and restart.
@@ -692,6 +695,48 @@ void TestEraseExecPages::stop()
     }
     QTRY_COMPARE(currentPage(pages.model), nextPage);
     CController::GetInstance()->m_nCancelTaskFlag.store(0);
+}
+
+void TestEraseExecPages::stoppedPageFollowsTheCutErase_data()
+{
+    QTest::addColumn<int>("type"); // the notice the running erase gives after the Stop
+    QTest::addColumn<qint64>("done");
+    QTest::addColumn<bool>("ofThisRun");
+    QTest::addColumn<QString>("deletion");
+    QTest::newRow("progress with items done") << 18 << qint64(4) << true << QStringLiteral("success");
+    QTest::newRow("progress before the first item") << 18 << qint64(0) << true << QStringLiteral("failed");
+    QTest::newRow("its end") << 99 << qint64(12) << true << QStringLiteral("success");
+    QTest::newRow("its failure") << 98 << qint64(-10) << true << QStringLiteral("failed");
+    QTest::newRow("a job of the run before") << 18 << qint64(4) << false << QStringLiteral("failed");
+}
+
+// The erase running at a Stop tells what it removed at its next notice, which is answered with a
+// cancel after the stopped page is shown: the page's picture follows it.
+void TestEraseExecPages::stoppedPageFollowsTheCutErase()
+{
+    QFETCH(int, type);
+    QFETCH(qint64, done);
+    QFETCH(bool, ofThisRun);
+    QFETCH(QString, deletion);
+
+    const Pages pages = install(eErasePrivateDataModel);
+    pages.stopped->SetDeletionQuery([erase = pages.erase] { return erase->ErasedSome(); });
+    CCtrlEraseCallback::BeginRun();
+    CCtrlEraseSMSDataCallback earlier(&CTaskCallback::OnEraseSMSDataTask);
+    EraseRunMark run = CCtrlEraseCallback::BeginRun();
+    CCtrlEraseSMSDataCallback running(&CTaskCallback::OnEraseSMSDataTask);
+    KeyMap map = keyMap({QStringLiteral("Message")});
+    pages.erase->ResetData(&map, std::move(run));
+    pages.model->SwitchPage(4);
+    clickAnswering(ZmMessageBox::eYes, child<QPushButton>(pages.erase, "pushButton_2"));
+    QCOMPARE(currentPage(pages.model), 7);
+    QCOMPARE(deletionPicture(pages.stopped), QStringLiteral("failed"));
+
+    CCtrlEraseSMSDataCallback &job = ofThisRun ? running : earlier;
+    QCOMPARE(job.OnStateChange(static_cast<CallBackType>(type), static_cast<uint64_t>(done), 10, nullptr), -1);
+    QCoreApplication::processEvents();
+    QCOMPARE(deletionPicture(pages.stopped), deletion);
+    QCOMPARE(currentPage(pages.model), 7);
 }
 
 // The device is removed while the fragments' stop shows its cancelling look: every model goes back

@@ -11,6 +11,7 @@
 #include "CommonModule/ErasePages/EraseTabPage.h"
 #include "CommonModule/ResultBrowser/ZmScanResultView.h"
 #include "Controller/TaskCallback.h"
+#include "DeletionPicture.h"
 #include "EraseAllData/SafeLevelSettingDialog.h"
 #include "Global_Class/AppGlobals.h"
 #include "Global_Class/GlobalData.h"
@@ -120,23 +121,7 @@ T *child(QObject *parent, const char *name)
     return parent->findChild<T *>(QLatin1String(name));
 }
 
-// The picture over "Data Deletion" on a stopped page: "success", "failed", or what else it shows.
-inline QString deletionPicture(QWidget *stoppedPage)
-{
-    auto *label = child<QLabel>(stoppedPage, "label_4");
-    if (!label) {
-        return QStringLiteral("no picture label");
-    }
-    const QImage shown = label->pixmap(Qt::ReturnByValue).toImage();
-    for (const char *state : {"success", "failed"}) {
-        const QString file = gSkin.GetImagePath() + QStringLiteral("data_deletion_%1.png").arg(QLatin1String(state));
-        const QImage picture = QPixmap(file).toImage();
-        if (!picture.isNull() && shown == picture) {
-            return QLatin1String(state);
-        }
-    }
-    return QStringLiteral("another picture");
-}
+using ::deletionPicture;
 
 // Records of a category the device holds, deleted and existing.
 struct Held

@@ -155,7 +155,7 @@ void DeviceRestartView::InitData()
     }
 }
 
-void DeviceRestartView::ResetData(QMap<QString, bool> *map)
+void DeviceRestartView::ResetData(QMap<QString, bool> *map, EraseRunMark run)
 {
     InitData();
     QStringList posted;
@@ -171,8 +171,7 @@ void DeviceRestartView::ResetData(QMap<QString, bool> *map)
     m_bRunEnded = false;
     m_bEraseFailed = false;
     m_nEraseFailureCode = 0;
-    m_bFailurePending = false;
-    m_bErasedSome = false;
+    m_eraseRun = std::move(run);
     ui->widget_restart->InitGridLayout(m_nModelIndex, map);
     qDebug() << "DeviceRestartView::ResetData" << posted.size() << "categories posted:" << posted;
     // A run without any posted erase has nothing to wait for; it completes once the confirmation
@@ -202,25 +201,18 @@ void DeviceRestartView::CategoryFinished(bool DeviceRestartView::*flag)
     if (!MainView::IsCurrentModel(m_nModelIndex) || m_bRunEnded) {
         return;
     }
-    if (m_bFailurePending) {
-        m_bFailurePending = false;
-    } else {
-        m_bErasedSome = true;
-    }
     this->*flag = true;
     CheckEraseFinished();
 }
 
 // A failed job's report comes right before its category's own report, so it belongs to the run
-// still waiting for that category, and to the category that reports next: the worker runs one job
-// at a time, and a category of several jobs reports once, with its last.
+// still waiting for that category.
 void DeviceRestartView::slotEraseJobFailed(int code)
 {
     if (!MainView::IsCurrentModel(m_nModelIndex) || m_bRunEnded) {
         return;
     }
     qDebug() << "DeviceRestartView: an erase job failed, error code" << code;
-    m_bFailurePending = true;
     if (!m_bEraseFailed) {
         m_bEraseFailed = true;
         m_nEraseFailureCode = code;

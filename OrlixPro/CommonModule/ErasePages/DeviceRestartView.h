@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Controller/CtrlCallback.h"
 #include "ModelIndex.h"
 #include "UI_Framework/CCustomWidget.h"
 
@@ -41,8 +42,9 @@ public:
     ~DeviceRestartView() override;
 
     // Starts an erase run: map holds, by erase-type key, whether that category's erase was posted.
-    // The map is read during the call only.
-    void ResetData(QMap<QString, bool> *map);
+    // The map is read during the call only. run is the mark of the erases posted for the run
+    // (CCtrlEraseCallback::BeginRun); without one the run removes nothing.
+    void ResetData(QMap<QString, bool> *map, EraseRunMark run = {});
     void SetNextStepText(QString text);
     // Emits signEraseFinished when no posted category of the run is outstanding.
     void CheckEraseFinished();
@@ -51,10 +53,9 @@ public:
     // failure page instead of the finished page.
     bool EraseFailed() const { return m_bEraseFailed; }
     int EraseFailureCode() const { return m_nEraseFailureCode; }
-    // Mode 0: whether a category of the current (or last) run reported the end of its erase without
-    // a failure before the run ended; a category of several jobs that had one fail does not count.
-    // An erase cut by Stop reports nothing.
-    bool ErasedSome() const { return m_bErasedSome; }
+    // Mode 0: whether an erase job of the current (or last) run removed anything from the phone: it
+    // told so by a progress notice or by its end without a failure, also an erase cut by Stop.
+    bool ErasedSome() const { return m_eraseRun && m_eraseRun->load(); }
     // The page the run ends on once its restore (and fill passes) are done: the failure page (8)
     // when an erase job failed, otherwise the finished page (9).
     int RunEndPage() const { return m_bEraseFailed ? 8 : 9; }
@@ -158,10 +159,8 @@ private:
     // Mode 0: an erase job of this run failed (first failure's code).
     bool m_bEraseFailed = false;
     int m_nEraseFailureCode = 0;
-    // Mode 0: a failure was reported whose category's own report has not come yet; an erase job of
-    // this run reported its end without a failure.
-    bool m_bFailurePending = false;
-    bool m_bErasedSome = false;
+    // Mode 0: the run's mark, set by its erase jobs' callbacks once one removed anything.
+    EraseRunMark m_eraseRun;
     // Mode 1: Stop was confirmed; restore notifications are ignored until the page is left.
     bool m_bStopped = false;
     int m_nRestartTimeoutMs = kRestartTimeoutMs;

@@ -9,6 +9,7 @@
 #include "CommonModule/ErasePages/EraseAllDataFailureView.h"
 #include "CommonModule/ResultBrowser/ZmScanResultView.h"
 #include "Controller/Controller.h"
+#include "Controller/CtrlCallback.h"
 #include "DeviceConnect/DeviceDialog.h"
 #include "EraseAllData/EraseTipDialog.h"
 #include "EraseAllData/LevelFile.h"
@@ -284,6 +285,8 @@ void EraseSafeConfirm::PostEraseRun(int model)
     DeviceRestartView *progress = nullptr;
     EraseAllDataFailureView *failure = nullptr;
     int mode = 0;
+    // The erases posted below note in the run's mark whether they removed anything.
+    EraseRunMark run = CCtrlEraseCallback::BeginRun();
     if (model == eEraseDeletedDataModel) {
         mode = 1;
         PostEraseMsgTask(mode);
@@ -338,7 +341,7 @@ void EraseSafeConfirm::PostEraseRun(int model)
         failure->initEraseFailureView(m_nFillTimes > 0);
     }
     if (progress) {
-        progress->ResetData(&m_mapEraseType);
+        progress->ResetData(&m_mapEraseType, std::move(run));
     }
     emit SignalSwitchPage(4);
 }

@@ -1,6 +1,7 @@
 #include "ErasingReturnView.h"
 #include "ui_ErasingReturnView.h"
 
+#include "Controller/TaskCallback.h"
 #include "MainView.h"
 #include "UI_Framework/CSkin.h"
 #include "UI_Framework/FormFont.h"
@@ -21,6 +22,8 @@ ErasingReturnView::~ErasingReturnView() = default;
 void ErasingReturnView::InitCtrl()
 {
     connect(ui->pushButton, &QPushButton::clicked, this, &ErasingReturnView::OnClickedHomeBtn);
+    connect(CTaskCallback::GetInstance(), &CTaskCallback::signalEraseRemovedRecords, this,
+            &ErasingReturnView::ShowDeletionPicture);
     ui->label->setFont(gSkin.GetFontStyle(CSkin::eFont24));
     ui->label_6->setFont(gSkin.GetFontStyle(CSkin::eFont18));
     ui->label_5->setFont(gSkin.GetFontStyle(CSkin::eFont18));
@@ -47,11 +50,16 @@ void ErasingReturnView::SetReturnShowImage(int type)
     ui->label_3->setPixmap(QPixmap(gSkin.GetImagePath() + QStringLiteral("data_erasure_failed.png")));
 }
 
-void ErasingReturnView::InitShowEventData()
+void ErasingReturnView::ShowDeletionPicture()
 {
     if (m_deleted) {
         SetReturnShowImage(m_deleted() ? eDeletionDone : eNothingDone);
     }
+}
+
+void ErasingReturnView::InitShowEventData()
+{
+    ShowDeletionPicture();
     if (MainView *window = MainView::GetMainView()) {
         window->SetControlWidgetEnabled(true);
     }

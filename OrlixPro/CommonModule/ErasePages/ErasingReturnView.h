@@ -13,7 +13,8 @@ class ErasingReturnView;
 // The "Stopped by user" page of the three selective-erase features: the two steps of an erase with
 // their pictures, and Home, which takes the feature back to its start page. Showing it gives the
 // user the tabs back. Whichever step a run is stopped at, the deletion step's picture says whether
-// an erase of the run ended before the stop.
+// an erase of the run removed anything. An erase cut by the stop tells so only at its next notice,
+// after the page is shown, so the picture follows each run's first removal as it is reported.
 class ErasingReturnView : public CCustomWidget
 {
     Q_OBJECT
@@ -24,8 +25,8 @@ public:
     // The pictures of the two steps: the deletion step done and the erasure step not, or neither.
     enum ReturnImage { eDeletionDone = 0, eNothingDone = 1 };
     void SetReturnShowImage(int type);
-    // Each showing sets the deletion step's picture by what deleted answers then: whether the
-    // feature's run deleted anything before it ended here.
+    // Each showing, and each run's first removal, sets the deletion step's picture by what deleted
+    // answers then: whether the feature's run removed anything from the phone.
     void SetDeletionQuery(std::function<bool()> deleted) { m_deleted = std::move(deleted); }
 
     void InitShowEventData() override;
@@ -35,6 +36,7 @@ signals:
 
 private slots:
     void OnClickedHomeBtn();
+    void ShowDeletionPicture();
 
 private:
     void InitCtrl();
