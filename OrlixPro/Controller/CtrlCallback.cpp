@@ -258,11 +258,21 @@ bool CCtrlEraseCallback::StartsJob() const
 
 int CCtrlEraseCallback::OnStateChange(CallBackType type, uint64_t param1, uint64_t, void *)
 {
+    return TakeNotice(type, param1, true);
+}
+
+void CCtrlEraseCallback::FinishWithNothingToErase()
+{
+    TakeNotice(CALLBACK_JOB_FINISHED, 0, false);
+}
+
+int CCtrlEraseCallback::TakeNotice(CallBackType type, uint64_t param1, bool fromDevice)
+{
     qDebug().noquote() << QStringLiteral("%1::OnStateChange %2:%3 threadid:%4")
                               .arg(QLatin1String(m_pszClassName), QLatin1String(m_pszTypeLabel))
                               .arg(static_cast<int>(type))
                               .arg(threadIdText());
-    if (!m_bFinished) {
+    if (fromDevice && !m_bFinished) {
         NoteRemoval(type, param1);
     }
     if (IsCancelledByAll()) {

@@ -116,7 +116,8 @@ private:
 };
 
 // Common shape of the record erase callbacks: a category is reported once, at its job's final
-// notification (finished or failed); progress notices report nothing, since the erase still runs.
+// notification (finished or failed); progress notices report no category, since the erase still
+// runs.
 // A job that failed is told first, with the device's error code, to the failure report (every
 // failed job, also a WeChat account's that is not the last of its posting).
 //
@@ -128,6 +129,9 @@ class CCtrlEraseCallback : public CCtrlCallback, public CCallBack
 {
 public:
     int OnStateChange(CallBackType type, uint64_t param1, uint64_t param2, void *data) override;
+    // Ends a task that has nothing left to erase and so never reaches the device: its category
+    // reports as done, and the run is not marked, since nothing was removed.
+    void FinishWithNothingToErase();
     // An erase cancelled while it was queued never reaches the device, and reports nothing: an
     // erase that sends no progress notice would otherwise erase in full after the cancel.
     bool StartsJob() const override;
@@ -151,6 +155,8 @@ protected:
     VOID_TASK_CALLBACK m_pfnReport;
 
 private:
+    // The notice's handling; fromDevice is false for the end made up for a task without a job.
+    int TakeNotice(CallBackType type, uint64_t param1, bool fromDevice);
     void NoteRemoval(CallBackType type, uint64_t param1);
 
     const EraseRunMark m_run; // the run current when the job was posted

@@ -163,7 +163,8 @@ void logCreated(const char *prefix, const ITask *job)
 // What a task without a job does when it runs: it gives its callback the notification an erase job
 // ends with, so that the category reports (and a WeChat account counts down) as usual. A task that
 // could not reach the phone's records (no device, manager or job) ends with a failure, so the run
-// does not end as if they were erased; one with nothing left to erase ends as done.
+// does not end as if they were erased; one with nothing left to erase ends as done, without marking
+// its run as having removed anything.
 std::function<void()> failureNotice(CCtrlEraseCallback *callback)
 {
     return [callback] {
@@ -173,7 +174,7 @@ std::function<void()> failureNotice(CCtrlEraseCallback *callback)
 
 std::function<void()> finalNotice(CCtrlEraseCallback *callback)
 {
-    return [callback] { callback->OnStateChange(CALLBACK_JOB_FINISHED, 0, 0, nullptr); };
+    return [callback] { callback->FinishWithNothingToErase(); };
 }
 
 bool existing(ERASE_TYPE type)

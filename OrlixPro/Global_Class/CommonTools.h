@@ -24,7 +24,8 @@ public:
     // ignored.
     static void MakeFile(const QString &path);
     // Stops every child process of this program with exactly this name (ProcessControl) and waits
-    // for that; processes this program did not start are left alone. An empty name does nothing.
+    // for pkill to finish; processes this program did not start are left alone. An empty name does
+    // nothing.
     static void KillProcess(const QString &name);
 
     // Divides value by base while it exceeds 1024 and returns the number of divisions; the value

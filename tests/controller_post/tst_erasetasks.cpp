@@ -322,6 +322,7 @@ void TestEraseTasks::identifiersOfNoLiveItemAreLeftOut()
 // A task that gets no job still reports once when it runs, so the screen waiting for the category
 // goes on. When the phone's records could not be reached it reports a failure first, so the run
 // does not end as if they were erased; with nothing of the choice left on the phone it reports done.
+// Either way it removed nothing, and its run is not marked as having removed anything.
 void TestEraseTasks::taskWithoutJobStillReportsOnce_data()
 {
     QTest::addColumn<int>("kind");
@@ -374,11 +375,13 @@ void TestEraseTasks::taskWithoutJobStillReportsOnce()
     }
 
     QSignalSpy failures(CTaskCallback::GetInstance(), &CTaskCallback::signalEraseJobFailed);
+    const EraseRunMark run = CCtrlEraseCallback::BeginRun();
     std::unique_ptr<CTask> task(makeTask(static_cast<Kind>(kind), type, account, ids));
     QCOMPARE(g_reports, 0);
     task->ProcessTask();
     QCOMPARE(g_reports, 1);
     QVERIFY(SimControl::eraseLog().empty());
+    QVERIFY(!run->load());
     QCOMPARE(failures.count(), failed ? 1 : 0);
     if (failed) {
         QCOMPARE(failures.at(0).at(0).toInt(), kJobNotMadeError);

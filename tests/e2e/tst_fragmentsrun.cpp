@@ -819,7 +819,7 @@ void TestFragmentsRun::stopOnTheRestorePage_data()
 {
     QTest::addColumn<QString>("app");
     QTest::addColumn<bool>("eraseFails");
-    QTest::addColumn<bool>("eraseCut");    // Stop while the erase is held after its first part
+    QTest::addColumn<bool>("eraseCut");    // Stop while the erase is held at its first progress notice
     QTest::addColumn<QString>("deletion"); // the stopped page's picture over "Data Deletion"
     QTest::newRow("only Snapchat at Low: nothing erased")
         << QStringLiteral("Snapchat") << false << false << QStringLiteral("failed");
@@ -827,7 +827,7 @@ void TestFragmentsRun::stopOnTheRestorePage_data()
         << QStringLiteral("WhatsApp") << false << false << QStringLiteral("success");
     QTest::newRow("WhatsApp at Low: its erase failed before the restore")
         << QStringLiteral("WhatsApp") << true << false << QStringLiteral("failed");
-    QTest::newRow("WhatsApp at Low: its erase cut after its first part")
+    QTest::newRow("WhatsApp at Low: its erase cut at its first progress notice")
         << QStringLiteral("WhatsApp") << false << true << QStringLiteral("success");
 }
 

@@ -1838,8 +1838,10 @@ void TestPrivateDataRun::interruptedRun_data()
     QTest::addColumn<int>("interruption");
     QTest::addColumn<int>("endPage"); // -1: the device connection page
 
-    // The first erase has removed its first part when the Stop comes, and is cut at that notice.
-    QTest::newRow("record erase, stopped after the first erase's first part") << int(eRecordErase) << int(eStop) << 7;
+    // The first erase has told of removed records at its first progress notice when the Stop comes,
+    // and is cut at that notice.
+    QTest::newRow("record erase, stopped at the first erase's first progress notice")
+        << int(eRecordErase) << int(eStop) << 7;
     QTest::newRow("record erase, stopped after a failed first erase")
         << int(eRecordErase) << int(eStopAfterFailedErase) << 7;
     QTest::newRow("record erase, device removed") << int(eRecordErase) << int(eRemoval) << -1;
@@ -1885,7 +1887,8 @@ void TestPrivateDataRun::interruptedRun()
     endScan();
     tick();
     if (interruption == eStop && phase == eRecordErase) {
-        // Every conversation: the messages' erase removes them in parts, one part before the Stop.
+        // Every conversation: the messages' erase removes a third of them before its first progress
+        // notice.
         tickBox(QStringLiteral("Message"));
     }
     eraseNow();
@@ -1957,7 +1960,7 @@ void TestPrivateDataRun::interruptedRun()
             QCOMPARE(log.front().cancelled, interruption == eStop);
             QCOMPARE(log.front().erased > 0, interruption == eStop);
             QCOMPARE(deletionPicture(pages()->widget(7)), deletion);
-            // The phone lost the messages of the erased part only.
+            // The phone lost only the messages erased before the cut.
             const Held messagesAfter = held(Category::Messages);
             if (interruption == eStop) {
                 QVERIFY(messagesAfter.deleted + messagesAfter.existing

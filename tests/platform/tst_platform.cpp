@@ -377,7 +377,7 @@ void TestPlatform::stopByNameSparesProcessesItDidNotStart()
     const QString strangerFolder = m_dir->filePath("stranger");
     QVERIFY(QDir().mkpath(strangerFolder));
     const StrangerProcess stranger(strangerFolder, "orlixXsleep");
-    QVERIFY(stranger.startedApart("orlixXsleep"));
+    QVERIFY(stranger.startedApart());
 
     QVERIFY(!ProcessControl::stopByName("orlixXsleep")); // no child of that name yet
     QVERIFY(stranger.running());

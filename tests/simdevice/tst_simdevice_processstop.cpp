@@ -54,7 +54,7 @@ void TestSimDeviceProcessStop::killProcessEndsTheJob()
     const QTemporaryDir strangerFolder;
     QVERIFY(strangerFolder.isValid());
     const StrangerProcess stranger(strangerFolder.path(), QStringLiteral("ZureroRireduZed"));
-    QVERIFY(stranger.startedApart(QStringLiteral("ZureroRireduZed")));
+    QVERIFY(stranger.startedApart());
     RecordingCallback callback;
     ITask *task = restore ? restorer->Restore(1, &callback) : backup->Backup(&callback);
     QVERIFY(task);

@@ -48,6 +48,7 @@ class StrangerProcess
 {
 public:
     StrangerProcess(const QString &folder, const QString &name)
+        : m_name(name.toLocal8Bit().left(15))
     {
         const QString source = QStandardPaths::findExecutable(QStringLiteral("sleep"));
         const QString program = QDir(folder).filePath(name);
@@ -59,13 +60,14 @@ public:
         }
         // The id is known before the program runs: wait until it carries its name.
         const QDeadlineTimer deadline(10000);
-        while (procName(m_pid) != name.toLocal8Bit().left(15) && !deadline.hasExpired()) {
+        while (procName(m_pid) != m_name && !deadline.hasExpired()) {
             QThread::msleep(5);
         }
     }
+    // A process already stopped is left alone: its id may have gone to another process since.
     ~StrangerProcess()
     {
-        if (m_pid > 1) {
+        if (running()) {
             ::kill(static_cast<pid_t>(m_pid), SIGKILL);
         }
     }
@@ -74,18 +76,18 @@ public:
 
     qint64 pid() const { return m_pid; }
     // Started under its name, and its parent is not the test.
-    bool startedApart(const QString &name) const
-    {
-        return m_pid > 1 && procName(m_pid) == name.toLocal8Bit().left(15)
-               && procStat(m_pid).parent != qint64(::getpid());
-    }
-    // Still running (a killed process would be gone or a zombie).
+    bool startedApart() const { return running() && procStat(m_pid).parent != qint64(::getpid()); }
+    // Still running under its name (a killed process would be gone or a zombie).
     bool running() const
     {
+        if (m_pid <= 1 || procName(m_pid) != m_name) {
+            return false;
+        }
         const char state = procStat(m_pid).state;
         return state != 0 && state != 'Z' && state != 'X';
     }
 
 private:
+    const QByteArray m_name; // the kernel's process name: the first 15 bytes of the file name
     qint64 m_pid = 0;
 };

@@ -43,7 +43,7 @@ public:
 
     // Starts an erase run: map holds, by erase-type key, whether that category's erase was posted.
     // The map is read during the call only. run is the mark of the erases posted for the run
-    // (CCtrlEraseCallback::BeginRun); without one the run removes nothing.
+    // (CCtrlEraseCallback::BeginRun); without one ErasedSome() stays false.
     void ResetData(QMap<QString, bool> *map, EraseRunMark run = {});
     void SetNextStepText(QString text);
     // Emits signEraseFinished when no posted category of the run is outstanding.
