@@ -1869,6 +1869,8 @@ void TestPrivateDataRun::interruptedRun()
     QFETCH(int, endPage);
 
     const bool stopped = interruption == eStop || interruption == eStopAfterFailedErase;
+    const QString stoppedDeletion = interruption == eStopAfterFailedErase ? QStringLiteral("failed")
+                                                                          : QStringLiteral("success");
     const SimControl::Job job = phase == eRestore ? SimControl::Job::Restore : SimControl::Job::FillData;
     if (interruption == eRemoval && phase == eRecordErase) {
         SimControl::setEraseProgressSteps(3);
@@ -1945,31 +1947,8 @@ void TestPrivateDataRun::interruptedRun()
         QCOMPARE(page(), 7);
         // Only a run whose one erase failed deleted nothing; the restore and the fill come after
         // every record erase.
-        const QString deletion = interruption == eStopAfterFailedErase ? QStringLiteral("failed")
-                                                                       : QStringLiteral("success");
-        QCOMPARE(deletionPicture(pages()->widget(7)), deletion);
+        QCOMPARE(deletionPicture(pages()->widget(7)), stoppedDeletion);
         firstErase.reset();
-        if (phase == eRecordErase) {
-            // The held erase went no further, and the erases queued behind it never started.
-            QTRY_VERIFY_WITH_TIMEOUT(CController::GetInstance()->IsWorkerIdle(), kRunTimeoutMs);
-            SimControl::waitForNotices();
-            QCoreApplication::processEvents();
-            const std::vector<SimControl::EraseRecord> log = SimControl::eraseLog();
-            QCOMPARE(int(log.size()), 1);
-            QCOMPARE(QString::fromStdString(log.front().operation), QStringLiteral("Messages:DeleteSeletedRecode"));
-            QCOMPARE(log.front().cancelled, interruption == eStop);
-            QCOMPARE(log.front().erased > 0, interruption == eStop);
-            QCOMPARE(deletionPicture(pages()->widget(7)), deletion);
-            // The phone lost only the messages erased before the cut.
-            const Held messagesAfter = held(Category::Messages);
-            if (interruption == eStop) {
-                QVERIFY(messagesAfter.deleted + messagesAfter.existing
-                        < messagesBefore.deleted + messagesBefore.existing);
-                QVERIFY(messagesAfter.existing > 0);
-            } else {
-                QCOMPARE(messagesAfter, messagesBefore);
-            }
-        }
     }
 
     if (endPage < 0) {
@@ -1991,6 +1970,25 @@ void TestPrivateDataRun::interruptedRun()
     }
     QCOMPARE(page(), endPage);
     QVERIFY(allTabsEnabled(m_window.view()));
+    if (phase == eRecordErase && stopped) {
+        // The held erase went no further, and the erases queued behind it never started; the
+        // picture stayed.
+        QTRY_VERIFY_WITH_TIMEOUT(CController::GetInstance()->IsWorkerIdle(), kRunTimeoutMs);
+        const std::vector<SimControl::EraseRecord> log = SimControl::eraseLog();
+        QCOMPARE(int(log.size()), 1);
+        QCOMPARE(QString::fromStdString(log.front().operation), QStringLiteral("Messages:DeleteSeletedRecode"));
+        QCOMPARE(log.front().cancelled, interruption == eStop);
+        QCOMPARE(log.front().erased > 0, interruption == eStop);
+        QCOMPARE(deletionPicture(pages()->widget(7)), stoppedDeletion);
+        // The phone lost only the messages erased before the cut.
+        const Held messagesAfter = held(Category::Messages);
+        if (interruption == eStop) {
+            QVERIFY(messagesAfter.deleted + messagesAfter.existing < messagesBefore.deleted + messagesBefore.existing);
+            QVERIFY(messagesAfter.existing > 0);
+        } else {
+            QCOMPARE(messagesAfter, messagesBefore);
+        }
+    }
     if (phase == eRecordErase && !stopped) {
         // The failed erase ends nothing early: the restore, the restart and both fill passes ran.
         QCOMPARE(eraseRunJobs(), jobsAfterErases(eraseOperations(), 2));

@@ -57,9 +57,6 @@ private slots:
     void launcherStartsProgram();
 
 private:
-    // Copies a system program into the test folder under another name, so a child started from it
-    // carries that process name.
-    QString copyProgram(const QString &program, const QString &newName) const;
     QProcess *startChild(const QString &program, const QStringList &arguments);
 
     std::unique_ptr<TestDirFixture> m_dir;
@@ -82,17 +79,6 @@ void TestPlatform::cleanup()
     ProcessControl::setDouble(nullptr);
     ProcessLauncher::setCapture(nullptr);
     m_dir.reset();
-}
-
-QString TestPlatform::copyProgram(const QString &program, const QString &newName) const
-{
-    const QString source = QStandardPaths::findExecutable(program);
-    const QString target = m_dir->filePath(newName);
-    if (source.isEmpty() || !QFile::copy(source, target)) {
-        return {};
-    }
-    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return target;
 }
 
 QProcess *TestPlatform::startChild(const QString &program, const QStringList &arguments)
@@ -354,7 +340,7 @@ void TestPlatform::doubleRecordsStops()
 
 void TestPlatform::stopByNameMatchesWholeNameOnly()
 {
-    const QString program = copyProgram("sleep", "orlixXsleep");
+    const QString program = copyProgramAs("sleep", m_dir->filePath("orlixXsleep"));
     QVERIFY(!program.isEmpty());
     QProcess *child = startChild(program, {"60"});
     QVERIFY(child);
@@ -382,7 +368,7 @@ void TestPlatform::stopByNameSparesProcessesItDidNotStart()
     QVERIFY(!ProcessControl::stopByName("orlixXsleep")); // no child of that name yet
     QVERIFY(stranger.running());
 
-    const QString program = copyProgram("sleep", "orlixXsleep");
+    const QString program = copyProgramAs("sleep", m_dir->filePath("orlixXsleep"));
     QVERIFY(!program.isEmpty());
     QProcess *child = startChild(program, {"60"});
     QVERIFY(child);

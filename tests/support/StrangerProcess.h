@@ -41,6 +41,18 @@ inline QByteArray procName(qint64 pid)
     return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed() : QByteArray();
 }
 
+// A copy of the system program at target, so that a process started from it carries the copy's
+// name; empty when the program is missing or cannot be copied.
+inline QString copyProgramAs(const QString &program, const QString &target)
+{
+    const QString source = QStandardPaths::findExecutable(program);
+    if (source.isEmpty() || !QFile::copy(source, target)
+        || !QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
+        return {};
+    }
+    return target;
+}
+
 // A "sleep" running under another name, started detached: it is not a child of the test, as the
 // helper of another program or of another copy of this one would not be. The copy of the program
 // lives in folder. The process is stopped by its id when this object goes.
@@ -50,11 +62,8 @@ public:
     StrangerProcess(const QString &folder, const QString &name)
         : m_name(name.toLocal8Bit().left(15))
     {
-        const QString source = QStandardPaths::findExecutable(QStringLiteral("sleep"));
-        const QString program = QDir(folder).filePath(name);
-        if (source.isEmpty() || !QFile::copy(source, program)
-            || !QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)
-            || !QProcess::startDetached(program, {QStringLiteral("120")}, folder, &m_pid)) {
+        const QString program = copyProgramAs(QStringLiteral("sleep"), QDir(folder).filePath(name));
+        if (program.isEmpty() || !QProcess::startDetached(program, {QStringLiteral("120")}, folder, &m_pid)) {
             m_pid = 0;
             return;
         }
