@@ -4,7 +4,6 @@
 
 #include <QDebug>
 #include <QMutexLocker>
-#include <QRegularExpression>
 
 namespace {
 
@@ -29,16 +28,29 @@ CheckItunesThread::~CheckItunesThread()
 
 bool CheckItunesThread::IsItunesCommand(const QString &command)
 {
-    const QStringList fields = command.trimmed().split(QRegularExpression(QStringLiteral("[\\s]+")));
-    return !fields.isEmpty() && fields.first() == QLatin1String(kItunesPath);
+    // The first blank-separated field, found without a regular expression: a look tests every
+    // process on the machine, and building one for each made a long process table slow to walk.
+    int begin = 0;
+    while (begin < command.size() && command.at(begin).isSpace()) {
+        ++begin;
+    }
+    int end = begin;
+    while (end < command.size() && !command.at(end).isSpace()) {
+        ++end;
+    }
+    return command.midRef(begin, end - begin) == QLatin1String(kItunesPath);
 }
 
 bool CheckItunesThread::CheckItunesSoftIsRunning()
 {
-    // The process table is read directly: no shell and no scratch file.
+    // The process table is read directly: no shell and no scratch file. The stop request is read
+    // between the processes, so that a stop asked during a look ends it at once.
     bool found = false;
     const QList<ProcessControl::Process> processes = ProcessControl::list();
     for (const ProcessControl::Process &process : processes) {
+        if (!m_bRunning.load(std::memory_order_relaxed)) {
+            return false;
+        }
         if (IsItunesCommand(process.commandLine.join(QLatin1Char(' ')))) {
             found = true;
             ProcessControl::stopByPid(process.pid);

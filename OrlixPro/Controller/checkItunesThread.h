@@ -21,7 +21,8 @@ public:
     ~CheckItunesThread() override;
 
     // One look: kills a running iTunes and gives the notice unless one was given in this window of
-    // twenty cycles. Returns whether iTunes was found.
+    // twenty cycles. Returns whether iTunes was found. Once the loop has been asked to end, a look
+    // stops at the next process and finds nothing.
     bool CheckItunesSoftIsRunning();
 
     // One polling cycle without the one-second pause: advances the cycle counter, then looks.

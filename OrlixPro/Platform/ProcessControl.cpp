@@ -97,6 +97,9 @@ bool ProcessControl::stopByPid(qint64 pid)
 QList<ProcessControl::Process> ProcessControl::list()
 {
     if (Double *testDouble = installedDouble.loadAcquire()) {
+        if (testDouble->listed) {
+            testDouble->listed();
+        }
         return testDouble->processes;
     }
     return listFrom(QStringLiteral("/proc"));

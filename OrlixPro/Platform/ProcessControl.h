@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Stopping and listing processes without a shell.
 //
 // stopByName runs "pkill -x -P <this process's id> -- NAME" as an argument list: it stops only
@@ -31,6 +33,9 @@ public:
         QList<qint64> stoppedPids;
         QList<Process> processes;
         bool stopResult = true; // what the stop calls return
+        // Called by list(), on its thread, before it returns the processes: a test learns that a
+        // look is under way and can act before the look goes on.
+        std::function<void()> listed;
     };
 
     // Stops every child process of this program whose name is exactly name, and waits for pkill.

@@ -1,6 +1,8 @@
 #include "Controller/checkItunesThread.h"
 #include "Platform/ProcessControl.h"
 
+#include <QElapsedTimer>
+#include <QSemaphore>
 #include <QTest>
 
 namespace {
@@ -38,6 +40,7 @@ private slots:
     void noticeAtMostOncePerTwentyCycles_data();
     void noticeAtMostOncePerTwentyCycles();
     void runningThreadKillsNotifiesAndStops();
+    void stopEndsALookUnderWay();
 
 private:
     ProcessControl::Double m_double;
@@ -142,6 +145,38 @@ void TestItunesWatcher::runningThreadKillsNotifiesAndStops()
     QVERIFY(watcher.StopAndWait(10000));
     QVERIFY(!m_double.stoppedPids.isEmpty());
     QCOMPARE(m_double.stoppedPids.first(), qint64(77));
+}
+
+// A stop asked while a look walks a long process table ends the look at the next process: the
+// thread ends at once, and iTunes, last in the table, is neither killed nor noticed.
+void TestItunesWatcher::stopEndsALookUnderWay()
+{
+    const ProcessControl::Process other = process(0, {"/usr/bin/sleep", "60"});
+    const int count = 1000000;
+    m_double.processes.reserve(count);
+    for (int pid = 2; pid < count; ++pid) {
+        m_double.processes.append(other);
+        m_double.processes.last().pid = pid;
+    }
+    m_double.processes.append(process(count, {kItunes}));
+    // The look is held right after it has read the table, until the stop has been asked.
+    QSemaphore looking;
+    QSemaphore stopAsked;
+    m_double.listed = [&looking, &stopAsked] {
+        looking.release();
+        stopAsked.acquire();
+    };
+    CheckItunesThread watcher(&countNotice);
+    watcher.start();
+    QVERIFY(looking.tryAcquire(1, 30000));
+    watcher.closeThread(true);
+    QElapsedTimer clock;
+    clock.start();
+    stopAsked.release();
+    QVERIFY(watcher.WaitStopped(QDeadlineTimer(500)));
+    qInfo("the look under way ended %lld ms after it went on", clock.elapsed());
+    QVERIFY(m_double.stoppedPids.isEmpty());
+    QCOMPARE(g_notices.loadAcquire(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestItunesWatcher)
