@@ -76,6 +76,9 @@ public:
     static bool IsStartUpCheckWanted();
     // Adds the threads that outlive the window to a stop: the device threads, then the download workers.
     static void AddProgramThreads(StopGroup &threads);
+    // Whether a window left its lock-state poller running when it went (its device query had not
+    // returned within the bound) and the poller still runs.
+    static bool LockPollerLeftRunning();
 
     static MainView *m_pThis;
     static bool m_bIsRestarting;
@@ -188,6 +191,8 @@ private:
     QPointer<AutoUpdate> m_pUpdateDialog;
     EraseTipDialog *m_pLockTipDialog = nullptr;
     ThreadForLockState *m_pLockStateThread = nullptr;
+    // The poller a window left running when it went; never deleted, as it may never end.
+    static ThreadForLockState *s_pLeftLockPoller;
     QPushButton *m_pMenuButton = nullptr;
     qint64 m_nWatchDogPid = 0; // the crash reporter this window started, 0 when none
     // The open trust prompt; a second locked report while it is open does not stack another.

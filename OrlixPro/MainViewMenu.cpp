@@ -322,6 +322,11 @@ void MainView::AddProgramThreads(StopGroup &threads)
     threads.add(QStringLiteral("downloads"), &CHeadDownload::RequestShutdown, &CHeadDownload::WaitForShutdown);
 }
 
+bool MainView::LockPollerLeftRunning()
+{
+    return s_pLeftLockPoller && !s_pLeftLockPoller->isFinished();
+}
+
 // The new process starts only after this one's threads have stopped, so the two never drive the
 // device at the same time.
 void MainView::SlotLanguageChange()

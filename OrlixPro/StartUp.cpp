@@ -1,6 +1,8 @@
 #include "StartUp.h"
 
 #include "Controller/Task.h"
+#include "Global_Class/StopGroup.h"
+#include "MainView.h"
 #include "Platform/AppPaths.h"
 #include "Platform/PListFormat.h"
 #include "Plistparser/PListSerializer.h"
@@ -14,6 +16,10 @@
 #include <QLocale>
 #include <QSettings>
 #include <QTranslator>
+
+#include <cstdio>
+
+#include <unistd.h>
 
 const LocaleLanguage LocaleLanguageTable[9] = {
     {"en_GB", "English"},  {"zh_CN", "Chinese"},    {"es_ES", "Spanish"}, {"it_IT", "Italian"}, {"fr_FR", "French"},
@@ -120,4 +126,18 @@ void InitSkinDefaults()
     gSkin.SetTempFilePath(AppPaths::fromMacHome(QStringLiteral("/Library/Application Support/corvane/temp/")));
     // Exported photos and backed-up files go to the skin's backup folder, which the export pages set.
     COneKeyClearTask::SetBackupPathSource([] { return gSkin.GetBackupPath(); });
+}
+
+int EndProgram(int result)
+{
+    StopGroup threads;
+    MainView::AddProgramThreads(threads);
+    if (threads.stop(kEndProgramWaitMs) && !MainView::LockPollerLeftRunning()) {
+        return result;
+    }
+    qWarning() << "a thread still runs at the end of the program: it ends without its teardown";
+    // The settings files and the cleaned-size history are written and synced where they change
+    // (a write cut short keeps the old file); what may still wait in a buffer is the diagnostics.
+    std::fflush(nullptr);
+    _exit(result);
 }

@@ -56,3 +56,15 @@ bool LoadQtTranslator(QTranslator *translator, const QString &language);
 // Start-up values of the skin: font family, image roots, backup and temporary folders; the export
 // tasks take their folder from the skin from then on.
 void InitSkinDefaults();
+
+// How long the end of the program waits, all together, for the threads that outlive the window.
+const int kEndProgramWaitMs = 3000;
+
+// The end of the program once its event loop has returned and its window is gone, as main ends:
+// every thread that outlives the window is asked to stop, and all are waited for within one bound
+// of kEndProgramWaitMs. When all have ended, returns result and the program tears down as usual.
+// When one still runs (in practice the task worker inside a device job that does not answer, which
+// is left running so that quitting never hangs on the device), the process ends here with result
+// and without its teardown: the application object and the static objects that the teardown would
+// destroy are what that thread may still reach.
+int EndProgram(int result);

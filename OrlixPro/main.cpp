@@ -1,5 +1,4 @@
 #include "Global_Class/AppGlobals.h"
-#include "Global_Class/StopGroup.h"
 #include "MainView.h"
 #include "Platform/AppPaths.h"
 #include "StartUp.h"
@@ -47,9 +46,9 @@ int main(int argc, char *argv[])
     const int result = QApplication::exec();
 
     window.reset();
-    // Device work stops before the program ends, all threads within one bound.
-    StopGroup threads;
-    MainView::AddProgramThreads(threads);
-    threads.stop(3000);
-    return result;
+    // Device work stops before the program ends, all threads within one bound. A thread still
+    // running after it (the task worker inside a device job that does not answer) would run on into
+    // the teardown of the application and the static objects: the program then ends at once with
+    // its result, without that teardown.
+    return EndProgram(result);
 }

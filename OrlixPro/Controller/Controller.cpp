@@ -43,8 +43,9 @@ CController::CController()
     m_pCheckItunesThread = new CheckItunesThread(&CTaskCallback::OnCloseiTunes, nullptr);
     m_pCheckItunesThread->start(QThread::InheritPriority);
     m_nCancelTaskFlag.store(0);
-    // However the program ends, its threads stop before the application object and the statics they
-    // use are gone (a bounded wait; StopThreads may already have run).
+    // The net for ways out other than the program's own end (a test program's, say): the threads
+    // stop before the application object and the statics they use are gone, within a bounded wait
+    // (StopThreads may already have run). It only waits, so the exit code stays what it was.
     qAddPostRoutine([] { CController::GetInstance()->StopThreads(); });
 }
 
@@ -110,9 +111,11 @@ void CController::RequestStopThreads()
 bool CController::WaitForThreads(QDeadlineTimer deadline)
 {
     // A thread that does not end in time stays allocated (QThread must not be deleted while it
-    // runs); a later call waits for it again. The watcher ends at once when asked, the task worker
-    // only after its device job: the watcher is waited for first, so that a blocked job does not
-    // use up the time the watcher needs.
+    // runs); a later call waits for it again. The watcher ends at once when asked, even in the
+    // middle of a look, the task worker only after its device job: the watcher is waited for
+    // first, so that a blocked job does not use up the time the watcher needs. A worker still
+    // inside its job at the program's end is not waited for beyond the bound: the program then
+    // ends without its teardown (EndProgram), which the worker could otherwise reach.
     if (m_pCheckItunesThread && m_pCheckItunesThread->WaitStopped(deadline)) {
         delete m_pCheckItunesThread;
         m_pCheckItunesThread = nullptr;

@@ -6,10 +6,13 @@
 #include "Controller/Controller.h"
 #include "Controller/CtrlDefine.h"
 #include "Controller/TaskCallback.h"
+#include "Global_Class/CommonTools.h"
+#include "Global_Class/HistoryRecords.h"
 #include "Global_Class/StopGroup.h"
 #include "Network/HeadDownload.h"
 #include "Network/NetWorkManager.h"
 #include "PhoneWindow.h"
+#include "Platform/AppPaths.h"
 #include "Platform/PListFormat.h"
 #include "Platform/ProcessControl.h"
 #include "Platform/ProcessLauncher.h"
@@ -28,6 +31,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -36,8 +40,10 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -46,6 +52,22 @@ const char manifestPath[] = "Corvane_backup_cache/00008030-001A2B3C4D5E6F70/Mani
 // The pace of the backups the exits meet: about 1.5 s for a whole backup.
 const int kBackupStepMs = 75;
 
+// The argument that makes this program a child run that ends with its task worker held.
+const char kHeldWorkerChild[] = "--end-with-the-worker-held";
+// What that child says on its output just before it ends, and what it leaves in the output's buffer.
+const char kEndBegins[] = "the end begins";
+const char kBufferedLine[] = "left in the output's buffer at the end";
+// The exit code of a child whose preparation failed.
+const int kChildNotPrepared = 100;
+const char kDeviceKey[] = "00008030-001A2B3C4D5E6F70";
+
+// The gate that holds the child's worker; opened only during the teardown.
+std::unique_ptr<WorkerGate> &heldWorker()
+{
+    static std::unique_ptr<WorkerGate> gate;
+    return gate;
+}
+
 bool jobStarted(const char *operation)
 {
     const std::vector<std::string> started = SimControl::startedJobs();
@@ -53,6 +75,72 @@ bool jobStarted(const char *operation)
 }
 
 } // namespace
+
+// The child run of TestExit::endWithAThreadStillRunning: the window on the demo phone, a setting
+// and the cleaned-size history written, and the task worker held inside a backup's first report.
+class HeldWorkerChild : public QObject
+{
+    Q_OBJECT
+
+public:
+    void closeWindow() { m_window.close(); }
+
+private slots:
+    void holdTheWorker();
+
+private:
+    PhoneWindow m_window;
+    QList<ProcessLauncher::Launch> m_launches;
+    ProcessControl::Double m_processes;
+};
+
+void HeldWorkerChild::holdTheWorker()
+{
+    InstallFontSubstitutions();
+    InitSkinDefaults();
+    m_window.initWithoutWindow();
+    ProcessLauncher::setCapture(&m_launches);
+    ProcessControl::setDouble(&m_processes);
+    SimControl::setBackupProcessUsed(false);
+    m_window.build();
+    m_window.show();
+    m_window.connectPhone();
+    QTRY_VERIFY(CController::GetInstance()->IsWorkerIdle());
+
+    QVERIFY(PListSerializer::WriteLanguageToPList(
+        QVariantMap{{QStringLiteral("CurrentLanguage"), QStringLiteral("German")}}));
+    tagLCInfo cleaned{QLatin1String(kDeviceKey)};
+    cleaned.strAllCleanSize = QStringLiteral("4096");
+    QVERIFY(CommonTools::WriteTimeConfig({cleaned}));
+
+    heldWorker() = std::make_unique<WorkerGate>(&CTaskCallback::signalBackupDevData);
+    CController::GetInstance()->PostBackupDevDataTask();
+    QVERIFY(heldWorker()->reached());
+}
+
+// The child's program: prepared by its test function, it ends as main ends, with result.
+int endWithTheWorkerHeld(int &argc, char **argv, int result)
+{
+    QApplication app(argc, argv);
+    // Added before the controller's own routine, so called after it: the worker is let go during
+    // the application's teardown, once the controller has given up waiting for it.
+    qAddPostRoutine([] {
+        if (heldWorker()) {
+            heldWorker()->open();
+        }
+    });
+    HeldWorkerChild child;
+    char *programOnly[] = {argv[0]};
+    if (QTest::qExec(&child, 1, programOnly) != 0) {
+        return kChildNotPrepared;
+    }
+    child.closeWindow();
+    std::printf("%s\n", kEndBegins);
+    std::fflush(stdout);
+    // Standard output to a pipe is written when its buffer is flushed.
+    std::printf("%s\n", kBufferedLine);
+    return EndProgram(result);
+}
 
 // Every way out of the program with every kind of background thread running and the task worker
 // inside a backup, a restore or a fill pass: Exit from the Help menu, the window system's close
@@ -73,6 +161,8 @@ private slots:
     void languageChangeStopsTheFillPass();
     void exitStopsTheRestore();
     void languageChangeStopsTheRestore();
+    void endWithAThreadStillRunning_data();
+    void endWithAThreadStillRunning();
 
 private:
     // The window with the demo device connected, every kind of background thread running and the
@@ -237,9 +327,13 @@ void TestExit::exitEndsTheJob(Job job, const std::function<void()> &exit)
         CController::GetInstance()->PostFillDataTask();
         QTRY_VERIFY(SimControl::freeBytes() < freeBefore);
     } else {
-        QSignalSpy firstReport(bridge, &CTaskCallback::signalRestoreDevData);
+        // The worker emits the reports; a receiver of this thread counts them here, through this
+        // thread's event queue, and takes any still queued with it when it goes.
+        int firstReports = 0;
+        QObject receiver;
+        connect(bridge, &CTaskCallback::signalRestoreDevData, &receiver, [&firstReports] { ++firstReports; });
         CController::GetInstance()->PostRestoreDevDataTask(1);
-        QTRY_VERIFY(firstReport.count() >= 1);
+        QTRY_VERIFY(firstReports >= 1);
     }
 
     exit();
@@ -375,5 +469,79 @@ void TestExit::languageChangeStopsTheRestore()
     QCOMPARE(m_launches[1].program, QCoreApplication::applicationFilePath());
 }
 
-QTEST_MAIN(TestExit)
+void TestExit::endWithAThreadStillRunning_data()
+{
+    QTest::addColumn<int>("result");
+
+    QTest::newRow("result 0") << 0;
+    QTest::newRow("result 3") << 3;
+}
+
+// The program's end while the task worker stays inside a device job past the bound, in a child run
+// of this program that ends as main ends. It ends within the bound, with its result and without its
+// teardown, where the worker is let go and would reach what the teardown destroys; what it wrote
+// before is on disk.
+void TestExit::endWithAThreadStillRunning()
+{
+    QFETCH(int, result);
+    // What the child is to write is not there before it runs.
+    const QString cleanedSizes = AppPaths::besideExecutable(QStringLiteral("CleanSizeConfig.ini"));
+    for (const QString &file : {cleanedSizes, PListSerializer::LanguagePListPath()}) {
+        QFile::remove(file);
+        QVERIFY(!QFileInfo::exists(file));
+    }
+
+    QProcess child;
+    QByteArray out;
+    QElapsedTimer sinceEndBegan;
+    connect(&child, &QProcess::readyReadStandardOutput, &child, [&] {
+        out += child.readAllStandardOutput();
+        if (!sinceEndBegan.isValid() && out.contains(kEndBegins)) {
+            sinceEndBegan.start();
+        }
+    });
+    // ThreadSanitizer would wait a second of its own at the end, for threads to finish.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TSAN_OPTIONS"),
+                       environment.value(QStringLiteral("TSAN_OPTIONS")) + QStringLiteral(":atexit_sleep_ms=0"));
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {QLatin1String(kHeldWorkerChild), QString::number(result)});
+    QVERIFY(child.waitForFinished(100000));
+    const qint64 endMs = sinceEndBegan.isValid() ? sinceEndBegan.elapsed() : -1;
+    out += child.readAllStandardOutput();
+    const QByteArray err = child.readAllStandardError();
+    const QByteArray output = "\nstdout:\n" + out + "\nstderr:\n" + err;
+
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit, output.constData());
+    QVERIFY2(child.exitCode() == result, (QByteArray::number(child.exitCode()) + output).constData());
+    qInfo("the end took %lld ms", endMs);
+    QVERIFY(endMs >= 0);
+    QVERIFY(endMs <= kEndProgramWaitMs + 1000);
+    QVERIFY2(!err.contains("Sanitizer") && !err.contains("runtime error"), err.constData());
+    // The diagnostics reach their streams, the buffered ones too.
+    QVERIFY(err.contains("a thread still runs at the end of the program"));
+    QVERIFY(out.contains(kBufferedLine));
+
+    QCOMPARE(
+        QSettings(PListSerializer::LanguagePListPath(), PListFormat::format()).value(QStringLiteral("CurrentLanguage")),
+        QVariant(QStringLiteral("German")));
+    std::vector<tagLCInfo> cleaned;
+    CommonTools::ReadTimeConfig(cleaned);
+    QCOMPARE(cleaned.size(), size_t(1));
+    QCOMPARE(cleaned.front().strDeviceKey, QLatin1String(kDeviceKey));
+    QCOMPARE(cleaned.front().strAllCleanSize, QStringLiteral("4096"));
+}
+
+// A child run (see endWithAThreadStillRunning) or the tests.
+int main(int argc, char *argv[])
+{
+    if (argc == 3 && qstrcmp(argv[1], kHeldWorkerChild) == 0) {
+        return endWithTheWorkerHeld(argc, argv, QByteArray(argv[2]).toInt());
+    }
+    QApplication app(argc, argv);
+    QApplication::setAttribute(Qt::AA_Use96Dpi, true);
+    TestExit test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_exit.moc"
