@@ -283,6 +283,11 @@ void TestAutoUpdateDialog::failedCheckSaysSo()
     Form form;
     AutoUpdate *dialog = openDialog(&form);
     QVERIFY(form.answers);
+    if (failure == QLatin1String("version timeout")) {
+        // The client's time limit runs on this thread's event loop: the server reads the request
+        // before the loop runs again, however long the machine takes to send it.
+        QVERIFY(m_server->waitForRequest(30000));
+    }
 
     QTRY_VERIFY_WITH_TIMEOUT(form.skip->isEnabled(), 30000);
     // Once the announcement is shown the user may already leave while its download link is asked

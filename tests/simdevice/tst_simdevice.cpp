@@ -1280,12 +1280,20 @@ void TestSimDevice::concurrentQueriesWhileAJobRuns()
     IPhonePrivacyClean *device = privacyClean();
     std::atomic<bool> done{false};
     std::atomic<int> queries{0};
+    // The threads that have made a query. The jobs start once all three have: the threads are then
+    // querying when the jobs start, however late a loaded machine let them run.
+    std::atomic<int> querying{0};
     auto query = [&](int which) {
-        while (!done.load()) {
+        bool first = true;
+        while (first || !done.load()) {
             IOSDeviceDetail *info = nullptr;
             device->GetDeviceDetailInfo(&info);
             if (info && info->llTotalSize > 0 && info->llFreeSize <= info->llTotalSize) {
                 ++queries;
+            }
+            if (first) {
+                first = false;
+                ++querying;
             }
             if (which == 0) {
                 device->needInputPassword();
@@ -1304,6 +1312,9 @@ void TestSimDevice::concurrentQueriesWhileAJobRuns()
     std::thread a(query, 0);
     std::thread b(query, 1);
     std::thread c(query, 2);
+    while (querying.load() < 3) {
+        std::this_thread::yield();
+    }
     RecordingCallback scan;
     cleanManager(device, 32)->Scan(&scan)->Run();
     RecordingCallback clean;
@@ -1316,7 +1327,7 @@ void TestSimDevice::concurrentQueriesWhileAJobRuns()
     a.join();
     b.join();
     c.join();
-    QVERIFY(queries.load() > 0);
+    QVERIFY(queries.load() >= 3);
     QCOMPARE(clean.notices().back().type, 99);
     QCOMPARE(scan.notices().size(), clean.notices().size());
 }

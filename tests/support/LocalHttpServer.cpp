@@ -1,5 +1,6 @@
 #include "LocalHttpServer.h"
 
+#include <QDeadlineTimer>
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -108,6 +109,25 @@ QList<QByteArray> LocalHttpServer::targets() const
         result << request.target;
     }
     return result;
+}
+
+bool LocalHttpServer::waitForRequest(int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    const int before = m_requests.size();
+    while (m_requests.size() == before) {
+        // Each wait hands what it finds to the usual handlers: a connection to onNewConnection, the
+        // bytes of a request to onReadyRead.
+        const int left = int(deadline.remainingTime());
+        if (m_buffers.isEmpty()) {
+            if (!m_server->waitForNewConnection(left)) {
+                return false;
+            }
+        } else if (!m_buffers.begin().key()->waitForReadyRead(left)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void LocalHttpServer::onNewConnection()

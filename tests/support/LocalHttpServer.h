@@ -57,6 +57,13 @@ public:
     void setStatus(const QString &target, int status);
     void clearRoutes();
 
+    // Blocks this thread, without its event loop, until the next request has been read in full
+    // (then handled as its route says), from a new connection or from one whose request has not
+    // come in full yet. A client of this thread's event loop can then not give up on the request
+    // first: its time limit runs out only once the loop runs again. False when none came within
+    // timeoutMs.
+    bool waitForRequest(int timeoutMs);
+
     QList<Request> requests() const { return m_requests; }
     int requestCount() const { return m_requests.size(); }
     int requestCount(const QByteArray &method) const;
