@@ -35,7 +35,7 @@
 MainView *MainView::m_pThis = nullptr;
 bool MainView::m_bIsRestarting = false;
 int MainView::s_iSetLevel = 1;
-ThreadForLockState *MainView::s_pLeftLockPoller = nullptr;
+QList<ThreadForLockState *> MainView::s_leftLockPollers;
 
 MainView::MainView(QWidget *parent)
     : QWidget(parent)
@@ -72,7 +72,7 @@ MainView::~MainView()
         delete m_pLockStateThread;
     } else if (m_pLockStateThread) {
         disconnect(m_pLockStateThread, nullptr, this, nullptr);
-        s_pLeftLockPoller = m_pLockStateThread;
+        s_leftLockPollers.append(m_pLockStateThread);
         qWarning() << "MainView: the lock-state poller did not stop in time; left to the process end";
     }
     // The menu bar has no parent (none shows it), so the window frees it.

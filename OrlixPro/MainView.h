@@ -2,6 +2,7 @@
 
 #include "ModelIndex.h"
 
+#include <QList>
 #include <QPointer>
 #include <QScopedPointer>
 #include <QTimer>
@@ -76,8 +77,8 @@ public:
     static bool IsStartUpCheckWanted();
     // Adds the threads that outlive the window to a stop: the device threads, then the download workers.
     static void AddProgramThreads(StopGroup &threads);
-    // Whether a window left its lock-state poller running when it went (its device query had not
-    // returned within the bound) and the poller still runs.
+    // Whether a lock-state poller that a window left running when it went (its device query had
+    // not returned within the bound) still runs.
     static bool LockPollerLeftRunning();
 
     static MainView *m_pThis;
@@ -191,8 +192,8 @@ private:
     QPointer<AutoUpdate> m_pUpdateDialog;
     EraseTipDialog *m_pLockTipDialog = nullptr;
     ThreadForLockState *m_pLockStateThread = nullptr;
-    // The poller a window left running when it went; never deleted, as it may never end.
-    static ThreadForLockState *s_pLeftLockPoller;
+    // The pollers windows left running when they went; never deleted, as they may never end.
+    static QList<ThreadForLockState *> s_leftLockPollers;
     QPushButton *m_pMenuButton = nullptr;
     qint64 m_nWatchDogPid = 0; // the crash reporter this window started, 0 when none
     // The open trust prompt; a second locked report while it is open does not stack another.

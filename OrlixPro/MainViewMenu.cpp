@@ -38,6 +38,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 // Addresses the maker publishes for the outside programs.
@@ -324,7 +326,8 @@ void MainView::AddProgramThreads(StopGroup &threads)
 
 bool MainView::LockPollerLeftRunning()
 {
-    return s_pLeftLockPoller && !s_pLeftLockPoller->isFinished();
+    return std::any_of(s_leftLockPollers.cbegin(), s_leftLockPollers.cend(),
+                       [](const ThreadForLockState *poller) { return !poller->isFinished(); });
 }
 
 // The new process starts only after this one's threads have stopped, so the two never drive the

@@ -111,8 +111,8 @@ void CController::RequestStopThreads()
 bool CController::WaitForThreads(QDeadlineTimer deadline)
 {
     // A thread that does not end in time stays allocated (QThread must not be deleted while it
-    // runs); a later call waits for it again. The watcher ends at once when asked, even in the
-    // middle of a look, the task worker only after its device job: the watcher is waited for
+    // runs); a later call waits for it again. The watcher ends at once when asked, also while it
+    // tests the processes of a look, the task worker only after its device job: the watcher is waited for
     // first, so that a blocked job does not use up the time the watcher needs. A worker still
     // inside its job at the program's end is not waited for beyond the bound: the program then
     // ends without its teardown (EndProgram), which the worker could otherwise reach.

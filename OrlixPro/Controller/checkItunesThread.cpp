@@ -11,6 +11,12 @@ const char kItunesPath[] = "/Applications/iTunes.app/Contents/MacOS/iTunes";
 const int kCyclesPerNotice = 20;
 const unsigned long kPollIntervalMs = 1000;
 
+// A space, tab, line feed, vertical tab, form feed or carriage return.
+bool IsAsciiBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || (c >= QLatin1Char('\t') && c <= QLatin1Char('\r'));
+}
+
 } // namespace
 
 CheckItunesThread::CheckItunesThread(VOID_TASK_CALLBACK notice, QObject *parent)
@@ -28,27 +34,26 @@ CheckItunesThread::~CheckItunesThread()
 
 bool CheckItunesThread::IsItunesCommand(const QString &command)
 {
-    // The first blank-separated field, found without a regular expression: a look tests every
-    // process on the machine, and building one for each made a long process table slow to walk.
-    int begin = 0;
-    while (begin < command.size() && command.at(begin).isSpace()) {
-        ++begin;
-    }
-    int end = begin;
-    while (end < command.size() && !command.at(end).isSpace()) {
+    // The first field of the trimmed command, up to an ASCII blank, found without a regular
+    // expression: a look tests every process on the machine, and building one for each made a
+    // long process table slow to walk.
+    const QString trimmed = command.trimmed();
+    int end = 0;
+    while (end < trimmed.size() && !IsAsciiBlank(trimmed.at(end))) {
         ++end;
     }
-    return command.midRef(begin, end - begin) == QLatin1String(kItunesPath);
+    return trimmed.leftRef(end) == QLatin1String(kItunesPath);
 }
 
 bool CheckItunesThread::CheckItunesSoftIsRunning()
 {
     // The process table is read directly: no shell and no scratch file. The stop request is read
-    // between the processes, so that a stop asked during a look ends it at once.
+    // between the processes of the table read, so that a stop asked while they are tested ends the
+    // look at once.
     bool found = false;
     const QList<ProcessControl::Process> processes = ProcessControl::list();
     for (const ProcessControl::Process &process : processes) {
-        if (!m_bRunning.load(std::memory_order_relaxed)) {
+        if (!m_bRunning.load()) {
             return false;
         }
         if (IsItunesCommand(process.commandLine.join(QLatin1Char(' ')))) {

@@ -2,6 +2,7 @@
 #include "Platform/ProcessControl.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QTest>
 
@@ -74,6 +75,9 @@ void TestItunesWatcher::commandMatching_data()
     QTest::newRow("bare program name") << "iTunes" << false;
     QTest::newRow("path only as an argument") << "grep " + path << false;
     QTest::newRow("empty command") << QString() << false;
+    QTest::newRow("vertical tab and form feed end the path") << path + "\v\f-x" << true;
+    QTest::newRow("no-break space does not end the path") << path + QChar(0x00A0) + "Helper" << false;
+    QTest::newRow("no-break space at the end is trimmed") << path + QChar(0x00A0) << true;
 }
 
 void TestItunesWatcher::commandMatching()
@@ -167,6 +171,8 @@ void TestItunesWatcher::stopEndsALookUnderWay()
         stopAsked.acquire();
     };
     CheckItunesThread watcher(&countNotice);
+    // Whatever happens below, the look is not left held when the watcher goes.
+    const auto releaseLook = qScopeGuard([&stopAsked] { stopAsked.release(); });
     watcher.start();
     QVERIFY(looking.tryAcquire(1, 30000));
     watcher.closeThread(true);

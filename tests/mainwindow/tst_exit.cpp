@@ -52,8 +52,9 @@ const char manifestPath[] = "Corvane_backup_cache/00008030-001A2B3C4D5E6F70/Mani
 // The pace of the backups the exits meet: about 1.5 s for a whole backup.
 const int kBackupStepMs = 75;
 
-// The argument that makes this program a child run that ends with its task worker held.
-const char kHeldWorkerChild[] = "--end-with-the-worker-held";
+// The argument that makes this program a child run that ends as main ends, followed by "held"
+// (its task worker held inside a device job) or "idle", and its result.
+const char kEndingChild[] = "--end-as-main-ends";
 // What that child says on its output just before it ends, and what it leaves in the output's buffer.
 const char kEndBegins[] = "the end begins";
 const char kBufferedLine[] = "left in the output's buffer at the end";
@@ -61,7 +62,7 @@ const char kBufferedLine[] = "left in the output's buffer at the end";
 const int kChildNotPrepared = 100;
 const char kDeviceKey[] = "00008030-001A2B3C4D5E6F70";
 
-// The gate that holds the child's worker; opened only during the teardown.
+// The gate that holds a child's worker; opened only during the teardown.
 std::unique_ptr<WorkerGate> &heldWorker()
 {
     static std::unique_ptr<WorkerGate> gate;
@@ -76,25 +77,30 @@ bool jobStarted(const char *operation)
 
 } // namespace
 
-// The child run of TestExit::endWithAThreadStillRunning: the window on the demo phone, a setting
-// and the cleaned-size history written, and the task worker held inside a backup's first report.
-class HeldWorkerChild : public QObject
+// The child run of TestExit::endAsMainEnds: the window on the demo phone, a setting and the
+// cleaned-size history written, and the task worker held inside a backup's first report or idle.
+class EndingChild : public QObject
 {
     Q_OBJECT
 
 public:
+    explicit EndingChild(bool holdWorker)
+        : m_holdWorker(holdWorker)
+    {
+    }
     void closeWindow() { m_window.close(); }
 
 private slots:
-    void holdTheWorker();
+    void prepare();
 
 private:
+    const bool m_holdWorker;
     PhoneWindow m_window;
     QList<ProcessLauncher::Launch> m_launches;
     ProcessControl::Double m_processes;
 };
 
-void HeldWorkerChild::holdTheWorker()
+void EndingChild::prepare()
 {
     InstallFontSubstitutions();
     InitSkinDefaults();
@@ -113,13 +119,16 @@ void HeldWorkerChild::holdTheWorker()
     cleaned.strAllCleanSize = QStringLiteral("4096");
     QVERIFY(CommonTools::WriteTimeConfig({cleaned}));
 
+    if (!m_holdWorker) {
+        return;
+    }
     heldWorker() = std::make_unique<WorkerGate>(&CTaskCallback::signalBackupDevData);
     CController::GetInstance()->PostBackupDevDataTask();
     QVERIFY(heldWorker()->reached());
 }
 
-// The child's program: prepared by its test function, it ends as main ends, with result.
-int endWithTheWorkerHeld(int &argc, char **argv, int result)
+// A child's program: prepared by its test function, it ends as main ends, with result.
+int endAsMainEnds(int &argc, char **argv, bool holdWorker, int result)
 {
     QApplication app(argc, argv);
     // Added before the controller's own routine, so called after it: the worker is let go during
@@ -129,7 +138,7 @@ int endWithTheWorkerHeld(int &argc, char **argv, int result)
             heldWorker()->open();
         }
     });
-    HeldWorkerChild child;
+    EndingChild child(holdWorker);
     char *programOnly[] = {argv[0]};
     if (QTest::qExec(&child, 1, programOnly) != 0) {
         return kChildNotPrepared;
@@ -161,8 +170,8 @@ private slots:
     void languageChangeStopsTheFillPass();
     void exitStopsTheRestore();
     void languageChangeStopsTheRestore();
-    void endWithAThreadStillRunning_data();
-    void endWithAThreadStillRunning();
+    void endAsMainEnds_data();
+    void endAsMainEnds();
 
 private:
     // The window with the demo device connected, every kind of background thread running and the
@@ -469,20 +478,23 @@ void TestExit::languageChangeStopsTheRestore()
     QCOMPARE(m_launches[1].program, QCoreApplication::applicationFilePath());
 }
 
-void TestExit::endWithAThreadStillRunning_data()
+void TestExit::endAsMainEnds_data()
 {
+    QTest::addColumn<bool>("workerHeld");
     QTest::addColumn<int>("result");
 
-    QTest::newRow("result 0") << 0;
-    QTest::newRow("result 3") << 3;
+    QTest::newRow("worker held, result 0") << true << 0;
+    QTest::newRow("worker held, result 3") << true << 3;
+    QTest::newRow("every thread ended, result 3") << false << 3;
 }
 
-// The program's end while the task worker stays inside a device job past the bound, in a child run
-// of this program that ends as main ends. It ends within the bound, with its result and without its
-// teardown, where the worker is let go and would reach what the teardown destroys; what it wrote
-// before is on disk.
-void TestExit::endWithAThreadStillRunning()
+// The program's end, in a child run of this program that ends as main ends. With the task worker
+// inside a device job past the bound, it ends within the bound with its result and without its
+// teardown, where the worker is let go and would reach what the teardown destroys. With every
+// thread ended it tears down as usual. Either way what it wrote before is on disk.
+void TestExit::endAsMainEnds()
 {
+    QFETCH(bool, workerHeld);
     QFETCH(int, result);
     // What the child is to write is not there before it runs.
     const QString cleanedSizes = AppPaths::besideExecutable(QStringLiteral("CleanSizeConfig.ini"));
@@ -505,7 +517,8 @@ void TestExit::endWithAThreadStillRunning()
     environment.insert(QStringLiteral("TSAN_OPTIONS"),
                        environment.value(QStringLiteral("TSAN_OPTIONS")) + QStringLiteral(":atexit_sleep_ms=0"));
     child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(), {QLatin1String(kHeldWorkerChild), QString::number(result)});
+    child.start(QCoreApplication::applicationFilePath(),
+                {QLatin1String(kEndingChild), QLatin1String(workerHeld ? "held" : "idle"), QString::number(result)});
     QVERIFY(child.waitForFinished(100000));
     const qint64 endMs = sinceEndBegan.isValid() ? sinceEndBegan.elapsed() : -1;
     out += child.readAllStandardOutput();
@@ -519,7 +532,7 @@ void TestExit::endWithAThreadStillRunning()
     QVERIFY(endMs <= kEndProgramWaitMs + 1000);
     QVERIFY2(!err.contains("Sanitizer") && !err.contains("runtime error"), err.constData());
     // The diagnostics reach their streams, the buffered ones too.
-    QVERIFY(err.contains("a thread still runs at the end of the program"));
+    QCOMPARE(err.contains("a thread still runs at the end of the program"), workerHeld);
     QVERIFY(out.contains(kBufferedLine));
 
     QCOMPARE(
@@ -532,11 +545,11 @@ void TestExit::endWithAThreadStillRunning()
     QCOMPARE(cleaned.front().strAllCleanSize, QStringLiteral("4096"));
 }
 
-// A child run (see endWithAThreadStillRunning) or the tests.
+// A child run (see endAsMainEnds) or the tests.
 int main(int argc, char *argv[])
 {
-    if (argc == 3 && qstrcmp(argv[1], kHeldWorkerChild) == 0) {
-        return endWithTheWorkerHeld(argc, argv, QByteArray(argv[2]).toInt());
+    if (argc == 4 && qstrcmp(argv[1], kEndingChild) == 0) {
+        return endAsMainEnds(argc, argv, qstrcmp(argv[2], "held") == 0, QByteArray(argv[3]).toInt());
     }
     QApplication app(argc, argv);
     QApplication::setAttribute(Qt::AA_Use96Dpi, true);

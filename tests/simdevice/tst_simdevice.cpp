@@ -1280,8 +1280,8 @@ void TestSimDevice::concurrentQueriesWhileAJobRuns()
     IPhonePrivacyClean *device = privacyClean();
     std::atomic<bool> done{false};
     std::atomic<int> queries{0};
-    // The threads that have made a query. The jobs start once all three have: the threads are then
-    // querying when the jobs start, however late a loaded machine let them run.
+    // The threads that have made a query. The jobs start once all three have, however late a loaded
+    // machine lets them run: every thread has then queried, and goes on querying while the jobs run.
     std::atomic<int> querying{0};
     auto query = [&](int which) {
         bool first = true;

@@ -58,10 +58,11 @@ public:
     void clearRoutes();
 
     // Blocks this thread, without its event loop, until the next request has been read in full
-    // (then handled as its route says), from a new connection or from one whose request has not
-    // come in full yet. A client of this thread's event loop can then not give up on the request
-    // first: its time limit runs out only once the loop runs again. False when none came within
-    // timeoutMs.
+    // (then handled as its route says). A client of this thread's event loop can then not give up
+    // on the request first: its time limit runs out only once the loop runs again. Meant for one
+    // client at a time: it waits for a new connection, or for the rest of the request of the first
+    // connection whose request is incomplete. False when none came within timeoutMs, or when that
+    // connection closed first.
     bool waitForRequest(int timeoutMs);
 
     QList<Request> requests() const { return m_requests; }
