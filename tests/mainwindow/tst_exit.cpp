@@ -69,6 +69,19 @@ std::unique_ptr<WorkerGate> &heldWorker()
     return gate;
 }
 
+// Builds the window and connects the demo phone. The programs the window starts are recorded in
+// launches, the processes it stops in processes, and backups run without their helper process.
+void openOnDemoPhone(PhoneWindow &window, QList<ProcessLauncher::Launch> *launches, ProcessControl::Double *processes)
+{
+    window.initWithoutWindow();
+    ProcessLauncher::setCapture(launches);
+    ProcessControl::setDouble(processes);
+    SimControl::setBackupProcessUsed(false);
+    window.build();
+    window.show();
+    window.connectPhone();
+}
+
 bool jobStarted(const char *operation)
 {
     const std::vector<std::string> started = SimControl::startedJobs();
@@ -104,13 +117,7 @@ void EndingChild::prepare()
 {
     InstallFontSubstitutions();
     InitSkinDefaults();
-    m_window.initWithoutWindow();
-    ProcessLauncher::setCapture(&m_launches);
-    ProcessControl::setDouble(&m_processes);
-    SimControl::setBackupProcessUsed(false);
-    m_window.build();
-    m_window.show();
-    m_window.connectPhone();
+    openOnDemoPhone(m_window, &m_launches, &m_processes);
     QTRY_VERIFY(CController::GetInstance()->IsWorkerIdle());
 
     QVERIFY(PListSerializer::WriteLanguageToPList(
@@ -230,15 +237,9 @@ void TestExit::cleanupTestCase()
 
 void TestExit::openWindow()
 {
-    m_window.initWithoutWindow();
-    ProcessLauncher::setCapture(&m_launches);
-    ProcessControl::setDouble(&m_processes);
-    SimControl::setBackupProcessUsed(false);
-    m_window.build();
-    MainView &view = *m_window.view();
-    m_window.show();
-    m_window.connectPhone();
+    openOnDemoPhone(m_window, &m_launches, &m_processes);
     QCOMPARE(m_launches.size(), 1); // the crash reporter
+    MainView &view = *m_window.view();
 
     // The lock poller pauses, both download workers wait for work, and the task worker runs a backup.
     view.SetLockPollInterval(60000);
