@@ -3,6 +3,7 @@
 #include "Controller/Task.h"
 #include "Global_Class/StopGroup.h"
 #include "MainView.h"
+#include "Photos/ImageItemLoader.h"
 #include "Platform/AppPaths.h"
 #include "Platform/PListFormat.h"
 #include "Plistparser/PListSerializer.h"
@@ -132,6 +133,10 @@ int EndProgram(int result)
 {
     StopGroup threads;
     MainView::AddProgramThreads(threads);
+    // A photo grid that went with a decode in hand left its loader to end on its own; it was asked
+    // to stop then, and is waited for here.
+    threads.add(
+        QStringLiteral("photo decoders"), [] {}, &ImageItemLoader::waitForLeftLoaders);
     if (threads.stop(kEndProgramWaitMs) && !MainView::LockPollerLeftRunning()) {
         return result;
     }

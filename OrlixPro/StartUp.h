@@ -62,9 +62,11 @@ const int kEndProgramWaitMs = 3000;
 
 // The end of the program once its event loop has returned and its window is gone, as main ends:
 // every thread that outlives the window is asked to stop, and all are waited for within one bound
-// of kEndProgramWaitMs. When all have ended, returns result and the program tears down as usual.
+// of kEndProgramWaitMs: the device threads, the downloads and the photo decoders that a grid left
+// running when it went. When all have ended, returns result and the program tears down as usual.
 // When one still runs (in practice the task worker inside a device job that does not answer, which
-// is left running so that quitting never hangs on the device), the process ends here with result
-// and without its teardown: the application object and the static objects that the teardown would
-// destroy are what that thread may still reach.
+// is left running so that quitting never hangs on the device, a lock poller a window left, or a
+// decode that outlasts the bound), the process ends here with result and without its teardown:
+// the application object and the static objects that the teardown would destroy are what that
+// thread may still reach.
 int EndProgram(int result);

@@ -9,12 +9,25 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QPixmap>
+#include <QPointer>
 #include <QSet>
 #include <QWaitCondition>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <vector>
+
+namespace {
+
+// The loaders deleteWhenStopped left running; each is nulled when it deletes itself. GUI thread.
+QList<QPointer<ImageItemLoader>> &leftLoaders()
+{
+    static QList<QPointer<ImageItemLoader>> loaders;
+    return loaders;
+}
+
+} // namespace
 
 // A helper thread: runs the loader's request loop until the loader's own thread ends it.
 class ImageItemLoader::DecodeThread : public QThread
@@ -139,10 +152,21 @@ void ImageItemLoader::deleteWhenStopped(unsigned long waitMs)
         // that ends between the check and the connect is caught by the check after it.
         connect(this, &QThread::finished, this, &QObject::deleteLater);
         if (isRunning()) {
+            QList<QPointer<ImageItemLoader>> &left = leftLoaders();
+            left.removeAll(nullptr);
+            left.append(this);
             return;
         }
     }
     delete this;
+}
+
+bool ImageItemLoader::waitForLeftLoaders(QDeadlineTimer deadline)
+{
+    const QList<QPointer<ImageItemLoader>> left = leftLoaders();
+    return std::all_of(left.cbegin(), left.cend(), [deadline](const QPointer<ImageItemLoader> &loader) {
+        return !loader || loader->wait(deadline);
+    });
 }
 
 void ImageItemLoader::clear()

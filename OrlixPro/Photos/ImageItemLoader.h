@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QList>
 #include <QScopedPointer>
@@ -52,6 +53,10 @@ public:
     // thread ends within waitMs, otherwise once it has ended (on this thread's event loop). The
     // loader must not be used afterwards.
     void deleteWhenStopped(unsigned long waitMs = kStopWaitMs);
+    // Waits until every loader that deleteWhenStopped left to end on its own has ended, or the
+    // deadline has passed; true when none still runs. The program's end counts them with its other
+    // threads. GUI thread.
+    static bool waitForLeftLoaders(QDeadlineTimer deadline);
     // Empties the queue and drops the thumbnails still on their way to cells.
     void clear();
     // Queues the cell unless it waits or is being loaded already, and starts the thread unless it

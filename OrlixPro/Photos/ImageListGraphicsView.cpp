@@ -50,7 +50,8 @@ ImageListGraphicsView::ImageListGraphicsView(QWidget *parent)
 ImageListGraphicsView::~ImageListGraphicsView()
 {
     clearContent({});
-    // A decode in hand may take long; the window must not wait for it, nor must exit.
+    // A decode in hand may take long; the window must not wait for it. The program's end counts a
+    // loader left running with its other threads.
     m_pLoader->deleteWhenStopped();
 }
 

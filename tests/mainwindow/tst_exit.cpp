@@ -1,6 +1,7 @@
 #include "MainView.h"
 
 #include "CommonControl/ModalScript.h"
+#include "CommonControl/ZmCustomNOButton.h"
 #include "CommonControl/ZmMessageBox.h"
 #include "CommonModule/Dialogs/LanguageSelectView.h"
 #include "Controller/Controller.h"
@@ -11,7 +12,13 @@
 #include "Global_Class/StopGroup.h"
 #include "Network/HeadDownload.h"
 #include "Network/NetWorkManager.h"
+#include "OneKeyClear/ImageCompressionScanReslut.h"
+#include "OneKeyClear/ImageExportBrowseView.h"
+#include "OneKeyClear/OneKeyClearPageIndex.h"
+#include "OneKeyClear/ZmOneKeyClearModel.h"
 #include "PhoneWindow.h"
+#include "Photos/ImageItemLoader.h"
+#include "Photos/ImageListGraphicsView.h"
 #include "Platform/AppPaths.h"
 #include "Platform/PListFormat.h"
 #include "Platform/ProcessControl.h"
@@ -33,14 +40,17 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -52,12 +62,16 @@ const char manifestPath[] = "Corvane_backup_cache/00008030-001A2B3C4D5E6F70/Mani
 // The pace of the backups the exits meet: about 1.5 s for a whole backup.
 const int kBackupStepMs = 75;
 
-// The argument that makes this program a child run that ends as main ends, followed by "held"
-// (its task worker held inside a device job) or "idle", and its result.
+// The argument that makes this program a child run that ends as main ends, followed by what it
+// holds at its end and its result. It holds its task worker inside a device job ("worker"), a
+// decode of the photo grid's loader ("decode"), or nothing ("nothing").
 const char kEndingChild[] = "--end-as-main-ends";
-// What that child says on its output just before it ends, and what it leaves in the output's buffer.
-const char kEndBegins[] = "the end begins";
+// What that child says on its output just before it ends, followed by the monotonic clock's time
+// in milliseconds; what it leaves in the output's buffer; and what it says when its teardown
+// reaches the exit handlers, which an end without teardown never calls.
+const char kEndBegins[] = "the end begins at ";
 const char kBufferedLine[] = "left in the output's buffer at the end";
+const char kTornDown[] = "the teardown ran";
 // The exit code of a child whose preparation failed.
 const int kChildNotPrepared = 100;
 const char kDeviceKey[] = "00008030-001A2B3C4D5E6F70";
@@ -67,6 +81,20 @@ std::unique_ptr<WorkerGate> &heldWorker()
 {
     static std::unique_ptr<WorkerGate> gate;
     return gate;
+}
+
+// Holds a child's photo decode: entered is released once the decode waits, and the decode goes on
+// once released is, only during the teardown.
+struct HeldDecode
+{
+    QSemaphore entered;
+    QSemaphore released;
+};
+
+HeldDecode &heldDecode()
+{
+    static HeldDecode decode;
+    return decode;
 }
 
 // Builds the window and connects the demo phone. The programs the window starts are recorded in
@@ -82,6 +110,14 @@ void openOnDemoPhone(PhoneWindow &window, QList<ProcessLauncher::Launch> *launch
     window.connectPhone();
 }
 
+// The monotonic clock's time, which every process of the machine reads alike.
+qint64 monotonicMs()
+{
+    QElapsedTimer clock;
+    clock.start();
+    return clock.msecsSinceReference();
+}
+
 bool jobStarted(const char *operation)
 {
     const std::vector<std::string> started = SimControl::startedJobs();
@@ -91,14 +127,15 @@ bool jobStarted(const char *operation)
 } // namespace
 
 // The child run of TestExit::endAsMainEnds: the window on the demo phone, a setting and the
-// cleaned-size history written, and the task worker held inside a backup's first report or idle.
+// cleaned-size history written, and what held asks for held: the task worker inside a backup's
+// first report, or a decode of the export browser's photo grid.
 class EndingChild : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit EndingChild(bool holdWorker)
-        : m_holdWorker(holdWorker)
+    explicit EndingChild(const QByteArray &held)
+        : m_held(held)
     {
     }
     void closeWindow() { m_window.close(); }
@@ -107,7 +144,11 @@ private slots:
     void prepare();
 
 private:
-    const bool m_holdWorker;
+    // Runs the photo scan and opens the export browser, whose grid's first decode waits in the
+    // loader's hook.
+    void showGridWithDecodeHeld();
+
+    const QByteArray m_held;
     PhoneWindow m_window;
     QList<ProcessLauncher::Launch> m_launches;
     ProcessControl::Double m_processes;
@@ -126,32 +167,64 @@ void EndingChild::prepare()
     cleaned.strAllCleanSize = QStringLiteral("4096");
     QVERIFY(CommonTools::WriteTimeConfig({cleaned}));
 
-    if (!m_holdWorker) {
-        return;
+    if (m_held == "worker") {
+        heldWorker() = std::make_unique<WorkerGate>(&CTaskCallback::signalBackupDevData);
+        CController::GetInstance()->PostBackupDevDataTask();
+        QVERIFY(heldWorker()->reached());
+    } else if (m_held == "decode") {
+        showGridWithDecodeHeld();
     }
-    heldWorker() = std::make_unique<WorkerGate>(&CTaskCallback::signalBackupDevData);
-    CController::GetInstance()->PostBackupDevDataTask();
-    QVERIFY(heldWorker()->reached());
+}
+
+void EndingChild::showGridWithDecodeHeld()
+{
+    auto *model = m_window->findChild<ZmOneKeyClearModel *>();
+    QVERIFY(model);
+    auto *pages = model->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(pages);
+    auto *photos = pages->widget(eOneKeyCleanHome)->findChild<QPushButton *>(QStringLiteral("pushButton_Photos"));
+    QVERIFY(photos);
+    QTest::mouseClick(photos, Qt::LeftButton);
+    QTRY_COMPARE(pages->currentIndex(), int(eImageScanResult));
+    auto *result = qobject_cast<ImageCompressionScanReslut *>(pages->widget(eImageScanResult));
+    auto *browser = qobject_cast<ImageExportBrowseView *>(pages->widget(eImageExportBrowse));
+    QVERIFY(result);
+    QVERIFY(browser);
+    // Bounded, so that a child whose teardown never comes does not wait for good.
+    browser->Grid()->loader()->setDecodeHook([](const QString &) {
+        heldDecode().entered.release();
+        heldDecode().released.tryAcquire(1, 60000);
+    });
+    QTest::mouseClick(result->ExportButton(), Qt::LeftButton);
+    QCOMPARE(pages->currentIndex(), int(eImageExportBrowse));
+    // The cells ask for their thumbnails when they are painted, on this thread's event loop.
+    QTRY_VERIFY(heldDecode().entered.available() > 0);
 }
 
 // A child's program: prepared by its test function, it ends as main ends, with result.
-int endAsMainEnds(int &argc, char **argv, bool holdWorker, int result)
+int endAsMainEnds(int &argc, char **argv, const QByteArray &held, int result)
 {
+    // Called by exit() once main has returned and the application is gone, never by _exit().
+    std::atexit([] {
+        std::printf("%s\n", kTornDown);
+        std::fflush(stdout);
+    });
     QApplication app(argc, argv);
-    // Added before the controller's own routine, so called after it: the worker is let go during
+    // Added before the controller's own routine, so called after it: what is held is let go during
     // the application's teardown, once the controller has given up waiting for it.
     qAddPostRoutine([] {
         if (heldWorker()) {
             heldWorker()->open();
         }
+        heldDecode().released.release();
     });
-    EndingChild child(holdWorker);
+    EndingChild child(held);
     char *programOnly[] = {argv[0]};
     if (QTest::qExec(&child, 1, programOnly) != 0) {
         return kChildNotPrepared;
     }
     child.closeWindow();
-    std::printf("%s\n", kEndBegins);
+    std::printf("%s%lld\n", kEndBegins, static_cast<long long>(monotonicMs()));
     std::fflush(stdout);
     // Standard output to a pipe is written when its buffer is flushed.
     std::printf("%s\n", kBufferedLine);
@@ -481,22 +554,31 @@ void TestExit::languageChangeStopsTheRestore()
 
 void TestExit::endAsMainEnds_data()
 {
-    QTest::addColumn<bool>("workerHeld");
+    QTest::addColumn<QString>("held");
+    // The member of the end's stop that does not end within its bound, empty when all end.
+    QTest::addColumn<QString>("stuck");
     QTest::addColumn<int>("result");
 
-    QTest::newRow("worker held, result 0") << true << 0;
-    QTest::newRow("worker held, result 3") << true << 3;
-    QTest::newRow("every thread ended, result 3") << false << 3;
+    QTest::newRow("worker held, result 0") << "worker"
+                                           << "device threads" << 0;
+    QTest::newRow("worker held, result 3") << "worker"
+                                           << "device threads" << 3;
+    QTest::newRow("photo decode held, result 3") << "decode"
+                                                 << "photo decoders" << 3;
+    QTest::newRow("every thread ended, result 3") << "nothing" << QString() << 3;
 }
 
 // The program's end, in a child run of this program that ends as main ends. With the task worker
-// inside a device job past the bound, it ends within the bound with its result and without its
-// teardown, where the worker is let go and would reach what the teardown destroys. With every
-// thread ended it tears down as usual. Either way what it wrote before is on disk.
+// inside a device job, or a decode of a photo grid that has gone, past the bound, it ends after the
+// bound with its result and without its teardown, where what is held is let go and would reach what
+// the teardown destroys. With every thread ended it tears down as usual. Either way what it wrote
+// before is on disk.
 void TestExit::endAsMainEnds()
 {
-    QFETCH(bool, workerHeld);
+    QFETCH(QString, held);
+    QFETCH(QString, stuck);
     QFETCH(int, result);
+    const bool threadLeft = !stuck.isEmpty();
     // What the child is to write is not there before it runs.
     const QString cleanedSizes = AppPaths::besideExecutable(QStringLiteral("CleanSizeConfig.ini"));
     for (const QString &file : {cleanedSizes, PListSerializer::LanguagePListPath()}) {
@@ -505,35 +587,42 @@ void TestExit::endAsMainEnds()
     }
 
     QProcess child;
-    QByteArray out;
-    QElapsedTimer sinceEndBegan;
-    connect(&child, &QProcess::readyReadStandardOutput, &child, [&] {
-        out += child.readAllStandardOutput();
-        if (!sinceEndBegan.isValid() && out.contains(kEndBegins)) {
-            sinceEndBegan.start();
-        }
-    });
     // ThreadSanitizer would wait a second of its own at the end, for threads to finish.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("TSAN_OPTIONS"),
                        environment.value(QStringLiteral("TSAN_OPTIONS")) + QStringLiteral(":atexit_sleep_ms=0"));
     child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QLatin1String(kEndingChild), QLatin1String(workerHeld ? "held" : "idle"), QString::number(result)});
+    child.start(QCoreApplication::applicationFilePath(), {QLatin1String(kEndingChild), held, QString::number(result)});
     QVERIFY(child.waitForFinished(100000));
-    const qint64 endMs = sinceEndBegan.isValid() ? sinceEndBegan.elapsed() : -1;
-    out += child.readAllStandardOutput();
+    // The child's clock and this one are the same monotonic clock: the end is measured from the
+    // child's own moment, however late this process reads its output.
+    const qint64 endedAt = monotonicMs();
+    const QByteArray out = child.readAllStandardOutput();
     const QByteArray err = child.readAllStandardError();
     const QByteArray output = "\nstdout:\n" + out + "\nstderr:\n" + err;
 
     QVERIFY2(child.exitStatus() == QProcess::NormalExit, output.constData());
     QVERIFY2(child.exitCode() == result, (QByteArray::number(child.exitCode()) + output).constData());
-    qInfo("the end took %lld ms", endMs);
-    QVERIFY(endMs >= 0);
-    QVERIFY(endMs <= kEndProgramWaitMs + 1000);
     QVERIFY2(!err.contains("Sanitizer") && !err.contains("runtime error"), err.constData());
+    // The teardown ran exactly when every thread had ended.
+    QVERIFY2(out.contains(kTornDown) == !threadLeft, output.constData());
+    QCOMPARE(err.contains("a thread still runs at the end of the program"), threadLeft);
+    if (threadLeft) {
+        QVERIFY2(err.contains(QStringLiteral("\"%1\" did not stop in time").arg(stuck).toUtf8()), err.constData());
+        const int begins = out.indexOf(kEndBegins);
+        QVERIFY2(begins >= 0, output.constData());
+        bool isNumber = false;
+        const qint64 beganAt = out.mid(begins + qstrlen(kEndBegins),
+                                       out.indexOf('\n', begins) - begins - qstrlen(kEndBegins))
+                                   .toLongLong(&isNumber);
+        QVERIFY(isNumber);
+        const qint64 endMs = endedAt - beganAt;
+        qInfo("the end took %lld ms", endMs);
+        // It waited its whole bound for the thread, and not much longer.
+        QVERIFY(endMs >= kEndProgramWaitMs);
+        QVERIFY(endMs <= kEndProgramWaitMs + 1000);
+    }
     // The diagnostics reach their streams, the buffered ones too.
-    QCOMPARE(err.contains("a thread still runs at the end of the program"), workerHeld);
     QVERIFY(out.contains(kBufferedLine));
 
     QCOMPARE(
@@ -550,7 +639,7 @@ void TestExit::endAsMainEnds()
 int main(int argc, char *argv[])
 {
     if (argc == 4 && qstrcmp(argv[1], kEndingChild) == 0) {
-        return endAsMainEnds(argc, argv, qstrcmp(argv[2], "held") == 0, QByteArray(argv[3]).toInt());
+        return endAsMainEnds(argc, argv, QByteArray(argv[2]), QByteArray(argv[3]).toInt());
     }
     QApplication app(argc, argv);
     QApplication::setAttribute(Qt::AA_Use96Dpi, true);

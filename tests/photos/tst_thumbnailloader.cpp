@@ -488,6 +488,7 @@ void TestThumbnailLoader::reloadKeepsTheDecodeInHand()
 }
 
 // The grid's destruction leaves a long decode to end on its own, and the loader goes once it has.
+// Until then the loader is among those the program's end waits for.
 void TestThumbnailLoader::destroyedGridDoesNotWaitForTheDecode()
 {
     const QString path = jpeg(QStringLiteral("long.jpg"), QSize(400, 300));
@@ -506,8 +507,11 @@ void TestThumbnailLoader::destroyedGridDoesNotWaitForTheDecode()
     }
     QVERIFY(loader);
     QVERIFY(loader->isRunning());
+    QVERIFY(!ImageItemLoader::waitForLeftLoaders(QDeadlineTimer(50)));
     m_release.release();
+    QVERIFY(ImageItemLoader::waitForLeftLoaders(QDeadlineTimer(10000)));
     QTRY_VERIFY(loader.isNull());
+    QVERIFY(ImageItemLoader::waitForLeftLoaders(QDeadlineTimer(0)));
 }
 
 QTEST_MAIN(TestThumbnailLoader)
