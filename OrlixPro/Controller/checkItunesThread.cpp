@@ -48,10 +48,10 @@ bool CheckItunesThread::IsItunesCommand(const QString &command)
 bool CheckItunesThread::CheckItunesSoftIsRunning()
 {
     // The process table is read directly: no shell and no scratch file. The stop request is read
-    // between the processes of the table read, so that a stop asked while they are tested ends the
-    // look at once.
+    // between the process folders while the table is read, then between the processes while they
+    // are tested, so that a stop asked during either ends the look at once.
     bool found = false;
-    const QList<ProcessControl::Process> processes = ProcessControl::list();
+    const QList<ProcessControl::Process> processes = ProcessControl::list([this] { return !m_bRunning.load(); });
     for (const ProcessControl::Process &process : processes) {
         if (!m_bRunning.load()) {
             return false;

@@ -94,7 +94,7 @@ bool ProcessControl::stopByPid(qint64 pid)
     return ::kill(static_cast<pid_t>(pid), SIGKILL) == 0;
 }
 
-QList<ProcessControl::Process> ProcessControl::list()
+QList<ProcessControl::Process> ProcessControl::list(const StopCheck &stopped)
 {
     if (Double *testDouble = installedDouble.loadAcquire()) {
         if (testDouble->listed) {
@@ -102,15 +102,20 @@ QList<ProcessControl::Process> ProcessControl::list()
         }
         return testDouble->processes;
     }
-    return listFrom(QStringLiteral("/proc"));
+    return listFrom(QStringLiteral("/proc"), stopped);
 }
 
-QList<ProcessControl::Process> ProcessControl::listFrom(const QString &procRoot)
+QList<ProcessControl::Process> ProcessControl::listFrom(const QString &procRoot, const StopCheck &stopped)
 {
     QList<Process> processes;
     const QDir root(procRoot);
     const QStringList entries = root.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString &entry : entries) {
+        // Reading a process folder takes a few file reads: on a loaded machine the whole table can
+        // take seconds, so a reader that is asked to end can end between two folders.
+        if (stopped && stopped()) {
+            break;
+        }
         bool isNumber = false;
         const qint64 pid = entry.toLongLong(&isNumber);
         if (!isNumber || pid <= 0) {

@@ -45,7 +45,11 @@ public:
     // outside the range of a process id are refused. True when the signal was sent.
     static bool stopByPid(qint64 pid);
     static bool isValidPid(qint64 pid);
-    static QList<Process> list();
+    // Says whether a read of the process table is to end; asked before each process folder.
+    using StopCheck = std::function<bool()>;
+    // The processes of /proc. When stopped turns true, the read ends there and returns the
+    // processes read so far.
+    static QList<Process> list(const StopCheck &stopped = {});
 
     // The pattern handed to pkill for an exact name: regular-expression characters escaped.
     static QString exactNamePattern(const QString &name);
@@ -53,6 +57,6 @@ public:
     // Installs a test double (nullptr removes it). Returns the one installed before.
     static Double *setDouble(Double *testDouble);
 
-    // Reads the processes below a /proc-like folder; list() uses "/proc".
-    static QList<Process> listFrom(const QString &procRoot);
+    // Reads the processes below a /proc-like folder, as list() reads "/proc".
+    static QList<Process> listFrom(const QString &procRoot, const StopCheck &stopped = {});
 };

@@ -51,6 +51,7 @@ private slots:
     void stopByPidKillsChild();
     void listShowsThisProcess();
     void listFromReadsProcLikeFolder();
+    void listFromEndsWhenAsked();
 
     void launcherCaptureRecordsRequests();
     void launcherSkipsMissingProgram();
@@ -433,6 +434,30 @@ void TestPlatform::listFromReadsProcLikeFolder()
     QCOMPARE(processes[1].name, QString("kworker"));
     QVERIFY(processes[1].commandLine.isEmpty());
     QVERIFY(processes[1].executable.isEmpty());
+}
+
+// A read asked to end stops between two process folders and returns the processes read so far,
+// however many folders are left.
+void TestPlatform::listFromEndsWhenAsked()
+{
+    const QString root = m_dir->filePath("proc");
+    const int folders = 3000;
+    for (int pid = 1; pid <= folders; ++pid) {
+        const QString folder = root + QLatin1Char('/') + QString::number(pid);
+        QVERIFY(QDir().mkpath(folder));
+        QFile comm(folder + "/comm");
+        QVERIFY(comm.open(QIODevice::WriteOnly));
+        QCOMPARE(comm.write("sleeper\n"), qint64(8));
+    }
+    QCOMPARE(ProcessControl::listFrom(root).size(), folders);
+
+    int asked = 0;
+    const QList<ProcessControl::Process> processes = ProcessControl::listFrom(root, [&asked] { return ++asked > 3; });
+    QCOMPARE(asked, 4);
+    QCOMPARE(processes.size(), 3);
+    for (const ProcessControl::Process &process : processes) {
+        QCOMPARE(process.name, QString("sleeper"));
+    }
 }
 
 void TestPlatform::launcherCaptureRecordsRequests()
