@@ -330,8 +330,10 @@ bool MainView::LockPollerLeftRunning()
                        [](const ThreadForLockState *poller) { return !poller->isFinished(); });
 }
 
-// The new process starts only after this one's threads have stopped, so the two never drive the
-// device at the same time.
+// The new process starts once this one's threads have stopped or the stop's bound (kStopWaitMs) has
+// passed. A device job that answers within the bound has ended before the new process starts; one
+// that does not goes on beside the new process until it ends or this process ends (EndProgram, at
+// most one more bound), so the two may drive the device at the same time for that long.
 void MainView::SlotLanguageChange()
 {
     StopHelpers();
