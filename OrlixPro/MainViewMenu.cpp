@@ -332,8 +332,8 @@ bool MainView::LockPollerLeftRunning()
 
 // The new process starts once this one's threads have stopped or the stop's bound (kStopWaitMs) has
 // passed. A device job that answers within the bound has ended before the new process starts; one
-// that does not goes on beside the new process until it ends or this process ends (EndProgram, at
-// most one more bound), so the two may drive the device at the same time for that long.
+// that does not goes on beside the new process, driving the same device, until it ends or this
+// process ends (after the window's teardown and EndProgram's own bound).
 void MainView::SlotLanguageChange()
 {
     StopHelpers();

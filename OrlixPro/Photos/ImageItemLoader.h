@@ -50,8 +50,9 @@ public:
     // decode) and waits for it at most waitMs. Requests wait in the queue until start().
     void stop(unsigned long waitMs = kStopWaitMs);
     // Drops every request and result, stops the thread and deletes the loader: at once when the
-    // thread ends within waitMs, otherwise once it has ended (on this thread's event loop). The
-    // loader must not be used afterwards.
+    // thread ends within waitMs, otherwise once it has ended, on this thread's event loop (after
+    // that loop has returned, the loader is left to the process end). The loader must not be used
+    // afterwards. GUI thread.
     void deleteWhenStopped(unsigned long waitMs = kStopWaitMs);
     // Waits until every loader that deleteWhenStopped left to end on its own has ended, or the
     // deadline has passed; true when none still runs. The program's end counts them with its other

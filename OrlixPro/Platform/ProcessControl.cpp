@@ -98,7 +98,7 @@ QList<ProcessControl::Process> ProcessControl::list(const StopCheck &stopped)
 {
     if (Double *testDouble = installedDouble.loadAcquire()) {
         if (testDouble->listed) {
-            testDouble->listed();
+            testDouble->listed(stopped);
         }
         return testDouble->processes;
     }
@@ -111,15 +111,15 @@ QList<ProcessControl::Process> ProcessControl::listFrom(const QString &procRoot,
     const QDir root(procRoot);
     const QStringList entries = root.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString &entry : entries) {
-        // Reading a process folder takes a few file reads: on a loaded machine the whole table can
-        // take seconds, so a reader that is asked to end can end between two folders.
-        if (stopped && stopped()) {
-            break;
-        }
         bool isNumber = false;
         const qint64 pid = entry.toLongLong(&isNumber);
         if (!isNumber || pid <= 0) {
             continue;
+        }
+        // Reading a process folder takes a few file reads: on a loaded machine the whole table can
+        // take seconds, so a reader that is asked to end can end between two folders.
+        if (stopped && stopped()) {
+            break;
         }
         const QString folder = root.filePath(entry);
         Process process;

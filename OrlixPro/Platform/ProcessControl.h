@@ -27,15 +27,19 @@ public:
         QStringList commandLine; // the arguments, program first (/proc/PID/cmdline)
     };
 
+    // Says whether a read of the process table is to end; asked before each process folder is read.
+    using StopCheck = std::function<bool()>;
+
     struct Double
     {
         QStringList stoppedNames;
         QList<qint64> stoppedPids;
         QList<Process> processes;
         bool stopResult = true; // what the stop calls return
-        // Called by list(), on its thread, before it returns the processes: a test learns that a
-        // look is under way and can act before the look goes on.
-        std::function<void()> listed;
+        // Called by list(), on its thread, with the caller's stop check, before it returns the
+        // processes: a test learns that a look is under way, can act before the look goes on, and
+        // sees what the check says.
+        std::function<void(const StopCheck &stopped)> listed;
     };
 
     // Stops every child process of this program whose name is exactly name, and waits for pkill.
@@ -45,8 +49,6 @@ public:
     // outside the range of a process id are refused. True when the signal was sent.
     static bool stopByPid(qint64 pid);
     static bool isValidPid(qint64 pid);
-    // Says whether a read of the process table is to end; asked before each process folder.
-    using StopCheck = std::function<bool()>;
     // The processes of /proc. When stopped turns true, the read ends there and returns the
     // processes read so far.
     static QList<Process> list(const StopCheck &stopped = {});

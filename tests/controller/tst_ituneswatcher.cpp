@@ -6,6 +6,8 @@
 #include <QSemaphore>
 #include <QTest>
 
+#include <atomic>
+
 namespace {
 
 const char kItunes[] = "/Applications/iTunes.app/Contents/MacOS/iTunes";
@@ -151,8 +153,9 @@ void TestItunesWatcher::runningThreadKillsNotifiesAndStops()
     QCOMPARE(m_double.stoppedPids.first(), qint64(77));
 }
 
-// A stop asked while a look walks a long process table ends the look at the next process: the
-// thread ends at once, and iTunes, last in the table, is neither killed nor noticed.
+// A stop asked while a look reads or walks a long process table ends the look at the next process:
+// the read is told to end, the thread ends at once, and iTunes, last in the table, is neither killed
+// nor noticed.
 void TestItunesWatcher::stopEndsALookUnderWay()
 {
     const ProcessControl::Process other = process(0, {"/usr/bin/sleep", "60"});
@@ -163,12 +166,15 @@ void TestItunesWatcher::stopEndsALookUnderWay()
         m_double.processes.last().pid = pid;
     }
     m_double.processes.append(process(count, {kItunes}));
-    // The look is held right after it has read the table, until the stop has been asked.
+    // The look is held right after it has read the table, until the stop has been asked; then the
+    // read's own stop check says to end.
     QSemaphore looking;
     QSemaphore stopAsked;
-    m_double.listed = [&looking, &stopAsked] {
+    std::atomic_bool readAskedToEnd{false};
+    m_double.listed = [&looking, &stopAsked, &readAskedToEnd](const ProcessControl::StopCheck &stopped) {
         looking.release();
         stopAsked.acquire();
+        readAskedToEnd = stopped && stopped();
     };
     CheckItunesThread watcher(&countNotice);
     // Whatever happens below, the look is not left held when the watcher goes.
@@ -181,6 +187,7 @@ void TestItunesWatcher::stopEndsALookUnderWay()
     stopAsked.release();
     QVERIFY(watcher.WaitStopped(QDeadlineTimer(500)));
     qInfo("the look under way ended %lld ms after it went on", clock.elapsed());
+    QVERIFY(readAskedToEnd);
     QVERIFY(m_double.stoppedPids.isEmpty());
     QCOMPARE(g_notices.loadAcquire(), 0);
 }

@@ -110,7 +110,8 @@ void openOnDemoPhone(PhoneWindow &window, QList<ProcessLauncher::Launch> *launch
     window.connectPhone();
 }
 
-// The monotonic clock's time, which every process of the machine reads alike.
+// The monotonic clock's time. On Linux Qt reads CLOCK_MONOTONIC, which counts from the machine's
+// start alike in this process and its children.
 qint64 monotonicMs()
 {
     QElapsedTimer clock;
@@ -211,7 +212,7 @@ int endAsMainEnds(int &argc, char **argv, const QByteArray &held, int result)
     });
     QApplication app(argc, argv);
     // Added before the controller's own routine, so called after it: what is held is let go during
-    // the application's teardown, once the controller has given up waiting for it.
+    // the application's teardown, which an end that has given up waiting for it never reaches.
     qAddPostRoutine([] {
         if (heldWorker()) {
             heldWorker()->open();
@@ -609,18 +610,19 @@ void TestExit::endAsMainEnds()
     QCOMPARE(err.contains("a thread still runs at the end of the program"), threadLeft);
     if (threadLeft) {
         QVERIFY2(err.contains(QStringLiteral("\"%1\" did not stop in time").arg(stuck).toUtf8()), err.constData());
-        const int begins = out.indexOf(kEndBegins);
-        QVERIFY2(begins >= 0, output.constData());
+        const int line = out.indexOf(kEndBegins);
+        QVERIFY2(line >= 0, output.constData());
+        const int from = line + int(qstrlen(kEndBegins));
         bool isNumber = false;
-        const qint64 beganAt = out.mid(begins + qstrlen(kEndBegins),
-                                       out.indexOf('\n', begins) - begins - qstrlen(kEndBegins))
-                                   .toLongLong(&isNumber);
+        const qint64 beganAt = out.mid(from, out.indexOf('\n', from) - from).toLongLong(&isNumber);
         QVERIFY(isNumber);
+        QCOMPARE(QElapsedTimer::clockType(), QElapsedTimer::MonotonicClock);
         const qint64 endMs = endedAt - beganAt;
         qInfo("the end took %lld ms", endMs);
-        // It waited its whole bound for the thread, and not much longer.
+        // It waited its whole bound for the thread, and no second bound after it (the teardown's
+        // own wait), with room for a loaded machine to see the end late.
         QVERIFY(endMs >= kEndProgramWaitMs);
-        QVERIFY(endMs <= kEndProgramWaitMs + 1000);
+        QVERIFY(endMs < kEndProgramWaitMs + 2000);
     }
     // The diagnostics reach their streams, the buffered ones too.
     QVERIFY(out.contains(kBufferedLine));
